@@ -1,0 +1,94 @@
+// Commands whose work is not built yet: each does nothing. A command that is built is
+// removed from here and defined in the source file of its subsystem.
+#include "app/URepertorium.h"
+
+// lists (period panel, related rows, show all, search)
+void TRepertoriumTlumacza::PokazKlientaClick() {}
+void TRepertoriumTlumacza::PokazZleceniaClick() {}
+void TRepertoriumTlumacza::PokazDokumentyClick() {}
+void TRepertoriumTlumacza::PokazWszystkichKlientowClick() {}
+void TRepertoriumTlumacza::PokazWszystkieZleceniaClick() {}
+void TRepertoriumTlumacza::PokazWszystkieDokumentyClick() {}
+void TRepertoriumTlumacza::SzukajClick() {}
+void TRepertoriumTlumacza::CzyscKryteriaSzukaniaClick() {}
+
+// dictionaries
+void TRepertoriumTlumacza::FNowyKlientClick() {}
+void TRepertoriumTlumacza::FZmienDaneKlientaClick() {}
+void TRepertoriumTlumacza::FUsunKlientaClick() {}
+void TRepertoriumTlumacza::ZmienDaneTlumaczaClick() {}
+void TRepertoriumTlumacza::NowaKategoriaClick() {}
+void TRepertoriumTlumacza::ZmienKategorieClick() {}
+void TRepertoriumTlumacza::UsunKategorieClick() {}
+void TRepertoriumTlumacza::NowyRodzajClick() {}
+void TRepertoriumTlumacza::ZmienRodzajClick() {}
+void TRepertoriumTlumacza::UsunRodzajClick() {}
+
+// shell (archive, help, tips, about, menu enabling)
+void TRepertoriumTlumacza::PlikArchiwizujDaneClick() {}
+void TRepertoriumTlumacza::Pomoc1Click() {}
+void TRepertoriumTlumacza::InfoClick() {}
+void TRepertoriumTlumacza::wwwClick() {}
+void TRepertoriumTlumacza::Informacje1Click() {}
+void TRepertoriumTlumacza::SpeedButton11Click() {}
+void TRepertoriumTlumacza::PlikClick() {}
+void TRepertoriumTlumacza::Klienci1Click() {}
+void TRepertoriumTlumacza::FunkcjeClick() {}
+void TRepertoriumTlumacza::EdycjaClick() {}
+void TRepertoriumTlumacza::PrzegladClick() {}
+void TRepertoriumTlumacza::Ustawienia1Click() {}
+void TRepertoriumTlumacza::KlientPopUpPopup() {}
+void TRepertoriumTlumacza::ZleceniePopUpPopup() {}
+void TRepertoriumTlumacza::RepertoriumPopUpPopup() {}
+void TRepertoriumTlumacza::KategoriaPopUpPopup() {}
+void TRepertoriumTlumacza::RodzajPopUpPopup() {}
+void TRepertoriumTlumacza::InnePopUpPopup() {}
+
+// orders
+void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {}
+void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {}
+void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {}
+void TRepertoriumTlumacza::Odmowat1Click() {}
+void TRepertoriumTlumacza::ZmieDaneZleceniaClick() {}
+void TRepertoriumTlumacza::UsunZlecenieClick() {}
+void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {}
+void TRepertoriumTlumacza::ZZaplaconeClick() {}
+void TRepertoriumTlumacza::ZNieZaplaconeClick() {}
+void TRepertoriumTlumacza::ZaplataClick() {}
+void TRepertoriumTlumacza::EdytujDokumentClick() {}
+void TRepertoriumTlumacza::DrukujDokumentClick() {}
+void TRepertoriumTlumacza::Zamknijdokument1Click() {}
+void TRepertoriumTlumacza::DrukujZakonczDokumentClick() {}
+void TRepertoriumTlumacza::ZapiszDokumentJakoClick() {}
+void TRepertoriumTlumacza::N31Click() {}
+void TRepertoriumTlumacza::N32Click() {}
+void TRepertoriumTlumacza::N33Click() {}
+void TRepertoriumTlumacza::N34Click() {}
+void TRepertoriumTlumacza::N35Click() {}
+void TRepertoriumTlumacza::N36Click() {}
+void TRepertoriumTlumacza::N37Click() {}
+void TRepertoriumTlumacza::brak1Click() {}
+void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {}
+void TRepertoriumTlumacza::WykreslWpisClick() {}
+void TRepertoriumTlumacza::UsunWpisClick() {}
+void TRepertoriumTlumacza::Otw2Click() {}
+void TRepertoriumTlumacza::WykorzystajClick() {}
+void TRepertoriumTlumacza::Edytujdokumentreferencyjny1Click() {}
+
+// printouts and billing
+void TRepertoriumTlumacza::PodgladRepertoriumClick() {}
+void TRepertoriumTlumacza::DrukujRepertoriumClick() {}
+void TRepertoriumTlumacza::RaportZlecenPokazClick() {}
+void TRepertoriumTlumacza::RaportZlecenDrukujClick() {}
+void TRepertoriumTlumacza::WystawFaktureClick() {}
+void TRepertoriumTlumacza::WystawRachunekClick() {}
+void TRepertoriumTlumacza::RozliczeniaClick() {}
+void TRepertoriumTlumacza::Rozliczenia1Click() {}
+
+// exchange
+void TRepertoriumTlumacza::WczytajZlecenieZPlikuClick() {}
+void TRepertoriumTlumacza::ZapiszZlecenieDoPlikuClick() {}
+void TRepertoriumTlumacza::WyslijZlecenieClick() {}
+void TRepertoriumTlumacza::WyslijDokumentClick() {}
+void TRepertoriumTlumacza::ZalacznikiZleceniaClick() {}
+

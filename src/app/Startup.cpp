@@ -1,0 +1,138 @@
+#include "app/Startup.h"
+
+#include <QApplication>
+#include <functional>
+#include "app/UInformacje.h"
+#include "app/URepertorium.h"
+#include "app/UShortInfo.h"
+#include "app/UStarter.h"
+#include "billing/URachunki.h"
+#include "dictionaries/UDaneTlumacza.h"
+#include "dictionaries/UNowaKategoria.h"
+#include "dictionaries/UNowyKlient.h"
+#include "dictionaries/URodzajDodaj.h"
+#include "dictionaries/USzukajKlienta.h"
+#include "exchange/UAgentNoweZlecenie.h"
+#include "exchange/UZalaczniki.h"
+#include "lists/USzukajKlient.h"
+#include "lists/USzukajRepertorium.h"
+#include "lists/USzukajZlecenie.h"
+#include "lists/UZakresDat.h"
+#include "orders/UDokumentDodaj.h"
+#include "orders/UFirstTime.h"
+#include "orders/UOdmowaZlecenia.h"
+#include "orders/UZamykanie.h"
+#include "orders/UZamykanieUstne.h"
+#include "orders/UZlecenie.h"
+#include "orders/UZlecenie1.h"
+#include "orders/UZlecenieUstne.h"
+#include "orders/UZlecenieZmien.h"
+#include "orders/UZmienOdmowe.h"
+#include "orders/UZmienUstne.h"
+#include "platform/Activation.h"
+#include "platform/Errors.h"
+#include "platform/Format.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/Handlers.h"
+
+namespace app {
+
+namespace {
+
+template <typename T>
+void create(T*& global, QWidget* owner, const std::function<void()>& step) {
+    global = new T(owner);
+    step();
+}
+
+} // namespace
+
+QWidget* StartUp(bool splash) {
+    // Step 2: the main window first; loading it opens the database, then FormCreate runs.
+    RepertoriumTlumacza = new TRepertoriumTlumacza();
+    QWidget* owner = RepertoriumTlumacza;
+
+    // Steps 3 and 4: the splash window over the creation of every dialog window.
+    if (splash) {
+        Starter = new TStarter();
+        Starter->show();
+        Starter->StepIt();
+    }
+    const std::function<void()> step = [] {
+        if (Starter) Starter->StepIt();
+    };
+    create(OdmowaZlecenia, owner, step);
+    create(SzukajKlienta, owner, step);
+    create(DokumentDodaj, owner, step);
+    create(NowyKlient, owner, step);
+    create(FirstTime, owner, step);
+    create(NowaKategoriaDokumentu, owner, step);
+    create(ZakonczUstne, owner, step);
+    create(Zlecenie, owner, step);
+    create(ZlecenieUstne, owner, step);
+    create(RepertoriumSZaawansowane, owner, step);
+    create(ZlecenieSZaawansowane, owner, step);
+    create(KlientSZaawansowane, owner, step);
+    create(Zakoncz, owner, step);
+    create(ZlecenieZmien, owner, step);
+    create(DaneTlumacza, owner, step);
+    create(RodzajDodaj, owner, step);
+    create(ZmienUstne, owner, step);
+    create(ZmienOdmowe, owner, step);
+    create(Informacje, owner, step);
+    create(Zalaczniki, owner, step);
+    create(Rachunki, owner, step);
+    create(AgentNoweZlecenie, owner, step);
+    create(Zlecenie1, owner, step);
+    create(ShortInfo, owner, step);
+    create(ZakresDat, owner, step);
+    platform::ActivationTracker::instance().registerNonModal(Zalaczniki);
+
+    // Step 5: the main window appears, the splash window goes.
+    RepertoriumTlumacza->show();
+    if (Starter) {
+        Starter->close();
+        delete Starter;
+        Starter = nullptr;
+    }
+    return RepertoriumTlumacza;
+}
+
+void DestroyWindows() {
+    delete Starter;
+    Starter = nullptr;
+    QWidget* dialogs[] = {OdmowaZlecenia, SzukajKlienta, DokumentDodaj, NowyKlient, FirstTime,
+                          NowaKategoriaDokumentu, ZakonczUstne, Zlecenie, ZlecenieUstne,
+                          RepertoriumSZaawansowane, ZlecenieSZaawansowane, KlientSZaawansowane,
+                          Zakoncz, ZlecenieZmien, DaneTlumacza, RodzajDodaj, ZmienUstne,
+                          ZmienOdmowe, Informacje, Zalaczniki, Rachunki, AgentNoweZlecenie,
+                          Zlecenie1, ShortInfo, ZakresDat};
+    for (QWidget* w : dialogs) delete w;   // each clears its own global
+    platform::ActivationTracker::instance().unwatch();
+    delete RepertoriumTlumacza;
+    RepertoriumTlumacza = nullptr;
+}
+
+int WinMain(int argc, char** argv) {
+    // Step 1.
+    QApplication application(argc, argv);
+    platform::setApplicationTitle(QStringLiteral("Travenko"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Travenko"));
+    platform::initFormatsFromLocale();
+    try {
+        StartUp(true);
+        platform::ActivationTracker::instance().ensureFirstActivation();
+        // Step 6.
+        application.exec();
+    } catch (const std::exception& e) {
+        // Step 7: what escapes the start-up is shown in the standard error box.
+        platform::showCaught(e);
+    } catch (...) {
+        platform::showCaughtUnknown();
+    }
+    DestroyWindows();
+    return 0;
+}
+
+} // namespace app

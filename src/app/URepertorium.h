@@ -1,0 +1,231 @@
+#pragma once
+// The main window of the program: its connections and queries, the period panel, the six pages
+// with their lists, the status bar, and every command of the menus and toolbar. The handlers
+// are split over several source files, each in the folder of the work it does
+// (lists/MainLists.cpp, orders/MainOrders.cpp, ...).
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <vector>
+#include "platform/Database.h"
+#include "platform/Grid.h"
+#include "platform/Messages.h"
+#include "platform/Module.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSplitter;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TStatusBar;
+
+class TRepertoriumTlumacza : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TRepertoriumTlumacza(QWidget* parent = nullptr);
+    ~TRepertoriumTlumacza() override;
+
+    // ---- start-up, activation and shutdown ----
+    void FormCreate();
+    void FormActivate();
+    void FormClose();
+    void PlikZakonczClick();
+    // The main window's guard: 1 only while FormCreate sets the year.
+    int Tag = 0;
+
+    // ---- data access ----
+    platform::TDatabase* Database = nullptr;
+    platform::TDatabase* DatabaseInterface = nullptr;
+    platform::TQuery* QKlient = nullptr;
+    platform::TQuery* QZlecenia = nullptr;
+    platform::TQuery* QRepertorium = nullptr;
+    platform::TQuery* QTlumacz = nullptr;
+    platform::TQuery* QKategorie = nullptr;
+    platform::TQuery* QJezyki = nullptr;
+    platform::TQuery* QRachunki = nullptr;
+    platform::TQuery* QInne = nullptr;
+    platform::TQuery* ASK = nullptr;
+    platform::TQuery* ASK2 = nullptr;
+    platform::TQuery* CharASK = nullptr;
+    platform::TUpdateSQL* SQL = nullptr;
+    // Amount text for display, and a date as MON/DD/YYYY for #...# literals.
+    QString Kwota(const QString& amount) const;
+    QString DataBD(const QDate& date) const;
+
+    // ---- private state shared by the subsystems ----
+    QString SortRepertorium, SortZlecenia, SortKlient;
+    QString KierunekRepertorium, KierunekZlecenia, KierunekKlient;
+    QString OkresOd, OkresDo;
+    QString PoleDatyPodstawowej;
+    std::vector<int> IdKategorii, IdJezykow, IdRodzajowKsiegowania;
+    platform::ModuleHandle UchwytBiblioteki = nullptr;
+
+    // ---- layout ----
+    QTabWidget* System = nullptr;
+    QWidget* Klienci = nullptr;
+    QWidget* Zlecenia = nullptr;
+    QWidget* Repertorium = nullptr;
+    QWidget* Statystyka = nullptr;
+    QWidget* Tlumacz = nullptr;
+    QWidget* Ustawienia = nullptr;
+    QGroupBox* PeriodPanel = nullptr;   // group box "Data"
+    TStatusBar* SB = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QMenu* MenuPlik = nullptr;
+    QMenu* MenuKlienci = nullptr;
+    QMenu* MenuZlecenia = nullptr;
+    QMenu* MenuRepertorium = nullptr;
+    QMenu* MenuPrzeglad = nullptr;
+    QMenu* MenuRozliczenia = nullptr;
+    QMenu* MenuZasoby = nullptr;
+    QMenu* MenuPomoc = nullptr;
+    QAction* PlikZakoncz = nullptr;
+    QWidget* PanelInformacji = nullptr;   // information panel of the register page
+    QTimer* Timer = nullptr;
+    platform::TSaveDialog SavePlik;
+    platform::TSaveDialog SaveDokument;
+
+    // ---- period panel, lists, search, sorting, quick filters (lists/) ----
+    QLineEdit* RRok = nullptr;
+    QPushButton* Prev = nullptr;
+    QPushButton* Next = nullptr;
+    QPushButton* ROK = nullptr;
+    std::vector<QPushButton*> Miesiace;   // Sty .. Gru
+    QPushButton* Zak = nullptr;
+    platform::TDBGrid* GKlient = nullptr;
+    platform::TDBGrid* GZlecenie = nullptr;
+    platform::TDBGrid* GRepertorium = nullptr;
+    void ROKClick();
+    // The width of PanelInformacji, as stored in the setting InformacjeWidth.
+    void SetInformacjeWidth(int width);
+    int InformacjeWidth() const;
+    // LISTS-MEMBERS (the lists' own controls and handlers go here)
+
+    // ---- list display, settings page, status bar, menus and toolbar (app/, lists/) ----
+    void FormResize();
+    // SHELL-MEMBERS
+
+    // ---- dictionaries (dictionaries/) ----
+    // DICTIONARIES-MEMBERS
+
+    // ---- orders (orders/) ----
+    // ORDERS-MEMBERS
+
+    // ---- printouts, statistics, billing (reports/, billing/) ----
+    // REPORTS-MEMBERS
+
+    // ---- attachments and exchange (exchange/) ----
+    // EXCHANGE-MEMBERS
+
+    // ---- commands of the menus, toolbar and popups ----
+    // lists (period panel, related rows, show all, search)
+    void PokazKlientaClick();
+    void PokazZleceniaClick();
+    void PokazDokumentyClick();
+    void PokazWszystkichKlientowClick();
+    void PokazWszystkieZleceniaClick();
+    void PokazWszystkieDokumentyClick();
+    void SzukajClick();
+    void CzyscKryteriaSzukaniaClick();
+    // dictionaries
+    void FNowyKlientClick();
+    void FZmienDaneKlientaClick();
+    void FUsunKlientaClick();
+    void ZmienDaneTlumaczaClick();
+    void NowaKategoriaClick();
+    void ZmienKategorieClick();
+    void UsunKategorieClick();
+    void NowyRodzajClick();
+    void ZmienRodzajClick();
+    void UsunRodzajClick();
+    // shell (archive, help, tips, about, menu enabling)
+    void PlikArchiwizujDaneClick();
+    void Pomoc1Click();
+    void InfoClick();
+    void wwwClick();
+    void Informacje1Click();
+    void SpeedButton11Click();
+    void PlikClick();
+    void Klienci1Click();
+    void FunkcjeClick();
+    void EdycjaClick();
+    void PrzegladClick();
+    void Ustawienia1Click();
+    void KlientPopUpPopup();
+    void ZleceniePopUpPopup();
+    void RepertoriumPopUpPopup();
+    void KategoriaPopUpPopup();
+    void RodzajPopUpPopup();
+    void InnePopUpPopup();
+    // orders
+    void FunkcjeNoweZlecenieClick();
+    void FunkcjeNoweZlecenie1Click();
+    void Nowezlecenietlumaczeniaustnego1Click();
+    void Odmowat1Click();
+    void ZmieDaneZleceniaClick();
+    void UsunZlecenieClick();
+    void DodajDokumentDoZleceniaClick();
+    void ZZaplaconeClick();
+    void ZNieZaplaconeClick();
+    void ZaplataClick();
+    void EdytujDokumentClick();
+    void DrukujDokumentClick();
+    void Zamknijdokument1Click();
+    void DrukujZakonczDokumentClick();
+    void ZapiszDokumentJakoClick();
+    void N31Click();
+    void N32Click();
+    void N33Click();
+    void N34Click();
+    void N35Click();
+    void N36Click();
+    void N37Click();
+    void brak1Click();
+    void ZmienDokumentWRepertoriumClick();
+    void WykreslWpisClick();
+    void UsunWpisClick();
+    void Otw2Click();
+    void WykorzystajClick();
+    void Edytujdokumentreferencyjny1Click();
+    // printouts and billing
+    void PodgladRepertoriumClick();
+    void DrukujRepertoriumClick();
+    void RaportZlecenPokazClick();
+    void RaportZlecenDrukujClick();
+    void WystawFaktureClick();
+    void WystawRachunekClick();
+    void RozliczeniaClick();
+    void Rozliczenia1Click();
+    // exchange
+    void WczytajZlecenieZPlikuClick();
+    void ZapiszZlecenieDoPlikuClick();
+    void WyslijZlecenieClick();
+    void WyslijDokumentClick();
+    void ZalacznikiZleceniaClick();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // Building the window, area by area; each lives with the subsystem whose controls it makes.
+    void CreateDataAccess();       // data/MainData.cpp
+    void BuildLayout();            // app/URepertorium.cpp
+    void BuildPeriodPanel();       // lists/MainListsUi.cpp
+    void BuildListPages();         // lists/MainListsUi.cpp: Klienci, Zlecenia, Repertorium
+    void BuildShell();             // app/MainShell.cpp: menus, toolbar, status bar, settings
+    void BuildDictionaryPages();   // dictionaries/MainDictionaries.cpp: Tlumacz, Ustawienia grids
+    void BuildStatisticsPage();    // reports/MainReports.cpp: Statystyka
+    bool m_closed = false;
+};
+
+extern TRepertoriumTlumacza* RepertoriumTlumacza;

@@ -1,0 +1,240 @@
+#pragma once
+// The database layer: connections (TDatabase), queries (TQuery) that read their rows into
+// memory when opened, the statement runner (TUpdateSQL), and the translation of the program's
+// Jet-dialect statement text to SQLite. Dates are stored as ISO text ('YYYY-MM-DD'), yes/no as
+// 0/1, amounts as REAL; a column's kind comes from its declared type in the schema
+// (DATE, YESNO, CURRENCY, INTEGER, TEXT).
+#include <QDate>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace platform {
+
+// The lines of a statement, set line by line.
+class TStrings {
+public:
+    void Clear() { m_lines.clear(); }
+    void Add(const QString& line) { m_lines.append(line); }
+    int Count() const { return int(m_lines.size()); }
+    const QString& operator[](int i) const { return m_lines[i]; }
+    // The lines joined with line breaks.
+    QString Text() const { return m_lines.join('\n'); }
+    void SetText(const QString& text) { m_lines = text.split('\n'); }
+    const QStringList& Lines() const { return m_lines; }
+
+private:
+    QStringList m_lines;
+};
+
+// The connection settings of the installation: $XDG_CONFIG_HOME/MorvenWare/aliases.ini, one
+// section per alias with "Database" (the SQLite file) and "Password". TRAVENKO_ALIASES
+// overrides the file.
+QString aliasesFilePath();
+struct AliasSettings {
+    QString databaseFile;
+    QString password;
+    bool exists = false;
+};
+AliasSettings readAlias(const QString& alias);
+void writeAlias(const QString& alias, const QString& databaseFile, const QString& password);
+
+// Opens an SQLite file with the program's settings: no creation, WAL, synchronous=FULL, the
+// Polish LIKE and collation "PL". Raises DatabaseError. (Also used by setup and the benchmark.)
+sqlite3* openSqlite(const QString& file, bool create = false);
+// Registers the Polish case-insensitive LIKE and the collation "PL" on a connection.
+void registerPolishText(sqlite3* db);
+// Compares two UTF-8 texts in Polish order, letter case ignored first (the collation "PL").
+int comparePolish(const char* a, int alen, const char* b, int blen);
+// LIKE with % and _, case folded for all of Unicode (the SQL function like()).
+bool likePolish(const char* text, int tlen, const char* pattern, int plen);
+
+// Jet-dialect text to SQLite: the date literals #MON/DD/YYYY#, #MM/DD/YYYY# and #MM/YYYY#
+// become ISO text literals; text inside '...' is never touched; other text passes unchanged.
+// Raises DatabaseError (with the statement) for a literal it cannot read.
+QString jetToSqlite(const QString& statement);
+
+class TDatabase : public QObject {
+    Q_OBJECT
+public:
+    explicit TDatabase(QObject* parent = nullptr);
+    ~TDatabase() override;
+
+    QString AliasName;
+    QString DatabaseName;
+    std::map<QString, QString> Params;   // "PASSWORD"
+    bool LoginPrompt = false;
+
+    // Opens the alias's file (never creating it). Raises DatabaseError when the alias is not
+    // configured or the file is missing or cannot be opened.
+    void Open();
+    void Close();
+    bool Connected() const { return m_db != nullptr; }
+    sqlite3* handle() const { return m_db; }
+    // Runs one statement that returns no rows. Raises DatabaseError.
+    void Execute(const QString& jetStatement);
+
+    // The open connection registered under a database name, or nullptr.
+    static TDatabase* byName(const QString& databaseName);
+
+private:
+    sqlite3* m_db = nullptr;
+};
+
+enum class FieldKind { Unknown, Integer, Float, Currency, Text, Date, YesNo };
+
+class TQuery;
+
+// A field of the current row, by value. A field of a closed query or of an empty result reads
+// as "", 0, 0.0 or false.
+class TField {
+public:
+    TField() = default;
+    TField(const TQuery* q, int column) : m_q(q), m_col(column) {}
+    QString AsString() const;
+    int AsInteger() const;
+    qint64 AsLargeInt() const;
+    double AsFloat() const;
+    bool AsBoolean() const;
+    QDate AsDateTime() const;
+    QVariant Value() const;
+    bool IsNull() const;
+    QString FieldName() const;
+    FieldKind Kind() const;
+
+private:
+    const TQuery* m_q = nullptr;
+    int m_col = -1;
+};
+
+class TParam {
+public:
+    QString Name;
+    QVariant Value;   // int, qint64, double, bool, QString, QDate; invalid = NULL / not set
+    bool Bound = false;
+    void SetInteger(int v) { Value = v; Bound = true; }
+    void SetString(const QString& v) { Value = v; Bound = true; }
+    void SetFloat(double v) { Value = v; Bound = true; }
+    void SetBoolean(bool v) { Value = v; Bound = true; }
+    void SetDate(const QDate& v) { Value = v; Bound = true; }
+    void Clear() { Value = QVariant(); Bound = false; }
+};
+
+class TQuery : public QObject {
+    Q_OBJECT
+public:
+    explicit TQuery(QObject* parent = nullptr, const QString& name = QString());
+    ~TQuery() override;
+
+    QString DatabaseName = QStringLiteral("RepertoriumDB");
+    TStrings SQL;
+    // Named parameters (":Name" in the text) that are not set take the value of the field of
+    // the same name in the current row of Master, as a detail query of a data source does.
+    QPointer<TQuery> Master;
+
+    void Open();        // runs the statement and reads every row; raises DatabaseError
+    void Close();
+    void ExecSQL();     // runs a statement that returns no rows
+    bool Active() const { return m_active; }
+    void Refresh();     // close and open again, keeping the current row number when possible
+
+    void First();
+    void Next();
+    void Prior();
+    void Last();
+    void MoveBy(int delta);
+    void SetRecNo(int row);   // 0-based row; clamps
+    int RecNo() const { return m_row; }   // 0-based; -1 when empty or closed
+    bool Eof() const;
+    bool Bof() const;
+    bool IsEmpty() const { return RecordCount() == 0; }
+    int RecordCount() const;
+
+    int FieldCount() const { return int(m_columns.size()); }
+    QString FieldNameAt(int column) const;
+    int FieldIndex(const QString& name) const;    // letter case ignored; -1 when none
+    // A field of the current row. On an open query a name that is not a field raises
+    // DatabaseError ("Field 'X' not found"); on a closed query it reads as empty.
+    TField FieldByName(const QString& name) const;
+    TField Fields(int column) const { return TField(this, column); }
+
+    // The parameter of that name (letter case ignored), created when new. Set parameters keep
+    // their values across Open until cleared.
+    TParam& ParamByName(const QString& name);
+    void ClearParams() { m_params.clear(); }
+
+    // Cell access for grids and fields.
+    bool cellIsNull(int row, int column) const;
+    QVariant cellValue(int row, int column) const;
+    QString cellText(int row, int column) const;  // as AsString would read it
+    qint64 cellInt(int row, int column) const;
+    double cellFloat(int row, int column) const;
+    FieldKind columnKind(int column) const;
+
+signals:
+    void opened();
+    void closed();
+    // The current row moved (also after opening).
+    void currentChanged(int row);
+
+private:
+    friend class TField;
+    struct Column {
+        QString name;
+        QString lowerName;
+        FieldKind kind = FieldKind::Unknown;
+    };
+    struct Cell {
+        unsigned char type = 0;   // SQLite storage class: 1 int, 2 float, 3 text, 4 blob, 5 null
+        union {
+            qint64 i;
+            double f;
+            struct { quint32 off, len; } s;
+        } v{};
+    };
+    void readRows(struct sqlite3_stmt* stmt);
+    const Cell* cell(int row, int column) const;
+    void setRow(int row);
+    void openAt(int wantedRow);   // opens with the current row at wantedRow (clamped)
+    struct sqlite3_stmt* prepare(TDatabase* db, const QString& text, bool forRows);
+
+    bool m_active = false;
+    int m_row = -1;
+    bool m_eof = true;
+    bool m_bof = true;
+    std::vector<Column> m_columns;
+    std::vector<Cell> m_cells;      // row-major
+    std::string m_text;             // UTF-8 of every text cell
+    int m_rowCount = 0;
+    std::deque<TParam> m_params;    // a deque: ParamByName's references stay valid
+};
+
+// The statement runner: three statement slots (0 UPDATE, 1 INSERT, 2 DELETE) and the database
+// the next statement runs on. A statement succeeds whatever number of rows it affects.
+class TUpdateSQL : public QObject {
+    Q_OBJECT
+public:
+    explicit TUpdateSQL(QObject* parent = nullptr, const QString& name = QString());
+    QString DatabaseName = QStringLiteral("RepertoriumDB");
+    TStrings& Slot(int kind) { return m_slots[kind]; }
+    TStrings& ModifySQL() { return m_slots[0]; }
+    TStrings& InsertSQL() { return m_slots[1]; }
+    TStrings& DeleteSQL() { return m_slots[2]; }
+    // Runs the slot's statement on the database named at this moment. Raises DatabaseError.
+    void ExecSQL(int kind);
+
+private:
+    TStrings m_slots[3];
+};
+
+} // namespace platform

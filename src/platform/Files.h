@@ -1,0 +1,74 @@
+#pragma once
+// File functions in the shape the program uses them, over the Linux file system.
+// Attributes: directory as usual; hidden = the name begins with "."; read-only = the owner may
+// not write it; system = never; archive = every regular file.
+#include <QByteArray>
+#include <QString>
+#include <QDateTime>
+#include <vector>
+
+namespace platform {
+
+enum FileAttr : int {
+    faReadOnly = 0x01,
+    faHidden = 0x02,
+    faSysFile = 0x04,
+    faDirectory = 0x10,
+    faArchive = 0x20,
+    faAnyFile = 0x3F,
+};
+
+struct TSearchRec {
+    QString Name;       // the file name without its folder
+    int Attr = 0;
+    qint64 Size = 0;
+    QDateTime Time;
+};
+
+// The attributes of an existing file or folder; -1 when it does not exist.
+int FileGetAttr(const QString& path);
+
+// The one selection rule of every folder scan: an entry is taken when its attribute bits hold
+// nothing outside the mask. "." and ".." are never listed.
+bool AttrMatches(int attr, int mask);
+
+// Every entry of `folder` whose name matches the wildcard `pattern` ("*.*" and "*" match every
+// name; "*.doc" as usual, letter case ignored) and whose attributes match `mask`, sorted by name.
+std::vector<TSearchRec> FindFiles(const QString& folder, const QString& pattern, int mask);
+
+// FindFirst/FindNext in the classic shape, over FindFiles. 0 when an entry was found.
+struct TSearchState {
+    std::vector<TSearchRec> entries;
+    size_t next = 0;
+};
+int FindFirst(const QString& pathWithPattern, int mask, TSearchRec& rec, TSearchState& state);
+int FindNext(TSearchRec& rec, TSearchState& state);
+inline void FindClose(TSearchState& state) { state = {}; }
+
+bool FileExists(const QString& path);       // a file, not a folder
+bool DirectoryExists(const QString& path);
+// Copy with overwrite unless failIfExists: a missing source leaves the target untouched; a copy
+// of a file onto itself changes nothing (and succeeds); otherwise a temporary file is written
+// beside the target and renamed over it. The copy is owner-writable. Returns success.
+bool CopyFile(const QString& source, const QString& target, bool failIfExists);
+// Move never replaces an existing file. Returns success.
+bool MoveFile(const QString& source, const QString& target);
+// Delete one file; never a folder, never through a link's target. Returns success.
+bool DeleteFile(const QString& path);
+bool CreateDir(const QString& path);        // one level
+bool RemoveDir(const QString& path);        // only an empty folder; never recursive
+bool ForceDirectories(const QString& path); // every missing level (installation only)
+
+// Writes `data` as the whole content of `path` so that a crash never leaves a half-written file:
+// a temporary file beside it is written, flushed to disk and renamed over it. The folder must
+// exist. An existing file keeps its permissions; a link is replaced by the file. Returns
+// success; on failure `error` (when given) gets the reason and the old file is untouched.
+bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
+
+// Helpers for paths built with "/".
+QString IncludeTrailingPathDelimiter(const QString& path);
+QString ExtractFileName(const QString& path);
+QString ExtractFilePath(const QString& path);   // with its trailing "/"
+QString ExtractFileExt(const QString& path);    // with its ".", "" when none
+
+} // namespace platform

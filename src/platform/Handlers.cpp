@@ -1,0 +1,11 @@
+#include "platform/Handlers.h"
+
+#include "platform/Messages.h"
+#include "platform/Services.h"
+
+namespace platform {
+
+void showCaught(const std::exception& e) { Services::messages().ShowError(messageOf(e)); }
+void showCaughtUnknown() { Services::messages().ShowError(QString()); }
+
+} // namespace platform

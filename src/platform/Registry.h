@@ -1,0 +1,53 @@
+#pragma once
+// The registry of the program: keys and typed values under HKEY_LOCAL_MACHINE, kept in one
+// text file in the REGEDIT4 export format. A TRegistry object is created for one use: it reads
+// the file when a key is opened and writes the whole file atomically on every change.
+#include <QString>
+#include <QStringList>
+
+namespace platform {
+
+// The registry file: $XDG_CONFIG_HOME/MorvenWare/registry.reg (XDG_CONFIG_HOME defaults to
+// ~/.config). TRAVENKO_REGISTRY overrides the file, for tests and for a second installation.
+QString registryFilePath();
+
+class TRegistry {
+public:
+    TRegistry();
+    ~TRegistry();
+    TRegistry(const TRegistry&) = delete;
+    TRegistry& operator=(const TRegistry&) = delete;
+
+    // Only HKEY_LOCAL_MACHINE is kept; the root is part of the key names in the file.
+    QString RootKey = QStringLiteral("HKEY_LOCAL_MACHINE");
+
+    // Opens the key ("SOFTWARE\\MorvenWare\\Travenko", backslashes or slashes); creates it when
+    // canCreate. Returns false when it does not exist and may not be created. A key name is
+    // always the full path under the root (a leading separator is allowed), letter case ignored.
+    // Opening re-reads the file. A key that cannot be created, a value that cannot be written and
+    // a registry file that exists but cannot be read raise RegistryError.
+    bool OpenKey(const QString& key, bool canCreate);
+    bool OpenKeyReadOnly(const QString& key) { return OpenKey(key, false); }
+    void CloseKey();
+    bool KeyExists(const QString& key);
+    QString CurrentPath() const { return m_key; }
+
+    bool ValueExists(const QString& name) const;
+    QStringList GetValueNames() const;
+    // Readers raise RegistryError ("Invalid data type for 'Name'") when the value is missing
+    // (integer and yes/no) or has another type. A missing string reads as "".
+    int ReadInteger(const QString& name) const;
+    QString ReadString(const QString& name) const;
+    bool ReadBool(const QString& name) const;   // any integer other than 0 is yes
+    void WriteInteger(const QString& name, int value);
+    void WriteString(const QString& name, const QString& value);
+    void WriteBool(const QString& name, bool value);  // integer 1 or 0
+    bool DeleteValue(const QString& name);
+
+private:
+    struct Impl;
+    Impl* d;
+    QString m_key;
+};
+
+} // namespace platform
