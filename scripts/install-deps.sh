@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages needed to build, test and run Travenko.
+# Does nothing when every package is installed already.
+set -euo pipefail
+
+PACKAGES=(
+  cmake g++ make pkg-config         # the build
+  qt6-base-dev                      # Qt Widgets, Qt Test, the JPEG and offscreen plugins (libqt6gui6)
+  qt6-charts-dev libqt6opengl6-dev  # the statistics charts (Qt Charts' CMake files need Qt OpenGL)
+  libgl-dev                         # OpenGL headers, needed by Qt Gui's CMake files
+  libsqlite3-dev                    # the register database
+  7zip                              # order packages (7zz)
+  xdg-utils                         # opening documents, printouts and the help page (xdg-open)
+  libgtest-dev libgmock-dev         # the tests
+  libbenchmark-dev                  # the benchmarks
+)
+
+missing=()
+for p in "${PACKAGES[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+if [ ${#missing[@]} -eq 0 ]; then
+  echo "install-deps: all packages are installed."
+  exit 0
+fi
+
+if [ "$(id -u)" -eq 0 ]; then
+  SUDO=()
+elif command -v sudo >/dev/null 2>&1; then
+  SUDO=(sudo)
+else
+  echo "install-deps: these packages are missing and neither root nor sudo is available: ${missing[*]}" >&2
+  exit 1
+fi
+
+echo "install-deps: installing ${missing[*]}"
+"${SUDO[@]}" apt-get update
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${PACKAGES[@]}"
