@@ -1,0 +1,337 @@
+// Reading follows the Windows profile functions: a section starts at a line "[name]", a key line
+// is "name=value" (blanks around the name and the value do not count, and one pair of double
+// quotes around the value is taken off), a line beginning with ";" is a comment, names are
+// compared without regard to letter case, and the first key of a name wins. Writing changes
+// the one line concerned: a new key goes after the last line of its section, a new section at
+// the end of the file. The file keeps its own line ends (a new file gets CR LF, as on Windows).
+// Every call reads the file afresh, so the object never works on an old picture of it.
+#include "platform/IniFile.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <vector>
+
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
+namespace platform {
+
+namespace {
+
+struct Section {
+    QString name;
+    qsizetype header;   // the line of "[name]"
+    qsizetype end;      // one past its last line
+};
+
+struct Document {
+    QStringList lines;
+    bool crlf = true;
+    bool exists = false;
+    std::vector<Section> sections;
+
+    void index();
+    qsizetype findKey(const QString& section, const QString& key, QString* value = nullptr) const;
+};
+
+bool sectionLine(const QString& line, QString& name) {
+    const QString t = line.trimmed();
+    if (!t.startsWith(QLatin1Char('[')))
+        return false;
+    qsizetype close = t.indexOf(QLatin1Char(']'));
+    name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
+    return true;
+}
+
+bool keyLine(const QString& line, QString& key, QString* value = nullptr) {
+    const QString t = line.trimmed();
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
+        return false;
+    qsizetype eq = t.indexOf(QLatin1Char('='));
+    if (eq <= 0)
+        return false;
+    key = t.left(eq).trimmed();
+    if (key.isEmpty())
+        return false;
+    if (value) {
+        QString v = t.mid(eq + 1).trimmed();
+        if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
+            v = v.mid(1, v.size() - 2);
+        *value = v;
+    }
+    return true;
+}
+
+bool sameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+void Document::index() {
+    sections.clear();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QString name;
+        if (sectionLine(lines[i], name)) {
+            if (!sections.empty())
+                sections.back().end = i;
+            sections.push_back({name, i, lines.size()});
+        }
+    }
+}
+
+qsizetype Document::findKey(const QString& section, const QString& key, QString* value) const {
+    for (const auto& s : sections) {
+        if (!sameName(s.name, section))
+            continue;
+        for (qsizetype i = s.header + 1; i < s.end; ++i) {
+            QString k;
+            if (keyLine(lines[i], k, value) && sameName(k, key))
+                return i;
+        }
+    }
+    return -1;
+}
+
+// Line breaks cannot stand in a value or a name: each becomes one blank.
+QString oneLine(QString s) {
+    s.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    s.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    s.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return s;
+}
+
+// Reads the file. A missing file is an empty document. A file that exists but cannot be read
+// is an empty document for reading and an error for writing (so it is never overwritten).
+Document load(const QString& fileName, bool forWriting) {
+    Document doc;
+    QFile file(fileName);
+    if (!file.exists()) {
+        doc.index();
+        return doc;
+    }
+    doc.exists = true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (forWriting)
+            throw FileError(QStringLiteral("Unable to write to %1: %2")
+                                .arg(fileName, file.errorString()));
+        doc.index();
+        return doc;
+    }
+    const QByteArray bytes = file.readAll();
+    QStringDecoder decoder("windows-1250");
+    if (!decoder.isValid())
+        throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
+    QString text = decoder.decode(bytes);
+    qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
+    doc.crlf = firstBreak < 0 || (firstBreak > 0 && text[firstBreak - 1] == QLatin1Char('\r'));
+    doc.lines = text.split(QLatin1Char('\n'));
+    if (!doc.lines.isEmpty() && doc.lines.last().isEmpty())
+        doc.lines.removeLast();   // the break after the last line
+    for (auto& line : doc.lines)
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    doc.index();
+    return doc;
+}
+
+void save(const QString& fileName, const Document& doc) {
+    const QString eol = doc.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
+    QString text;
+    for (const auto& line : doc.lines)
+        text += line + eol;
+    QStringEncoder encoder("windows-1250");
+    if (!encoder.isValid())
+        throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
+    QByteArray bytes = encoder.encode(text);
+    QString error;
+    if (!WriteFileAtomically(fileName, bytes, &error))
+        throw FileError(QStringLiteral("Unable to write to %1: %2").arg(fileName, error));
+}
+
+} // namespace
+
+struct TIniFile::Impl {};
+
+TIniFile::TIniFile(const QString& fileName) : d(nullptr), m_fileName(fileName) {}
+
+TIniFile::~TIniFile() { delete d; }
+
+QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
+    Document doc = load(m_fileName, false);
+    QString value;
+    return doc.findKey(section, key, &value) >= 0 ? value : def;
+}
+
+namespace {
+// A number as the Windows reader takes it: decimal with an optional sign, or hexadecimal after
+// "0x" (or "$"). Anything else, or a number outside 32 bits, is no number.
+bool parseIniInteger(const QString& text, int& out) {
+    QStringView s = QStringView(text).trimmed();
+    bool negative = false;
+    if (!s.isEmpty() && (s[0] == QLatin1Char('-') || s[0] == QLatin1Char('+'))) {
+        negative = s[0] == QLatin1Char('-');
+        s = s.mid(1);
+    }
+    int base = 10;
+    if (s.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) && s.size() > 2) {
+        base = 16;
+        s = s.mid(2);
+    } else if (s.startsWith(QLatin1Char('$')) && s.size() > 1) {
+        base = 16;
+        s = s.mid(1);
+    }
+    if (s.isEmpty() || s.size() > 10)
+        return false;
+    qint64 n = 0;
+    for (QChar c : s) {
+        int digit = c.isDigit() && c.unicode() < 128 ? c.unicode() - '0'
+                    : base == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')
+                        ? c.toLower().unicode() - 'a' + 10
+                        : -1;
+        if (digit < 0)
+            return false;
+        n = n * base + digit;
+    }
+    if (base == 16) {
+        if (n > 0xFFFFFFFFLL)
+            return false;
+        n = static_cast<qint32>(static_cast<quint32>(n));   // as the 32-bit value it spells
+    }
+    if (negative)
+        n = -n;
+    if (n < INT_MIN || n > INT_MAX)
+        return false;
+    out = static_cast<int>(n);
+    return true;
+}
+} // namespace
+
+int TIniFile::ReadInteger(const QString& section, const QString& key, int def) const {
+    int n = 0;
+    return parseIniInteger(ReadString(section, key, QString()), n) ? n : def;
+}
+
+bool TIniFile::ReadBool(const QString& section, const QString& key, bool def) const {
+    return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+    const QString s = oneLine(section).trimmed();
+    const QString k = oneLine(key).trimmed();
+    const QString v = oneLine(value);
+    Document doc = load(m_fileName, true);
+    qsizetype at = doc.findKey(s, k);
+    if (at >= 0) {
+        QString existing;
+        keyLine(doc.lines[at], existing);
+        doc.lines[at] = existing + QLatin1Char('=') + v;
+    } else {
+        const Section* target = nullptr;
+        for (const auto& sec : doc.sections)
+            if (sameName(sec.name, s)) {
+                target = &sec;
+                break;
+            }
+        if (target) {
+            // After the last line of the section that says something (not after the blank
+            // lines and comments that lead to the next one).
+            qsizetype last = target->header;
+            for (qsizetype i = target->header + 1; i < target->end; ++i) {
+                const QString t = doc.lines[i].trimmed();
+                if (!t.isEmpty() && !t.startsWith(QLatin1Char(';')))
+                    last = i;
+            }
+            doc.lines.insert(last + 1, k + QLatin1Char('=') + v);
+        } else {
+            if (!doc.lines.isEmpty() && !doc.lines.last().trimmed().isEmpty())
+                doc.lines << QString();
+            doc.lines << QLatin1Char('[') + s + QLatin1Char(']') << k + QLatin1Char('=') + v;
+        }
+    }
+    save(m_fileName, doc);
+}
+
+void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
+    WriteString(section, key, QString::number(value));
+}
+
+void TIniFile::WriteBool(const QString& section, const QString& key, bool value) {
+    WriteString(section, key, value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+bool TIniFile::SectionExists(const QString& section) const {
+    // As the Windows reader sees it: a section that holds at least one key.
+    return !ReadSection(section).isEmpty();
+}
+
+bool TIniFile::ValueExists(const QString& section, const QString& key) const {
+    return load(m_fileName, false).findKey(section, key) >= 0;
+}
+
+QStringList TIniFile::ReadSections() const {
+    Document doc = load(m_fileName, false);
+    QStringList names;
+    for (const auto& s : doc.sections) {
+        bool seen = false;
+        for (const auto& n : names)
+            seen = seen || sameName(n, s.name);
+        if (!seen)
+            names << s.name;
+    }
+    return names;
+}
+
+QStringList TIniFile::ReadSection(const QString& section) const {
+    Document doc = load(m_fileName, false);
+    QStringList keys;
+    for (const auto& s : doc.sections) {
+        if (!sameName(s.name, section))
+            continue;
+        for (qsizetype i = s.header + 1; i < s.end; ++i) {
+            QString k;
+            if (!keyLine(doc.lines[i], k))
+                continue;
+            bool seen = false;
+            for (const auto& n : keys)
+                seen = seen || sameName(n, k);
+            if (!seen)
+                keys << k;
+        }
+    }
+    return keys;
+}
+
+void TIniFile::EraseSection(const QString& section) {
+    Document doc = load(m_fileName, true);
+    bool changed = false;
+    // From the last one back, so that the earlier ranges stay valid.
+    for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
+        if (!sameName(it->name, section))
+            continue;
+        doc.lines.remove(it->header, it->end - it->header);
+        changed = true;
+    }
+    if (changed)
+        save(m_fileName, doc);
+}
+
+void TIniFile::DeleteKey(const QString& section, const QString& key) {
+    Document doc = load(m_fileName, true);
+    bool changed = false;
+    for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
+        if (!sameName(it->name, section))
+            continue;
+        for (qsizetype i = it->end - 1; i > it->header; --i) {
+            QString k;
+            if (keyLine(doc.lines[i], k) && sameName(k, key)) {
+                doc.lines.removeAt(i);
+                changed = true;
+            }
+        }
+    }
+    if (changed)
+        save(m_fileName, doc);
+}
+
+} // namespace platform

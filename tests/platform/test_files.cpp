@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/Files.h"
+
+using namespace platform;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString at(const QString& name) const { return dir.filePath(name); }
+    void put(const QString& name, const QByteArray& content,
+             QFile::Permissions perms = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup) {
+        QFile f(at(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << qPrintable(name);
+        f.write(content);
+        f.close();
+        f.setPermissions(perms);
+    }
+    QByteArray content(const QString& name) const {
+        QFile f(at(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    }
+    QStringList names(const QString& pattern, int mask) const {
+        QStringList out;
+        for (const auto& r : FindFiles(dir.path(), pattern, mask))
+            out << r.Name;
+        return out;
+    }
+    // A folder with one entry of each kind of attributes.
+    void makeSampleFolder() {
+        put("plain.txt", "p");
+        put("noext", "n");
+        put(".hidden", "h");
+        put("ro.TXT", "r", QFile::ReadOwner);
+        put(".hidden-ro", "hr", QFile::ReadOwner);
+        ASSERT_TRUE(QDir(dir.path()).mkdir("sub"));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(".hdir"));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("rodir"));
+        QFile::setPermissions(at("rodir"), QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FilesTest, AttributesOfEachKindOfEntry) {
+    makeSampleFolder();
+    const struct {
+        const char* name;
+        int attr;
+    } cases[] = {
+        {"plain.txt", faArchive},
+        {"noext", faArchive},
+        {".hidden", faArchive | faHidden},
+        {"ro.TXT", faArchive | faReadOnly},
+        {".hidden-ro", faArchive | faHidden | faReadOnly},
+        {"sub", faDirectory},
+        {".hdir", faDirectory | faHidden},
+        {"rodir", faDirectory | faReadOnly},
+        {"missing", -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FileGetAttr(at(c.name)), c.attr) << c.name;
+        if (c.attr >= 0) {
+            auto found = FindFiles(dir.path(), c.name, faAnyFile);
+            ASSERT_EQ(found.size(), 1u) << c.name;
+            EXPECT_EQ(found[0].Attr, c.attr) << c.name;
+        }
+    }
+    EXPECT_EQ(FileGetAttr(at("sub") + "/"), faDirectory);
+    QFile::setPermissions(at("rodir"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(FilesTest, AnEntryIsTakenWhenItsBitsHoldNothingOutsideTheMask) {
+    makeSampleFolder();
+    const struct {
+        int mask;
+        QStringList expected;   // sorted by name, letter case ignored
+    } cases[] = {
+        // moving and listing staged files: archive alone
+        {faArchive, {"noext", "plain.txt"}},
+        // emptying the staging folder: read-only, hidden and archive
+        {faReadOnly | faHidden | faArchive,
+         {".hidden", ".hidden-ro", "noext", "plain.txt", "ro.TXT"}},
+        {faReadOnly | faHidden | faSysFile | faArchive,
+         {".hidden", ".hidden-ro", "noext", "plain.txt", "ro.TXT"}},
+        {faDirectory, {"sub"}},
+        {faDirectory | faHidden, {".hdir", "sub"}},
+        {0, {}},
+        {faAnyFile,
+         {".hdir", ".hidden", ".hidden-ro", "noext", "plain.txt", "ro.TXT", "rodir", "sub"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names("*.*", c.mask), c.expected) << "mask " << c.mask;
+    EXPECT_TRUE(AttrMatches(faArchive, faArchive));
+    EXPECT_FALSE(AttrMatches(faArchive | faReadOnly, faArchive));
+    QFile::setPermissions(at("rodir"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(FilesTest, WildcardsFollowWindowsNames) {
+    for (const char* n : {"plain.txt", "noext", "ro.TXT", "a.b.doc", "plain.txt.bak"})
+        put(n, "x");
+    const struct {
+        const char* pattern;
+        QStringList expected;
+    } cases[] = {
+        {"*.*", {"a.b.doc", "noext", "plain.txt", "plain.txt.bak", "ro.TXT"}},
+        {"*", {"a.b.doc", "noext", "plain.txt", "plain.txt.bak", "ro.TXT"}},
+        {"*.txt", {"plain.txt", "ro.TXT"}},
+        {"?LAIN.*", {"plain.txt", "plain.txt.bak"}},
+        {"noext.*", {"noext"}},
+        {"*.", {"noext"}},
+        {"*.doc", {"a.b.doc"}},
+        {"r?.txt", {"ro.TXT"}},
+        {"nothing*", {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(names(c.pattern, faAnyFile), c.expected) << c.pattern;
+}
+
+TEST_F(FilesTest, FindFirstAndNextWalkTheEntries) {
+    put("b.doc", "bb");
+    put("a.doc", "a");
+    put("c.txt", "c");
+    TSearchRec rec;
+    TSearchState state;
+    QStringList seen;
+    for (int rc = FindFirst(at("*.doc"), faArchive, rec, state); rc == 0; rc = FindNext(rec, state))
+        seen << QStringLiteral("%1:%2").arg(rec.Name).arg(rec.Size);
+    FindClose(state);
+    EXPECT_EQ(seen, (QStringList{"a.doc:1", "b.doc:2"}));
+    EXPECT_NE(FindFirst(at("*.xls"), faAnyFile, rec, state), 0);
+    EXPECT_NE(FindFirst(at("missing-folder/*.*"), faAnyFile, rec, state), 0);
+}
+
+TEST_F(FilesTest, CopyFile) {
+    put("source.doc", "new");
+    put("target.doc", "old");
+    put("ro.doc", "read-only", QFile::ReadOwner);
+
+    // a missing source leaves the target untouched
+    EXPECT_FALSE(CopyFile(at("missing.doc"), at("target.doc"), false));
+    EXPECT_EQ(content("target.doc"), "old");
+
+    // a copy onto itself changes nothing, by whatever name it is reached
+    EXPECT_TRUE(CopyFile(at("source.doc"), at("source.doc"), false));
+    EXPECT_TRUE(CopyFile(at("source.doc"), dir.path() + "/./source.doc", false));
+    ASSERT_TRUE(QFile::link(at("source.doc"), at("link.doc")));
+    EXPECT_TRUE(CopyFile(at("source.doc"), at("link.doc"), false));
+    EXPECT_EQ(content("source.doc"), "new");
+
+    // fail-if-exists refuses, overwrite replaces
+    EXPECT_FALSE(CopyFile(at("source.doc"), at("target.doc"), true));
+    EXPECT_EQ(content("target.doc"), "old");
+    EXPECT_TRUE(CopyFile(at("source.doc"), at("target.doc"), false));
+    EXPECT_EQ(content("target.doc"), "new");
+    EXPECT_TRUE(CopyFile(at("source.doc"), at("fresh.doc"), true));
+    EXPECT_EQ(content("fresh.doc"), "new");
+
+    // the copy of a read-only file is owner-writable
+    EXPECT_TRUE(CopyFile(at("ro.doc"), at("copy.doc"), false));
+    EXPECT_EQ(content("copy.doc"), "read-only");
+    EXPECT_EQ(FileGetAttr(at("copy.doc")), faArchive);
+
+    // a folder is neither source nor target
+    ASSERT_TRUE(CreateDir(at("folder")));
+    EXPECT_FALSE(CopyFile(at("folder"), at("x.doc"), false));
+    EXPECT_FALSE(CopyFile(at("source.doc"), at("folder"), false));
+    EXPECT_TRUE(DirectoryExists(at("folder")));
+
+    // nothing temporary is left behind
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              (QStringList{"copy.doc", "fresh.doc", "link.doc", "ro.doc", "source.doc",
+                           "target.doc"}));
+}
+
+TEST_F(FilesTest, MoveNeverReplaces) {
+    put("a.doc", "a");
+    put("b.doc", "b");
+    ASSERT_TRUE(CreateDir(at("order")));
+    EXPECT_FALSE(MoveFile(at("a.doc"), at("b.doc")));
+    EXPECT_EQ(content("a.doc"), "a");
+    EXPECT_EQ(content("b.doc"), "b");
+    EXPECT_TRUE(MoveFile(at("a.doc"), at("order/a.doc")));
+    EXPECT_FALSE(FileExists(at("a.doc")));
+    EXPECT_EQ(content("order/a.doc"), "a");
+    EXPECT_FALSE(MoveFile(at("missing.doc"), at("order/missing.doc")));
+    EXPECT_FALSE(MoveFile(at("b.doc"), at("no-such-folder/b.doc")));
+    EXPECT_EQ(content("b.doc"), "b");
+}
+
+TEST_F(FilesTest, DeleteNeverTakesAFolderNorFollowsALink) {
+    put("target.doc", "keep");
+    ASSERT_TRUE(CreateDir(at("folder")));
+    ASSERT_TRUE(QFile::link(at("target.doc"), at("file-link")));
+    ASSERT_TRUE(QFile::link(at("folder"), at("folder-link")));
+    put("ro.doc", "x", QFile::ReadOwner);
+
+    EXPECT_FALSE(DeleteFile(at("folder")));
+    EXPECT_TRUE(DirectoryExists(at("folder")));
+    EXPECT_TRUE(DeleteFile(at("file-link")));
+    EXPECT_FALSE(QFileInfo(at("file-link")).isSymLink());
+    EXPECT_EQ(content("target.doc"), "keep");
+    EXPECT_TRUE(DeleteFile(at("folder-link")));
+    EXPECT_TRUE(DirectoryExists(at("folder")));
+    EXPECT_TRUE(DeleteFile(at("ro.doc")));
+    EXPECT_FALSE(DeleteFile(at("missing.doc")));
+    EXPECT_FALSE(DeleteFile(QString()));
+}
+
+TEST_F(FilesTest, FoldersOneLevelAndOnlyEmpty) {
+    EXPECT_FALSE(CreateDir(at("a/b")));   // one level only
+    EXPECT_TRUE(CreateDir(at("a")));
+    EXPECT_FALSE(CreateDir(at("a")));     // already there
+    EXPECT_TRUE(CreateDir(at("a/b")));
+    put("a/b/file.doc", "x");
+    EXPECT_FALSE(RemoveDir(at("a/b")));   // not empty
+    EXPECT_EQ(content("a/b/file.doc"), "x");
+    ASSERT_TRUE(QFile::link(at("a/b"), at("link")));
+    EXPECT_FALSE(RemoveDir(at("link")));
+    EXPECT_TRUE(DeleteFile(at("a/b/file.doc")));
+    EXPECT_TRUE(RemoveDir(at("a/b/")));
+    EXPECT_FALSE(DirectoryExists(at("a/b")));
+    EXPECT_FALSE(RemoveDir(at("a/b")));
+    EXPECT_TRUE(ForceDirectories(at("x/y/z")));
+    EXPECT_TRUE(DirectoryExists(at("x/y/z")));
+    EXPECT_FALSE(FileExists(at("x")));
+}
+
+TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndKeepsItsPermissions) {
+    put("settings.ini", "old content that is longer", QFile::ReadOwner | QFile::WriteOwner);
+    QString error;
+    ASSERT_TRUE(WriteFileAtomically(at("settings.ini"), "new", &error)) << qPrintable(error);
+    EXPECT_EQ(content("settings.ini"), "new");
+    EXPECT_EQ(QFile::permissions(at("settings.ini")), QFile::ReadOwner | QFile::WriteOwner |
+                                                          QFile::ReadUser | QFile::WriteUser);
+    EXPECT_FALSE(WriteFileAtomically(at("missing/x.ini"), "x", &error));
+    EXPECT_TRUE(error.contains("missing/x.ini")) << qPrintable(error);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
+}
+
+TEST(FilePaths, Helpers) {
+    EXPECT_EQ(IncludeTrailingPathDelimiter("/home/u/Travenko"), "/home/u/Travenko/");
+    EXPECT_EQ(IncludeTrailingPathDelimiter("/home/u/Travenko/"), "/home/u/Travenko/");
+    const struct {
+        const char* path;
+        const char* name;
+        const char* folder;
+        const char* ext;
+    } cases[] = {
+        {"/p/Data/2007/12-2007.doc", "12-2007.doc", "/p/Data/2007/", ".doc"},
+        {"/p/Data/TEMP/", "", "/p/Data/TEMP/", ""},
+        {"Info.txt", "Info.txt", "", ".txt"},
+        {"/p/a.b/noext", "noext", "/p/a.b/", ""},
+        {"/p/archive.tar.gz", "archive.tar.gz", "/p/", ".gz"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExtractFileName(c.path), c.name) << c.path;
+        EXPECT_EQ(ExtractFilePath(c.path), c.folder) << c.path;
+        EXPECT_EQ(ExtractFileExt(c.path), c.ext) << c.path;
+    }
+}
+
+} // namespace

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "platform/Errors.h"
+#include "platform/Registry.h"
+
+using platform::RegistryError;
+using platform::TRegistry;
+
+namespace {
+
+const QString kKey = QStringLiteral("SOFTWARE\\MorvenWare\\Travenko");
+
+class RegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        // A folder that does not exist yet: the first write creates it.
+        path = dir.filePath(QStringLiteral("conf/MorvenWare/registry.reg"));
+        saved = qgetenv("TRAVENKO_REGISTRY");
+        qputenv("TRAVENKO_REGISTRY", QFile::encodeName(path));
+    }
+    void TearDown() override { qputenv("TRAVENKO_REGISTRY", saved); }
+
+    QString fileText() const {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    }
+    void writeFile(const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    QByteArray saved;
+};
+
+TEST_F(RegistryTest, FilePathFollowsTheEnvironment) {
+    EXPECT_EQ(platform::registryFilePath(), path);
+    qunsetenv("TRAVENKO_REGISTRY");
+    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", "/tmp/xdg-test");
+    EXPECT_EQ(platform::registryFilePath(), QStringLiteral("/tmp/xdg-test/MorvenWare/registry.reg"));
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(platform::registryFilePath(),
+              QDir::homePath() + QStringLiteral("/.config/MorvenWare/registry.reg"));
+    qputenv("XDG_CONFIG_HOME", xdg);
+}
+
+TEST_F(RegistryTest, MissingKeyIsCreatedOnlyWhenAllowed) {
+    TRegistry reg;
+    EXPECT_FALSE(reg.KeyExists(kKey));
+    EXPECT_FALSE(reg.OpenKey(kKey, false));
+    EXPECT_FALSE(QFile::exists(path));
+    ASSERT_TRUE(reg.OpenKey(kKey, true));
+    EXPECT_EQ(reg.CurrentPath(), kKey);
+    EXPECT_TRUE(QFile::exists(path));
+
+    TRegistry other;
+    EXPECT_TRUE(other.KeyExists(QStringLiteral("software/morvenware/TRAVENKO")));
+    EXPECT_TRUE(other.KeyExists(QStringLiteral("\\SOFTWARE\\MorvenWare")));   // a parent
+    EXPECT_FALSE(other.KeyExists(QStringLiteral("SOFTWARE\\MorvenWare\\Bilvenor")));
+    ASSERT_TRUE(other.OpenKey(QStringLiteral("software\\morvenware\\travenko"), false));
+    EXPECT_EQ(other.CurrentPath(), kKey);   // the key keeps the spelling it was created with
+}
+
+TEST_F(RegistryTest, TypedValuesRoundTripAndFileText) {
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kKey, true));
+        reg.WriteInteger(QStringLiteral("WindowWidth"), 845);
+        reg.WriteInteger(QStringLiteral("Minus"), -1);
+        reg.WriteBool(QStringLiteral("iRachunki"), true);
+        reg.WriteBool(QStringLiteral("IntegracjaKPiR"), false);
+        reg.WriteString(QStringLiteral("Path"), QStringLiteral("/home/u/Travenko/"));
+        reg.WriteString(QStringLiteral("Odd"),
+                        QStringLiteral("C:\\Szablony\\ \"cytat\" Zażółć gęślą jaźń"));
+        reg.WriteString(QStringLiteral("Lines"), QStringLiteral("one\ntwo"));
+    }
+    const QString text = fileText();
+    EXPECT_TRUE(text.startsWith(QStringLiteral(
+        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\n")))
+        << qPrintable(text);
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\"WindowWidth\"=dword:0000034d\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\"Minus\"=dword:ffffffff\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\"iRachunki\"=dword:00000001\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\"Path\"=\"/home/u/Travenko/\"\n")));
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("\n\"Odd\"=\"C:\\\\Szablony\\\\ \\\"cytat\\\" Zażółć gęślą jaźń\"\n")))
+        << qPrintable(text);
+
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKeyReadOnly(kKey));
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("windowwidth")), 845);
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("Minus")), -1);
+    EXPECT_TRUE(reg.ReadBool(QStringLiteral("iRachunki")));
+    EXPECT_FALSE(reg.ReadBool(QStringLiteral("IntegracjaKPiR")));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Path")), QStringLiteral("/home/u/Travenko/"));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("ODD")),
+              QStringLiteral("C:\\Szablony\\ \"cytat\" Zażółć gęślą jaźń"));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("Lines")), QStringLiteral("one\ntwo"));
+    EXPECT_EQ(reg.GetValueNames(),
+              (QStringList{"WindowWidth", "Minus", "iRachunki", "IntegracjaKPiR", "Path", "Odd",
+                           "Lines"}));
+}
+
+TEST_F(RegistryTest, WrongOrMissingTypeRaises) {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(kKey, true));
+    reg.WriteString(QStringLiteral("Path"), QStringLiteral("/x/"));
+    reg.WriteInteger(QStringLiteral("WindowTop"), 50);
+
+    auto message = [&](auto fn) -> QString {
+        try {
+            fn();
+        } catch (const RegistryError& e) {
+            return e.message();
+        }
+        return QStringLiteral("(nothing raised)");
+    };
+    EXPECT_EQ(message([&] { reg.ReadInteger(QStringLiteral("Path")); }),
+              QStringLiteral("Invalid data type for 'Path'"));
+    EXPECT_EQ(message([&] { reg.ReadBool(QStringLiteral("Path")); }),
+              QStringLiteral("Invalid data type for 'Path'"));
+    EXPECT_EQ(message([&] { reg.ReadString(QStringLiteral("WindowTop")); }),
+              QStringLiteral("Invalid data type for 'WindowTop'"));
+    EXPECT_EQ(message([&] { reg.ReadInteger(QStringLiteral("Wycena")); }),
+              QStringLiteral("Invalid data type for 'Wycena'"));
+    EXPECT_EQ(message([&] { reg.ReadBool(QStringLiteral("Wycena")); }),
+              QStringLiteral("Invalid data type for 'Wycena'"));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("RodzajKsiegowania")), QString());   // missing string
+
+    // A value written over with another type takes the new type.
+    reg.WriteInteger(QStringLiteral("Path"), 3);
+    EXPECT_EQ(message([&] { reg.ReadString(QStringLiteral("Path")); }),
+              QStringLiteral("Invalid data type for 'Path'"));
+}
+
+TEST_F(RegistryTest, EachWriteKeepsTheOtherValuesAndOtherWriters) {
+    TRegistry first, second;
+    ASSERT_TRUE(first.OpenKey(kKey, true));
+    ASSERT_TRUE(second.OpenKey(kKey, true));
+    first.WriteInteger(QStringLiteral("WindowLeft"), 50);
+    second.WriteInteger(QStringLiteral("WindowTop"), 60);     // second opened before first wrote
+    first.WriteInteger(QStringLiteral("WindowLeft"), 70);     // rewrite in place
+
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(kKey, false));
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("WindowLeft")), 70);
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("WindowTop")), 60);
+    EXPECT_EQ(reg.GetValueNames(), (QStringList{"WindowLeft", "WindowTop"}));
+    EXPECT_TRUE(reg.DeleteValue(QStringLiteral("windowleft")));
+    EXPECT_FALSE(reg.DeleteValue(QStringLiteral("WindowLeft")));
+    EXPECT_FALSE(reg.ValueExists(QStringLiteral("WindowLeft")));
+    EXPECT_TRUE(reg.ValueExists(QStringLiteral("WINDOWTOP")));
+
+    // No temporary file is left beside the registry.
+    EXPECT_EQ(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("registry.reg")});
+}
+
+TEST_F(RegistryTest, GarbledLinesAreSkippedAndOtherKeysKept) {
+    writeFile(QByteArrayLiteral(
+        "REGEDIT4\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\7-Zip]\r\n"
+        "\"Path\"=\"/opt/7zip/\"\r\n"
+        "\r\n"
+        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\r\n"
+        "\"WindowWidth\"=dword:0000034d\r\n"
+        "this line means nothing\r\n"
+        "\"Broken\"=\"no end\r\n"
+        "\"BadNumber\"=dword:xyz\r\n"
+        "\"Blob\"=hex:01,02,\\\r\n"
+        "  03,04\r\n"
+        "\"Ścieżka\"=\"/home/łucja/\"\r\n"));
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(kKey, false));
+    EXPECT_EQ(reg.ReadInteger(QStringLiteral("WindowWidth")), 845);
+    EXPECT_EQ(reg.ReadString(QStringLiteral("ścieżka")), QStringLiteral("/home/łucja/"));
+    EXPECT_FALSE(reg.ValueExists(QStringLiteral("Broken")));
+    EXPECT_FALSE(reg.ValueExists(QStringLiteral("BadNumber")));
+    EXPECT_THROW(reg.ReadString(QStringLiteral("Blob")), RegistryError);
+
+    reg.WriteInteger(QStringLiteral("WindowHeight"), 631);
+    const QString text = fileText();
+    EXPECT_FALSE(text.contains(QStringLiteral("means nothing")));
+    EXPECT_TRUE(text.contains(QStringLiteral("\"Blob\"=hex:01,02,\\\n  03,04\n"))) << qPrintable(text);
+
+    TRegistry again;
+    ASSERT_TRUE(again.OpenKey(QStringLiteral("SOFTWARE\\7-Zip"), false));
+    EXPECT_EQ(again.ReadString(QStringLiteral("Path")), QStringLiteral("/opt/7zip/"));
+    ASSERT_TRUE(again.OpenKey(kKey, false));
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("WindowHeight")), 631);
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("WindowWidth")), 845);
+}
+
+TEST_F(RegistryTest, WritingWithoutAnOpenKeyRaises) {
+    TRegistry reg;
+    EXPECT_THROW(reg.WriteInteger(QStringLiteral("X"), 1), RegistryError);
+    ASSERT_TRUE(reg.OpenKey(kKey, true));
+    reg.CloseKey();
+    EXPECT_THROW(reg.WriteString(QStringLiteral("X"), QStringLiteral("y")), RegistryError);
+    EXPECT_THROW(reg.ReadInteger(QStringLiteral("X")), RegistryError);
+}
+
+TEST_F(RegistryTest, RegistryThatCannotBeWrittenRaises) {
+    // The folder of the registry file is taken by a plain file: nothing can be written there.
+    const QString blocker = dir.filePath(QStringLiteral("blocker"));
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    qputenv("TRAVENKO_REGISTRY", QFile::encodeName(blocker + QStringLiteral("/registry.reg")));
+    TRegistry reg;
+    EXPECT_THROW(reg.OpenKey(kKey, true), RegistryError);
+    EXPECT_FALSE(reg.OpenKey(kKey, false));
+}
+
+} // namespace
