@@ -114,25 +114,29 @@ void DestroyWindows() {
     RepertoriumTlumacza = nullptr;
 }
 
-int WinMain(int argc, char** argv) {
-    // Step 1.
-    QApplication application(argc, argv);
-    platform::setApplicationTitle(QStringLiteral("Travenko"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Travenko"));
-    platform::initFormatsFromLocale();
+int Run(bool loop) {
     try {
-        StartUp(true);
+        StartUp(loop);
         platform::ActivationTracker::instance().ensureFirstActivation();
         // Step 6.
-        application.exec();
+        if (loop) QApplication::exec();
     } catch (const std::exception& e) {
         // Step 7: what escapes the start-up is shown in the standard error box.
         platform::showCaught(e);
     } catch (...) {
         platform::showCaughtUnknown();
     }
-    DestroyWindows();
+    if (loop) DestroyWindows();
     return 0;
+}
+
+int WinMain(int argc, char** argv) {
+    // Step 1.
+    QApplication application(argc, argv);
+    platform::setApplicationTitle(QStringLiteral("Travenko"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Travenko"));
+    platform::initFormatsFromLocale();
+    return Run(true);
 }
 
 } // namespace app

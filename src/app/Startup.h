@@ -10,6 +10,9 @@ namespace app {
 QWidget* StartUp(bool splash);
 // Destroys every window still alive (the main window last).
 void DestroyWindows();
+// Start-up, the message loop when `loop`, the end, inside the entry's error handling: what
+// escapes is shown in the standard error box. Returns 0. Needs the application object.
+int Run(bool loop);
 // The program's entry: start-up, the message loop, the end. Returns 0.
 int WinMain(int argc, char** argv);
 

@@ -1,0 +1,247 @@
+// Start-up, activation and shutdown of the main window, as the user sees them: the settings
+// written on a fresh installation, the window's place and pages, the first-run dialog, and what
+// closing stores.
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include "app/Startup.h"
+#include "app/URepertorium.h"
+#include "app/UStatusBar.h"
+#include "exchange/UZalaczniki.h"
+#include "dictionaries/UNowyKlient.h"
+#include "platform/Activation.h"
+#include "platform/Registry.h"
+#include "support/AppFixture.h"
+
+using testsupport::AppFixture;
+
+namespace {
+
+QString registryText() {
+    QFile f(platform::registryFilePath());
+    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+    return QString::fromUtf8(f.readAll());
+}
+
+class StartupTest : public AppFixture {
+protected:
+    // A register with the seed row and one entry: the first-run dialog stays away.
+    void fillRegister() {
+        seedRegister();
+        exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll) VALUES (1, 1, 1, 2026, 1)");
+    }
+};
+
+TEST_F(StartupTest, FreshFolderWritesEveryDefaultWithItsType) {
+    fillRegister();
+    startProgram();
+    const QString text = registryText();
+    const char* integers[][2] = {
+        {"IntegracjaKPiR", "00000000"}, {"iRachunki", "00000001"}, {"iFaktury", "00000000"},
+        {"Id_RodzajKsiegowania", "00000000"}, {"PDRepertorium", "00000000"},
+        {"ZZPoZakonczeniuZlecenia", "00000000"}, {"WysylajZleceniePoWprowadzeniu", "00000000"},
+        {"WindowWidth", "0000034d"}, {"WindowHeight", "00000277"}, {"WindowLeft", "00000032"},
+        {"WindowTop", "00000032"}, {"WindowState", "00000000"}, {"InformacjeWidth", "000000b9"},
+        {"WydrukRepertorium", "00000000"}, {"DataPodstawowa", "00000000"},
+        {"ZawszePokazujKlientowZCalejBazy", "00000001"}, {"ZamykajPoWycenie", "00000000"},
+        {"Wycena", "00000000"}};
+    for (auto& v : integers)
+        EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"=dword:%2").arg(v[0], v[1]))) << v[0];
+    EXPECT_TRUE(text.contains(QStringLiteral("\"PathSzablony\"=\"C:\\\\\""))) << text.toStdString();
+    EXPECT_FALSE(regExists("RodzajKsiegowania"));
+    EXPECT_TRUE(messages->errors().isEmpty());
+}
+
+TEST_F(StartupTest, FreshStartOpensAtDefaultsOnTheClientPage) {
+    fillRegister();
+    startProgram();
+    EXPECT_EQ(main->x(), 50);
+    EXPECT_EQ(main->y(), 50);
+    EXPECT_EQ(main->width(), 845);
+    EXPECT_EQ(main->height(), 631);
+    EXPECT_FALSE(main->isMaximized());
+    EXPECT_FALSE(main->isMinimized());
+    EXPECT_EQ(main->InformacjeWidth(), 185);
+    EXPECT_EQ(main->windowTitle(), "Travenko 4.0");
+    EXPECT_EQ(main->System->currentWidget(), main->Klienci);
+    EXPECT_EQ(main->SB->PanelText(2), "Data Przyjęcia");
+    EXPECT_EQ(main->PoleDatyPodstawowej, "DataPrzyjecia");
+    EXPECT_EQ(main->RRok->text(), "2026");
+    EXPECT_EQ(main->SortRepertorium, "Repertorium.id_repertorium");
+    EXPECT_EQ(main->SortZlecenia, "Zlecenie.id_zlecenie");
+    EXPECT_EQ(main->SortKlient, "Klient.id_klient");
+    EXPECT_EQ(main->KierunekRepertorium, "DESC");
+    EXPECT_EQ(main->KierunekZlecenia, "DESC");
+    EXPECT_EQ(main->KierunekKlient, "ASC");
+    EXPECT_EQ(main->Tag, 0);
+
+    const char* pages[][2] = {{"Klienci", "Klienci"}, {"Zlecenia", "Zlecenia"},
+                              {"Repertorium", "Repertorium"}, {"Statystyka", "Statystyka"},
+                              {"Tlumacz", "Tłumacz"}, {"Ustawienia", "Ustawienia"}};
+    ASSERT_EQ(main->System->count(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(main->System->widget(i)->objectName(), pages[i][0]);
+        EXPECT_EQ(main->System->tabText(i), QString::fromUtf8(pages[i][1]));
+    }
+    EXPECT_EQ(main->SB->PanelCount(), 8);
+    EXPECT_TRUE(main->Database->Connected());
+    for (auto* q : {main->QTlumacz, main->QKategorie, main->QJezyki, main->QRachunki})
+        EXPECT_TRUE(q->Active()) << q->objectName().toStdString();
+    EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join(", ").toStdString();
+}
+
+TEST_F(StartupTest, EveryWindowIsCreatedOnceWithItsNameAndCaption) {
+    fillRegister();
+    startProgram();
+    const char* windows[][2] = {
+        {"TOdmowaZlecenia", "Odmowa zlecenia"}, {"TSzukajKlienta", "SzukajKlienta"},
+        {"TDokumentDodaj", "Dodaj dokument"}, {"TNowyKlient", "Dane klienta"},
+        {"TFirstTime", "Repertorium"}, {"TNowaKategoriaDokumentu", "Nowa kategoria"},
+        {"TZakonczUstne", "Zamykanie dokumentu"}, {"TZlecenie", "Zlecenie"},
+        {"TZlecenieUstne", "Zlecenie ustne"},
+        {"TRepertoriumSZaawansowane", "Repertorium - Szukanie zaawansowane"},
+        {"TZlecenieSZaawansowane", "Zlecenie - Szukanie zaawansowane"},
+        {"TKlientSZaawansowane", "Klient - Szukanie zaawansowane"},
+        {"TZakoncz", "Zamykanie dokumentu"}, {"TZlecenieZmien", "Zmiana danych zlecenia"},
+        {"TDaneTlumacza", "Dane tłumacza"}, {"TRodzajDodaj", "Dodaj nowy rodzaj"},
+        {"TZmienUstne", "Zmień wpis tłumaczenia ustnego"},
+        {"TZmienOdmowe", "Zmień wpis odmowy tłumaczenia"}, {"TInformacje", "Informacje"},
+        {"TZalaczniki", "Załączniki"}, {"TRachunki", "Faktury / Rachunki"},
+        {"TAgentNoweZlecenie", "Zlecenie agenta"}, {"TZlecenie1", "Zlecenie1"},
+        {"TShortInfo", "Podpowiedź"}, {"TZakresDat", "Zakres"}};
+    for (auto& w : windows) {
+        const auto found = main->findChildren<QDialog*>(QString::fromLatin1(w[0]));
+        ASSERT_EQ(found.size(), 1) << w[0];
+        EXPECT_EQ(found[0]->windowTitle(), QString::fromUtf8(w[1])) << w[0];
+    }
+    // The splash window is gone once the main window has appeared.
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_NE(w->objectName(), "TStarter");
+}
+
+TEST_F(StartupTest, StoredValuesAreKeptAndABadOneFallsBackToItsDefault) {
+    fillRegister();
+    regWriteInt("WindowWidth", 700);
+    regWriteString("WindowLeft", "dziesięć");   // of another type
+    regWriteInt("DataPodstawowa", 1);
+    startProgram();
+    // One error box for the value that cannot be read; the rest of the start goes on.
+    ASSERT_EQ(messages->errors().size(), 1);
+    EXPECT_TRUE(messages->errors()[0].contains("WindowLeft"));
+    EXPECT_EQ(messages->boxes[0].caption, "Travenko");
+    EXPECT_EQ(main->width(), 700);
+    EXPECT_EQ(main->x(), 50);
+    EXPECT_EQ(regString("WindowLeft"), "dziesięć");
+    EXPECT_EQ(main->PoleDatyPodstawowej, "DataWydania");
+    EXPECT_EQ(main->SB->PanelText(2), "Data Wydania");
+    EXPECT_EQ(main->SortKlient, "Klient.id_klient");
+    EXPECT_EQ(main->RRok->text(), "2026");
+}
+
+TEST_F(StartupTest, DateBasisOutsideZeroAndOneKeepsPanelTextAndSearchesByReceipt) {
+    fillRegister();
+    regWriteInt("DataPodstawowa", 7);
+    startProgram();
+    EXPECT_EQ(main->SB->PanelText(2), "Data podstawowa");
+    EXPECT_EQ(main->PoleDatyPodstawowej, "DataPrzyjecia");
+    EXPECT_TRUE(messages->errors().isEmpty());
+}
+
+TEST_F(StartupTest, ClosingStoresGeometryAndMaximisedStoresOnlyTheState) {
+    fillRegister();
+    startProgram();
+    main->setGeometry(120, 80, 900, 650);
+    main->close();
+    settle();
+    EXPECT_EQ(regInt("WindowLeft"), main->x());
+    EXPECT_EQ(regInt("WindowWidth"), 900);
+    EXPECT_EQ(regInt("WindowHeight"), 650);
+    EXPECT_EQ(regInt("WindowState"), 0);
+    EXPECT_EQ(regInt("InformacjeWidth"), main->InformacjeWidth());
+    app::DestroyWindows();
+
+    startProgram();
+    EXPECT_EQ(main->width(), 900);
+    main->showMaximized();
+    settle();
+    main->close();
+    settle();
+    EXPECT_EQ(regInt("WindowState"), 2);
+    EXPECT_EQ(regInt("WindowWidth"), 900);    // the normal geometry stays as stored
+    EXPECT_EQ(regInt("WindowHeight"), 650);
+    app::DestroyWindows();
+
+    startProgram();
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_EQ(main->normalGeometry().width(), 900);
+    EXPECT_EQ(main->normalGeometry().height(), 650);
+}
+
+TEST_F(StartupTest, CommandZakonczClosesTheProgram) {
+    fillRegister();
+    startProgram();
+    main->setGeometry(60, 70, 800, 600);
+    main->PlikZakoncz->trigger();
+    settle();
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_EQ(regInt("WindowWidth"), 800);
+    EXPECT_FALSE(main->Database->Connected());
+}
+
+// The first-run dialog follows the row count of the register and the program's own idea of
+// activation.
+TEST_F(StartupTest, FirstRunDialogShowsWhileTheRegisterHoldsAtMostOneRow) {
+    struct Case { int rows; bool shown; };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
+        SCOPED_TRACE(c.rows);
+        exec("DELETE FROM Repertorium");
+        for (int i = 0; i < c.rows; ++i)
+            exec(QStringLiteral("INSERT INTO Repertorium (Id_Zlecenie, Numer, Rok, NumerAll) VALUES (0, %1, 2026, %1)").arg(i));
+        messages->clearRecord();
+        if (c.shown) messages->expectModal("TFirstTime", [](QDialog*) {});
+        startProgram();
+        EXPECT_EQ(messages->modalsShown.count("TFirstTime"), c.shown ? 1 : 0);
+        EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join(", ").toStdString();
+        app::DestroyWindows();
+    }
+}
+
+TEST_F(StartupTest, ActivationRunsOnReturnFromTheAttachmentsWindowOnly) {
+    messages->expectModal("TFirstTime", [](QDialog*) {});
+    startProgram();
+    ASSERT_EQ(messages->modalsShown.count("TFirstTime"), 1);
+    auto& tracker = platform::ActivationTracker::instance();
+
+    // Back from a modal dialog: nothing.
+    tracker.noteActivated(NowyKlient);
+    tracker.noteActivated(main);
+    settle();
+    EXPECT_EQ(messages->modalsShown.count("TFirstTime"), 1);
+
+    // Back from another program (the main window was the last of ours): nothing.
+    tracker.noteActivated(main);
+    settle();
+    EXPECT_EQ(messages->modalsShown.count("TFirstTime"), 1);
+
+    // Back from the non-modal attachments window: the activation runs again.
+    messages->expectModal("TFirstTime", [](QDialog*) {});
+    tracker.noteActivated(Zalaczniki);
+    tracker.noteActivated(main);
+    settle();
+    EXPECT_EQ(messages->modalsShown.count("TFirstTime"), 2);
+    EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join(", ").toStdString();
+}
+
+TEST_F(StartupTest, MissingDatabaseShowsOneErrorAndCreatesNoFile) {
+    ASSERT_TRUE(QFile::remove(databaseFile));
+    EXPECT_EQ(app::Run(false), 0);
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_TRUE(messages->boxes[0].isError);
+    EXPECT_FALSE(QFile::exists(databaseFile));
+    EXPECT_EQ(RepertoriumTlumacza, nullptr);
+}
+
+} // namespace

@@ -1,0 +1,57 @@
+#pragma once
+// The fixture of the program's tests: a fresh temporary program folder laid out by the
+// installation (registry file, connection settings, register database from the schema), the
+// scripted message and modal service, a recording shell, a pinned clock and format state.
+// startProgram() starts the program as its entry does, without the splash window and without
+// a message loop; TearDown destroys every window.
+#include <QDateTime>
+#include <QString>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+#include "platform/Shell.h"
+#include "support/ScriptedMessages.h"
+
+class TRepertoriumTlumacza;
+
+namespace testsupport {
+
+class AppFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program. The first activation runs at once (its dialogs answered by the
+    // scripts queued before); unless `activate` is false.
+    TRepertoriumTlumacza* startProgram(bool activate = true);
+    // Ends the program as the user closing its main window does.
+    void closeProgram();
+    // Runs pending queued calls and events.
+    static void settle();
+
+    // Runs one statement on the register database (test data), outside the program.
+    void exec(const QString& sql);
+    // The first column of the first row of a query, as text ("" when no row).
+    QString scalar(const QString& sql);
+    // Inserts the numbering seed row and a second row so that the first-run dialog stays away.
+    void seedRegister(int numerAll = 0, int numer = 0);
+
+    // Registry access for tests.
+    int regInt(const QString& name);
+    QString regString(const QString& name);
+    bool regExists(const QString& name);
+    void regWriteInt(const QString& name, int value);
+    void regWriteString(const QString& name, const QString& value);
+
+    QString programFolder;       // ends with "/"
+    QString databaseFile;
+    ScriptedMessages* messages = nullptr;
+    platform::RecordingShell* shell = nullptr;
+    TRepertoriumTlumacza* main = nullptr;
+    QDateTime now = QDateTime(QDate(2026, 12, 15), QTime(10, 0, 0));
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+} // namespace testsupport
