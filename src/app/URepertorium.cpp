@@ -113,6 +113,15 @@ void TRepertoriumTlumacza::BuildLayout() {
     row->addWidget(System, 1);
     setCentralWidget(central);
 
+    // The settings page holds the dictionaries' grids beside the general settings.
+    auto* settings = new QHBoxLayout(Ustawienia);
+    UstawieniaSlowniki = new QWidget(Ustawienia);
+    UstawieniaSlowniki->setObjectName(QStringLiteral("UstawieniaSlowniki"));
+    UstawieniaParametry = new QWidget(Ustawienia);
+    UstawieniaParametry->setObjectName(QStringLiteral("UstawieniaParametry"));
+    settings->addWidget(UstawieniaSlowniki, 1);
+    settings->addWidget(UstawieniaParametry);
+
     BuildShell();
     BuildPeriodPanel();
     BuildListPages();

@@ -90,6 +90,8 @@ public:
     QMenu* MenuPomoc = nullptr;
     QAction* PlikZakoncz = nullptr;
     QWidget* PanelInformacji = nullptr;   // information panel of the register page
+    QWidget* UstawieniaSlowniki = nullptr;   // settings page: categories and kinds of translation
+    QWidget* UstawieniaParametry = nullptr;  // settings page: group "Parametry"
     QTimer* Timer = nullptr;
     platform::TSaveDialog SavePlik;
     platform::TSaveDialog SaveDokument;
@@ -225,6 +227,10 @@ private:
     void BuildShell();             // app/MainShell.cpp: menus, toolbar, status bar, settings
     void BuildDictionaryPages();   // dictionaries/MainDictionaries.cpp: Tlumacz, Ustawienia grids
     void BuildStatisticsPage();    // reports/MainReports.cpp: Statystyka
+public:
+    // The contents of PanelInformacji (lists/MainDisplay.cpp), called by BuildListPages.
+    void BuildPanelInformacji();
+private:
     bool m_closed = false;
 };
 

@@ -28,6 +28,7 @@ void TRepertoriumTlumacza::BuildListPages() {
     split->addWidget(GRepertorium);
     split->addWidget(PanelInformacji);
     split->setStretchFactor(0, 1);
+    BuildPanelInformacji();
     rLayout->addWidget(split);
 
     auto* kLayout = new QVBoxLayout(Klienci);
