@@ -213,8 +213,25 @@ private:
     bool m_eof = true;
     bool m_bof = true;
     std::vector<Column> m_columns;
-    std::vector<Cell> m_cells;      // row-major
-    std::string m_text;             // UTF-8 of every text cell
+    // The result is kept in blocks of memory that are written once and never moved, so that
+    // reading a large result copies nothing as it grows; blocks of the standard size go back
+    // to a small shared pool on Close and serve the next Open without new page faults.
+    // Cells: row-major, m_rowsPerBlock rows a block. Text and blob bytes: a cell's offset is
+    // the block number << kTextShift | the position in the block; a value larger than a
+    // block has a block of its own.
+    static constexpr int kTextShift = 18;
+    struct Block {
+        char* data;
+        size_t size;
+    };
+    Cell* newRow(int columns);
+    quint32 storeText(const char* p, size_t len);
+    const char* textOf(const Cell* c) const;
+    void clearRows();
+    std::vector<Block> m_cellBlocks;
+    std::vector<Block> m_textBlocks;
+    int m_rowsPerBlock = 1;
+    size_t m_textFill = 0;          // bytes used of the last text block
     int m_rowCount = 0;
     std::deque<TParam> m_params;    // a deque: ParamByName's references stay valid
 };
