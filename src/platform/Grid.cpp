@@ -74,7 +74,7 @@ QVariant QueryModel::data(const QModelIndex& index, int role) const
         return field >= 0 ? m_query->cellText(index.row(), field) : QString();
     }
     case Qt::TextAlignmentRole:
-        return QVariant::fromValue(m_columns[size_t(index.column())].Alignment);
+        return int(m_columns[size_t(index.column())].Alignment);   // as the delegate reads it
     default:
         return {};
     }
@@ -86,7 +86,7 @@ QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int ro
         if (role == Qt::DisplayRole)
             return m_columns[size_t(section)].Title;
         if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(m_columns[size_t(section)].Alignment);
+            return int(m_columns[size_t(section)].Alignment);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }

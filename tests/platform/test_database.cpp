@@ -474,7 +474,7 @@ TEST_F(DatabaseTest, GridShowsColumnsAndFollowsTheQueryBothWays)
     EXPECT_EQ(model->fieldIndex(2), -1);
     EXPECT_EQ(model->index(0, 3).data().toString(), "123,5");
     EXPECT_EQ(model->index(1, 3).data().toString(), "");   // NULL amount
-    EXPECT_EQ(model->index(0, 3).data(Qt::TextAlignmentRole).value<Qt::Alignment>(),
+    EXPECT_EQ(Qt::Alignment(model->index(0, 3).data(Qt::TextAlignmentRole).toInt()),
               Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(grid.currentIndex().row(), 0);
 

@@ -13,6 +13,8 @@ struct Case {
     const char* sqlite;
 };
 
+void PrintTo(const Case& c, std::ostream* os) { *os << c.jet; }
+
 class JetToSqlite : public ::testing::TestWithParam<Case> {};
 
 TEST_P(JetToSqlite, Translates)
