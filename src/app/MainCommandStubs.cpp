@@ -2,16 +2,6 @@
 // removed from here and defined in the source file of its subsystem.
 #include "app/URepertorium.h"
 
-// lists (period panel, related rows, show all, search)
-void TRepertoriumTlumacza::PokazKlientaClick() {}
-void TRepertoriumTlumacza::PokazZleceniaClick() {}
-void TRepertoriumTlumacza::PokazDokumentyClick() {}
-void TRepertoriumTlumacza::PokazWszystkichKlientowClick() {}
-void TRepertoriumTlumacza::PokazWszystkieZleceniaClick() {}
-void TRepertoriumTlumacza::PokazWszystkieDokumentyClick() {}
-void TRepertoriumTlumacza::SzukajClick() {}
-void TRepertoriumTlumacza::CzyscKryteriaSzukaniaClick() {}
-
 // dictionaries
 void TRepertoriumTlumacza::FNowyKlientClick() {}
 void TRepertoriumTlumacza::FZmienDaneKlientaClick() {}

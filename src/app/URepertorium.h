@@ -111,6 +111,61 @@ public:
     void SetInformacjeWidth(int width);
     int InformacjeWidth() const;
     // LISTS-MEMBERS (the lists' own controls and handlers go here)
+    // ROK, Sty .. Gru and Zak: none or one down (lists/PeriodButtons.h).
+    class TGrupaOkresu* GrupaOkresu = nullptr;
+    // The period button of that name ("ROK", "Sty" .. "Gru", "Zak"), nullptr when none.
+    QPushButton* PrzyciskOkresu(const QString& name) const;
+    void NextClick();
+    void PrevClick();
+    void ZakClick();
+    // Sorting by a click on a column title (the field name of the column).
+    void GRepertoriumTitleClick(const QString& field);
+    void GZlecenieTitleClick(const QString& field);
+    void GKlientTitleClick(const QString& field);
+    // Quick-filter strips of the pages Klienci, Zlecenia and Repertorium.
+    QLineEdit* KNazwa = nullptr;
+    QLineEdit* KNIP = nullptr;
+    QLineEdit* KMiejscowosc = nullptr;
+    QLineEdit* KUlica = nullptr;
+    QLabel* KLNazwa = nullptr;
+    QLabel* KLNIP = nullptr;
+    QLabel* KLMiejscowosc = nullptr;
+    QLabel* KLUlica = nullptr;
+    QToolButton* SpeedButton1 = nullptr;   // search dialog of the clients
+    QToolButton* SpeedButton2 = nullptr;   // clear the criteria
+    QLineEdit* ZNumer = nullptr;
+    QLineEdit* ZNazwa = nullptr;
+    QLabel* ZLNumer = nullptr;
+    QLabel* ZLNazwa = nullptr;
+    QRadioButton* ZZOtwarte = nullptr;
+    QRadioButton* ZZZamkniete = nullptr;
+    QRadioButton* ZZWszystkie = nullptr;
+    QToolButton* SpeedButton3 = nullptr;
+    QToolButton* SpeedButton4 = nullptr;
+    QLineEdit* RZNumer = nullptr;
+    QLineEdit* RNumerId = nullptr;
+    QLineEdit* RNumer = nullptr;
+    QLineEdit* RNazwa = nullptr;
+    QLabel* RLZNumer = nullptr;
+    QLabel* RLNumerId = nullptr;
+    QLabel* RLNumer = nullptr;
+    QLabel* RLNazwa = nullptr;
+    QRadioButton* ZOtwarte = nullptr;      // orders of the register strip
+    QRadioButton* ZZamkniete = nullptr;
+    QRadioButton* ZWszystkie = nullptr;
+    QRadioButton* DOtwarte = nullptr;      // entries of the register strip
+    QRadioButton* DZamkniete = nullptr;
+    QRadioButton* DWszystkie = nullptr;
+    QToolButton* SpeedButton5 = nullptr;
+    QToolButton* SpeedButton6 = nullptr;
+    void SpeedButton1Click();
+    void SpeedButton3Click();
+    void SpeedButton5Click();
+    void KNazwaChange();
+    void ZNumerChange();
+    void RNazwaChange();
+    // Copies the six radio buttons of the register strip into the register search and runs it.
+    void DWszystkieClick();
 
     // ---- list display, settings page, status bar, menus and toolbar (app/, lists/) ----
     void FormResize();

@@ -1,20 +1,89 @@
 #include "lists/USzukajZlecenie.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include "app/URepertorium.h"
+#include "lists/PeriodButtons.h"
+#include "platform/Handlers.h"
 
 TZlecenieSZaawansowane* ZlecenieSZaawansowane = nullptr;
 
-TZlecenieSZaawansowane::TZlecenieSZaawansowane(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TZlecenieSZaawansowane"));
-    setWindowTitle(QStringLiteral("Zlecenie - Szukanie zaawansowane"));
-    auto* layout = new QVBoxLayout(this);
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+TZlecenieSZaawansowane::TZlecenieSZaawansowane(QWidget* parent)
+    : TSzukanieZaawansowane(parent, QStringLiteral("TZlecenieSZaawansowane"),
+                            QStringLiteral("Zlecenie - Szukanie zaawansowane"),
+                            QStringLiteral("Szukaj w Zleceniach"), false) {
+    platform::on(Szukaj, &QPushButton::clicked, this, [this] { SzukajClick(); });
 }
 
 TZlecenieSZaawansowane::~TZlecenieSZaawansowane() {
     if (ZlecenieSZaawansowane == this) ZlecenieSZaawansowane = nullptr;
+}
+
+void TZlecenieSZaawansowane::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) platform::guarded([this] { FormShow(); });
+}
+
+void TZlecenieSZaawansowane::FormShow() {
+    TRepertoriumTlumacza* m = RepertoriumTlumacza;
+    RokN->setText(m->RRok->text());
+    for (QAbstractButton* b : Okres->Buttons())
+        Okres->SetDown(b, m->PrzyciskOkresu(b->objectName())->isChecked());
+    // The orders page's radio buttons; the entry radio buttons keep their own state.
+    ZOtwarte->setChecked(m->ZZOtwarte->isChecked());
+    ZZamkniete->setChecked(m->ZZZamkniete->isChecked());
+    ZWszystkie->setChecked(m->ZZWszystkie->isChecked());
+    WypelnijSlowniki();
+}
+
+void TZlecenieSZaawansowane::SzukajClick() {
+    TRepertoriumTlumacza* m = RepertoriumTlumacza;
+    // Step 1: the period buttons; the year of this dialog applies to this search only.
+    ZapiszPrzyciskiOkresu();
+    // Step 2: the orders page's quick filters mirror the criteria; their handler stays muted.
+    {
+        const TWyciszenie wyciszenie(m->ZNazwa);
+        const auto changed = [m] { m->ZNumerChange(); };
+        platform::setTextAndCall(m->ZNazwa, Nazwisko->text(), changed);
+        platform::setTextAndCall(m->ZNumer, ZNumer->text(), changed);
+        KopiujStan(ZOtwarte, m->ZZOtwarte, changed);
+        KopiujStan(ZZamkniete, m->ZZZamkniete, changed);
+        KopiujStan(ZWszystkie, m->ZZWszystkie, changed);
+    }
+
+    // Step 3. The number of documents counts the order's entries, so an order without
+    // entries shows 0.
+    platform::TQuery* q = m->QZlecenia;
+    q->Close();
+    q->SQL.Clear();
+    q->SQL.Add(QStringLiteral(
+        "SELECT distinct Zlecenie.id_zlecenie, Zlecenie.Rodzaj, Zlecenie.Zaplacone, Klient.id_klient,"
+        "Klient.id_klient_primary, Klient.Nazwisko, Klient.KodPocztowy, Klient.Kraj, Klient.Wojewodztwo, "
+        "Klient.Miejscowosc, Klient.Ulica, Klient.Dom, Klient.Lokal, Klient.Telefon, Klient.Fax, Klient.Email,"));
+    q->SQL.Add(QStringLiteral(
+        "Zlecenie.Id_Zlecenie_Primary, Klient.Nip, Klient.Regon, Klient.OsobaKontaktowa, Zlecenie.Id_zlecenie,"
+        "Zlecenie.Zamkniete,Zlecenie.Numer as Zlecenie,Zlecenie.Rok,Zlecenie.DataPrzyjecia,Zlecenie.DataWydania,"
+        "Zlecenie.DoZaplaty,Zlecenie.Faktura, count(Repertorium.Id_Repertorium) as dok"));
+    q->SQL.Add(QStringLiteral(
+        "FROM (Zlecenie LEFT JOIN Repertorium ON Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie) "
+        "LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"));
+    q->SQL.Add(QStringLiteral("WHERE Zlecenie.id_klient=Klient.id_klient"));
+    // Steps 4 and 5.
+    DodajOkres(q->SQL, true);
+    DodajKryteria(q->SQL, QStringLiteral("Klient.id_klient"));
+    // Step 6.
+    q->SQL.Add(QStringLiteral(
+        "GROUP BY Zlecenie.id_zlecenie, Zlecenie.Rodzaj, Zlecenie.Zaplacone, Klient.id_klient,"
+        "Klient.id_klient_primary, Klient.Nazwisko, Klient.KodPocztowy, Klient.Kraj, Klient.Wojewodztwo, "
+        "Klient.Miejscowosc, Klient.Ulica, Klient.Dom, Klient.Lokal, Klient.Telefon, Klient.Fax, Klient.Email,"));
+    q->SQL.Add(QStringLiteral(
+        "Zlecenie.Id_Zlecenie_Primary, Klient.Nip, Klient.Regon, Klient.OsobaKontaktowa, Zlecenie.Id_zlecenie,"
+        "Zlecenie.Zamkniete,Zlecenie.Numer,Zlecenie.Rok,Zlecenie.DataPrzyjecia,Zlecenie.DataWydania,"
+        "Zlecenie.DoZaplaty,Zlecenie.Faktura"));
+    // Steps 7 to 9.
+    q->SQL.Add(QStringLiteral("ORDER BY ") + m->SortZlecenia + QLatin1Char(' ') + m->KierunekZlecenia);
+    q->Open();
+    close();
 }
