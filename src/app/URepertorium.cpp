@@ -112,6 +112,8 @@ void TRepertoriumTlumacza::BuildLayout() {
     page(Ustawienia, "Ustawienia", QStringLiteral("Ustawienia"));
     row->addWidget(System, 1);
     setCentralWidget(central);
+    // The stored window size holds even when the pages' controls would ask for more room.
+    central->setMinimumSize(320, 240);
 
     // The settings page holds the dictionaries' grids beside the general settings.
     auto* settings = new QHBoxLayout(Ustawienia);
