@@ -66,8 +66,6 @@ void TRepertoriumTlumacza::WykorzystajClick() {}
 void TRepertoriumTlumacza::Edytujdokumentreferencyjny1Click() {}
 
 // printouts and billing
-void TRepertoriumTlumacza::PodgladRepertoriumClick() {}
-void TRepertoriumTlumacza::DrukujRepertoriumClick() {}
 void TRepertoriumTlumacza::RaportZlecenPokazClick() {}
 void TRepertoriumTlumacza::RaportZlecenDrukujClick() {}
 void TRepertoriumTlumacza::WystawFaktureClick() {}

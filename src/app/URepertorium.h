@@ -179,6 +179,11 @@ public:
 
     // ---- printouts, statistics, billing (reports/, billing/) ----
     // REPORTS-MEMBERS
+    // The register printout of the rows of QRepertorium, written to the file at Sciezka in the
+    // layout "Standardowy", "Zwężony" or "Przestawiony" (reports/RegisterPrintout.cpp).
+    void BudujHTM(const QString& Sciezka);
+    void BudujHTM_1(const QString& Sciezka);
+    void BudujHTM_2(const QString& Sciezka);
 
     // ---- attachments and exchange (exchange/) ----
     // EXCHANGE-MEMBERS
