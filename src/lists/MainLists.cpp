@@ -2,6 +2,7 @@
 // quick filters, the related rows and "show all", and the commands "Szukaj" and "Czyść kryteria
 // szukania". None of these writes SQL: each copies its criteria into the advanced-search
 // dialogs (or clears them) and runs their search.
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -80,7 +81,7 @@ void napraw(QLineEdit* e) {
 // A caption label is drawn in the highlight colour while its edit holds text.
 void pokoloruj(QLabel* label, const QLineEdit* e) {
     QPalette p = label->palette();
-    const QPalette system = label->style()->standardPalette();
+    const QPalette system = QApplication::palette(label);
     p.setColor(QPalette::WindowText, e->text().isEmpty() ? system.color(QPalette::WindowText)
                                                          : system.color(QPalette::Highlight));
     label->setPalette(p);

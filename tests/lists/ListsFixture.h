@@ -3,7 +3,9 @@
 // years (one without entries, one whose client row is missing), seven entries of all three
 // kinds and the numbering seed row; and readers of what the three grids show.
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 #include "app/URepertorium.h"
 #include "app/UStatusBar.h"
@@ -20,7 +22,7 @@ inline const QString C = QStringLiteral("Łukasz Nowak");
 inline const QString D = QStringLiteral("Ślusarczyk Ewa");
 
 class ListsFixture : public testsupport::AppFixture {
-protected:
+public:
     void SetUp() override {
         AppFixture::SetUp();
         fillRegister();
@@ -97,6 +99,15 @@ protected:
                 return;
             }
         ADD_FAILURE() << "no column " << field.toStdString();
+    }
+
+    // Types a text into an edit letter by letter (a letter outside ASCII is inserted as the
+    // keyboard's input method would).
+    static void typeText(QLineEdit* edit, const QString& text) {
+        for (const QChar ch : text) {
+            if (ch.unicode() < 128) QTest::keyClick(edit, ch.toLatin1());
+            else edit->insert(QString(ch));
+        }
     }
 
     // The date separator as the status-bar clock leaves it, the clock stopped so that it
