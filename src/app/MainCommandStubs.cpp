@@ -35,7 +35,6 @@ void TRepertoriumTlumacza::RodzajPopUpPopup() {}
 void TRepertoriumTlumacza::InnePopUpPopup() {}
 
 // orders
-void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {}
 void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {}
 void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {}
 void TRepertoriumTlumacza::Odmowat1Click() {}
@@ -79,4 +78,6 @@ void TRepertoriumTlumacza::ZapiszZlecenieDoPlikuClick() {}
 void TRepertoriumTlumacza::WyslijZlecenieClick() {}
 void TRepertoriumTlumacza::WyslijDokumentClick() {}
 void TRepertoriumTlumacza::ZalacznikiZleceniaClick() {}
+// Called by order entry when an order is confirmed with sending.
+void TRepertoriumTlumacza::WysylkaZlecenia(int, const QString&) {}
 

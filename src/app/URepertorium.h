@@ -176,6 +176,35 @@ public:
 
     // ---- orders (orders/) ----
     // ORDERS-MEMBERS
+    // What every way into an order shares (orders/OrderEntry.cpp). Each runs on the scratch
+    // query ASK and the statement runner SQL and builds its paths from the program folder.
+    // The next order number of the year: the largest number of the year plus 1 (1 in a year
+    // without orders; placeholders left behind count).
+    int NastepnyNumerZlecenia(int Rok);
+    // Inserts the placeholder order (kind 1, the number, the year, today as both dates and as
+    // REC_DATA, REC_TMP true) and returns its id, read back by number, year and REC_TMP. When a
+    // bounded number of reads never finds exactly one row, what was inserted is removed and
+    // the platform error raised.
+    int WstawZlecenieTymczasowe(int Numer, int Rok, const QDate& Dzis);
+    // The next register number of the year and the next running number (the numbering seed
+    // row included in both maxima).
+    void NumeryRepertorium(int Rok, qint64& Numer, qint64& NumerAll);
+    // The template of a written entry: its own template file when one is named and exists,
+    // else Data/Szablony/<IdJezyk>.doc.
+    QString SzablonWpisu(const QString& Szablon, int IdJezyk);
+    // Copies `Zrodlo` to Data/<Rok>/<Numer>-<Rok>.doc (replacing it); a failed copy is not
+    // reported: the entry then has no document.
+    void KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok);
+    // Empties the staging folder Data/TEMP/ of its plain, read-only and hidden files.
+    void CzyscTEMP();
+    // Creates the order folder Data/<Rok>/Z-<NumerZlecenia>-<Rok>/ and moves the staged plain
+    // files into it; a file that cannot be moved stays staged.
+    void PrzeniesZalaczniki(int NumerZlecenia, int Rok);
+    // Deletes a placeholder order with its entries and empties the staging folder.
+    void UsunZlecenieTymczasowe(int IdZlecenia);
+    // Packs an order and hands it to the mail tool (target "0") or saves it to the file named
+    // by the target. The exchange work defines it; until then it does nothing.
+    void WysylkaZlecenia(int IdZlecenia, const QString& Cel);
 
     // ---- printouts, statistics, billing (reports/, billing/) ----
     // REPORTS-MEMBERS

@@ -1,20 +1,421 @@
 #include "orders/UDokumentDodaj.h"
 
+#include <QComboBox>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include "app/URepertorium.h"
+#include "dictionaries/UNowaKategoria.h"
+#include "orders/DateMaskEdit.h"
+#include "orders/Settings.h"
+#include "orders/Wycena.h"
+#include "platform/Errors.h"
+#include "platform/Handlers.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Tag.h"
 
 TDokumentDodaj* DokumentDodaj = nullptr;
+
+namespace {
+
+QLineEdit* edit(QWidget* parent, const char* name, const QString& text, int width = 0) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (width > 0) e->setFixedWidth(width);
+    return e;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QComboBox* dropDown(QWidget* parent, const char* name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(false);
+    return c;
+}
+
+} // namespace
 
 TDokumentDodaj::TDokumentDodaj(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TDokumentDodaj"));
     setWindowTitle(QStringLiteral("Dodaj dokument"));
-    auto* layout = new QVBoxLayout(this);
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+    setModal(true);
+
+    ASK_Kategoria = new platform::TQuery(this, QStringLiteral("ASK_Kategoria"));
+    ASK_Kategoria->DatabaseName = QStringLiteral("RepertoriumDB");
+    ASK_Kategoria->SQL.Add(QStringLiteral("SELECT * FROM Kategoria"));
+    ASK_Kategoria->SQL.Add(QStringLiteral("ORDER BY Kategoria"));
+    ASK_Jezyk = new platform::TQuery(this, QStringLiteral("ASK_Jezyk"));
+    ASK_Jezyk->DatabaseName = QStringLiteral("RepertoriumDB");
+    ASK_Jezyk->SQL.Add(QStringLiteral("SELECT * FROM Jezyk"));
+
+    OpenSzablon.DefaultExt = QStringLiteral("doc");
+    OpenSzablon.Filter = QStringLiteral("Szablon (*.doc)|*.doc");
+
+    buildControls();
+
+    // Change handlers: the pages and the rate recompute the fee, the copies and the fee the
+    // total. The total itself has none.
+    for (QLineEdit* e : {ZLStron, ZStawka, ZStawkaGr})
+        platform::on(e, &QLineEdit::textChanged, this, [this] { ZLStronChange(); });
+    for (QLineEdit* e : {ZLDodEgzemplarzy, ZLEgzemplarzy, ZLEgzemplarzyGr, ZPWynagrodzenie, ZPWynagrodzenieGr})
+        platform::on(e, &QLineEdit::textChanged, this, [this] { ZLDodEgzemplarzyChange(); });
+    platform::on(Numer, &QLineEdit::textChanged, this, [this] { NumerChange(); });
+    platform::on(Dodaj, &QPushButton::clicked, this, [this] { DodajClick(); });
+    platform::on(Anuluj, &QPushButton::clicked, this, [this] { AnulujClick(); });
+    platform::on(BNowaKategoria, &QPushButton::clicked, this, [this] { BNowaKategoriaClick(); });
+    platform::on(SzablonWybierz, &QPushButton::clicked, this, [this] { SzablonWybierzClick(); });
+    platform::on(SzablonUsun, &QPushButton::clicked, this, [this] { SzablonUsunClick(); });
+    platform::on(WycenaButton, &QPushButton::clicked, this, [this] { WycenaButtonClick(); });
 }
 
 TDokumentDodaj::~TDokumentDodaj() {
     if (DokumentDodaj == this) DokumentDodaj = nullptr;
+}
+
+void TDokumentDodaj::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+    auto* form = new QGridLayout();
+    layout->addLayout(form);
+    int row = 0;
+    auto addRow = [&](const QString& label, QWidget* w, QWidget* extra = nullptr) {
+        auto* l = new QLabel(label, this);
+        form->addWidget(l, row, 0);
+        if (extra) {
+            auto* line = new QHBoxLayout();
+            line->addWidget(w, 1);
+            line->addWidget(extra);
+            form->addLayout(line, row, 1);
+        } else {
+            form->addWidget(w, row, 1);
+        }
+        ++row;
+        return l;
+    };
+
+    Numer = edit(this, "Numer", QString(), 80);
+    Numer->setVisible(false);
+    LNumer = addRow(QStringLiteral("Repertorium:"), Numer);
+    LNumer->setObjectName(QStringLiteral("LNumer"));
+
+    Czynnosc = dropDown(this, "Czynnosc");
+    Czynnosc->addItems({QStringLiteral("Sporządzenie i poświadczenie"),
+                        QStringLiteral("Sprawdzenie i poświadczenie"),
+                        QStringLiteral("Sporządzenie poświadczonego odpisu"),
+                        QStringLiteral("Sprawdzenie i poświadczenie odpisu")});
+    Czynnosc->setCurrentIndex(0);
+    addRow(QStringLiteral("Czynność:"), Czynnosc);
+
+    Jezyk = dropDown(this, "Jezyk");
+    addRow(QStringLiteral("Język dokumentu:"), Jezyk);
+
+    Kategoria = dropDown(this, "Kategoria");
+    BNowaKategoria = button(this, "BNowaKategoria", QStringLiteral("+"));
+    BNowaKategoria->setFixedWidth(28);
+    addRow(QStringLiteral("Kategoria dokumentu:"), Kategoria, BNowaKategoria);
+
+    DokumentOznaczenie = edit(this, "DokumentOznaczenie", QString());
+    addRow(QStringLiteral("Oznaczenie dokumentu:"), DokumentOznaczenie);
+    DokumentInstytucja = edit(this, "DokumentInstytucja", QString());
+    addRow(QStringLiteral("Instytucja wydająca:"), DokumentInstytucja);
+    DokumentData = new TDateMaskEdit(this, QStringLiteral("DokumentData"));
+    DokumentData->setFixedWidth(110);
+    addRow(QStringLiteral("Data wydania dokumentu:"), DokumentData);
+    DokumentUwagi = edit(this, "DokumentUwagi", QString());
+    addRow(QStringLiteral("Uwagi (rodzaj, forma,stan):"), DokumentUwagi);
+
+    // The individual template.
+    LSzablon = new QLabel(QStringLiteral("Indywidualny szablon:"), this);
+    LSzablon->setObjectName(QStringLiteral("LSzablon"));
+    SzablonWybierz = button(this, "SzablonWybierz", QStringLiteral("..."));
+    SzablonWybierz->setToolTip(QStringLiteral("Wybierz"));
+    SzablonUsun = button(this, "SzablonUsun", QStringLiteral("X"));
+    SzablonUsun->setToolTip(QStringLiteral("Usuń"));
+    Szablon = new QLabel(QStringLiteral("Standardowy"), this);
+    Szablon->setObjectName(QStringLiteral("Szablon"));
+    Szablon->setWordWrap(true);
+    form->addWidget(LSzablon, row, 0);
+    auto* templateLine = new QHBoxLayout();
+    templateLine->addWidget(Szablon, 1);
+    templateLine->addWidget(SzablonWybierz);
+    templateLine->addWidget(SzablonUsun);
+    form->addLayout(templateLine, row, 1);
+    ++row;
+
+    WycenaButton = button(this, "WycenaButton", QStringLiteral("Wycena..."));
+    WycenaButton->setCheckable(true);
+    layout->addWidget(WycenaButton, 0, Qt::AlignLeft);
+
+    // The pricing panel: an amount is a pair of edits for złote and grosze, then "PLN".
+    WycenaGrupa = new QGroupBox(QStringLiteral("Wycena tłumaczenia: "), this);
+    WycenaGrupa->setObjectName(QStringLiteral("WycenaGrupa"));
+    auto* pricing = new QGridLayout(WycenaGrupa);
+    int prow = 0;
+    QFont bold = font();
+    bold.setBold(true);
+    auto countRow = [&](const QString& label, QLineEdit*& e, const char* name) {
+        e = edit(WycenaGrupa, name, QStringLiteral("0"), 60);
+        pricing->addWidget(new QLabel(label, WycenaGrupa), prow, 0);
+        pricing->addWidget(e, prow, 1);
+        ++prow;
+    };
+    auto amountRow = [&](const QString& label, QLineEdit*& zl, const char* zlName, QLineEdit*& gr,
+                         const char* grName, bool strong) {
+        zl = edit(WycenaGrupa, zlName, QStringLiteral("0"), 60);
+        gr = edit(WycenaGrupa, grName, QStringLiteral("00"), 30);
+        auto* l = new QLabel(label, WycenaGrupa);
+        if (strong) l->setFont(bold);
+        pricing->addWidget(l, prow, 0);
+        pricing->addWidget(zl, prow, 1);
+        pricing->addWidget(new QLabel(QStringLiteral(","), WycenaGrupa), prow, 2);
+        pricing->addWidget(gr, prow, 3);
+        pricing->addWidget(new QLabel(QStringLiteral("PLN"), WycenaGrupa), prow, 4);
+        ++prow;
+    };
+    countRow(QStringLiteral("Dodatkowe egzemplarze:"), ZLDodEgzemplarzy, "ZLDodEgzemplarzy");
+    amountRow(QStringLiteral("Cena za dodatkowe egzemplarze:"), ZLEgzemplarzy, "ZLEgzemplarzy",
+              ZLEgzemplarzyGr, "ZLEgzemplarzyGr", false);
+    countRow(QStringLiteral("Liczba stron dokumentu:"), ZLStron, "ZLStron");
+    amountRow(QStringLiteral("Stawka za stronę:"), ZStawka, "ZStawka", ZStawkaGr, "ZStawkaGr", false);
+    amountRow(QStringLiteral("Wynagrodzenie za dokument:"), ZPWynagrodzenie, "ZPWynagrodzenie",
+              ZPWynagrodzenieGr, "ZPWynagrodzenieGr", true);
+    amountRow(QStringLiteral("Razem:"), ZRazem, "ZRazem", ZRazemGr, "ZRazemGr", true);
+    WycenaGrupa->setVisible(false);
+    layout->addWidget(WycenaGrupa);
+    layout->addStretch(1);
+
+    auto* buttons = new QHBoxLayout();
+    Dodaj = button(this, "Dodaj", QStringLiteral("Dodaj"));
+    Anuluj = button(this, "Anuluj", QStringLiteral("Anuluj"));
+    buttons->addStretch(1);
+    buttons->addWidget(Dodaj);
+    buttons->addWidget(Anuluj);
+    layout->addLayout(buttons);
+
+    Odp = new QLabel(QStringLiteral("0"), this);
+    Odp->setObjectName(QStringLiteral("Odp"));
+    Odp->setVisible(false);
+    layout->addWidget(Odp);
+    resize(480, 292);
+}
+
+// ---- confirming and cancelling ----
+
+void TDokumentDodaj::DodajClick() {
+    const bool complete = !Jezyk->currentText().isEmpty() && !Kategoria->currentText().isEmpty() &&
+                          !DokumentOznaczenie->text().isEmpty() &&
+                          !DokumentInstytucja->text().isEmpty() && !DokumentData->IsBlank();
+    if (!complete) {
+        platform::Services::messages().MessageBox(QStringLiteral("Wypelnij wszystkie wymagane pola."),
+                                                  QStringLiteral("Uwaga"),
+                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
+        return;
+    }
+    Odp->setText(QStringLiteral("1"));
+    close();
+}
+
+void TDokumentDodaj::AnulujClick() {
+    Odp->setText(QStringLiteral("0"));
+    close();
+}
+
+// ---- categories, template, register number ----
+
+void TDokumentDodaj::BNowaKategoriaClick() {
+    // The main window asks for the name and inserts the category; its dialog's answer says
+    // whether one was inserted.
+    RepertoriumTlumacza->NowaKategoriaClick();
+    if (!NowaKategoriaDokumentu || NowaKategoriaDokumentu->Odp->text() != QStringLiteral("1"))
+        return;
+    // Box and list are rebuilt together; the user chooses again.
+    WypelnijKategorie(m_idKategorii ? *m_idKategorii : m_ownIdKategorii);
+}
+
+void TDokumentDodaj::SzablonWybierzClick() {
+    if (!OpenSzablon.Execute()) return;
+    Szablon->setText(OpenSzablon.FileName);
+}
+
+void TDokumentDodaj::SzablonUsunClick() {
+    Szablon->setText(QStringLiteral("Standardowy"));
+    OpenSzablon.FileName.clear();
+}
+
+void TDokumentDodaj::NumerChange() {
+    if (platform::StrToIntDef(Numer->text(), -1) != -1) return;
+    // Not a number: the stored number of the entry being changed comes back.
+    const QString stored = RepertoriumTlumacza && RepertoriumTlumacza->QRepertorium
+                               ? RepertoriumTlumacza->QRepertorium->FieldByName(QStringLiteral("Numer")).AsString()
+                               : QString();
+    platform::setTextAndCall(Numer, stored, [this] { NumerChange(); });
+}
+
+// ---- pricing ----
+
+bool TDokumentDodaj::allPricingFieldsAreNumbers() const {
+    for (const QLineEdit* e : {ZLStron, ZPWynagrodzenie, ZPWynagrodzenieGr, ZStawka, ZStawkaGr,
+                               ZLDodEgzemplarzy, ZLEgzemplarzy, ZLEgzemplarzyGr, ZRazem, ZRazemGr})
+        if (!orders::isPricingNumber(e->text())) return false;
+    return true;
+}
+
+void TDokumentDodaj::UstawPole(QLineEdit* field, const QString& text) {
+    if (field == ZLStron || field == ZStawka || field == ZStawkaGr) {
+        platform::setTextAndCall(field, text, [this] { ZLStronChange(); });
+    } else if (field == ZLDodEgzemplarzy || field == ZLEgzemplarzy || field == ZLEgzemplarzyGr ||
+               field == ZPWynagrodzenie || field == ZPWynagrodzenieGr) {
+        platform::setTextAndCall(field, text, [this] { ZLDodEgzemplarzyChange(); });
+    } else {
+        field->setText(text);
+    }
+}
+
+void TDokumentDodaj::UstawKwote(QLineEdit* zlote, QLineEdit* grosze, double amount) {
+    const orders::AmountPair pair = orders::splitStoredAmount(amount);
+    UstawPole(zlote, pair.zlote);
+    UstawPole(grosze, pair.grosze);
+}
+
+void TDokumentDodaj::ZLStronChange() {
+    Dodaj->setEnabled(allPricingFieldsAreNumbers() || !WycenaButton->isChecked());
+    if (platform::tag(ZLStron) != 0) return;
+    orders::AmountPair fee{QStringLiteral("0"), QStringLiteral("00")};
+    if (Dodaj->isEnabled())
+        fee = orders::feeForDocument(orders::pricingValueOrZero(ZLStron->text()),
+                                     orders::pricingValueOrZero(ZStawka->text()),
+                                     orders::pricingValueOrZero(ZStawkaGr->text()));
+    // Writing the fee recomputes the total.
+    UstawPole(ZPWynagrodzenie, fee.zlote);
+    UstawPole(ZPWynagrodzenieGr, fee.grosze);
+}
+
+void TDokumentDodaj::ZLDodEgzemplarzyChange() {
+    Dodaj->setEnabled(allPricingFieldsAreNumbers());
+    if (platform::tag(ZLStron) != 0) return;
+    orders::AmountPair total{QStringLiteral("0"), QStringLiteral("00")};
+    if (Dodaj->isEnabled())
+        total = orders::totalWithCopies(orders::pricingValueOrZero(ZLDodEgzemplarzy->text()),
+                                        orders::pricingValueOrZero(ZLEgzemplarzy->text()),
+                                        orders::pricingValueOrZero(ZLEgzemplarzyGr->text()),
+                                        orders::pricingValueOrZero(ZPWynagrodzenie->text()),
+                                        orders::pricingValueOrZero(ZPWynagrodzenieGr->text()));
+    ZRazem->setText(total.zlote);
+    ZRazemGr->setText(total.grosze);
+}
+
+void TDokumentDodaj::WycenaButtonClick() {
+    // 1. The panel follows the switch.
+    const bool down = WycenaButton->isChecked();
+    WycenaGrupa->setVisible(down);
+    resize(width(), down ? 450 : 292);
+    // 2. Every turn clears the whole panel, without recomputing.
+    platform::setTag(ZLStron, 1);
+    UstawPole(ZLStron, QStringLiteral("0"));
+    UstawPole(ZStawka, QStringLiteral("0"));
+    UstawPole(ZStawkaGr, QStringLiteral("00"));
+    UstawPole(ZPWynagrodzenie, QStringLiteral("0"));
+    UstawPole(ZPWynagrodzenieGr, QStringLiteral("00"));
+    UstawPole(ZLDodEgzemplarzy, QStringLiteral("0"));
+    UstawPole(ZLEgzemplarzy, QStringLiteral("0"));
+    UstawPole(ZLEgzemplarzyGr, QStringLiteral("00"));
+    UstawPole(ZRazem, QStringLiteral("0"));
+    UstawPole(ZRazemGr, QStringLiteral("00"));
+    platform::setTag(ZLStron, 0);
+    // 3 and 4.
+    Dodaj->setEnabled(true);
+    orders::writeSetting(QStringLiteral("Wycena"), down);
+}
+
+TDokumentDodaj::Wycena TDokumentDodaj::CzytajWycene() const {
+    Wycena w;
+    w.strony = orders::readCount(ZLStron);
+    w.egzemplarze = qint64(orders::readCount(ZLDodEgzemplarzy)) + 1;
+    w.stawka = orders::readAmount(ZStawka, ZStawkaGr);
+    w.wynagrodzenie = orders::readAmount(ZPWynagrodzenie, ZPWynagrodzenieGr);
+    w.dodatkowe = orders::readAmount(ZLEgzemplarzy, ZLEgzemplarzyGr);
+    w.razem = orders::readAmount(ZRazem, ZRazemGr);
+    return w;
+}
+
+// ---- preparing the dialog ----
+
+void TDokumentDodaj::WypelnijKategorie(std::vector<int>& IdKategorii) {
+    m_idKategorii = &IdKategorii;
+    Kategoria->clear();
+    IdKategorii.clear();
+    ASK_Kategoria->Close();
+    ASK_Kategoria->Open();
+    for (ASK_Kategoria->First(); !ASK_Kategoria->Eof(); ASK_Kategoria->Next()) {
+        Kategoria->addItem(ASK_Kategoria->FieldByName(QStringLiteral("Kategoria")).AsString());
+        IdKategorii.push_back(ASK_Kategoria->FieldByName(QStringLiteral("id_Kategoria")).AsInteger());
+    }
+    ASK_Kategoria->Close();
+    Kategoria->setCurrentIndex(-1);
+}
+
+void TDokumentDodaj::WypelnijJezyki(std::vector<int>& IdJezykow) {
+    Jezyk->clear();
+    IdJezykow.clear();
+    ASK_Jezyk->Close();
+    ASK_Jezyk->Open();
+    for (ASK_Jezyk->First(); !ASK_Jezyk->Eof(); ASK_Jezyk->Next()) {
+        Jezyk->addItem(ASK_Jezyk->FieldByName(QStringLiteral("JezykSrc")).AsString() + QStringLiteral(" -> ") +
+                       ASK_Jezyk->FieldByName(QStringLiteral("JezykDest")).AsString());
+        IdJezykow.push_back(ASK_Jezyk->FieldByName(QStringLiteral("id_Jezyk")).AsInteger());
+    }
+    ASK_Jezyk->Close();
+    Jezyk->setCurrentIndex(-1);
+}
+
+void TDokumentDodaj::PrzygotujNowyDokument() {
+    DokumentOznaczenie->clear();
+    DokumentInstytucja->clear();
+    DokumentUwagi->clear();
+    DokumentData->SetText(QStringLiteral("  -  -    "));
+    Szablon->clear();
+    OpenSzablon.FileName.clear();
+    UstawPole(ZLStron, QStringLiteral("0"));
+    UstawPole(ZPWynagrodzenie, QStringLiteral("0"));
+    UstawPole(ZPWynagrodzenieGr, QStringLiteral("00"));
+    UstawPole(ZStawka, QStringLiteral("0"));
+    UstawPole(ZStawkaGr, QStringLiteral("00"));
+    UstawPole(ZLDodEgzemplarzy, QStringLiteral("0"));
+    UstawPole(ZLEgzemplarzy, QStringLiteral("0"));
+    UstawPole(ZLEgzemplarzyGr, QStringLiteral("00"));
+    UstawPole(ZRazem, QStringLiteral("0"));
+    UstawPole(ZRazemGr, QStringLiteral("00"));
+}
+
+void TDokumentDodaj::UstawWycene() {
+    WycenaButton->setChecked(orders::settingOn(QStringLiteral("Wycena")));
+    WycenaButtonClick();
+}
+
+void TDokumentDodaj::WybierzPoId(QComboBox* box, const std::vector<int>& ids, int id) {
+    int index = -1;
+    for (int i = 0; i < int(ids.size()) && i < box->count(); ++i)
+        if (ids[size_t(i)] == id) {
+            index = i;
+            break;
+        }
+    box->setCurrentIndex(index);
+}
+
+int TDokumentDodaj::IdWybranego(const QComboBox* box, const std::vector<int>& ids) {
+    const int i = box->currentIndex();
+    if (i < 0 || i >= int(ids.size()))
+        throw platform::Error(QStringLiteral("List index out of bounds (%1)").arg(i));
+    return ids[size_t(i)];
 }

@@ -1,20 +1,494 @@
 #include "orders/UZlecenie.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include "data/SqlText.h"
+#include "dictionaries/USzukajKlienta.h"
+#include "orders/DateMaskEdit.h"
+#include "orders/Settings.h"
+#include "orders/UDokumentDodaj.h"
+#include "platform/Files.h"
+#include "platform/Handlers.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
+#include "platform/Tag.h"
 
 TZlecenie* Zlecenie = nullptr;
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text = QString()) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    return e;
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    d->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// Values of one document as the dialog writes them.
+struct Document {
+    int idKategoria = 0;
+    int idJezyk = 0;
+    int czynnosc = 0;
+    QString oznaczenie, instytucja, data, uwagi, szablon;
+    TDokumentDodaj::Wycena wycena;
+};
+
+Document readDocumentDialog(const std::vector<int>& idKategorii, const std::vector<int>& idJezykow) {
+    TDokumentDodaj* d = DokumentDodaj;
+    Document doc;
+    doc.wycena = d->CzytajWycene();
+    doc.idKategoria = TDokumentDodaj::IdWybranego(d->Kategoria, idKategorii);
+    doc.idJezyk = TDokumentDodaj::IdWybranego(d->Jezyk, idJezykow);
+    doc.czynnosc = d->Czynnosc->currentIndex();
+    doc.oznaczenie = d->DokumentOznaczenie->text();
+    doc.instytucja = d->DokumentInstytucja->text();
+    doc.data = d->DokumentData->Text();
+    doc.uwagi = d->DokumentUwagi->text();
+    doc.szablon = d->OpenSzablon.FileName;
+    return doc;
+}
+
+// Empties the id lists when the handler ends, whatever way it ends.
+struct IdListsRelease {
+    TZlecenie* z;
+    ~IdListsRelease() {
+        z->IdKategorii.clear();
+        z->IdJezykow.clear();
+    }
+};
+
+} // namespace
 
 TZlecenie::TZlecenie(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TZlecenie"));
     setWindowTitle(QStringLiteral("Zlecenie"));
-    auto* layout = new QVBoxLayout(this);
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+    setModal(true);
+
+    ASK = new platform::TQuery(this, QStringLiteral("ASK"));
+    ASK->DatabaseName = QStringLiteral("RepertoriumDB");
+    SQL = new platform::TUpdateSQL(this, QStringLiteral("SQL"));
+    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+    Open.Title = QStringLiteral("Wybierz załącznik");
+
+    buildControls();
+
+    platform::on(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    platform::on(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    platform::on(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
+    platform::on(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    platform::on(BDodaj, &QPushButton::clicked, this, [this] { BDodajClick(); });
+    platform::on(BZmien, &QPushButton::clicked, this, [this] { BZmienClick(); });
+    platform::on(BUsun, &QPushButton::clicked, this, [this] { BUsunClick(); });
+    platform::on(PDodaj, &QPushButton::clicked, this, [this] { PDodajClick(); });
+    platform::on(PUsun, &QPushButton::clicked, this, [this] { PUsunClick(); });
+    platform::on(PPokaz, &QPushButton::clicked, this, [this] { PPokazClick(); });
+    platform::on(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
+    platform::on(SpeedButton8, &QPushButton::clicked, this, [this] { SpeedButton8Click(); });
+    platform::on(LV, &QTreeWidget::itemSelectionChanged, this, [this] { LVSelectItem(); });
+    platform::on(LV->model(), &QAbstractItemModel::rowsInserted, this, [this] { LVChange(); });
+    platform::on(LV->model(), &QAbstractItemModel::rowsRemoved, this, [this] { LVChange(); });
+    platform::on(LV->model(), &QAbstractItemModel::modelReset, this, [this] { LVChange(); });
+    LV->installEventFilter(this);
 }
 
 TZlecenie::~TZlecenie() {
     if (Zlecenie == this) Zlecenie = nullptr;
+}
+
+void TZlecenie::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+
+    auto* czas = new QGroupBox(QStringLiteral("Czas realizacji"), this);
+    czas->setObjectName(QStringLiteral("CzasRealizacji"));
+    auto* czasGrid = new QGridLayout(czas);
+    DataPrzyjecia = datePicker(czas, "DataPrzyjecia");
+    DataWydania = datePicker(czas, "DataWydania");
+    SpeedButton1 = button(czas, "SpeedButton1", QStringLiteral("Jutro"));
+    SpeedButton2 = button(czas, "SpeedButton2", QStringLiteral("Pojutrze"));
+    SpeedButton9 = button(czas, "SpeedButton9", QStringLiteral("Później"));
+    czasGrid->addWidget(new QLabel(QStringLiteral("Data przyjęcia:"), czas), 0, 0);
+    czasGrid->addWidget(DataPrzyjecia, 0, 1);
+    czasGrid->addWidget(new QLabel(QStringLiteral("Data wydania:"), czas), 1, 0);
+    czasGrid->addWidget(DataWydania, 1, 1);
+    auto* shortcuts = new QHBoxLayout();
+    shortcuts->addWidget(SpeedButton1);
+    shortcuts->addWidget(SpeedButton2);
+    shortcuts->addWidget(SpeedButton9);
+    czasGrid->addLayout(shortcuts, 1, 2);
+    layout->addWidget(czas);
+
+    auto* klient = new QGroupBox(QStringLiteral("Klient"), this);
+    klient->setObjectName(QStringLiteral("Klient"));
+    auto* klientGrid = new QGridLayout(klient);
+    NazwiskoImie = readOnlyEdit(klient, "NazwiskoImie");
+    Adres = readOnlyEdit(klient, "Adres");
+    Telefon = readOnlyEdit(klient, "Telefon");
+    id_klient = new QLabel(QStringLiteral("?"), klient);
+    id_klient->setObjectName(QStringLiteral("id_klient"));
+    id_klient->setVisible(false);
+    SpeedButton3 = button(klient, "SpeedButton3", QStringLiteral("Wybierz klienta"));
+    klientGrid->addWidget(new QLabel(QStringLiteral("Nazwisko i imię:"), klient), 0, 0);
+    klientGrid->addWidget(NazwiskoImie, 0, 1);
+    klientGrid->addWidget(SpeedButton3, 0, 2);
+    klientGrid->addWidget(new QLabel(QStringLiteral("Adres:"), klient), 1, 0);
+    klientGrid->addWidget(Adres, 1, 1, 1, 2);
+    klientGrid->addWidget(new QLabel(QStringLiteral("Telefon:"), klient), 2, 0);
+    klientGrid->addWidget(Telefon, 2, 1);
+    klientGrid->addWidget(id_klient, 2, 2);
+    layout->addWidget(klient);
+
+    auto* middle = new QHBoxLayout();
+    auto* documents = new QVBoxLayout();
+    DBGrid1 = new platform::TDBGrid(this, QStringLiteral("DBGrid1"));
+    DBGrid1->setQuery(ASK);
+    DBGrid1->setColumns({{QStringLiteral("skrot"), QStringLiteral("Skrót"), 60},
+                         {QStringLiteral("dokumentinstytucja"), QStringLiteral("Instytucja"), 120},
+                         {QStringLiteral("dokumentoznaczenie"), QStringLiteral("Oznaczenie"), 120},
+                         {QStringLiteral("kategoria"), QStringLiteral("Kategoria"), 100},
+                         {QStringLiteral("dokumentuwagi"), QStringLiteral("Uwagi"), 100},
+                         {QStringLiteral("dokumentdata"), QStringLiteral("Data dokumentu"), 90}});
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    documents->addWidget(DBGrid1, 1);
+    auto* docButtons = new QHBoxLayout();
+    BDodaj = button(this, "BDodaj", QStringLiteral("Dodaj"));
+    BZmien = button(this, "BZmien", QStringLiteral("Zmień"));
+    BUsun = button(this, "BUsun", QStringLiteral("Usuń"));
+    docButtons->addWidget(BDodaj);
+    docButtons->addWidget(BZmien);
+    docButtons->addWidget(BUsun);
+    docButtons->addStretch(1);
+    documents->addLayout(docButtons);
+    middle->addLayout(documents, 3);
+
+    auto* attachments = new QVBoxLayout();
+    LV = new QTreeWidget(this);
+    LV->setObjectName(QStringLiteral("LV"));
+    LV->setColumnCount(1);
+    LV->setHeaderLabels({QStringLiteral("Załączniki")});
+    LV->setRootIsDecorated(false);
+    LV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    attachments->addWidget(LV, 1);
+    auto* attButtons = new QHBoxLayout();
+    PDodaj = button(this, "PDodaj", QStringLiteral("Dodaj"));
+    PUsun = button(this, "PUsun", QStringLiteral("Usuń"));
+    PPokaz = button(this, "PPokaz", QStringLiteral("Pokaż"));
+    // The buttons take no focus, so pressing them does not leave the list.
+    for (QPushButton* b : {PDodaj, PUsun, PPokaz}) {
+        b->setFocusPolicy(Qt::NoFocus);
+        attButtons->addWidget(b);
+    }
+    PUsun->setEnabled(false);
+    attachments->addLayout(attButtons);
+    middle->addLayout(attachments, 2);
+    layout->addLayout(middle, 1);
+
+    auto* summary = new QGroupBox(QStringLiteral("Podsumowanie"), this);
+    summary->setObjectName(QStringLiteral("Podsumowanie"));
+    auto* summaryRow = new QHBoxLayout(summary);
+    Numer = readOnlyEdit(summary, "Numer");
+    Zalacznikow = readOnlyEdit(summary, "Zalacznikow", QStringLiteral("0"));
+    Zalacznikow->setFixedWidth(50);
+    SpeedButton7 = button(summary, "SpeedButton7", QStringLiteral("Wprowadź zlecenie"));
+    SpeedButton8 = button(summary, "SpeedButton8", QStringLiteral("Anuluj"));
+    summaryRow->addWidget(new QLabel(QStringLiteral("Numer zlecenia:"), summary));
+    summaryRow->addWidget(Numer);
+    summaryRow->addWidget(new QLabel(QStringLiteral("Ilość załączników:"), summary));
+    summaryRow->addWidget(Zalacznikow);
+    summaryRow->addStretch(1);
+    summaryRow->addWidget(SpeedButton7);
+    summaryRow->addWidget(SpeedButton8);
+    layout->addWidget(summary);
+
+    Odp = new QLabel(QStringLiteral("0"), this);
+    Odp->setObjectName(QStringLiteral("Odp"));
+    Odp->setVisible(false);
+    layout->addWidget(Odp);
+    resize(760, 520);
+}
+
+QString TZlecenie::stagingFolder() const { return orders::programPath() + QStringLiteral("Data/TEMP/"); }
+
+void TZlecenie::reopenDocuments() {
+    ASK->Close();
+    ASK->Open();
+}
+
+// ---- attachments ----
+
+void TZlecenie::WyswietlTEMP(const QString& mask) {
+    LV->clear();
+    // Only plain files: a folder, or a read-only or hidden file, is not listed.
+    const auto entries = platform::FindFiles(platform::ExtractFilePath(mask), platform::ExtractFileName(mask),
+                                             platform::faArchive);
+    for (const platform::TSearchRec& rec : entries)
+        LV->addTopLevelItem(new QTreeWidgetItem(QStringList{rec.Name}));
+    LVChange();
+}
+
+void TZlecenie::PDodajClick() {
+    const QString staging = stagingFolder();
+    if (!Open.Execute()) return;
+    // A staged file of that name is replaced; the copy is writable, so it is listed and moved
+    // like any other even when the chosen file is read-only.
+    platform::CopyFile(Open.FileName, staging + platform::ExtractFileName(Open.FileName), false);
+    WyswietlTEMP(staging + QStringLiteral("*.*"));
+}
+
+void TZlecenie::PUsunClick() {
+    const QString staging = stagingFolder();
+    const QList<QTreeWidgetItem*> selected = LV->selectedItems();
+    if (selected.isEmpty()) return;
+    QTreeWidgetItem* item = selected.first();
+    platform::DeleteFile(staging + item->text(0));
+    WyswietlTEMP(staging + QStringLiteral("*.*"));
+}
+
+void TZlecenie::PPokazClick() {
+    const QString staging = stagingFolder();
+    const QList<QTreeWidgetItem*> selected = LV->selectedItems();
+    if (selected.isEmpty()) return;
+    QTreeWidgetItem* item = selected.first();
+    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), staging + item->text(0), QString(),
+                                             QString(), platform::SW_SHOWNORMAL);
+}
+
+void TZlecenie::LVSelectItem() {
+    const bool selected = !LV->selectedItems().isEmpty();
+    PUsun->setEnabled(selected);
+    PPokaz->setEnabled(selected);
+}
+
+void TZlecenie::LVEnter() { LVSelectItem(); }
+
+void TZlecenie::LVExit() {
+    PUsun->setEnabled(false);
+    PPokaz->setEnabled(false);
+}
+
+void TZlecenie::LVChange() { Zalacznikow->setText(QString::number(LV->topLevelItemCount())); }
+
+bool TZlecenie::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == LV) {
+        if (event->type() == QEvent::FocusIn) platform::guarded([this] { LVEnter(); });
+        else if (event->type() == QEvent::FocusOut) platform::guarded([this] { LVExit(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- client and dates ----
+
+void TZlecenie::SpeedButton3Click() {
+    SzukajKlienta->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(SzukajKlienta);
+    if (SzukajKlienta->Odp->text() != QStringLiteral("1")) return;
+    const platform::TQuery* q = SzukajKlienta->ASK;
+    auto field = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
+    id_klient->setText(field("id_klient"));
+    NazwiskoImie->setText(field("Nazwisko") + QStringLiteral(" ") + field("Imie"));
+    Adres->setText(field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") +
+                   field("Dom") + QStringLiteral(" ") + field("Lokal"));
+}
+
+void TZlecenie::SpeedButton1Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(1)); }
+void TZlecenie::SpeedButton2Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(2)); }
+void TZlecenie::SpeedButton9Click() { DataWydania->setDate(DataWydania->date().addDays(1)); }
+
+// ---- documents ----
+
+void TZlecenie::BDodajClick() {
+    // 1. The document dialog, prepared for a new document.
+    TDokumentDodaj* d = DokumentDodaj;
+    // 5. Whatever the answer, the id lists are released.
+    const IdListsRelease release{this};
+    d->Dodaj->setText(QStringLiteral("Dodaj"));
+    d->WypelnijKategorie(IdKategorii);
+    d->WypelnijJezyki(IdJezykow);
+    d->PrzygotujNowyDokument();
+    d->Czynnosc->setCurrentIndex(0);
+    d->UstawWycene();
+    d->setWindowTitle(QStringLiteral("Dodaj dokument"));
+    d->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(d);
+    if (d->Odp->text() != QStringLiteral("1")) return;
+
+    // 2. The priced fields; a document priced above zero is stored closed.
+    const Document doc = readDocumentDialog(IdKategorii, IdJezykow);
+    const bool zamkniete = doc.wycena.razem > 0;
+
+    // 3.
+    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& s = SQL->Slot(1);
+    s.Clear();
+    s.Add(QStringLiteral("INSERT INTO Repertorium"));
+    s.Add(QStringLiteral("(rodzaj,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,DokumentOznaczenie,DokumentInstytucja,"
+                         "DokumentData,DokumentUwagi,Szablon,PisemneLiczbaStron,PobraneWynagrodzenieJednostkowe,"
+                         "PobraneWynagrodzenieDokument,PisemneLiczbaEgzemplarzy,PobraneWynagrodzenieDodatkowe,"
+                         "PobraneWynagrodzenie,Zamkniete)"));
+    s.Add(QStringLiteral("VALUES (1,") + data::sqlInt(platform::tag(this)) + "," + data::sqlInt(doc.idKategoria) +
+          "," + data::sqlInt(doc.idJezyk) + "," + data::sqlInt(doc.czynnosc) + "," + data::sqlText(doc.oznaczenie) +
+          "," + data::sqlText(doc.instytucja) + "," + data::sqlText(doc.data) + "," + data::sqlText(doc.uwagi) +
+          "," + data::sqlText(doc.szablon) + ",");
+    s.Add(data::sqlInt(doc.wycena.strony) + "," + data::sqlAmount(doc.wycena.stawka) + "," +
+          data::sqlAmount(doc.wycena.wynagrodzenie) + "," + data::sqlInt(doc.wycena.egzemplarze) + "," +
+          data::sqlAmount(doc.wycena.dodatkowe) + "," + data::sqlAmount(doc.wycena.razem) + "," +
+          data::sqlBool(zamkniete) + ")");
+    SQL->ExecSQL(1);
+
+    // 4.
+    reopenDocuments();
+}
+
+void TZlecenie::BZmienClick() {
+    if (ASK->IsEmpty()) return;
+    const int idRepertorium = ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger();
+    TDokumentDodaj* d = DokumentDodaj;
+    const IdListsRelease release{this};
+
+    // 1. The boxes, with the document's items chosen.
+    d->Dodaj->setText(QStringLiteral("Zmień"));
+    d->WypelnijKategorie(IdKategorii);
+    d->WypelnijJezyki(IdJezykow);
+    TDokumentDodaj::WybierzPoId(d->Kategoria, IdKategorii, ASK->FieldByName(QStringLiteral("id_kategoria")).AsInteger());
+    TDokumentDodaj::WybierzPoId(d->Jezyk, IdJezykow, ASK->FieldByName(QStringLiteral("id_Jezyk")).AsInteger());
+    d->Czynnosc->setCurrentIndex(ASK->FieldByName(QStringLiteral("Czynnosc")).AsInteger());
+
+    // 2. The fields, in this order, so that the dialog shows exactly the stored values: what
+    // the change handlers compute meanwhile is overwritten by the fields filled after them,
+    // and the total is filled last.
+    auto text = [this](const char* name) { return ASK->FieldByName(QString::fromLatin1(name)).AsString(); };
+    auto amount = [this](const char* name) { return ASK->FieldByName(QString::fromLatin1(name)).AsFloat(); };
+    d->DokumentOznaczenie->setText(text("DokumentOznaczenie"));
+    d->DokumentInstytucja->setText(text("DokumentInstytucja"));
+    d->DokumentUwagi->setText(text("DokumentUwagi"));
+    d->DokumentData->SetText(text("DokumentData"));
+    d->Szablon->setText(text("Szablon"));
+    d->OpenSzablon.FileName = text("Szablon");
+    d->UstawPole(d->ZLStron, text("PisemneLiczbaStron"));
+    d->UstawPole(d->ZLDodEgzemplarzy,
+                 QString::number(ASK->FieldByName(QStringLiteral("PisemneLiczbaEgzemplarzy")).AsLargeInt() - 1));
+    d->UstawKwote(d->ZStawka, d->ZStawkaGr, amount("PobraneWynagrodzenieJednostkowe"));
+    d->UstawKwote(d->ZPWynagrodzenie, d->ZPWynagrodzenieGr, amount("PobraneWynagrodzenieDokument"));
+    d->UstawKwote(d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, amount("PobraneWynagrodzenieDodatkowe"));
+    d->UstawKwote(d->ZRazem, d->ZRazemGr, amount("PobraneWynagrodzenie"));
+
+    // 3. The template cannot be changed here.
+    const QList<QWidget*> templateControls{d->SzablonWybierz, d->SzablonUsun, d->LSzablon, d->Szablon};
+    for (QWidget* w : templateControls) w->setVisible(false);
+    d->setWindowTitle(QStringLiteral("Popraw dokument"));
+    d->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(d);
+    for (QWidget* w : templateControls) w->setVisible(true);
+    if (d->Odp->text() != QStringLiteral("1")) return;
+
+    // 4. Stored closed only when so set and priced above zero.
+    const Document doc = readDocumentDialog(IdKategorii, IdJezykow);
+    const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) && doc.wycena.razem > 0;
+
+    // 5.
+    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& s = SQL->Slot(0);
+    s.Clear();
+    s.Add(QStringLiteral("UPDATE Repertorium"));
+    s.Add(QStringLiteral("SET id_zlecenie=") + data::sqlInt(platform::tag(this)) + ",");
+    s.Add(QStringLiteral("id_kategoria=") + data::sqlInt(doc.idKategoria) + ",");
+    s.Add(QStringLiteral("id_jezyk=") + data::sqlInt(doc.idJezyk) + ",");
+    s.Add(QStringLiteral("Czynnosc=") + data::sqlInt(doc.czynnosc) + ",");
+    s.Add(QStringLiteral("DokumentOznaczenie=") + data::sqlText(doc.oznaczenie) + ",");
+    s.Add(QStringLiteral("DokumentInstytucja=") + data::sqlText(doc.instytucja) + ",");
+    s.Add(QStringLiteral("DokumentData=") + data::sqlText(doc.data) + ",");
+    s.Add(QStringLiteral("DokumentUwagi=") + data::sqlText(doc.uwagi) + ",");
+    s.Add(QStringLiteral("Szablon=") + data::sqlText(doc.szablon) + ",");
+    s.Add(QStringLiteral("PisemneLiczbaStron=") + data::sqlInt(doc.wycena.strony) + ",");
+    s.Add(QStringLiteral("PobraneWynagrodzenieJednostkowe=") + data::sqlAmount(doc.wycena.stawka) + ",");
+    s.Add(QStringLiteral("PobraneWynagrodzenieDokument=") + data::sqlAmount(doc.wycena.wynagrodzenie) + ",");
+    s.Add(QStringLiteral("PisemneLiczbaEgzemplarzy=") + data::sqlInt(doc.wycena.egzemplarze) + ",");
+    s.Add(QStringLiteral("PobraneWynagrodzenieDodatkowe=") + data::sqlAmount(doc.wycena.dodatkowe) + ",");
+    s.Add(QStringLiteral("PobraneWynagrodzenie=") + data::sqlAmount(doc.wycena.razem) + ",");
+    s.Add(QStringLiteral("Zamkniete=") + data::sqlBool(zamkniete));
+    s.Add(QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium));
+    SQL->ExecSQL(0);
+
+    // 6.
+    reopenDocuments();
+}
+
+void TZlecenie::BUsunClick() {
+    if (ASK->IsEmpty()) return;
+    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& s = SQL->Slot(2);
+    s.Clear();
+    s.Add(QStringLiteral("DELETE FROM Repertorium"));
+    s.Add(QStringLiteral("WHERE id_repertorium=") +
+          data::sqlInt(ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger()));
+    SQL->ExecSQL(2);
+    reopenDocuments();
+}
+
+// ---- confirming and cancelling ----
+
+void TZlecenie::SpeedButton7Click() {
+    QString uwaga;
+    if (platform::StrToIntDef(id_klient->text(), 0) == 0)
+        uwaga += QStringLiteral("\nWybierz klienta.");
+    if (ASK->IsEmpty() && LV->topLevelItemCount() == 0)
+        uwaga += QStringLiteral("\nWprowadź dokument, albo załącznik");
+    if (!uwaga.isEmpty()) {
+        platform::Services::messages().MessageBox(uwaga, QStringLiteral("Uwaga"),
+                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
+        return;
+    }
+    Odp->setText(orders::settingOn(QStringLiteral("WysylajZleceniePoWprowadzeniu")) ? QStringLiteral("2")
+                                                                                   : QStringLiteral("1"));
+    close();
+}
+
+void TZlecenie::SpeedButton8Click() {
+    Odp->setText(QStringLiteral("0"));
+    close();
+}
+
+void TZlecenie::FormClose() {
+    const QString odp = Odp->text();
+    if (odp != QStringLiteral("1") && odp != QStringLiteral("2")) Odp->setText(QStringLiteral("0"));
+}
+
+void TZlecenie::closeEvent(QCloseEvent* event) {
+    platform::guarded([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}
+
+void TZlecenie::done(int result) {
+    platform::guarded([this] { FormClose(); });
+    QDialog::done(result);
 }

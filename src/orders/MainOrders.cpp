@@ -1,0 +1,159 @@
+// The order commands of the main window.
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include "app/URepertorium.h"
+#include "data/SqlText.h"
+#include "orders/Settings.h"
+#include "orders/UZlecenie.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Tag.h"
+
+// "&Nowe zlecenie": one written order of one client with its documents and attachments. The
+// order exists from the moment the dialog opens, as a placeholder row that the documents added
+// in the dialog name; confirming completes it and numbers its documents, cancelling removes it
+// with everything that names it.
+void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
+    TZlecenie* z = Zlecenie;
+
+    // 1. Dates; the year of the order number, of the register numbers and of every path is
+    // fixed here, also when the dialog is confirmed after midnight of 31 December.
+    z->DataPrzyjecia->setDate(platform::Date());
+    z->DataWydania->setDate(z->DataPrzyjecia->date());
+    const QDate dzis = z->DataPrzyjecia->date();
+    const int rok = dzis.year();
+
+    // 2. The client of the current client row when started from the client page.
+    if (System->currentWidget() && System->currentWidget()->objectName() == QStringLiteral("Klienci")) {
+        auto field = [this](const char* name) { return QKlient->FieldByName(QString::fromLatin1(name)).AsString(); };
+        z->id_klient->setText(field("id_klient"));
+        z->NazwiskoImie->setText(field("Nazwisko"));
+        z->Adres->setText(field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") +
+                          field("Dom") + QStringLiteral(" ") + field("Lokal"));
+    } else {
+        z->NazwiskoImie->clear();
+        z->Adres->clear();
+        z->Telefon->clear();
+        z->id_klient->setText(QStringLiteral("?"));
+    }
+
+    // 3 and 4. The number, and the placeholder order.
+    const int numer = NastepnyNumerZlecenia(rok);
+    z->Numer->setText(QString::number(numer) + QStringLiteral("-") + QString::number(rok));
+    const int id = WstawZlecenieTymczasowe(numer, rok, dzis);
+    platform::setTag(z, id);
+
+    // 5. Its documents (none yet).
+    z->ASK->Close();
+    z->ASK->SQL.Clear();
+    z->ASK->SQL.Add(QStringLiteral("SELECT r.czynnosc, r.id_repertorium, r.dokumentoznaczenie, r.dokumentinstytucja, "
+                                   "r.dokumentdata, r.dokumentuwagi, k.kategoria, r.id_kategoria, j.skrot, r.id_jezyk, "
+                                   "r.szablon,"));
+    z->ASK->SQL.Add(QStringLiteral("r.PisemneLiczbaStron, r.PobraneWynagrodzenieJednostkowe, "
+                                   "r.PobraneWynagrodzenieDokument, r.PisemneLiczbaEgzemplarzy, "
+                                   "r.PobraneWynagrodzenieDodatkowe, r.PobraneWynagrodzenie"));
+    z->ASK->SQL.Add(QStringLiteral("FROM Repertorium r,Jezyk j,Kategoria k WHERE r.id_jezyk = j.id_jezyk AND "
+                                   "r.id_kategoria = k.id_kategoria AND r.id_zlecenie=") +
+                    data::sqlInt(id));
+    z->ASK->Close();
+    z->ASK->Open();
+
+    // 6 to 8. The staging folder, emptied, and the attachment list over it.
+    const QString path = orders::programPath();
+    const bool pdRepertorium = orders::settingOn(QStringLiteral("PDRepertorium"));
+    CzyscTEMP();
+    z->WyswietlTEMP(path + QStringLiteral("Data/TEMP/*.*"));
+
+    // 9.
+    z->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(z);
+    const QString odp = z->Odp->text();
+    if (odp != QStringLiteral("1") && odp != QStringLiteral("2")) {
+        UsunZlecenieTymczasowe(id);
+        return;
+    }
+
+    // Confirmation. 1. The amount due, in whole grosze of the sum of the entries' fees.
+    ASK->Close();
+    ASK->SQL.Clear();
+    ASK->SQL.Add(QStringLiteral("SELECT Sum(PobraneWynagrodzenie) as Suma FROM Repertorium"));
+    ASK->SQL.Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id));
+    ASK->Open();
+    const QString doZaplaty = data::sqlAmountOf(ASK->FieldByName(QStringLiteral("Suma")).AsFloat());
+    ASK->Close();
+
+    // 2. The entries still open.
+    ASK->SQL.Clear();
+    ASK->SQL.Add(QStringLiteral("SELECT Count(*) as Ile FROM Repertorium"));
+    ASK->SQL.Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id));
+    ASK->SQL.Add(QStringLiteral("AND zamkniete=false"));
+    ASK->Open();
+    const int ile = ASK->FieldByName(QStringLiteral("Ile")).AsInteger();
+    ASK->Close();
+
+    // 3. The order row completed.
+    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& update = SQL->Slot(0);
+    update.Clear();
+    update.Add(QStringLiteral("UPDATE Zlecenie"));
+    update.Add(QStringLiteral("SET Id_Klient=") + data::sqlInt(platform::StrToInt(z->id_klient->text())) +
+               QStringLiteral(", DataPrzyjecia=") + data::sqlDate(z->DataPrzyjecia->date()) +
+               QStringLiteral(", DataWydania=") + data::sqlDate(z->DataWydania->date()) + QStringLiteral(", REC_TMP=false,"));
+    update.Add(QStringLiteral("DoZaplaty=") + doZaplaty +
+               (ile < 1 ? QStringLiteral(",Zamkniete=true") : QStringLiteral(",Zamkniete=false")));
+    update.Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id));
+    SQL->ExecSQL(0);
+
+    // 4.
+    QZlecenia->Close();
+    QZlecenia->Open();
+    QKlient->Close();
+    QKlient->Open();
+
+    // 5. The year folder; one that exists, or cannot be made, is not reported.
+    platform::CreateDir(path + QStringLiteral("Data/") + QString::number(rok));
+
+    // 6 and 7. Every entry, in id order, gets its numbers and its document.
+    qint64 numerRep = 0, numerAll = 0;
+    NumeryRepertorium(rok, numerRep, numerAll);
+    ASK->Close();
+    ASK->SQL.Clear();
+    ASK->SQL.Add(QStringLiteral("SELECT r.id_repertorium, j.skrot, j.id_jezyk, j.DokumentReferencyjny,"));
+    ASK->SQL.Add(QStringLiteral("r.Szablon"));
+    ASK->SQL.Add(QStringLiteral("FROM Repertorium r, Jezyk j"));
+    ASK->SQL.Add(QStringLiteral("WHERE r.Id_jezyk = j.Id_jezyk"));
+    ASK->SQL.Add(QStringLiteral("AND r.id_zlecenie=") + data::sqlInt(id));
+    ASK->SQL.Add(QStringLiteral("ORDER BY r.id_repertorium"));
+    ASK->Open();
+    for (ASK->First(); !ASK->Eof(); ASK->Next()) {
+        KopiujDokumentWpisu(SzablonWpisu(ASK->FieldByName(QStringLiteral("Szablon")).AsString(),
+                                         ASK->FieldByName(QStringLiteral("id_jezyk")).AsInteger()),
+                            numerRep, rok);
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        SQL->Slot(0).Clear();
+        SQL->Slot(0).Add(QStringLiteral("UPDATE Repertorium"));
+        SQL->Slot(0).Add(QStringLiteral("SET rok=") + data::sqlInt(rok) + QStringLiteral(", numer=") +
+                         data::sqlInt(numerRep) + QStringLiteral(", numerall=") + data::sqlInt(numerAll));
+        SQL->Slot(0).Add(QStringLiteral("WHERE id_repertorium=") +
+                         data::sqlInt(ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger()));
+        SQL->ExecSQL(0);
+        ++numerRep;
+        ++numerAll;
+    }
+    ASK->Close();
+    QRepertorium->Close();
+    QRepertorium->Open();
+
+    // 8. The attachments go into the order's folder.
+    PrzeniesZalaczniki(numer, rok);
+
+    // 9.
+    if (pdRepertorium) System->setCurrentWidget(Repertorium);
+
+    // 10. Sent at once when so set.
+    if (odp == QStringLiteral("2")) WysylkaZlecenia(id, QStringLiteral("0"));
+}

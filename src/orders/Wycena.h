@@ -1,0 +1,45 @@
+#pragma once
+// The fee arithmetic of every dialog that prices a document, in whole grosze (64-bit).
+// A pricing field is a pair of edits for an amount (złote and grosze) or one edit for a count.
+#include <QString>
+#include <QtGlobal>
+
+class QLineEdit;
+
+namespace orders {
+
+// The whole-number rule of the pricing fields: a text that does not convert is -1, and so is
+// "-1" itself; a field is a whole number when its value is not -1.
+int pricingValueOrMinusOne(const QString& text);
+bool isPricingNumber(const QString& text);
+// A field as the arithmetic reads it: a text that does not convert counts as 0.
+qint64 pricingValueOrZero(const QString& text);
+
+// Grosze as shown in an edit: a "0" before a value from 0 to 9 ("05"), else the number.
+QString groszeText(qint64 grosze);
+
+struct AmountPair {
+    QString zlote;
+    QString grosze;
+    bool operator==(const AmountPair&) const = default;
+};
+
+// The fee for a document: pages p at the rate r złote s grosze per page. g = p*s; the złote
+// are p*r + g div 100 and the grosze g mod 100 (the quotient and remainder of the integers).
+AmountPair feeForDocument(qint64 pages, qint64 rateZlote, qint64 rateGrosze);
+// The total: c extra copies at e złote f grosze, plus the fee w złote v grosze.
+// u = c*f + v; the złote are c*e + w + u div 100 and the grosze u mod 100.
+AmountPair totalWithCopies(qint64 copies, qint64 copyZlote, qint64 copyGrosze,
+                           qint64 feeZlote, qint64 feeGrosze);
+
+// A stored amount put back into a pair of edits: n = the amount times 100, rounded; the złote
+// n div 100, the grosze n mod 100 with two digits.
+AmountPair splitStoredAmount(double zlote);
+
+// Reading priced fields back: a count or the whole grosze of an amount pair; a field that is
+// not a whole number raises the platform's conversion error ("'x' is not a valid integer
+// value"), which ends the caller's handler with the standard error box.
+int readCount(const QLineEdit* edit);
+qint64 readAmount(const QLineEdit* zlote, const QLineEdit* grosze);
+
+} // namespace orders
