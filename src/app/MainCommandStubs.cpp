@@ -14,25 +14,9 @@ void TRepertoriumTlumacza::NowyRodzajClick() {}
 void TRepertoriumTlumacza::ZmienRodzajClick() {}
 void TRepertoriumTlumacza::UsunRodzajClick() {}
 
-// shell (archive, help, tips, about, menu enabling)
-void TRepertoriumTlumacza::PlikArchiwizujDaneClick() {}
-void TRepertoriumTlumacza::Pomoc1Click() {}
-void TRepertoriumTlumacza::InfoClick() {}
-void TRepertoriumTlumacza::wwwClick() {}
-void TRepertoriumTlumacza::Informacje1Click() {}
-void TRepertoriumTlumacza::SpeedButton11Click() {}
-void TRepertoriumTlumacza::PlikClick() {}
-void TRepertoriumTlumacza::Klienci1Click() {}
-void TRepertoriumTlumacza::FunkcjeClick() {}
-void TRepertoriumTlumacza::EdycjaClick() {}
-void TRepertoriumTlumacza::PrzegladClick() {}
-void TRepertoriumTlumacza::Ustawienia1Click() {}
-void TRepertoriumTlumacza::KlientPopUpPopup() {}
-void TRepertoriumTlumacza::ZleceniePopUpPopup() {}
-void TRepertoriumTlumacza::RepertoriumPopUpPopup() {}
-void TRepertoriumTlumacza::KategoriaPopUpPopup() {}
-void TRepertoriumTlumacza::RodzajPopUpPopup() {}
-void TRepertoriumTlumacza::InnePopUpPopup() {}
+// ledger integration: the handlers of its controls on the settings page
+void TRepertoriumTlumacza::IntegracjaKPiRClick() {}
+void TRepertoriumTlumacza::RodzajChange() {}
 
 // orders
 void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {}

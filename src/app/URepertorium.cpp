@@ -129,6 +129,7 @@ void TRepertoriumTlumacza::BuildLayout() {
     BuildListPages();
     BuildDictionaryPages();
     BuildStatisticsPage();
+    AttachShell();
     System->setCurrentWidget(Klienci);
 }
 

@@ -170,6 +170,206 @@ public:
     // ---- list display, settings page, status bar, menus and toolbar (app/, lists/) ----
     void FormResize();
     // SHELL-MEMBERS
+    // The image list (app/ImageList.h): the picture at a position, for menus, toolbar, grids.
+    QIcon ImageList(int index) const;
+    // Run by BuildLayout once every page is built: the popup menus of the grids, the cell
+    // drawing, the grids' Enter and double click, the reactions to the lists' movement.
+    void AttachShell();
+    void AttachListDisplay();   // lists/MainDisplay.cpp
+
+    // Settings page, group "Parametry" inside UstawieniaParametry (app/MainShell.cpp). The
+    // page's Tag is 1 while UstawieniaShow loads the controls.
+    QGroupBox* Parametry = nullptr;
+    QCheckBox* IntegracjaKPiR = nullptr;
+    QRadioButton* iFaktury = nullptr;
+    QRadioButton* iRachunki = nullptr;
+    QLabel* LRodzaj = nullptr;
+    QComboBox* Rodzaj = nullptr;
+    QCheckBox* PDRepertorium = nullptr;
+    QCheckBox* ZZPoZakonczeniuZlecenia = nullptr;
+    QCheckBox* ZawszePokazujKlientowZCalejBazy = nullptr;
+    QCheckBox* WysylajZleceniePoWprowadzeniu = nullptr;   // never visible
+    QCheckBox* ZamykajPoWycenie = nullptr;
+    QLineEdit* PathSzablony = nullptr;
+    QComboBox* WydrukRepertorium = nullptr;
+    QComboBox* DataPodstawowa = nullptr;
+    void UstawieniaShow();
+    void PDRepertoriumClick();
+    void KlienciShow();
+    // The ledger integration's handlers of IntegracjaKPiR, iFaktury, iRachunki and Rodzaj
+    // (billing/; empty until the integration is built, app/MainCommandStubs.cpp).
+    void IntegracjaKPiRClick();
+    void RodzajChange();
+
+    // Status bar and clock (app/MainShell.cpp).
+    void SBDrawPanel(QPainter& painter, int panel, const QRect& rect);
+    void SBClick(const QPoint& pos);   // pos in the status bar's coordinates
+    void TimerTimer();
+
+    // List display (lists/MainDisplay.cpp): the information panel, the similar documents,
+    // the list statistics; the refreshes that follow the lists' movement.
+    QLabel* Stan = nullptr;
+    QLabel* Termin = nullptr;
+    QLabel* LiczbaStron = nullptr;
+    QLabel* LiczbaEgzemplarzy = nullptr;
+    QLabel* Wynagrodzenie = nullptr;
+    platform::TDBGrid* GInne = nullptr;
+    QLabel* Zlecen = nullptr;
+    QLabel* Wpisow = nullptr;
+    QLabel* Stron = nullptr;
+    QLabel* WynagrodzenieSuma = nullptr;
+    void QRepertoriumAfterScroll();
+    void QZleceniaAfterScroll();
+    void QRepertoriumAfterOpen();
+    void RepertoriumShow();
+    void ZleceniaShow();
+    void GKlientKeyDown();        // Enter on GKlient
+    void GZlecenieKeyDown();      // Enter on GZlecenie
+    void GRepertoriumKeyDown();   // Enter on GRepertorium
+    void GRepertoriumDblClick();
+    // Refreshes the attachments window, while it is showing, for the order of the current row
+    // of `list` (number "Zlecenie", year `rokField`, "DataPrzyjecia", "Nazwisko"): its labels
+    // Numer, Data and Klient and its WyswietlTEMP(mask) slot.
+    void OdswiezZalaczniki(platform::TQuery* list, const QString& rokField);
+
+    // Main menu items (app/MainShell.cpp), named as the menu design names them. The eight
+    // menus are MenuPlik .. MenuPomoc (objectName Plik, Klienci1, Funkcje, Edycja, Przeglad,
+    // Rozliczenia, Ustawienia1, Pomoc).
+    QAction* PlikArchiwizujDane = nullptr;
+    QAction* PodgladRepertorium = nullptr;
+    QAction* DrukujRepertorium = nullptr;
+    QAction* FNowyKlient = nullptr;
+    QAction* FZmienDaneKlienta = nullptr;
+    QAction* FUsunKlienta = nullptr;
+    QAction* FunkcjeNoweZlecenie1 = nullptr;
+    QAction* FunkcjeNoweZlecenie = nullptr;
+    QAction* Nowezlecenietlumaczeniaustnego1 = nullptr;
+    QAction* Odmowat1 = nullptr;
+    QMenu* ZlecenieRaport = nullptr;
+    QAction* RaportZlecenPokaz = nullptr;
+    QAction* RaportZlecenDrukuj = nullptr;
+    QAction* WczytajZlecenieZPliku = nullptr;   // hidden
+    QAction* ZapiszZlecenieDoPliku = nullptr;   // hidden
+    QAction* WyslijZlecenie = nullptr;          // hidden
+    QAction* ZmieDaneZlecenia = nullptr;
+    QAction* UsunZlecenie = nullptr;
+    QAction* DodajDokumentDoZlecenia = nullptr;
+    QAction* ZalacznikiZlecenia = nullptr;
+    QMenu* Zaplata = nullptr;
+    QAction* ZZaplacone = nullptr;
+    QAction* ZNieZaplacone = nullptr;
+    QMenu* Rozliczenia2 = nullptr;
+    QAction* WystawfakturVAT1 = nullptr;
+    QAction* Wystawrachunek2 = nullptr;
+    QAction* EdytujDokument = nullptr;
+    QAction* DrukujDokument = nullptr;
+    QAction* ZamknijDokument = nullptr;
+    QAction* DrukujZakonczDokument = nullptr;
+    QAction* ZapiszDokumentJako = nullptr;
+    QAction* WyslijDokument = nullptr;          // hidden
+    QMenu* Flaga2 = nullptr;
+    QAction* N31 = nullptr;
+    QAction* N32 = nullptr;
+    QAction* N33 = nullptr;
+    QAction* N34 = nullptr;
+    QAction* N35 = nullptr;
+    QAction* N36 = nullptr;
+    QAction* N37 = nullptr;
+    QAction* brak1 = nullptr;
+    QAction* ZmienDokumentWRepertorium = nullptr;
+    QAction* WykreslWpis = nullptr;
+    QAction* UsunWpis = nullptr;
+    QAction* Otw3 = nullptr;
+    QAction* Wykorzystaj = nullptr;
+    QAction* PokazKlienta = nullptr;
+    QAction* PokazZlecenia = nullptr;
+    QAction* PokazDokumenty = nullptr;
+    QAction* PokazWszystkichKlientow = nullptr;
+    QAction* PokazWszystkieZlecenia = nullptr;
+    QAction* PokazWszystkieDokumenty = nullptr;
+    QAction* Szukaj = nullptr;
+    QAction* CzyscKryteriaSzukania = nullptr;
+    QAction* WystawFakture = nullptr;
+    QAction* WystawRachunek = nullptr;
+    QAction* NowaKategoria = nullptr;
+    QAction* ZmienKategorie = nullptr;
+    QAction* UsunKategorie = nullptr;
+    QAction* NowyRodzaj = nullptr;
+    QAction* ZmienRodzaj = nullptr;
+    QAction* UsunRodzaj = nullptr;
+    QAction* DokumentReferencyjny = nullptr;
+    QAction* ZmienDaneTlumacza = nullptr;
+    QAction* Pomoc1 = nullptr;
+    QAction* Info = nullptr;
+    QAction* www = nullptr;
+    QAction* Informacje1 = nullptr;
+
+    // Popup menus of the grids and their items.
+    QMenu* KlientPopUp = nullptr;
+    QAction* Nowezlecenie2 = nullptr;
+    QAction* ZlecenieTlumaczeniaUstnego = nullptr;
+    QAction* OdmowaTlumaczenia = nullptr;
+    QAction* Nowyklient1 = nullptr;
+    QAction* Zmiedaneklienta1 = nullptr;
+    QAction* Usuklienta1 = nullptr;
+    QAction* Pokazleceniategoklienta1 = nullptr;
+    QAction* Pokadokumentytegoklienta1 = nullptr;
+    QMenu* ZleceniePopUp = nullptr;
+    QAction* Nowezlecenie1 = nullptr;
+    QAction* Zlecenietumaczeniaustnego1 = nullptr;
+    QAction* Odmowatumaczenia1 = nullptr;
+    QMenu* ZlecenieRaport2 = nullptr;
+    QAction* RaportPokaz2 = nullptr;
+    QAction* ZlecenieDrukuj2 = nullptr;
+    QAction* ZWczytajZlecenieZPliku = nullptr;   // hidden
+    QAction* ZZapiszZlecenieDoPliku = nullptr;   // hidden
+    QAction* ZWyslijZlecenie = nullptr;          // hidden
+    QAction* Zmiedanezlecenia1 = nullptr;
+    QAction* ZUsunZlecenie = nullptr;
+    QAction* Dodajdokumentdozlecenia2 = nullptr;
+    QAction* ZalacznikiZlecenia2 = nullptr;
+    QAction* Pokaklienta1 = nullptr;
+    QAction* Dokumentyzlecenia1 = nullptr;
+    QMenu* Zapata1 = nullptr;
+    QAction* Zapacone1 = nullptr;
+    QAction* Niezapacone1 = nullptr;
+    QMenu* Rozliczenia1 = nullptr;
+    QAction* WystawFakture1 = nullptr;
+    QAction* WystawRachunek1 = nullptr;
+    QMenu* RepertoriumPopUp = nullptr;
+    QAction* Otw1 = nullptr;
+    QAction* Drukuj1 = nullptr;
+    QAction* Zamknijdokument1 = nullptr;
+    QAction* DrukujiZakocz1 = nullptr;
+    QMenu* Flaga1 = nullptr;
+    QAction* brak2 = nullptr;
+    QAction* Zmiewpiswrepertorium1 = nullptr;
+    QAction* Wykrelwpiszrepertorium1 = nullptr;
+    QAction* UsunWpisZRepertorium = nullptr;
+    QAction* ZapiszDokumentJako1 = nullptr;
+    QAction* WyslijDokument1 = nullptr;          // hidden
+    QAction* Nowezlecenie3 = nullptr;
+    QAction* Zlecenietumaczeniaustnego2 = nullptr;
+    QAction* Odmowatumaczenia2 = nullptr;
+    QAction* Pokaklienta2 = nullptr;
+    QAction* Pokazleceniaklienta1 = nullptr;
+    QAction* ZalacznikiZleceniaClick1 = nullptr;
+    QAction* Repertorium1 = nullptr;
+    QAction* Drukujrepertorium1 = nullptr;
+    QMenu* KategoriaPopUp = nullptr;
+    QAction* Dodaj = nullptr;
+    QAction* Zmie1 = nullptr;
+    QAction* Usun = nullptr;
+    QMenu* RodzajPopUp = nullptr;
+    QAction* Nowyrodzaj1 = nullptr;
+    QAction* Zmierodzaj1 = nullptr;
+    QAction* Usurodzaj1 = nullptr;
+    QAction* Edytujdokumentreferencyjny1 = nullptr;
+    QMenu* InnePopUp = nullptr;
+    QAction* Otw2 = nullptr;
+    QAction* Wykorzystaj1 = nullptr;
+    // The toolbar's buttons, by name ("ToolButton21", ...).
+    QToolButton* ToolButton(const QString& name) const;
 
     // ---- dictionaries (dictionaries/) ----
     // DICTIONARIES-MEMBERS

@@ -1,4 +1,238 @@
-// The display of the lists: cells, the document information panel, the list statistics.
+// The display of the lists: the drawing of the order and register cells, the document
+// information panel, the similar documents, the list statistics, the grids' Enter and double
+// click, and what follows a move to another row of the order or register list.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
 #include "app/URepertorium.h"
+#include "exchange/UZalaczniki.h"
+#include "lists/CellDrawing.h"
+#include "platform/Format.h"
+#include "platform/Handlers.h"
+#include "platform/Registry.h"
 
-void TRepertoriumTlumacza::BuildPanelInformacji() {}
+using platform::TQuery;
+
+namespace {
+
+const QString kKey = QStringLiteral("SOFTWARE\\MorvenWare\\Travenko");
+
+QLabel* valueLabel(QWidget* parent, const char* name) {
+    auto* l = new QLabel(QString::fromLatin1(name), parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// A group of captions with their value labels, one pair a line.
+QGroupBox* captionGroup(QWidget* parent, const QString& title,
+                        std::initializer_list<std::pair<QString, QLabel*>> rows) {
+    auto* box = new QGroupBox(title, parent);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+    int line = 0;
+    for (const auto& [caption, label] : rows) {
+        label->setParent(box);
+        grid->addWidget(new QLabel(caption, box), line, 0);
+        grid->addWidget(label, line, 1);
+        ++line;
+    }
+    grid->setColumnStretch(1, 1);
+    return box;
+}
+
+} // namespace
+
+void TRepertoriumTlumacza::BuildPanelInformacji() {
+    auto* column = new QVBoxLayout(PanelInformacji);
+    column->setContentsMargins(2, 0, 0, 0);
+
+    Stan = valueLabel(PanelInformacji, "Stan");
+    Termin = valueLabel(PanelInformacji, "Termin");
+    LiczbaStron = valueLabel(PanelInformacji, "LiczbaStron");
+    LiczbaEgzemplarzy = valueLabel(PanelInformacji, "LiczbaEgzemplarzy");
+    Wynagrodzenie = valueLabel(PanelInformacji, "Wynagrodzenie");
+    auto* info = captionGroup(PanelInformacji, QStringLiteral("Informacje o dokumencie"),
+                              {{QStringLiteral("Stan:"), Stan},
+                               {QStringLiteral("Termin:"), Termin},
+                               {QStringLiteral("Liczba stron:"), LiczbaStron},
+                               {QStringLiteral("Liczba egz.:"), LiczbaEgzemplarzy},
+                               {QStringLiteral("Wynagrodz.:"), Wynagrodzenie}});
+    info->setObjectName(QStringLiteral("GrupaInformacje"));
+    column->addWidget(info);
+
+    auto* similar = new QGroupBox(QStringLiteral("Podobne dokumenty w kategorii"), PanelInformacji);
+    similar->setObjectName(QStringLiteral("GrupaPodobne"));
+    auto* similarLayout = new QVBoxLayout(similar);
+    similarLayout->setContentsMargins(2, 2, 2, 2);
+    GInne = new platform::TDBGrid(similar, QStringLiteral("GInne"));
+    GInne->setQuery(QInne);
+    GInne->setColumns({{QStringLiteral("Flaga"), QStringLiteral("Flaga"), 17},
+                       {QStringLiteral("DokumentInstytucja"), QStringLiteral("Instytucja"), 144},
+                       {QStringLiteral("DokumentOznaczenie"), QStringLiteral("Oznaczenie"), 78},
+                       {QStringLiteral("NumerAll"), QStringLiteral("Numer Id"), 64},
+                       {QStringLiteral("Numer"), QStringLiteral("Numer"), 64},
+                       {QStringLiteral("Rok"), QStringLiteral("Rok"), 64}});
+    similarLayout->addWidget(GInne);
+    column->addWidget(similar, 1);
+
+    Zlecen = valueLabel(PanelInformacji, "Zlecen");
+    Wpisow = valueLabel(PanelInformacji, "Wpisow");
+    Stron = valueLabel(PanelInformacji, "Stron");
+    WynagrodzenieSuma = valueLabel(PanelInformacji, "WynagrodzenieSuma");
+    auto* stats = captionGroup(PanelInformacji, QStringLiteral("Statystyka listy"),
+                               {{QStringLiteral("Zleceń:"), Zlecen},
+                                {QStringLiteral("Wpisów:"), Wpisow},
+                                {QStringLiteral("Stron:"), Stron},
+                                {QStringLiteral("Wynagrodz:"), WynagrodzenieSuma}});
+    stats->setObjectName(QStringLiteral("GrupaStatystyka"));
+    column->addWidget(stats);
+}
+
+void TRepertoriumTlumacza::AttachListDisplay() {
+    // Cell drawing.
+    if (GRepertorium)
+        GRepertorium->setItemDelegate(new lists::TListCellDelegate(lists::ListKind::Register, GRepertorium));
+    if (GZlecenie)
+        GZlecenie->setItemDelegate(new lists::TListCellDelegate(lists::ListKind::Orders, GZlecenie));
+    if (GInne) GInne->setItemDelegate(new lists::TListCellDelegate(lists::ListKind::Similar, GInne));
+
+    // The register list: statistics on opening; the similar documents and the information
+    // panel follow its current row.
+    platform::on(QRepertorium, &TQuery::opened, this, [this] { QRepertoriumAfterOpen(); });
+    platform::on(QRepertorium, &TQuery::currentChanged, this, [this] {
+        // An open list of similar documents runs again for the new current entry (with no
+        // entry it lists nothing).
+        if (QInne->Active()) {
+            QInne->Close();
+            QInne->Open();
+        }
+    });
+    platform::on(QRepertorium, &TQuery::currentChanged, this, [this] {
+        if (QRepertorium->Active() && QRepertorium->RecordCount() > 0) QRepertoriumAfterScroll();
+    });
+    platform::on(QZlecenia, &TQuery::currentChanged, this, [this] {
+        if (QZlecenia->Active() && QZlecenia->RecordCount() > 0) QZleceniaAfterScroll();
+    });
+
+    // Showing the orders and register pages.
+    QObject::connect(System, &QTabWidget::currentChanged, this, [this](int) {
+        QWidget* page = System->currentWidget();
+        if (page == Zlecenia) platform::guarded([this] { ZleceniaShow(); });
+        else if (page == Repertorium) platform::guarded([this] { RepertoriumShow(); });
+    });
+
+    // Enter and double click. The key goes on to the grid after the handler.
+    if (GKlient) {
+        platform::on(GKlient, &platform::TDBGrid::enterPressed, this, [this] { GKlientKeyDown(); });
+        platform::on(GKlient, &platform::TDBGrid::rowDoubleClicked, this, [this] { PokazZleceniaClick(); });
+    }
+    if (GZlecenie) {
+        platform::on(GZlecenie, &platform::TDBGrid::enterPressed, this, [this] { GZlecenieKeyDown(); });
+        platform::on(GZlecenie, &platform::TDBGrid::rowDoubleClicked, this, [this] { PokazDokumentyClick(); });
+    }
+    if (GRepertorium) {
+        platform::on(GRepertorium, &platform::TDBGrid::enterPressed, this, [this] { GRepertoriumKeyDown(); });
+        platform::on(GRepertorium, &platform::TDBGrid::rowDoubleClicked, this, [this] { GRepertoriumDblClick(); });
+    }
+    if (GInne) platform::on(GInne, &platform::TDBGrid::rowDoubleClicked, this, [this] { Otw2Click(); });
+}
+
+void TRepertoriumTlumacza::GKlientKeyDown() { PokazZleceniaClick(); }
+void TRepertoriumTlumacza::GZlecenieKeyDown() { PokazDokumentyClick(); }
+void TRepertoriumTlumacza::GRepertoriumKeyDown() { EdytujDokumentClick(); }
+void TRepertoriumTlumacza::GRepertoriumDblClick() { EdytujDokumentClick(); }
+
+void TRepertoriumTlumacza::OdswiezZalaczniki(TQuery* list, const QString& rokField) {
+    if (!Zalaczniki || !Zalaczniki->isVisible() || list->RecordCount() < 1) return;
+    platform::TRegistry reg;
+    reg.OpenKey(kKey, true);
+    const QString path = reg.ReadString(QStringLiteral("Path"));
+    reg.CloseKey();
+    const QString numer = list->FieldByName(QStringLiteral("Zlecenie")).AsString();
+    const QString rok = list->FieldByName(rokField).AsString();
+    const QString mask = path + QStringLiteral("Data/") + rok + QStringLiteral("/Z-") + numer +
+                         QStringLiteral("-") + rok + QStringLiteral("/*.*");
+    if (auto* l = Zalaczniki->findChild<QLabel*>(QStringLiteral("Numer")))
+        l->setText(numer + QStringLiteral("-") + rok);
+    if (auto* l = Zalaczniki->findChild<QLabel*>(QStringLiteral("Data")))
+        l->setText(list->FieldByName(QStringLiteral("DataPrzyjecia")).AsString());
+    if (auto* l = Zalaczniki->findChild<QLabel*>(QStringLiteral("Klient")))
+        l->setText(list->FieldByName(QStringLiteral("Nazwisko")).AsString());
+    // The window lists the order's folder (a slot or invokable of the attachments window).
+    if (Zalaczniki->metaObject()->indexOfMethod("WyswietlTEMP(QString)") >= 0)
+        QMetaObject::invokeMethod(Zalaczniki, "WyswietlTEMP", Qt::DirectConnection, Q_ARG(QString, mask));
+}
+
+void TRepertoriumTlumacza::QZleceniaAfterScroll() {
+    // The attachments window follows the order list only while its page is the one shown, so
+    // that a list reopened behind another page never moves the window to another order.
+    if (System->currentWidget() == Zlecenia) OdswiezZalaczniki(QZlecenia, QStringLiteral("Rok"));
+}
+
+void TRepertoriumTlumacza::QRepertoriumAfterScroll() {
+    if (QRepertorium->RecordCount() < 1) return;
+    if (System->currentWidget() == Repertorium) OdswiezZalaczniki(QRepertorium, QStringLiteral("rok"));
+    // The information panel.
+    Stan->setText(QRepertorium->FieldByName(QStringLiteral("Zamkniete")).AsBoolean()
+                      ? QStringLiteral("Zamknięte")
+                      : QStringLiteral("Otwarte"));
+    Termin->setText(QRepertorium->FieldByName(QStringLiteral("DataWydania")).AsString());
+    LiczbaStron->setText(QRepertorium->FieldByName(QStringLiteral("PisemneLiczbaStron")).AsString());
+    LiczbaEgzemplarzy->setText(QRepertorium->FieldByName(QStringLiteral("PisemneLiczbaEgzemplarzy")).AsString());
+    Wynagrodzenie->setText(Kwota(QRepertorium->FieldByName(QStringLiteral("PobraneWynagrodzenie")).AsString()));
+}
+
+void TRepertoriumTlumacza::QRepertoriumAfterOpen() {
+    // Step 1: the similar documents, for the current entry.
+    if (!QInne->Active()) QInne->Open();
+    // Step 2.
+    if (QRepertorium->RecordCount() == 0) {
+        Zlecen->setText(QStringLiteral("0"));
+        Wpisow->setText(QStringLiteral("0"));
+        Stron->setText(QStringLiteral("0"));
+        WynagrodzenieSuma->setText(QStringLiteral("0,00"));
+        return;
+    }
+    const QString list = QRepertorium->SQL.Text();
+    // Steps 3 and 4: sums over the list's own statement.
+    ASK2->Close();
+    ASK2->SQL.Clear();
+    ASK2->SQL.Add(QStringLiteral("Select sum(PobraneWynagrodzenie) as Wyn,"));
+    ASK2->SQL.Add(QStringLiteral("       sum(PisemneLiczbaStron) as Str"));
+    ASK2->SQL.Add(QStringLiteral("From ("));
+    ASK2->SQL.Add(list);
+    ASK2->SQL.Add(QStringLiteral(")"));
+    ASK2->Open();
+    Zlecen->setText(QStringLiteral("0"));
+    Wpisow->setText(QString::number(QRepertorium->RecordCount()));
+    Stron->setText(ASK2->FieldByName(QStringLiteral("Str")).AsString());
+    // Two decimal places, halves to even.
+    const double wyn = std::nearbyint(ASK2->FieldByName(QStringLiteral("Wyn")).AsFloat() * 100.0) / 100.0;
+    WynagrodzenieSuma->setText(Kwota(platform::FloatToStr(wyn)));
+    ASK2->Close();
+    // Step 5: the orders among the listed entries, counted by their ids, so that orders of
+    // different years with the same number count apart.
+    ASK2->SQL.Clear();
+    ASK2->SQL.Add(QStringLiteral("Select distinct id_zlecenie as Zlec"));
+    ASK2->SQL.Add(QStringLiteral("From ("));
+    ASK2->SQL.Add(list);
+    ASK2->SQL.Add(QStringLiteral(")"));
+    ASK2->Open();
+    Zlecen->setText(QString::number(ASK2->RecordCount()));
+    ASK2->Close();
+}
+
+void TRepertoriumTlumacza::RepertoriumShow() {
+    if (QRepertorium->RecordCount() > 0) OdswiezZalaczniki(QRepertorium, QStringLiteral("rok"));
+    if (GRepertorium) GRepertorium->setFocus();
+}
+
+void TRepertoriumTlumacza::ZleceniaShow() {
+    if (QZlecenia->RecordCount() > 0) OdswiezZalaczniki(QZlecenia, QStringLiteral("Rok"));
+    if (GZlecenie) GZlecenie->setFocus();
+}

@@ -1,0 +1,236 @@
+// How fast the lists answer on a large register: the period filter (ROKClick, all three
+// searches) for one year and for the whole register, and one quick-filter keystroke on the
+// register page and on the client page, each on the main window's real path (the search builds
+// its statement, the query opens and reads its rows, the grid's model is reset over them,
+// the register list's statistics run). The floor: the very statements that path ran, captured
+// from the connection, run bare through the SQLite C API on a second connection of the same
+// process, every row stepped and every column read.
+//
+// Run: bench/bench_lists [--benchmark_repetitions=N]   (the program folder is a temporary one)
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <sqlite3.h>
+#include <string>
+#include <vector>
+#include "app/Startup.h"
+#include "app/URepertorium.h"
+#include "bench/RegisterGenerator.h"
+#include "install/Setup.h"
+#include "lists/PeriodButtons.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Format.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
+
+namespace {
+
+// Messages go to the terminal: nothing here waits for a user.
+class ConsoleMessages : public platform::MessageService {
+public:
+    int MessageBox(const QString& text, const QString&, int) override {
+        std::fprintf(stderr, "message: %s\n", qPrintable(text));
+        return platform::IDOK;
+    }
+    void ShowError(const QString& message) override {
+        std::fprintf(stderr, "error: %s\n", qPrintable(message));
+        ++errors;
+    }
+    int ExecModal(QDialog*) override { return 0; }
+    bool OpenFile(platform::FileDialogRequest&) override { return false; }
+    bool SaveFile(platform::FileDialogRequest&) override { return false; }
+    int errors = 0;
+};
+
+TRepertoriumTlumacza* M = nullptr;
+ConsoleMessages* Messages = nullptr;
+QString DatabaseFile;
+
+// The statements the program runs on its connection while `work` runs, with their values.
+std::vector<std::string> capture(const std::function<void()>& work) {
+    static std::vector<std::string>* sink = nullptr;
+    std::vector<std::string> out;
+    sink = &out;
+    sqlite3* db = M->Database->handle();
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, [](unsigned, void*, void* p, void*) -> int {
+        auto* stmt = static_cast<sqlite3_stmt*>(p);
+        if (char* sql = sqlite3_expanded_sql(stmt)) {
+            // Statements that SQLite runs for itself (schema reads) are not the program's.
+            if (sink && std::strncmp(sql, "--", 2) != 0) sink->push_back(sql);
+            sqlite3_free(sql);
+        }
+        return 0;
+    }, nullptr);
+    work();
+    sqlite3_trace_v2(db, 0, nullptr, nullptr);
+    sink = nullptr;
+    return out;
+}
+
+// Runs the statements bare: prepare, step every row, read every column.
+size_t runBare(sqlite3* db, const std::vector<std::string>& statements) {
+    size_t bytes = 0;
+    for (const std::string& s : statements) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, s.c_str(), int(s.size()), &st, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "bare: %s\n", sqlite3_errmsg(db));
+            std::abort();
+        }
+        const int n = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int c = 0; c < n; ++c) {
+                switch (sqlite3_column_type(st, c)) {
+                case SQLITE_INTEGER: bytes += size_t(sqlite3_column_int64(st, c) & 1); break;
+                case SQLITE_FLOAT: bytes += sqlite3_column_double(st, c) > 0; break;
+                case SQLITE_TEXT: sqlite3_column_text(st, c); bytes += size_t(sqlite3_column_bytes(st, c)); break;
+                default: break;
+                }
+            }
+        }
+        sqlite3_finalize(st);
+    }
+    return bytes;
+}
+
+// ---- the scenarios, each on the main window --------------------------------------------
+
+void choosePeriod(QPushButton* down) {
+    for (QAbstractButton* b : M->GrupaOkresu->Buttons()) b->setChecked(false);
+    if (down) M->GrupaOkresu->SetDown(down, true);
+    M->RRok->blockSignals(true);
+    M->RRok->setText(QStringLiteral("2016"));
+    M->RRok->blockSignals(false);
+}
+
+void clearStrips() {
+    for (QLineEdit* e : {M->KNazwa, M->RNazwa}) {
+        e->blockSignals(true);
+        e->clear();
+        e->blockSignals(false);
+    }
+    M->CzyscKryteriaSzukaniaClick();
+}
+
+struct Scenario {
+    const char* name;
+    std::function<void()> prepare;   // puts the window in the state the step starts from
+    std::function<void()> step;      // one user action
+};
+
+// A keystroke alternates between two prefixes of a common surname, as typing and deleting
+// the last letter would.
+int Keys = 0;
+const QString kPrefixes[2] = {QStringLiteral("Ko"), QStringLiteral("Kow")};
+
+std::vector<Scenario> scenarios() {
+    return {
+        {"ROKClick/year", [] { clearStrips(); choosePeriod(M->ROK); }, [] { M->ROKClick(); }},
+        {"ROKClick/whole", [] { clearStrips(); choosePeriod(nullptr); }, [] { M->ROKClick(); }},
+        {"keystroke/register", [] { choosePeriod(nullptr); clearStrips(); M->System->setCurrentWidget(M->Repertorium); },
+         [] { M->RNazwa->setText(kPrefixes[Keys++ % 2]); }},
+        {"keystroke/clients", [] { choosePeriod(nullptr); clearStrips(); M->System->setCurrentWidget(M->Klienci); },
+         [] { M->KNazwa->setText(kPrefixes[Keys++ % 2]); }},
+    };
+}
+
+void BM_Window(benchmark::State& state, Scenario s) {
+    s.prepare();
+    s.step();   // the rows and caches warm
+    for (auto _ : state) {
+        s.step();
+        benchmark::DoNotOptimize(M->GRepertorium->model()->rowCount());
+    }
+    if (Messages->errors) state.SkipWithError("the program showed an error");
+}
+
+void BM_Bare(benchmark::State& state, Scenario s) {
+    s.prepare();
+    s.step();
+    // The statements of one step (both prefixes, so that the floor alternates like the step).
+    std::vector<std::vector<std::string>> steps = {capture(s.step), capture(s.step)};
+    sqlite3* db = platform::openSqlite(DatabaseFile);
+    size_t i = 0;
+    runBare(db, steps[0]);
+    for (auto _ : state) benchmark::DoNotOptimize(runBare(db, steps[i++ % 2]));
+    state.counters["statements"] = double(steps[0].size());
+    sqlite3_close(db);
+}
+
+// Collects the median of every benchmark for the summary.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& r : runs) {
+            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
+            const bool single = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
+            if (median || single) medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
+    }
+    std::map<std::string, double> medians;   // milliseconds
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    qputenv("XDG_CONFIG_HOME", (root + "/config").toLocal8Bit());
+    qputenv("TRAVENKO_REGISTRY", (root + "/config/MorvenWare/registry.reg").toLocal8Bit());
+    qputenv("TRAVENKO_ALIASES", (root + "/config/MorvenWare/aliases.ini").toLocal8Bit());
+    const QString folder = root + "/Travenko/";
+    install::setupProgramFolder(folder);
+    DatabaseFile = install::databaseFileFor(folder);
+
+    QElapsedTimer timer;
+    timer.start();
+    const bench::RegisterCounts counts = bench::generateRegister(DatabaseFile, bench::RegisterSize{});
+    std::printf("Generated register: %d clients, %d orders, %d entries over 20 years in %.1f s\n",
+                counts.clients, counts.orders, counts.entries, timer.elapsed() / 1000.0);
+
+    auto messages = std::make_unique<ConsoleMessages>();
+    Messages = messages.get();
+    platform::Services::setMessages(std::move(messages));
+    platform::Services::setShell(std::make_unique<platform::RecordingShell>());
+    platform::pinPolishFormats();
+    platform::setClock(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    M = static_cast<TRepertoriumTlumacza*>(app::StartUp(false));
+
+    for (const Scenario& s : scenarios()) {
+        benchmark::RegisterBenchmark((std::string(s.name) + "/window").c_str(), BM_Window, s)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+        benchmark::RegisterBenchmark((std::string(s.name) + "/bare").c_str(), BM_Bare, s)
+            ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+    }
+    benchmark::Initialize(&argc, argv);
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    std::printf("\n%-22s %12s %12s %8s\n", "scenario", "window ms", "bare ms", "ratio");
+    for (const Scenario& s : scenarios()) {
+        const auto w = reporter.medians.find(std::string(s.name) + "/window");
+        const auto b = reporter.medians.find(std::string(s.name) + "/bare");
+        if (w == reporter.medians.end() || b == reporter.medians.end()) continue;
+        std::printf("%-22s %12.2f %12.2f %8.2f\n", s.name, w->second, b->second, w->second / b->second);
+    }
+    std::printf("(register rows listed for the whole register: %d; clients: %d)\n",
+                M->QRepertorium->RecordCount(), M->QKlient->RecordCount());
+    app::DestroyWindows();
+    benchmark::Shutdown();
+    return Messages->errors ? 1 : 0;
+}
