@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -623,3 +624,25 @@ TEST_F(RegisterPrintoutTest, PrintoutLeavesTheListOnItsLastRow)
 }
 
 } // namespace
+
+// Through the program's own list: the year the program starts with, then a register number
+// typed into the register page's quick filter.
+class RegisterPrintoutThroughListTest : public RegisterPrintoutTest {};
+
+TEST_F(RegisterPrintoutThroughListTest, PrintsTheListAsTheUsersSearchLeftIt)
+{
+    regWriteInt("WydrukRepertorium", 0);
+    auto numbersPrinted = [this] {
+        QStringList out;
+        const std::vector<Row> rows = parseRows(outputText());
+        for (size_t r = 4; r < rows.size(); ++r) out << rows[r][0].text + ":" + rows[r][1].text;
+        return out;
+    };
+    preview();
+    EXPECT_EQ(numbersPrinted(), (QStringList{"1:14", "2:13", "3:12", "4:11"}));
+
+    QTest::keyClicks(main->RNumer, "13");
+    preview();
+    EXPECT_EQ(numbersPrinted(), QStringList{"1:13"});
+    EXPECT_TRUE(messages->boxes.empty());
+}
