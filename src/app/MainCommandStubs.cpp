@@ -2,18 +2,6 @@
 // removed from here and defined in the source file of its subsystem.
 #include "app/URepertorium.h"
 
-// dictionaries
-void TRepertoriumTlumacza::FNowyKlientClick() {}
-void TRepertoriumTlumacza::FZmienDaneKlientaClick() {}
-void TRepertoriumTlumacza::FUsunKlientaClick() {}
-void TRepertoriumTlumacza::ZmienDaneTlumaczaClick() {}
-void TRepertoriumTlumacza::NowaKategoriaClick() {}
-void TRepertoriumTlumacza::ZmienKategorieClick() {}
-void TRepertoriumTlumacza::UsunKategorieClick() {}
-void TRepertoriumTlumacza::NowyRodzajClick() {}
-void TRepertoriumTlumacza::ZmienRodzajClick() {}
-void TRepertoriumTlumacza::UsunRodzajClick() {}
-
 // ledger integration: the handlers of its controls on the settings page
 void TRepertoriumTlumacza::IntegracjaKPiRClick() {}
 void TRepertoriumTlumacza::RodzajChange() {}

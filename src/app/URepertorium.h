@@ -373,6 +373,15 @@ public:
 
     // ---- dictionaries (dictionaries/) ----
     // DICTIONARIES-MEMBERS
+    // Page Tlumacz: the translator's particulars (labels bound to QTlumacz) and "Zmień".
+    QPushButton* SpeedButton9 = nullptr;
+    // Page Ustawienia, inside UstawieniaSlowniki: group "Kategorie dokumentów" with the
+    // categories grid over QKategorie, group "Rodzaje tłumaczeń" with the grid of kinds of
+    // translation over QJezyki (the grid that RodzajPopUp belongs to).
+    QGroupBox* GrupaKategorie = nullptr;
+    QGroupBox* GrupaRodzaje = nullptr;
+    platform::TDBGrid* GKategoria = nullptr;
+    platform::TDBGrid* GJezyki = nullptr;
 
     // ---- orders (orders/) ----
     // ORDERS-MEMBERS

@@ -1,4 +1,462 @@
-// The dictionary pages of the main window: the translator's particulars and the settings grids.
+// The dictionaries of the main window: clients (new, change, delete), the translator's
+// particulars on the page Tlumacz, and on the page Ustawienia the document categories and the
+// kinds of translation with their templates Data/Szablony/<Id_Jezyk>.doc.
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include "app/URepertorium.h"
+#include "data/SqlText.h"
+#include "dictionaries/UDaneTlumacza.h"
+#include "dictionaries/UNowaKategoria.h"
+#include "dictionaries/UNowyKlient.h"
+#include "dictionaries/URodzajDodaj.h"
+#include "platform/Files.h"
+#include "platform/Handlers.h"
+#include "platform/Messages.h"
+#include "platform/Numbers.h"
+#include "platform/Registry.h"
+#include "platform/Services.h"
 
-void TRepertoriumTlumacza::BuildDictionaryPages() {}
+using data::sqlInt;
+using data::sqlText;
+using platform::TQuery;
+
+namespace {
+
+const QString kOdpTak = QStringLiteral("1");
+
+// The program folder (the registry value Path), ending with "/".
+QString programFolder() {
+    platform::TRegistry reg;
+    reg.OpenKey(QStringLiteral("SOFTWARE\\MorvenWare\\Travenko"), true);
+    return platform::IncludeTrailingPathDelimiter(reg.ReadString(QStringLiteral("Path")));
+}
+
+// The template of a kind of translation.
+QString szablonRodzaju(const QString& folder, qint64 idJezyk) {
+    return folder + QStringLiteral("Data/Szablony/") + QString::number(idJezyk) + QStringLiteral(".doc");
+}
+
+bool hasCurrentRow(const TQuery* q) { return q && q->Active() && q->RecNo() >= 0; }
+
+void reopen(TQuery* q) {
+    q->Close();
+    q->Open();
+}
+
+// A whole number typed into an edit; the platform's conversion error when it is none.
+int wholeNumber(const QLineEdit* e) { return platform::StrToInt(e->text()); }
+
+// The rate of TRodzajDodaj as SQL text, from its value in whole grosze.
+QString stawkaSql(const TRodzajDodaj* d) {
+    const qint64 grosze = qint64(wholeNumber(d->Stawka)) * 100 + wholeNumber(d->StawkaGr);
+    return data::sqlAmount(grosze);
+}
+
+// One caption and one label bound to a column of `q`.
+void boundRow(QFormLayout* form, QWidget* parent, TQuery* q, const QString& caption, const char* field) {
+    auto* label = new platform::TDBText(parent, QStringLiteral("DB") + QString::fromLatin1(field), q,
+                                        QString::fromLatin1(field));
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    form->addRow(caption, label);
+}
+
+} // namespace
+
+// ---- the pages -----------------------------------------------------------------------------
+
+void TRepertoriumTlumacza::BuildDictionaryPages() {
+    // Page Tlumacz: four groups of labels over QTlumacz and the button "Zmień".
+    auto* tLayout = new QVBoxLayout(Tlumacz);
+    auto group = [&](const QString& title) {
+        auto* box = new QGroupBox(title, Tlumacz);
+        auto* form = new QFormLayout(box);
+        tLayout->addWidget(box);
+        return std::make_pair(box, form);
+    };
+    auto [osobowe, fOsobowe] = group(QStringLiteral("Dane osobowe:"));
+    boundRow(fOsobowe, osobowe, QTlumacz, QStringLiteral("Imię:"), "Imie");
+    boundRow(fOsobowe, osobowe, QTlumacz, QStringLiteral("Nazwisko:"), "Nazwisko");
+    boundRow(fOsobowe, osobowe, QTlumacz, QStringLiteral("Data urodzenia:"), "DataUrodzenia");
+    boundRow(fOsobowe, osobowe, QTlumacz, QStringLiteral("Miejsce urodzenia:"), "MiejsceUrodzenia");
+    boundRow(fOsobowe, osobowe, QTlumacz, QStringLiteral("Obywatelstwo:"), "Obywatelstwo");
+    auto [zamieszkanie, fZamieszkanie] = group(QStringLiteral("Adres zamieszkania"));
+    boundRow(fZamieszkanie, zamieszkanie, QTlumacz, QStringLiteral("Adres:"), "ZamieszkanieAdres");
+    boundRow(fZamieszkanie, zamieszkanie, QTlumacz, QStringLiteral("Kod pocztowy:"), "ZamieszkanieKodPocztowy");
+    boundRow(fZamieszkanie, zamieszkanie, QTlumacz, QStringLiteral("Miejscowosc:"), "ZamieszkanieMiejscowosc");
+    auto [firma, fFirma] = group(QStringLiteral("Dane firmy"));
+    boundRow(fFirma, firma, QTlumacz, QStringLiteral("Nazwa firmy:"), "KorespondencjaFirma");
+    boundRow(fFirma, firma, QTlumacz, QStringLiteral("NIP:"), "KorespondencjaNIP");
+    boundRow(fFirma, firma, QTlumacz, QStringLiteral("Adres:"), "KorespondencjaAdres");
+    boundRow(fFirma, firma, QTlumacz, QStringLiteral("Kod pocztowy:"), "KorespondencjaKodPocztowy");
+    boundRow(fFirma, firma, QTlumacz, QStringLiteral("Miejscowosc:"), "KorespondencjaMiejscowosc");
+    boundRow(fFirma, firma, QTlumacz, QStringLiteral("E-mail:"), "KorespondencjaEmail");
+    auto [agent, fAgent] = group(QStringLiteral("Identyfikator agenta"));
+    boundRow(fAgent, agent, QTlumacz, QStringLiteral("Agent:"), "Agent");
+    boundRow(fAgent, agent, QTlumacz, QStringLiteral("Email:"), "AgentEmail");
+    auto* tButtons = new QHBoxLayout();
+    SpeedButton9 = new QPushButton(QStringLiteral("Zmień"), Tlumacz);
+    SpeedButton9->setObjectName(QStringLiteral("SpeedButton9"));
+    tButtons->addWidget(SpeedButton9);
+    tButtons->addStretch(1);
+    tLayout->addLayout(tButtons);
+    tLayout->addStretch(1);
+    platform::on(SpeedButton9, &QPushButton::clicked, this, [this] { ZmienDaneTlumaczaClick(); });
+
+    // Page Ustawienia: the two dictionaries' grids.
+    auto* sLayout = new QVBoxLayout(UstawieniaSlowniki);
+    sLayout->setContentsMargins(0, 0, 0, 0);
+    GrupaKategorie = new QGroupBox(QStringLiteral("Kategorie dokumentów"), UstawieniaSlowniki);
+    GrupaKategorie->setObjectName(QStringLiteral("GrupaKategorie"));
+    auto* kLayout = new QVBoxLayout(GrupaKategorie);
+    GKategoria = new platform::TDBGrid(GrupaKategorie, QStringLiteral("GKategoria"));
+    GKategoria->setQuery(QKategorie);
+    GKategoria->setColumns({{QStringLiteral("Kategoria"), QStringLiteral("Kategoria"), 260}});
+    kLayout->addWidget(GKategoria);
+    sLayout->addWidget(GrupaKategorie, 1);
+
+    GrupaRodzaje = new QGroupBox(QStringLiteral("Rodzaje tłumaczeń"), UstawieniaSlowniki);
+    GrupaRodzaje->setObjectName(QStringLiteral("GrupaRodzaje"));
+    auto* rLayout = new QVBoxLayout(GrupaRodzaje);
+    GJezyki = new platform::TDBGrid(GrupaRodzaje, QStringLiteral("GJezyki"));
+    GJezyki->setQuery(QJezyki);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
+    GJezyki->setColumns({
+        {QStringLiteral("Skrot"), QStringLiteral("Skrót"), 60},
+        {QStringLiteral("JezykSrc"), QStringLiteral("Język źródlowy"), 110},
+        {QStringLiteral("JezykDest"), QStringLiteral("Język docelowy"), 110},
+        {QStringLiteral("Stawka"), QStringLiteral("Stawka"), 60, right},
+        {QStringLiteral("StawkaIlosc"), QStringLiteral("Ilość"), 50, right},
+        {QStringLiteral("StawkaZa"), QStringLiteral("Za"), 80},
+    });
+    rLayout->addWidget(GJezyki);
+    sLayout->addWidget(GrupaRodzaje, 1);
+}
+
+// ---- clients -------------------------------------------------------------------------------
+
+void TRepertoriumTlumacza::FNowyKlientClick() {
+    NowyKlient->WyczyscPola();
+    NowyKlient->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(NowyKlient);
+    const QString odp = NowyKlient->Odp->text();
+    if (odp != QLatin1String("1") && odp != QLatin1String("2"))
+        return;
+    NowyKlient->WstawKlienta(*SQL);
+    reopen(QKlient);
+    QKlient->Last();
+    if (odp == QLatin1String("2"))
+        FunkcjeNoweZlecenieClick();
+}
+
+void TRepertoriumTlumacza::FZmienDaneKlientaClick() {
+    if (!hasCurrentRow(QKlient))
+        return;
+    const qint64 id = QKlient->FieldByName(QStringLiteral("id_klient")).AsLargeInt();
+    auto field = [this](const char* name) { return QKlient->FieldByName(QString::fromLatin1(name)).AsString(); };
+    NowyKlient->Nazwisko->setText(field("Nazwisko"));
+    NowyKlient->Ulica->setText(field("Ulica"));
+    NowyKlient->Dom->setText(field("Dom"));
+    NowyKlient->Lokal->setText(field("Lokal"));
+    NowyKlient->KodPocztowy->setText(field("KodPocztowy"));
+    NowyKlient->Miejscowosc->setText(field("Miejscowosc"));
+    NowyKlient->Wojewodztwo->setText(field("Wojewodztwo"));
+    NowyKlient->Kraj->setText(field("Kraj"));
+    NowyKlient->Nip->setText(field("NIP"));
+    NowyKlient->Regon->setText(field("REGON"));
+    NowyKlient->OsobaKontaktowa->setText(field("OsobaKontaktowa"));
+    NowyKlient->Uwagi->setPlainText(field("Uwagi"));
+    NowyKlient->Telefon->setText(field("Telefon"));
+    NowyKlient->Fax->setText(field("Fax"));
+    NowyKlient->Email->setText(field("Email"));
+    NowyKlient->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(NowyKlient);
+
+    if (NowyKlient->Odp->text() == kOdpTak) {
+        const TNowyKlient* d = NowyKlient;
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        platform::TStrings& s = SQL->Slot(0);
+        s.Clear();
+        s.Add(QStringLiteral("UPDATE Klient"));
+        s.Add(QStringLiteral("SET Nazwisko=") + sqlText(d->Nazwisko->text()) +
+              QStringLiteral(",NIP=") + sqlText(d->Nip->text()) +
+              QStringLiteral(",REGON=") + sqlText(d->Regon->text()) +
+              QStringLiteral(",Kraj=") + sqlText(d->Kraj->text()) +
+              QStringLiteral(",Miejscowosc=") + sqlText(d->Miejscowosc->text()) +
+              QStringLiteral(",Wojewodztwo=") + sqlText(d->Wojewodztwo->text()) +
+              QStringLiteral(",KodPocztowy=") + sqlText(d->KodPocztowy->text()) +
+              QStringLiteral(",Ulica=") + sqlText(d->Ulica->text()) +
+              QStringLiteral(",Dom=") + sqlText(d->Dom->text()) +
+              QStringLiteral(",Lokal=") + sqlText(d->Lokal->text()) +
+              QStringLiteral(",Telefon=") + sqlText(d->Telefon->text()) +
+              QStringLiteral(",Fax=") + sqlText(d->Fax->text()) +
+              QStringLiteral(",Email=") + sqlText(d->Email->text()) +
+              QStringLiteral(",OsobaKontaktowa=") + sqlText(d->OsobaKontaktowa->text()) +
+              QStringLiteral(","));
+        s.Add(QStringLiteral("Uwagi=") + sqlText(d->Uwagi->toPlainText()));
+        s.Add(QStringLiteral("WHERE Id_Klient=") + sqlInt(id));
+        SQL->ExecSQL(0);
+    }
+    reopen(QKlient);
+}
+
+void TRepertoriumTlumacza::FUsunKlientaClick() {
+    if (!hasCurrentRow(QKlient))
+        return;
+    const qint64 id = QKlient->FieldByName(QStringLiteral("id_klient")).AsLargeInt();
+    ASK->Close();
+    ASK->SQL.Clear();
+    ASK->SQL.Add(QStringLiteral("SELECT count(*) as Ile FROM Zlecenie"));
+    ASK->SQL.Add(QStringLiteral("WHERE id_klient=") + sqlInt(id));
+    ASK->Open();
+    if (ASK->FieldByName(QStringLiteral("Ile")).AsInteger() <= 0) {
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        SQL->Slot(2).Clear();
+        SQL->Slot(2).Add(QStringLiteral("DELETE FROM Klient"));
+        SQL->Slot(2).Add(QStringLiteral("WHERE Id_Klient=") + sqlInt(id));
+        SQL->ExecSQL(2);
+    } else {
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Klienta nie można usunąc z listy, gdyż istnieją dla niego zlecenia."),
+            QStringLiteral("Uwaga"), platform::MB_ICONERROR | platform::MB_OK);
+    }
+    ASK->Close();
+    reopen(QKlient);
+}
+
+// ---- the translator ------------------------------------------------------------------------
+
+void TRepertoriumTlumacza::ZmienDaneTlumaczaClick() {
+    TDaneTlumacza* d = DaneTlumacza;
+    d->Odp->setText(QStringLiteral("0"));
+    auto field = [this](const char* name) { return QTlumacz->FieldByName(QString::fromLatin1(name)).AsString(); };
+    d->Imie->setText(field("Imie"));
+    d->Nazwisko->setText(field("Nazwisko"));
+    d->DataUrodzenia->setText(field("DataUrodzenia"));
+    d->MiejsceUrodzenia->setText(field("MiejsceUrodzenia"));
+    d->Obywatelstwo->setText(field("Obywatelstwo"));
+    d->ZamieszkanieAdres->setText(field("ZamieszkanieAdres"));
+    d->ZamieszkanieKodPocztowy->setText(field("ZamieszkanieKodPocztowy"));
+    d->ZamieszkanieMiejscowosc->setText(field("ZamieszkanieMiejscowosc"));
+    d->KorespondencjaFirma->setText(field("KorespondencjaFirma"));
+    d->KorespondencjaNIP->setText(field("KorespondencjaNIP"));
+    d->KorespondencjaAdres->setText(field("KorespondencjaAdres"));
+    d->KorespondencjaKodPocztowy->setText(field("KorespondencjaKodPocztowy"));
+    d->KorespondencjaMiejscowosc->setText(field("KorespondencjaMiejscowosc"));
+    d->KorespondencjaEmail->setText(field("KorespondencjaEmail"));
+    d->Agent->setText(platform::IntToStr(platform::StrToIntDef(field("Agent"), 0)));
+    d->AgentEmail->setText(field("AgentEmail"));
+    const qint64 id = QTlumacz->FieldByName(QStringLiteral("id_tlumacz")).AsLargeInt();
+    platform::Services::messages().ExecModal(d);
+    if (d->Odp->text() != kOdpTak)
+        return;
+
+    auto line = [](const char* column, const QLineEdit* e) {
+        return QString::fromLatin1(column) + QLatin1Char('=') + sqlText(e->text()) + QLatin1Char(',');
+    };
+    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& s = SQL->Slot(0);
+    s.Clear();
+    s.Add(QStringLiteral("UPDATE Tlumacz SET Imie=") + sqlText(d->Imie->text()) + QLatin1Char(','));
+    s.Add(line("Nazwisko", d->Nazwisko));
+    s.Add(line("DataUrodzenia", d->DataUrodzenia));
+    s.Add(line("MiejsceUrodzenia", d->MiejsceUrodzenia));
+    s.Add(line("Obywatelstwo", d->Obywatelstwo));
+    s.Add(line("ZamieszkanieAdres", d->ZamieszkanieAdres));
+    s.Add(line("ZamieszkanieKodPocztowy", d->ZamieszkanieKodPocztowy));
+    s.Add(line("ZamieszkanieMiejscowosc", d->ZamieszkanieMiejscowosc));
+    s.Add(line("KorespondencjaFirma", d->KorespondencjaFirma));
+    s.Add(line("KorespondencjaNIP", d->KorespondencjaNIP));
+    s.Add(line("KorespondencjaEmail", d->KorespondencjaEmail));
+    s.Add(line("KorespondencjaAdres", d->KorespondencjaAdres));
+    s.Add(line("KorespondencjaKodPocztowy", d->KorespondencjaKodPocztowy));
+    s.Add(line("KorespondencjaMiejscowosc", d->KorespondencjaMiejscowosc));
+    s.Add(QStringLiteral("Agent=") + sqlInt(platform::StrToIntDef(d->Agent->text(), 0)) + QLatin1Char(','));
+    s.Add(QStringLiteral("AgentEmail=") + sqlText(d->AgentEmail->text()));
+    s.Add(QStringLiteral("WHERE id_tlumacz=") + sqlInt(id));
+    SQL->ExecSQL(0);
+    reopen(QTlumacz);
+}
+
+// ---- document categories -------------------------------------------------------------------
+
+void TRepertoriumTlumacza::NowaKategoriaClick() {
+    TNowaKategoriaDokumentu* d = NowaKategoriaDokumentu;
+    d->Kategoria->setText(QString());
+    d->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(d);
+    if (d->Odp->text() != kOdpTak)
+        return;
+    try {
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        platform::TStrings& s = SQL->Slot(1);
+        s.Clear();
+        s.Add(QStringLiteral("INSERT INTO Kategoria"));
+        s.Add(QStringLiteral("(Kategoria)"));
+        s.Add(QStringLiteral("VALUES (") + sqlText(d->Kategoria->text()) + QLatin1Char(')'));
+        SQL->ExecSQL(1);
+    } catch (...) {
+        // The document dialogs read "1" as "a category was inserted".
+        d->Odp->setText(QStringLiteral("0"));
+        throw;
+    }
+    reopen(QKategorie);
+}
+
+void TRepertoriumTlumacza::ZmienKategorieClick() {
+    if (!hasCurrentRow(QKategorie))
+        return;
+    TNowaKategoriaDokumentu* d = NowaKategoriaDokumentu;
+    const qint64 id = QKategorie->FieldByName(QStringLiteral("Id_Kategoria")).AsLargeInt();
+    d->Kategoria->setText(QKategorie->FieldByName(QStringLiteral("Kategoria")).AsString());
+    d->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(d);
+    if (d->Odp->text() != kOdpTak)
+        return;
+    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& s = SQL->Slot(0);
+    s.Clear();
+    s.Add(QStringLiteral("UPDATE Kategoria"));
+    s.Add(QStringLiteral("SET Kategoria=") + sqlText(d->Kategoria->text()));
+    s.Add(QStringLiteral("WHERE id_kategoria=") + sqlInt(id));
+    SQL->ExecSQL(0);
+    reopen(QKategorie);
+}
+
+void TRepertoriumTlumacza::UsunKategorieClick() {
+    if (!hasCurrentRow(QKategorie))
+        return;
+    const qint64 id = QKategorie->FieldByName(QStringLiteral("Id_Kategoria")).AsLargeInt();
+    ASK->Close();
+    ASK->SQL.Clear();
+    ASK->SQL.Add(QStringLiteral("SELECT count(*) as Ile FROM Repertorium"));
+    ASK->SQL.Add(QStringLiteral("WHERE id_kategoria=") + sqlInt(id));
+    ASK->Open();
+    if (ASK->FieldByName(QStringLiteral("Ile")).AsInteger() <= 0) {
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        SQL->Slot(2).Clear();
+        SQL->Slot(2).Add(QStringLiteral("DELETE FROM Kategoria"));
+        SQL->Slot(2).Add(QStringLiteral("WHERE Id_Kategoria=") + sqlInt(id));
+        SQL->ExecSQL(2);
+    } else {
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Nie można usunąc kategorii z listy, gdyż istnieją dla niej dokumenty."),
+            QStringLiteral("Uwaga"), platform::MB_ICONERROR | platform::MB_OK);
+    }
+    ASK->Close();
+    reopen(QKategorie);
+}
+
+// ---- kinds of translation ------------------------------------------------------------------
+
+void TRepertoriumTlumacza::NowyRodzajClick() {
+    TRodzajDodaj* d = RodzajDodaj;
+    d->Zapisz->setEnabled(false);
+    d->Odp->setText(QStringLiteral("0"));
+    for (QLineEdit* e : {d->Skrot, d->JezykDocelowy, d->JezykZrodlowy, d->Stawka, d->StawkaGr, d->Ile, d->Jednostka})
+        e->setText(QString());
+    d->DokumentReferencyjny->setText(QString());
+    d->StawkaChange();
+    platform::Services::messages().ExecModal(d);
+    if (d->Odp->text() != kOdpTak)
+        return;
+
+    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& s = SQL->Slot(1);
+    s.Clear();
+    s.Add(QStringLiteral("INSERT INTO Jezyk (Skrot,JezykDest,JezykSrc,Stawka,StawkaIlosc,StawkaZa)"));
+    s.Add(QStringLiteral("VALUES(") + sqlText(d->Skrot->text()) + QLatin1Char(','));
+    s.Add(sqlText(d->JezykDocelowy->text()) + QLatin1Char(','));
+    s.Add(sqlText(d->JezykZrodlowy->text()) + QLatin1Char(','));
+    s.Add(stawkaSql(d) + QLatin1Char(','));
+    s.Add(sqlInt(wholeNumber(d->Ile)) + QLatin1Char(','));
+    s.Add(sqlText(d->Jednostka->text()) + QLatin1Char(')'));
+    SQL->ExecSQL(1);
+
+    reopen(QJezyki);
+    QJezyki->Last();
+    // The row just inserted has the largest id (ids are never given twice).
+    ASK->Close();
+    ASK->SQL.Clear();
+    ASK->SQL.Add(QStringLiteral("SELECT Max(Id_Jezyk) as Id FROM Jezyk"));
+    ASK->Open();
+    const qint64 id = ASK->FieldByName(QStringLiteral("Id")).AsLargeInt();
+    ASK->Close();
+
+    const QString folder = programFolder();
+    const QString source = d->DokumentReferencyjny->text().isEmpty()
+                               ? folder + QStringLiteral("Data/Szablony/Default.doc")
+                               : d->DokumentReferencyjny->text();
+    // A missing source leaves the pair without a template; nothing is reported.
+    platform::CopyFile(source, szablonRodzaju(folder, id), false);
+}
+
+void TRepertoriumTlumacza::ZmienRodzajClick() {
+    if (!hasCurrentRow(QJezyki))
+        return;
+    TRodzajDodaj* d = RodzajDodaj;
+    const qint64 id = QJezyki->FieldByName(QStringLiteral("Id_Jezyk")).AsLargeInt();
+    d->Zapisz->setEnabled(true);
+    d->Odp->setText(QStringLiteral("0"));
+    auto field = [this](const char* name) { return QJezyki->FieldByName(QString::fromLatin1(name)); };
+    d->Skrot->setText(field("Skrot").AsString());
+    d->JezykDocelowy->setText(field("JezykDest").AsString());
+    d->JezykZrodlowy->setText(field("JezykSrc").AsString());
+    const qint64 grosze = data::groszeOf(field("Stawka").AsFloat());
+    d->Stawka->setText(QString::number(grosze / 100));
+    d->StawkaGr->setText(QStringLiteral("%1").arg(grosze % 100, 2, 10, QLatin1Char('0')));
+    d->Ile->setText(field("StawkaIlosc").AsString());
+    d->Jednostka->setText(field("StawkaZa").AsString());
+    d->DokumentReferencyjny->setText(QString());
+    d->StawkaChange();
+    platform::Services::messages().ExecModal(d);
+    if (d->Odp->text() != kOdpTak)
+        return;
+
+    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& s = SQL->Slot(0);
+    s.Clear();
+    s.Add(QStringLiteral("UPDATE Jezyk SET"));
+    s.Add(QStringLiteral("Skrot=") + sqlText(d->Skrot->text()) + QLatin1Char(','));
+    s.Add(QStringLiteral("JezykDest=") + sqlText(d->JezykDocelowy->text()) + QLatin1Char(','));
+    s.Add(QStringLiteral("JezykSrc=") + sqlText(d->JezykZrodlowy->text()) + QLatin1Char(','));
+    s.Add(QStringLiteral("Stawka=") + stawkaSql(d) + QLatin1Char(','));
+    s.Add(QStringLiteral("StawkaIlosc=") + sqlInt(wholeNumber(d->Ile)) + QLatin1Char(','));
+    s.Add(QStringLiteral("StawkaZa=") + sqlText(d->Jednostka->text()));
+    s.Add(QStringLiteral("WHERE id_jezyk=") + sqlInt(id));
+
+    // A chosen reference document replaces the template; a copy onto itself changes nothing.
+    if (!d->DokumentReferencyjny->text().isEmpty())
+        platform::CopyFile(d->DokumentReferencyjny->text(), szablonRodzaju(programFolder(), id), false);
+
+    SQL->ExecSQL(0);
+    reopen(QJezyki);
+}
+
+void TRepertoriumTlumacza::UsunRodzajClick() {
+    if (!hasCurrentRow(QJezyki))
+        return;
+    const qint64 id = QJezyki->FieldByName(QStringLiteral("Id_Jezyk")).AsLargeInt();
+    ASK->Close();
+    ASK->SQL.Clear();
+    ASK->SQL.Add(QStringLiteral("SELECT Count(*) as Ile FROM Repertorium WHERE id_jezyk=") + sqlInt(id));
+    ASK->Open();
+    if (ASK->FieldByName(QStringLiteral("Ile")).AsInteger() <= 0) {
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        SQL->Slot(2).Clear();
+        SQL->Slot(2).Add(QStringLiteral("DELETE FROM Jezyk WHERE id_jezyk=") + sqlInt(id));
+        SQL->ExecSQL(2);
+        // The template file stays on disk.
+        reopen(QJezyki);
+    } else {
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Nie można usunąc pozycji z listy, gdyż istnieją dla niej dokumenty."),
+            QStringLiteral("Uwaga"), platform::MB_ICONERROR | platform::MB_OK);
+    }
+    ASK->Close();
+}

@@ -1,7 +1,11 @@
 #include "dictionaries/UNowaKategoria.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include "platform/Handlers.h"
 
 TNowaKategoriaDokumentu* NowaKategoriaDokumentu = nullptr;
 
@@ -9,12 +13,49 @@ TNowaKategoriaDokumentu::TNowaKategoriaDokumentu(QWidget* parent) : QDialog(pare
     setObjectName(QStringLiteral("TNowaKategoriaDokumentu"));
     setWindowTitle(QStringLiteral("Nowa kategoria"));
     auto* layout = new QVBoxLayout(this);
+
+    layout->addWidget(new QLabel(QStringLiteral("Kategoria:"), this));
+    Kategoria = new QLineEdit(this);
+    Kategoria->setObjectName(QStringLiteral("Kategoria"));
+    Kategoria->setMinimumWidth(280);
+    layout->addWidget(Kategoria);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch(1);
+    Zapisz = new QPushButton(QStringLiteral("Zapisz"), this);
+    Zapisz->setObjectName(QStringLiteral("Zapisz"));
+    Zapisz->setDefault(true);
+    Zapisz->setEnabled(false);
+    Anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
+    Anuluj->setObjectName(QStringLiteral("Anuluj"));
+    buttons->addWidget(Zapisz);
+    buttons->addWidget(Anuluj);
+    layout->addLayout(buttons);
+
     Odp = new QLabel(QStringLiteral("0"), this);
     Odp->setObjectName(QStringLiteral("Odp"));
     Odp->setVisible(false);
     layout->addWidget(Odp);
+
+    platform::on(Zapisz, &QPushButton::clicked, this, [this] { ZapiszClick(); });
+    platform::on(Anuluj, &QPushButton::clicked, this, [this] { AnulujClick(); });
+    platform::on(Kategoria, &QLineEdit::textChanged, this, [this] { KategoriaChange(); });
 }
 
 TNowaKategoriaDokumentu::~TNowaKategoriaDokumentu() {
     if (NowaKategoriaDokumentu == this) NowaKategoriaDokumentu = nullptr;
+}
+
+void TNowaKategoriaDokumentu::ZapiszClick() {
+    Odp->setText(QStringLiteral("1"));
+    close();
+}
+
+void TNowaKategoriaDokumentu::AnulujClick() {
+    Odp->setText(QStringLiteral("0"));
+    close();
+}
+
+void TNowaKategoriaDokumentu::KategoriaChange() {
+    Zapisz->setEnabled(!Kategoria->text().isEmpty());
 }
