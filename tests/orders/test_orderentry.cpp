@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include "OrdersFixture.h"
 #include "app/URepertorium.h"
+#include "dictionaries/URodzajDodaj.h"
 #include "orders/DateMaskEdit.h"
 #include "orders/UDokumentDodaj.h"
 #include "orders/UZlecenie.h"
@@ -61,6 +62,24 @@ protected:
 
 TEST_F(OrderEntryTest, WrittenOrderWithTwoDocumentsIsNumberedFromTheSeedAndFiled) {
     startSeeded(5000, 100);
+    // One tick of the status-bar clock, as after the first second of every real run: from now
+    // on the date separator is a blank.
+    main->TimerTimer();
+    // A kind of translation made through the program without a reference document: its
+    // template is a copy of Default.doc.
+    messages->expectModal("TRodzajDodaj", [](QDialog* d) {
+        auto* r = static_cast<TRodzajDodaj*>(d);
+        const std::pair<QLineEdit*, const char*> typed[] = {{r->Skrot, "FR"},    {r->JezykZrodlowy, "francuski"},
+                                                           {r->JezykDocelowy, "polski"}, {r->Stawka, "40"},
+                                                           {r->StawkaGr, "00"},  {r->Ile, "1"},
+                                                           {r->Jednostka, "strona"}};
+        for (const auto& [edit, text] : typed) QTest::keyClicks(edit, text);
+        ASSERT_TRUE(r->Zapisz->isEnabled());
+        r->Zapisz->click();
+    });
+    main->findChild<QAction*>("NowyRodzaj")->trigger();
+    const int jezykFr = idOf("SELECT Id_Jezyk FROM Jezyk WHERE Skrot='FR'");
+    ASSERT_GT(jezykFr, 0);
     writeFile(outside + "skan.pdf", "PDF");
     QString shownNumber;
     QStringList listed;
@@ -73,7 +92,7 @@ TEST_F(OrderEntryTest, WrittenOrderWithTwoDocumentsIsNumberedFromTheSeedAndFiled
         a.kopiaGr = "05";
         addDocument(z, a);
         DocumentInput b;
-        b.jezyk = "niemiecki -> polski";
+        b.jezyk = "francuski -> polski";
         b.kategoria = "Dyplom";
         b.oznaczenie = "DYP-7";
         b.czynnosc = 1;
@@ -103,11 +122,12 @@ TEST_F(OrderEntryTest, WrittenOrderWithTwoDocumentsIsNumberedFromTheSeedAndFiled
                      "PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
                      "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenieDokument) || '|' || "
                      "printf('%.2f', PobraneWynagrodzenieDodatkowe) || '|' || printf('%.2f', PobraneWynagrodzenie) FROM Repertorium WHERE Numer=101"),
-              QString("AU-1|USC Kraków|12-03-2007|0|%1|%2|1|10|3|12.50|125.00|5.05|135.10").arg(jezykAng).arg(katAkt));
+              QString("AU-1|USC Kraków|12 03 2007|0|%1|%2|1|10|3|12.50|125.00|5.05|135.10").arg(jezykAng).arg(katAkt));
     EXPECT_EQ(scalar("SELECT Czynnosc || '|' || Id_Jezyk || '|' || Id_Kategoria || '|' || Zamkniete || '|' || "
                      "PisemneLiczbaEgzemplarzy || '|' || printf('%.2f', PobraneWynagrodzenie) FROM Repertorium WHERE Numer=102"),
-              QString("1|%1|%2|0|1|0.00").arg(jezykNiem).arg(katDyplom));
-    // Each entry's document from its pair's template; the attachment in the order folder.
+              QString("1|%1|%2|0|1|0.00").arg(jezykFr).arg(katDyplom));
+    // Each entry's document from its pair's template (the new pair's is Default.doc); the
+    // attachment in the order folder.
     EXPECT_EQ(readFile(programFolder + "Data/2026/101-2026.doc"), QByteArray("{\\rtf1 szablon angielski}"));
     EXPECT_EQ(readFile(programFolder + "Data/2026/102-2026.doc"), readFile(szablony + "Default.doc"));
     EXPECT_EQ(readFile(programFolder + "Data/2026/Z-1-2026/skan.pdf"), QByteArray("PDF"));

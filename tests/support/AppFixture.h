@@ -33,7 +33,9 @@ protected:
     void exec(const QString& sql);
     // The first column of the first row of a query, as text ("" when no row).
     QString scalar(const QString& sql);
-    // Inserts the numbering seed row and a second row so that the first-run dialog stays away.
+    // Inserts the numbering seed row alone (order 0, no kind, the current year). The first-run
+    // dialog still comes while the register holds at most one row: a test that starts the
+    // program without answering it inserts an entry of its own as well.
     void seedRegister(int numerAll = 0, int numer = 0);
 
     // Registry access for tests.
