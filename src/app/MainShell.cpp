@@ -113,9 +113,9 @@ void TRepertoriumTlumacza::BuildShell() {
          QStringLiteral("Archiwizacja danych"), &TRepertoriumTlumacza::PlikArchiwizujDaneClick);
     separator(MenuPlik);
     item(MenuPlik, PodgladRepertorium, "PodgladRepertorium", QStringLiteral("Podgląd &repertorium"), app::imgPodglad,
-         QStringLiteral("Podgląd wydruku repertorium"), &TRepertoriumTlumacza::PodgladRepertoriumClick);
+         QStringLiteral("Podgląd danych z repertorium"), &TRepertoriumTlumacza::PodgladRepertoriumClick);
     item(MenuPlik, DrukujRepertorium, "DrukujRepertorium", QStringLiteral("&Drukuj repertorium"), app::imgDrukuj,
-         QStringLiteral("Drukuj repertorium"), &TRepertoriumTlumacza::DrukujRepertoriumClick);
+         QStringLiteral("Wydruk danych z repertorium"), &TRepertoriumTlumacza::DrukujRepertoriumClick);
     separator(MenuPlik);
     item(MenuPlik, PlikZakoncz, "PlikZakoncz", QStringLiteral("Zako&ńcz"), app::imgZakoncz,
          QStringLiteral("Zakończ pracę z programem"), &TRepertoriumTlumacza::PlikZakonczClick);
@@ -613,6 +613,10 @@ void TRepertoriumTlumacza::AttachShell() {
     attach(categories, KategoriaPopUp);
     attach(kinds, RodzajPopUp);
     attach(GInne, InnePopUp);
+
+    // The pictures of the orders and register pages, as their lists' open written order and entry.
+    System->setTabIcon(System->indexOf(Zlecenia), app::imageIcon(app::imgZlecenieOtwarte));
+    System->setTabIcon(System->indexOf(Repertorium), app::imageIcon(app::imgRepertoriumOtwarte));
 
     // Showing the clients and settings pages (the orders and register pages: AttachListDisplay).
     QObject::connect(System, &QTabWidget::currentChanged, this, [this](int) {

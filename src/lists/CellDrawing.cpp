@@ -138,7 +138,12 @@ void TListCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
         option->features &= ~QStyleOptionViewItem::HasDisplay;
     } else {
         option->text = l.text;
-        if (l.topLeft) option->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
+        if (l.topLeft) {
+            // Written on one line from the corner, cut off where the cell ends.
+            option->displayAlignment = Qt::AlignLeft | Qt::AlignTop;
+            option->features &= ~QStyleOptionViewItem::WrapText;
+            option->textElideMode = Qt::ElideNone;
+        }
     }
 }
 

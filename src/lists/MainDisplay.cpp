@@ -5,6 +5,8 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOption>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -43,6 +45,59 @@ QGroupBox* captionGroup(QWidget* parent, const QString& title,
     }
     grid->setColumnStretch(1, 1);
     return box;
+}
+
+// The row indicator of a list grid: a narrow column of blank row titles with a marker at the
+// current row.
+class TRowIndicator : public QHeaderView {
+public:
+    explicit TRowIndicator(QTableView* grid) : QHeaderView(Qt::Vertical, grid), m_grid(grid) {
+        setSectionResizeMode(QHeaderView::Fixed);
+        setDefaultSectionSize(qMax(18, fontMetrics().height() + 4));
+        setHighlightSections(false);
+        QObject::connect(grid->selectionModel(), &QItemSelectionModel::currentRowChanged, viewport(),
+                         [this] { viewport()->update(); });
+    }
+
+protected:
+    QSize sectionSizeFromContents(int) const override { return QSize(kWidth, defaultSectionSize()); }
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = rect;
+        opt.section = logicalIndex;
+        opt.text.clear();
+        style()->drawControl(QStyle::CE_HeaderSection, &opt, painter, this);
+        const QModelIndex current = m_grid->currentIndex();
+        if (!current.isValid() || current.row() != logicalIndex) return;
+        // A small triangle pointing at the row.
+        const QPoint c = rect.center();
+        const QPolygon marker({QPoint(c.x() - 2, c.y() - 4), QPoint(c.x() + 2, c.y()), QPoint(c.x() - 2, c.y() + 4)});
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(palette().color(QPalette::WindowText));
+        painter->setBrush(palette().color(QPalette::WindowText));
+        painter->drawPolygon(marker);
+        painter->restore();
+    }
+
+private:
+    static constexpr int kWidth = 12;
+    QTableView* m_grid;
+};
+
+// The look every list grid shares: the row indicator, rows of one line as high as the pictures
+// need, and the selection shown in the same colours whether the grid has the focus or not.
+void dressListGrid(QTableView* grid) {
+    if (!grid) return;
+    auto* indicator = new TRowIndicator(grid);
+    grid->setVerticalHeader(indicator);
+    indicator->show();
+    grid->setWordWrap(false);
+    QPalette pal = grid->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        pal.setColor(QPalette::Inactive, role, pal.color(QPalette::Active, role));
+    grid->setPalette(pal);
 }
 
 } // namespace
@@ -94,6 +149,10 @@ void TRepertoriumTlumacza::BuildPanelInformacji() {
 }
 
 void TRepertoriumTlumacza::AttachListDisplay() {
+    for (QTableView* grid : {static_cast<QTableView*>(GKlient), static_cast<QTableView*>(GZlecenie),
+                             static_cast<QTableView*>(GRepertorium)})
+        dressListGrid(grid);
+
     // Cell drawing.
     if (GRepertorium)
         GRepertorium->setItemDelegate(new lists::TListCellDelegate(lists::ListKind::Register, GRepertorium));

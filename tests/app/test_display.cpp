@@ -2,6 +2,8 @@
 // information panel, the similar documents, the list statistics, the grids' keys and the
 // attachments window's refresh.
 #include <QApplication>
+#include <algorithm>
+#include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -121,6 +123,17 @@ TEST_F(DisplayTest, RegisterCellsDrawStateKindAndFlag) {
     }
     // An empty activity cell stays as the grid draws it.
     EXPECT_FALSE(look(main->GRepertorium, rowOf(main->QRepertorium, "numerall", 7), "czynnosc").topLeft);
+    // The activity text is written on one line from the cell's top-left corner, cut off at its end.
+    ProbeDelegate probe(lists::ListKind::Register, nullptr);
+    QStyleOptionViewItem opt;
+    opt.initFrom(main->GRepertorium);
+    opt.features |= QStyleOptionViewItem::WrapText;
+    probe.initStyleOption(&opt, main->GRepertorium->queryModel()->index(
+                                    rowOf(main->QRepertorium, "numerall", 1), columnOf(main->GRepertorium, "czynnosc")));
+    EXPECT_EQ(opt.text, "Sporządzenie i poświadczenie");
+    EXPECT_EQ(opt.displayAlignment, Qt::AlignLeft | Qt::AlignTop);
+    EXPECT_FALSE(opt.features & QStyleOptionViewItem::WrapText);
+    EXPECT_EQ(opt.textElideMode, Qt::ElideNone);
 }
 
 TEST_F(DisplayTest, UnpaidRowIsBlueAlsoWhenSelectedAndStruckRowIsNot) {
@@ -393,6 +406,111 @@ TEST_F(DisplayTest, PanelStartsWithItsLabelNamesAndShowingAPageFocusesItsGrid) {
     EXPECT_TRUE(main->GZlecenie->hasFocus());
     main->System->setCurrentWidget(main->Klienci);
     EXPECT_TRUE(main->GKlient->hasFocus());
+}
+
+TEST_F(DisplayTest, EnterAndDoubleClickOnTheGridsListTheRelatedRows) {
+    seedData();
+    order(1, 1, 1, 1, 2026, true, false);
+    order(2, 2, 1, 2, 2026, true, false);
+    order(3, 2, 2, 3, 2026, true, false);
+    entry(1, 1, 1, "0", false, false, "0");
+    entry(2, 2, 1, "0", false, false, "0");
+    entry(3, 2, 1, "0", false, false, "0");
+    entry(4, 3, 2, "4", false, false, "0");
+    start();
+    main->show();
+    settle();
+    auto ids = [](platform::TQuery* q, const char* field) {
+        QList<qint64> out;
+        const int c = q->FieldIndex(field);
+        for (int r = 0; r < q->RecordCount(); ++r) out << q->cellInt(r, c);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    auto doubleClick = [](platform::TDBGrid* grid, int row) {
+        const QRect cell = grid->visualRect(grid->queryModel()->index(row, 1));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    struct Case {
+        bool enter;   // Enter, else a double click
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.enter ? "Enter" : "double click");
+        main->PokazWszystkichKlientowClick();
+        main->System->setCurrentWidget(main->Klienci);
+        const int nowak = rowOf(main->QKlient, "id_klient", 2);
+        ASSERT_GE(nowak, 0);
+        main->QKlient->SetRecNo(nowak);
+        // On the clients page: the client's orders.
+        if (c.enter) QTest::keyClick(main->GKlient, Qt::Key_Return);
+        else doubleClick(main->GKlient, nowak);
+        EXPECT_EQ(main->System->currentWidget(), main->Zlecenia);
+        EXPECT_EQ(ids(main->QZlecenia, "id_zlecenie"), (QList<qint64>{2, 3}));
+        // On the orders page: the order's entries.
+        const int second = rowOf(main->QZlecenia, "id_zlecenie", 2);
+        main->QZlecenia->SetRecNo(second);
+        if (c.enter) QTest::keyClick(main->GZlecenie, Qt::Key_Enter);
+        else doubleClick(main->GZlecenie, second);
+        EXPECT_EQ(main->System->currentWidget(), main->Repertorium);
+        EXPECT_EQ(ids(main->QRepertorium, "numerall"), (QList<qint64>{2, 3}));
+        // On the register page the entry's document opens; the list stays as it is.
+        if (c.enter) QTest::keyClick(main->GRepertorium, Qt::Key_Return);
+        else doubleClick(main->GRepertorium, 0);
+        EXPECT_EQ(main->System->currentWidget(), main->Repertorium);
+        EXPECT_EQ(main->QRepertorium->RecordCount(), 2);
+    }
+    // Enter with a modifier counts as Enter.
+    main->System->setCurrentWidget(main->Zlecenia);
+    main->PokazWszystkieZleceniaClick();
+    main->System->setCurrentWidget(main->Zlecenia);
+    main->QZlecenia->SetRecNo(rowOf(main->QZlecenia, "id_zlecenie", 1));
+    QTest::keyClick(main->GZlecenie, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(main->System->currentWidget(), main->Repertorium);
+    EXPECT_EQ(ids(main->QRepertorium, "numerall"), (QList<qint64>{1}));
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+}
+
+TEST_F(DisplayTest, ListGridsHaveARowIndicatorAndShowTheSelectionWithoutFocus) {
+    seedData();
+    order(1, 1, 1, 1, 2026, true, false);
+    entry(1, 1, 1, "0", false, false, "0");
+    entry(2, 1, 1, "0", false, false, "0");
+    start();
+    main->resize(1000, 600);
+    main->System->setCurrentWidget(main->Repertorium);
+    main->show();
+    settle();
+    for (platform::TDBGrid* grid : {main->GKlient, main->GZlecenie, main->GRepertorium}) {
+        SCOPED_TRACE(grid->objectName().toStdString());
+        EXPECT_FALSE(grid->verticalHeader()->isHidden());
+        EXPECT_LE(grid->verticalHeader()->width(), 16);
+        // A row is as high as a picture needs, not more than a line of text and a margin.
+        EXPECT_GE(grid->verticalHeader()->defaultSectionSize(), 18);
+        EXPECT_LE(grid->verticalHeader()->defaultSectionSize(), grid->fontMetrics().height() + 8);
+        const QPalette pal = grid->palette();
+        EXPECT_EQ(pal.color(QPalette::Inactive, QPalette::Highlight), pal.color(QPalette::Active, QPalette::Highlight));
+    }
+    // The marker stands at the current row and moves with it.
+    QHeaderView* indicator = main->GRepertorium->verticalHeader();
+    auto marked = [&](int row) {
+        const QImage img = indicator->viewport()->grab().toImage();
+        const int top = indicator->sectionViewportPosition(row);
+        const int h = indicator->sectionSize(row);
+        const QColor text = indicator->palette().color(QPalette::WindowText);
+        int dark = 0;
+        for (int x = 0; x < img.width(); ++x)
+            for (int y = top; y < top + h && y < img.height(); ++y)
+                if (img.pixelColor(x, y) == text) ++dark;
+        return dark > 4;
+    };
+    main->QRepertorium->SetRecNo(0);
+    settle();
+    EXPECT_TRUE(marked(0));
+    EXPECT_FALSE(marked(1));
+    main->QRepertorium->SetRecNo(1);
+    settle();
+    EXPECT_FALSE(marked(0));
+    EXPECT_TRUE(marked(1));
 }
 
 } // namespace

@@ -144,7 +144,29 @@ TEST_F(MenuTest, MainMenuHasTheEightMenusWithTheirItems) {
     EXPECT_EQ(item("Pomoc1")->shortcut(), QKeySequence(Qt::Key_F1));
     for (const char* n : {"FNowyKlient", "FunkcjeNoweZlecenie", "Odmowat1", "EdytujDokument", "Szukaj", "N31", "www"})
         EXPECT_FALSE(item(n)->icon().isNull()) << n;
-    EXPECT_FALSE(item("ZmieDaneZlecenia")->toolTip().isEmpty());
+    // The hints the menu design gives; every other item has a hint of its own.
+    const Caption hints[] = {
+        {"FNowyKlient", "Nowy klient"}, {"ZmieDaneZlecenia", "Zmiana danych zlecenia"},
+        {"ZamknijDokument", "Zakończ dokument"}, {"PodgladRepertorium", "Podgląd danych z repertorium"},
+        {"DrukujRepertorium", "Wydruk danych z repertorium"},
+        {"Nowezlecenietlumaczeniaustnego1", "Nowe zlecenia tłumaczenia ustnego"}, {"Odmowat1", "Odmowa tłumaczenia"},
+        {"ZalacznikiZlecenia", "Pokaż załączniki zlecenia"},
+    };
+    for (const Caption& h : hints) EXPECT_EQ(item(h.name)->toolTip(), QString::fromUtf8(h.caption)) << h.name;
+    std::function<void(QMenu*)> hinted = [&](QMenu* m) {
+        for (QAction* a : m->actions()) {
+            if (!a->isSeparator()) {
+                EXPECT_FALSE(a->toolTip().isEmpty()) << a->objectName().toStdString();
+            }
+            if (a->menu()) hinted(a->menu());
+        }
+    };
+    for (QAction* a : main->menuBar()->actions()) hinted(a->menu());
+    // The orders and register pages show the pictures of an open order and an open entry.
+    EXPECT_EQ(main->System->tabIcon(main->System->indexOf(main->Zlecenia)).cacheKey(),
+              main->ImageList(3).cacheKey());
+    EXPECT_EQ(main->System->tabIcon(main->System->indexOf(main->Repertorium)).cacheKey(),
+              main->ImageList(1).cacheKey());
     for (QMenu* m : {main->MenuPlik, main->MenuKlienci, main->MenuZlecenia, main->MenuRepertorium, main->MenuPrzeglad,
                      main->MenuRozliczenia, main->MenuZasoby, main->MenuPomoc})
         expectTidySeparators(m);
