@@ -343,13 +343,13 @@ TEST_F(OrderEntryTest, AmountDueIsTheSumOfTheFeesAndThePricedOrderIsClosed) {
 
 TEST_F(OrderEntryTest, EntryDocumentComesFromItsOwnTemplateWhileItExists) {
     startSeeded();
-    writeFile(outside + "wlasny.doc", "wlasny szablon");
+    writeFile(outside + "O'Neil.doc", "wlasny szablon");
     writeFile(outside + "usuniety.doc", "usuniety szablon");
     exec("INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest) VALUES ('ROS', 'rosyjski', 'polski')");
     newOrder([&](TZlecenie* z) {
         pickClient(z, "Kow");
         DocumentInput own;
-        own.szablon = outside + "wlasny.doc";
+        own.szablon = outside + "O'Neil.doc";   // an apostrophe in the path is stored once
         addDocument(z, own);
         DocumentInput gone;
         gone.szablon = outside + "usuniety.doc";
@@ -364,7 +364,7 @@ TEST_F(OrderEntryTest, EntryDocumentComesFromItsOwnTemplateWhileItExists) {
         z->SpeedButton7->click();
     });
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
-    EXPECT_EQ(scalar("SELECT Szablon FROM Repertorium WHERE Numer=1"), outside + "wlasny.doc");
+    EXPECT_EQ(scalar("SELECT Szablon FROM Repertorium WHERE Numer=1"), outside + "O'Neil.doc");
     EXPECT_EQ(readFile(programFolder + "Data/2026/1-2026.doc"), QByteArray("wlasny szablon"));
     EXPECT_EQ(readFile(programFolder + "Data/2026/2-2026.doc"), QByteArray("{\\rtf1 szablon angielski}"));
     EXPECT_FALSE(fileExists(programFolder + "Data/2026/3-2026.doc"));
@@ -465,6 +465,27 @@ TEST_F(OrderEntryTest, DocumentsAreAddedChangedAndRemovedWhileTheDialogIsOpen) {
         EXPECT_EQ(messages->errors().size(), 1);
         EXPECT_EQ(scalar("SELECT DokumentOznaczenie FROM Repertorium WHERE Rodzaj=1"), "P-1");
         EXPECT_TRUE(z->isVisible());
+
+        // With ZamykajPoWycenie on: turning the switch in the change dialog clears the panel,
+        // so zeros are stored and the document stays open; a total above zero closes it.
+        regWriteInt("ZamykajPoWycenie", 1);
+        const QString pricedColumns =
+            "SELECT PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
+            "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenieDokument) || '|' || "
+            "printf('%.2f', PobraneWynagrodzenieDodatkowe) || '|' || printf('%.2f', PobraneWynagrodzenie) || '|' || Zamkniete "
+            "FROM Repertorium WHERE Rodzaj=1";
+        const std::pair<const char*, const char*> turns[] = {{"", "0|1|0.00|0.00|0.00|0.00|0"},
+                                                             {"7", "0|1|0.00|0.00|0.00|7.00|1"}};
+        for (const auto& [total, stored] : turns) {
+            messages->expectModal("TDokumentDodaj", [&](QDialog* d) {
+                auto* dd = static_cast<TDokumentDodaj*>(d);
+                dd->WycenaButton->click();
+                if (*total) dd->ZRazem->setText(total);
+                dd->Dodaj->click();
+            });
+            z->BZmien->click();
+            EXPECT_EQ(scalar(pricedColumns), stored) << total;
+        }
         z->SpeedButton8->click();
     });
     EXPECT_EQ(shownForChange,
