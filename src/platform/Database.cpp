@@ -296,6 +296,11 @@ sqlite3* openSqlite(const QString& file, bool create)
         execPragma(db, "PRAGMA journal_mode=WAL", file);
         execPragma(db, "PRAGMA synchronous=FULL", file);
         execPragma(db, "PRAGMA foreign_keys=OFF", file);
+        // The lists read the whole register again on every keystroke of a quick filter: keep
+        // the pages in memory (64 MB of cache) and read them through a memory map (writes still
+        // go through the journal as always).
+        execPragma(db, "PRAGMA cache_size=-65536", file);
+        execPragma(db, "PRAGMA mmap_size=268435456", file);
         registerPolishText(db);
     } catch (...) {
         sqlite3_close(db);

@@ -1,6 +1,7 @@
 #include "support/AppFixture.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <sqlite3.h>
 #include "app/Startup.h"
 #include "app/URepertorium.h"
@@ -53,6 +54,9 @@ void AppFixture::TearDown() {
 
 TRepertoriumTlumacza* AppFixture::startProgram(bool activate) {
     main = static_cast<TRepertoriumTlumacza*>(app::StartUp(false));
+    // The one-second clock would switch the process-wide date format in the middle of a test
+    // that runs longer than a second; tests of the clock drive its ticks themselves.
+    main->Timer->stop();
     if (activate) {
         platform::ActivationTracker::instance().ensureFirstActivation();
         settle();
