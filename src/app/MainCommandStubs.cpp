@@ -41,8 +41,6 @@ void TRepertoriumTlumacza::RaportZlecenPokazClick() {}
 void TRepertoriumTlumacza::RaportZlecenDrukujClick() {}
 void TRepertoriumTlumacza::WystawFaktureClick() {}
 void TRepertoriumTlumacza::WystawRachunekClick() {}
-void TRepertoriumTlumacza::RozliczeniaClick() {}
-void TRepertoriumTlumacza::Rozliczenia1Click() {}
 
 // exchange
 void TRepertoriumTlumacza::WczytajZlecenieZPlikuClick() {}

@@ -856,6 +856,14 @@ void TRepertoriumTlumacza::Ustawienia1Click() {
     ZmienDaneTlumacza->setEnabled(page == QLatin1String("Tlumacz") || u);
 }
 
+void TRepertoriumTlumacza::RozliczeniaClick() {
+    enable({WystawRachunek, WystawFakture}, pageName(System) == QLatin1String("Zlecenia") && rows(QZlecenia) > 0);
+}
+
+void TRepertoriumTlumacza::Rozliczenia1Click() {
+    enable({WystawRachunek1, WystawFakture1}, rows(QZlecenia) > 0);
+}
+
 void TRepertoriumTlumacza::KlientPopUpPopup() {
     enable({Zmiedaneklienta1, Usuklienta1}, rows(QKlient) > 0);
 }

@@ -400,6 +400,36 @@ TEST_F(MenuTest, OrdersMenuAndPopupFollowTheKindOfTheCurrentOrder) {
     EXPECT_TRUE(item("ZUsunZlecenie")->isEnabled());
 }
 
+TEST_F(MenuTest, BillingItemsFollowThePageAndTheOrderList) {
+    start();
+    openOrders(main);
+    openRegister(main);
+    struct Case {
+        QWidget* page;
+        bool orders;   // the order list has rows
+        QStringList menu, popup;
+    };
+    const QStringList both = {"WystawFakture", "WystawRachunek"};
+    const QStringList bothPopup = {"WystawFakture1", "WystawRachunek1"};
+    const Case cases[] = {
+        {main->Zlecenia, true, both, bothPopup},
+        // On the register page the menu's items are off even while orders exist.
+        {main->Repertorium, true, {}, bothPopup},
+        {main->Klienci, true, {}, bothPopup},
+        {main->Zlecenia, false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page->objectName().toStdString() + (c.orders ? " with orders" : " without orders"));
+        page(c.page);
+        if (c.orders) openOrders(main);
+        else openOrders(main, "AND Zlecenie.id_zlecenie=0");
+        open(main->MenuRozliczenia);
+        open(main->Rozliczenia1);
+        EXPECT_EQ(enabled({"WystawFakture", "WystawRachunek"}), c.menu);
+        EXPECT_EQ(enabled({"WystawFakture1", "WystawRachunek1"}), c.popup);
+    }
+}
+
 TEST_F(MenuTest, RegisterMenuAndPopupFollowTheListAndTheEntryState) {
     start();
     const std::initializer_list<const char*> entryItems = {
