@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include "app/URepertorium.h"
 #include "dictionaries/USzukajKlienta.h"
 #include "orders/DateMaskEdit.h"
@@ -54,8 +53,6 @@ void OrdersFixture::startSeeded(int numerAll, int numer) {
         f->OK->click();
     });
     startProgram();
-    // The clock's tick would change the date separator in the middle of a test.
-    main->Timer->stop();
     ASSERT_EQ(messages->modalsShown, QStringList{"TFirstTime"});
     ASSERT_EQ(scalar("SELECT NumerAll || '/' || Numer FROM Repertorium"), QString("%1/%2").arg(numerAll).arg(numer));
     ASSERT_FALSE(FirstTime->isVisible());

@@ -5,7 +5,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 #include "app/URepertorium.h"
 #include "orders/UFirstTime.h"
@@ -27,7 +26,6 @@ protected:
     void startWith(std::function<void(TFirstTime*)> script) {
         messages->expectModal("TFirstTime", [script](QDialog* d) { script(static_cast<TFirstTime*>(d)); });
         startProgram();
-        main->Timer->stop();
     }
 };
 
@@ -156,12 +154,8 @@ TEST_F(FirstTimeTest, EachModeStoresItsSeed) {
             ASSERT_TRUE(f->OK->isEnabled()) << c.name;
             f->OK->click();
         });
-        if (!main) {
-            startProgram();
-            main->Timer->stop();
-        } else {
-            main->FormActivate();
-        }
+        if (!main) startProgram();
+        else main->FormActivate();
         EXPECT_EQ(seeds(), c.seed) << c.name;
         EXPECT_TRUE(messages->errors().isEmpty()) << c.name;
     }
