@@ -309,7 +309,12 @@ TEST_F(ShellTest, ClockWritesDateAndTimeAndEveryLaterDateFollowsItsFormat) {
     EXPECT_EQ(platform::DateToStr(QDate(2007, 12, 24)), "24 grudzień 2007");
     displaytest::openRegister(main);
     EXPECT_EQ(main->Termin->text(), "5 marzec 2007");
-    EXPECT_EQ(main->GRepertorium->queryModel()->index(0, 0).isValid(), true);
+    const auto& cols = main->GRepertorium->queryModel()->columns();
+    int received = -1;
+    for (size_t i = 0; i < cols.size(); ++i)
+        if (cols[i].FieldName == "DataPrzyjecia") received = int(i);
+    ASSERT_GE(received, 0);
+    EXPECT_EQ(main->GRepertorium->queryModel()->index(0, received).data().toString(), "1 marzec 2007");
     EXPECT_EQ(main->QRepertorium->FieldByName("DataPrzyjecia").AsString(), "1 marzec 2007");
     platform::setClock(QDateTime(QDate(2026, 11, 30), QTime(23, 59, 59)));
     main->TimerTimer();
