@@ -243,6 +243,10 @@ void TRepertoriumTlumacza::BuildListPages() {
                                QStringLiteral("Szukaj wg kryteriów"));
     SpeedButton2 = stripButton(kStrip, row, "SpeedButton2", QStyle::SP_DialogResetButton,
                                QStringLiteral("Usuń kryteria szukania"));
+    QToolButton* kNoweZlecenie = stripButton(kStrip, row, "SpeedButton8", QStyle::SP_FileIcon,
+                                             QStringLiteral("Nowe zlecenie"));
+    QToolButton* kNowyKlient = stripButton(kStrip, row, "SpeedButton10", QStyle::SP_FileDialogNewFolder,
+                                           QStringLiteral("Nowy klient"));
     row->addStretch(1);
     kLayout->addWidget(kStrip);
 
@@ -275,6 +279,7 @@ void TRepertoriumTlumacza::BuildListPages() {
     SpeedButton3 = stripButton(zStrip, row, "SpeedButton3", QStyle::SP_FileDialogContentsView,
                                QStringLiteral("Szukaj wg kryteriów"));
     SpeedButton4 = stripButton(zStrip, row, "SpeedButton4", QStyle::SP_DialogResetButton, QString());
+    QToolButton* zNoweZlecenie = stripButton(zStrip, row, "SpeedButton7", QStyle::SP_FileIcon, QString());
     row->addStretch(1);
     zLayout->addWidget(zStrip);
 
@@ -294,6 +299,9 @@ void TRepertoriumTlumacza::BuildListPages() {
     for (QRadioButton* r : {ZOtwarte, ZZamkniete, ZWszystkie, DOtwarte, DZamkniete, DWszystkie})
         onChecked(r, this, [this] { RNazwaChange(); });
 
+    for (QToolButton* b : {kNoweZlecenie, zNoweZlecenie})
+        platform::on(b, &QToolButton::clicked, this, [this] { FunkcjeNoweZlecenieClick(); });
+    platform::on(kNowyKlient, &QToolButton::clicked, this, [this] { FNowyKlientClick(); });
     platform::on(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     platform::on(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });
     platform::on(SpeedButton5, &QToolButton::clicked, this, [this] { SpeedButton5Click(); });

@@ -302,4 +302,31 @@ TEST_F(BrowseTest, SearchCommandOpensTheDialogOfTheActivePageOnly) {
     EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join(", ").toStdString();
 }
 
+TEST_F(BrowseTest, StripButtonsStartANewOrderOrANewClient) {
+    startProgram();
+    const struct {
+        QWidget* TRepertoriumTlumacza::*page;
+        const char* button;
+        const char* dialog;
+    } cases[] = {{&TRepertoriumTlumacza::Klienci, "SpeedButton8", "TZlecenie"},
+                 {&TRepertoriumTlumacza::Zlecenia, "SpeedButton7", "TZlecenie"},
+                 {&TRepertoriumTlumacza::Klienci, "SpeedButton10", "TNowyKlient"}};
+    const QString orders = scalar("SELECT count(*) FROM Zlecenie");
+    const QString clients = scalar("SELECT count(*) FROM Klient");
+    for (const auto& c : cases) {
+        messages->clearRecord();
+        main->System->setCurrentWidget(main->*c.page);
+        auto* b = (main->*c.page)->findChild<QToolButton*>(QString::fromLatin1(c.button));
+        ASSERT_NE(b, nullptr) << c.button;
+        // Closed without an answer: the order or client is dropped.
+        messages->expectModal(c.dialog, [](QDialog* d) { d->reject(); });
+        QTest::mouseClick(b, Qt::LeftButton);
+        EXPECT_EQ(messages->modalsShown, QStringList({c.dialog})) << c.button;
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), orders);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Klient"), clients);
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join(", ").toStdString();
+    EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join(", ").toStdString();
+}
+
 } // namespace
