@@ -34,7 +34,6 @@ void TRepertoriumTlumacza::WykreslWpisClick() {}
 void TRepertoriumTlumacza::UsunWpisClick() {}
 void TRepertoriumTlumacza::Otw2Click() {}
 void TRepertoriumTlumacza::WykorzystajClick() {}
-void TRepertoriumTlumacza::Edytujdokumentreferencyjny1Click() {}
 
 // printouts and billing
 void TRepertoriumTlumacza::RaportZlecenPokazClick() {}

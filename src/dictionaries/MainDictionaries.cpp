@@ -21,6 +21,7 @@
 #include "platform/Numbers.h"
 #include "platform/Registry.h"
 #include "platform/Services.h"
+#include "platform/Shell.h"
 
 using data::sqlInt;
 using data::sqlText;
@@ -56,6 +57,32 @@ int wholeNumber(const QLineEdit* e) { return platform::StrToInt(e->text()); }
 QString stawkaSql(const TRodzajDodaj* d) {
     const qint64 grosze = qint64(wholeNumber(d->Stawka)) * 100 + wholeNumber(d->StawkaGr);
     return data::sqlAmount(grosze);
+}
+
+// The delete guard of the dictionaries: counts through `ask` (`count` gives the column Ile) the
+// rows that still use the current row; none: runs `del` in slot 2 of `runner`, on the register
+// database; otherwise shows `refusal` captioned "Uwaga" and deletes nothing. True when deleted.
+bool usunNieuzywany(TQuery* ask, platform::TUpdateSQL* runner, const QStringList& count,
+                    const QStringList& del, const QString& refusal) {
+    ask->Close();
+    ask->SQL.Clear();
+    for (const QString& line : count)
+        ask->SQL.Add(line);
+    ask->Open();
+    const bool unused = ask->FieldByName(QStringLiteral("Ile")).AsInteger() <= 0;
+    if (unused) {
+        runner->DatabaseName = QStringLiteral("RepertoriumDB");
+        platform::TStrings& s = runner->Slot(2);
+        s.Clear();
+        for (const QString& line : del)
+            s.Add(line);
+        runner->ExecSQL(2);
+    } else {
+        platform::Services::messages().MessageBox(refusal, QStringLiteral("Uwaga"),
+                                                  platform::MB_ICONERROR | platform::MB_OK);
+    }
+    ask->Close();
+    return unused;
 }
 
 // One caption and one label bound to a column of `q`.
@@ -209,23 +236,11 @@ void TRepertoriumTlumacza::FUsunKlientaClick() {
     if (!hasCurrentRow(QKlient))
         return;
     const qint64 id = QKlient->FieldByName(QStringLiteral("id_klient")).AsLargeInt();
-    ASK->Close();
-    ASK->SQL.Clear();
-    ASK->SQL.Add(QStringLiteral("SELECT count(*) as Ile FROM Zlecenie"));
-    ASK->SQL.Add(QStringLiteral("WHERE id_klient=") + sqlInt(id));
-    ASK->Open();
-    if (ASK->FieldByName(QStringLiteral("Ile")).AsInteger() <= 0) {
-        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-        SQL->Slot(2).Clear();
-        SQL->Slot(2).Add(QStringLiteral("DELETE FROM Klient"));
-        SQL->Slot(2).Add(QStringLiteral("WHERE Id_Klient=") + sqlInt(id));
-        SQL->ExecSQL(2);
-    } else {
-        platform::Services::messages().MessageBox(
-            QStringLiteral("Klienta nie można usunąc z listy, gdyż istnieją dla niego zlecenia."),
-            QStringLiteral("Uwaga"), platform::MB_ICONERROR | platform::MB_OK);
-    }
-    ASK->Close();
+    // Every order counts, placeholders of an order being entered included.
+    usunNieuzywany(ASK, SQL,
+                   {QStringLiteral("SELECT count(*) as Ile FROM Zlecenie"), QStringLiteral("WHERE id_klient=") + sqlInt(id)},
+                   {QStringLiteral("DELETE FROM Klient"), QStringLiteral("WHERE Id_Klient=") + sqlInt(id)},
+                   QStringLiteral("Klienta nie można usunąc z listy, gdyż istnieją dla niego zlecenia."));
     reopen(QKlient);
 }
 
@@ -332,23 +347,12 @@ void TRepertoriumTlumacza::UsunKategorieClick() {
     if (!hasCurrentRow(QKategorie))
         return;
     const qint64 id = QKategorie->FieldByName(QStringLiteral("Id_Kategoria")).AsLargeInt();
-    ASK->Close();
-    ASK->SQL.Clear();
-    ASK->SQL.Add(QStringLiteral("SELECT count(*) as Ile FROM Repertorium"));
-    ASK->SQL.Add(QStringLiteral("WHERE id_kategoria=") + sqlInt(id));
-    ASK->Open();
-    if (ASK->FieldByName(QStringLiteral("Ile")).AsInteger() <= 0) {
-        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-        SQL->Slot(2).Clear();
-        SQL->Slot(2).Add(QStringLiteral("DELETE FROM Kategoria"));
-        SQL->Slot(2).Add(QStringLiteral("WHERE Id_Kategoria=") + sqlInt(id));
-        SQL->ExecSQL(2);
-    } else {
-        platform::Services::messages().MessageBox(
-            QStringLiteral("Nie można usunąc kategorii z listy, gdyż istnieją dla niej dokumenty."),
-            QStringLiteral("Uwaga"), platform::MB_ICONERROR | platform::MB_OK);
-    }
-    ASK->Close();
+    usunNieuzywany(ASK, SQL,
+                   {QStringLiteral("SELECT count(*) as Ile FROM Repertorium"),
+                    QStringLiteral("WHERE id_kategoria=") + sqlInt(id)},
+                   {QStringLiteral("DELETE FROM Kategoria"), QStringLiteral("WHERE Id_Kategoria=") + sqlInt(id)},
+                   QStringLiteral("Nie można usunąc kategorii z listy, gdyż istnieją dla niej dokumenty."));
+    // In both cases the list is read again (its current row moves to the first category).
     reopen(QKategorie);
 }
 
@@ -442,21 +446,21 @@ void TRepertoriumTlumacza::UsunRodzajClick() {
     if (!hasCurrentRow(QJezyki))
         return;
     const qint64 id = QJezyki->FieldByName(QStringLiteral("Id_Jezyk")).AsLargeInt();
-    ASK->Close();
-    ASK->SQL.Clear();
-    ASK->SQL.Add(QStringLiteral("SELECT Count(*) as Ile FROM Repertorium WHERE id_jezyk=") + sqlInt(id));
-    ASK->Open();
-    if (ASK->FieldByName(QStringLiteral("Ile")).AsInteger() <= 0) {
-        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-        SQL->Slot(2).Clear();
-        SQL->Slot(2).Add(QStringLiteral("DELETE FROM Jezyk WHERE id_jezyk=") + sqlInt(id));
-        SQL->ExecSQL(2);
-        // The template file stays on disk.
+    // The template file of a deleted kind stays on disk; after a refusal the list is not read
+    // again, so the current row stays.
+    if (usunNieuzywany(ASK, SQL, {QStringLiteral("SELECT Count(*) as Ile FROM Repertorium WHERE id_jezyk=") + sqlInt(id)},
+                       {QStringLiteral("DELETE FROM Jezyk WHERE id_jezyk=") + sqlInt(id)},
+                       QStringLiteral("Nie można usunąc pozycji z listy, gdyż istnieją dla niej dokumenty.")))
         reopen(QJezyki);
-    } else {
-        platform::Services::messages().MessageBox(
-            QStringLiteral("Nie można usunąc pozycji z listy, gdyż istnieją dla niej dokumenty."),
-            QStringLiteral("Uwaga"), platform::MB_ICONERROR | platform::MB_OK);
-    }
-    ASK->Close();
+}
+
+void TRepertoriumTlumacza::Edytujdokumentreferencyjny1Click() {
+    // Opens the template of the current kind of translation; editing it changes the template of
+    // the later entries of that kind.
+    if (!hasCurrentRow(QJezyki))
+        return;
+    const QString folder = programFolder();
+    const qint64 id = QJezyki->FieldByName(QStringLiteral("id_jezyk")).AsLargeInt();
+    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), szablonRodzaju(folder, id), QString(),
+                                             folder + QStringLiteral("Data/Szablony/"), platform::SW_SHOWNORMAL);
 }

@@ -5,6 +5,7 @@
 #include "DictionaryFixture.h"
 #include "dictionaries/UNowyKlient.h"
 #include "dictionaries/USzukajKlienta.h"
+#include "orders/UZlecenie.h"
 #include "platform/Grid.h"
 #include "platform/Messages.h"
 #include "platform/Services.h"
@@ -122,6 +123,31 @@ TEST_F(ClientTest, CancellingTheDialogStoresNothing) {
         EXPECT_EQ(NowyKlient->Odp->text(), "0") << way;
     }
     expectNoErrors();
+}
+
+TEST_F(ClientTest, SavedWithANewOrderTheClientIsStoredAndTheOrderStartsForHim) {
+    insertClient("Wcześniejszy");
+    start();
+    main->System->setCurrentWidget(main->Klienci);
+    messages->expectModal("TNowyKlient", [](QDialog* d) {
+        auto* k = static_cast<TNowyKlient*>(d);
+        dicttest::typeText(k->Nazwisko, "Nowak");
+        k->SpeedButton1->click();   // "Nowe zlecenie" (never shown to the user)
+    });
+    QString presetId, presetName;
+    messages->expectModal("TZlecenie", [&](QDialog* d) {
+        auto* z = static_cast<TZlecenie*>(d);
+        presetId = z->id_klient->text();
+        presetName = z->NazwiskoImie->text();
+        z->SpeedButton8->click();   // "Anuluj"
+    });
+    main->FNowyKlientClick();
+    expectNoErrors();
+    const QString id = scalar("SELECT Max(Id_Klient) FROM Klient");
+    EXPECT_EQ(column(id, "Nazwisko"), "Nowak");
+    EXPECT_EQ(presetId, id);
+    EXPECT_EQ(presetName, "Nowak");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");   // the cancelled order leaves nothing
 }
 
 TEST_F(ClientTest, ChangedClientShowsItsDataAndStoresTheChange) {

@@ -1,10 +1,13 @@
 // The dictionaries of the settings page: document categories and kinds of translation with
 // their rates and templates Data/Szablony/<Id_Jezyk>.doc.
 #include <QFile>
+#include <QMenu>
 #include <QTest>
 #include "DictionaryFixture.h"
 #include "dictionaries/UNowaKategoria.h"
 #include "dictionaries/URodzajDodaj.h"
+#include "platform/Grid.h"
+#include "platform/Shell.h"
 
 using dicttest::DictionaryFixture;
 
@@ -496,6 +499,73 @@ TEST_F(KindTest, KindUsedByAnEntryIsRefusedAndTheRowStays) {
     EXPECT_EQ(main->QJezyki->FieldByName("Id_Jezyk").AsString(), used);
     EXPECT_EQ(main->GJezyki->currentIndex().row(), main->QJezyki->RecNo());
     (void)first;
+}
+
+TEST_F(KindTest, TemplateOpensInTheShellWhateverPageIsActive) {
+    start();
+    main->Edytujdokumentreferencyjny1Click();   // no kind of translation yet: nothing to open
+    EXPECT_TRUE(shell->calls.empty());
+    newKind({});
+    const QString id = newKind({});
+    selectRow(main->QJezyki, "Id_Jezyk", id);
+    main->System->setCurrentWidget(main->Klienci);
+    main->Edytujdokumentreferencyjny1Click();
+    ASSERT_EQ(shell->calls.size(), 1u);
+    EXPECT_EQ(shell->calls[0].verb, "open");
+    EXPECT_EQ(shell->calls[0].file, szablony + id + ".doc");
+    EXPECT_EQ(shell->calls[0].parameters, "");
+    EXPECT_EQ(shell->calls[0].folder, szablony);
+    EXPECT_EQ(shell->calls[0].showMode, platform::SW_SHOWNORMAL);
+    EXPECT_TRUE(QFile::exists(shell->calls[0].file));
+    expectNoErrors();
+}
+
+TEST_F(KindTest, GridPopupsAndTheResourcesMenuReachTheCommands) {
+    exec("INSERT INTO Kategoria (Kategoria) VALUES ('Akt')");
+    const QString kategoria = scalar("SELECT Max(Id_Kategoria) FROM Kategoria");
+    const QString jezyk = addKind("PL-EN");
+    exec("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok) VALUES (7, " + kategoria +
+         ", " + jezyk + ", 1, 2, 2026)");
+    start();
+    main->System->setCurrentWidget(main->Ustawienia);
+
+    // A right click on each grid opens its popup.
+    const std::pair<platform::TDBGrid*, QMenu*> grids[] = {{main->GKategoria, main->KategoriaPopUp},
+                                                           {main->GJezyki, main->RodzajPopUp}};
+    for (const auto& [grid, menu] : grids) {
+        emit grid->customContextMenuRequested(QPoint(5, 5));
+        EXPECT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
+        menu->hide();
+    }
+
+    // Each item runs its command: the dialogs come (closed here by their frame), the deletes of
+    // what is still used are refused, the template is handed to the shell.
+    const std::pair<QAction*, const char*> dialogs[] = {
+        {main->Dodaj, "TNowaKategoriaDokumentu"}, {main->NowaKategoria, "TNowaKategoriaDokumentu"},
+        {main->Zmie1, "TNowaKategoriaDokumentu"}, {main->ZmienKategorie, "TNowaKategoriaDokumentu"},
+        {main->Nowyrodzaj1, "TRodzajDodaj"},      {main->NowyRodzaj, "TRodzajDodaj"},
+        {main->Zmierodzaj1, "TRodzajDodaj"},      {main->ZmienRodzaj, "TRodzajDodaj"},
+    };
+    for (const auto& [action, dialog] : dialogs) {
+        ASSERT_TRUE(action->isEnabled()) << action->objectName().toStdString();
+        messages->expectModal(dialog, [](QDialog*) {});
+        action->trigger();
+        EXPECT_TRUE(messages->modals.empty()) << action->objectName().toStdString();
+    }
+    for (QAction* action : {main->Usun, main->UsunKategorie, main->Usurodzaj1, main->UsunRodzaj}) {
+        messages->clearRecord();
+        action->trigger();
+        ASSERT_EQ(messages->boxes.size(), 1u) << action->objectName().toStdString();
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    }
+    for (QAction* action : {main->Edytujdokumentreferencyjny1, main->DokumentReferencyjny}) {
+        shell->calls.clear();
+        action->trigger();
+        ASSERT_EQ(shell->calls.size(), 1u) << action->objectName().toStdString();
+        EXPECT_EQ(shell->calls[0].file, szablony + jezyk + ".doc");
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM Kategoria") + scalar("SELECT count(*) FROM Jezyk"), "11");
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("; ").toStdString();
 }
 
 TEST_F(KindTest, GridsShowTheDictionaries) {
