@@ -1,5 +1,6 @@
 #include "app/UStatusBar.h"
 
+#include <algorithm>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -25,16 +26,18 @@ void TStatusBar::SetPanelWidth(int i, int width) {
 }
 
 QRect TStatusBar::PanelRect(int i) const {
+    // A panel given a negative width (the window narrower than the fixed panels) takes no
+    // room, so the panels after it never slide over the ones before.
     int x = 0;
-    for (int k = 0; k < i && k < int(m_panels.size()); ++k) x += m_panels[k].Width + 2;
-    const int w = i < int(m_panels.size()) ? m_panels[i].Width : 0;
+    for (int k = 0; k < i && k < int(m_panels.size()); ++k) x += std::max(0, m_panels[k].Width) + 2;
+    const int w = i < int(m_panels.size()) ? std::max(0, m_panels[i].Width) : 0;
     return QRect(x, 2, w, height() - 2);
 }
 
 QSize TStatusBar::sizeHint() const {
     const int h = fontMetrics().height() + 8;
     int w = 0;
-    for (const auto& p : m_panels) w += p.Width + 2;
+    for (const auto& p : m_panels) w += std::max(0, p.Width) + 2;
     return QSize(w, h);
 }
 

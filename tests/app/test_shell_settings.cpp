@@ -221,6 +221,13 @@ TEST_F(ShellTest, StatusBarHasEightFixedPanelsAndPanelThreeFollowsTheWidth) {
     main->resize(1300, 600);
     settle();
     EXPECT_EQ(sb->Panels(3).Width, 675);
+    // Narrower than the fixed panels: panel 3 takes no room and the tool panels keep their
+    // place after panel 2 instead of sliding over it.
+    main->resize(500, 600);
+    settle();
+    ASSERT_LT(sb->Panels(3).Width, 0);
+    EXPECT_EQ(sb->PanelRect(3).width(), 0);
+    EXPECT_EQ(sb->PanelRect(4).left(), sb->PanelRect(2).left() + sb->PanelRect(2).width() + 2 + 2);
 }
 
 TEST_F(ShellTest, ClickOnTheToolPanelsStartsCalculatorOrCalendar) {
