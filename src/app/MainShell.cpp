@@ -493,6 +493,7 @@ void TRepertoriumTlumacza::BuildShell() {
     SB->AddPanel(QStringLiteral("Kalendarz"), 30, Qt::AlignCenter, true);
     SB->AddPanel(QStringLiteral("Data"), 100, Qt::AlignCenter);
     SB->AddPanel(QStringLiteral("Time"), 50, Qt::AlignCenter);
+    SB->SetFreePanel(3);
     SB->OnDrawPanel = [this](QPainter& painter, int panel, const QRect& rect) {
         platform::guarded([&] { SBDrawPanel(painter, panel, rect); });
     };

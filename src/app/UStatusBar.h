@@ -1,6 +1,8 @@
 #pragma once
 // The main window's status bar: a row of fixed-width panels, each with a text and an
-// alignment; owner-drawn panels are painted by a callback.
+// alignment; owner-drawn panels are painted by a callback. A text panel too narrow for its
+// text in the bar's font is drawn wide enough for it, and the free panel (the one whose width
+// follows the window) gives up that room, so the bar keeps its length.
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -22,6 +24,8 @@ public:
     void SetPanelText(int i, const QString& text);
     QString PanelText(int i) const { return m_panels.at(i).Text; }
     void SetPanelWidth(int i, int width);
+    // The panel that gives up room for texts wider than their panels (-1: none).
+    void SetFreePanel(int i);
     // The rectangle in which panel i is drawn.
     QRect PanelRect(int i) const;
     // Draws an owner-drawn panel: (painter, panel index, its rectangle).
@@ -37,5 +41,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    std::vector<int> drawnWidths() const;
+
     std::vector<Panel> m_panels;
+    int m_freePanel = -1;
 };

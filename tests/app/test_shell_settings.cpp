@@ -221,6 +221,22 @@ TEST_F(ShellTest, StatusBarHasEightFixedPanelsAndPanelThreeFollowsTheWidth) {
     main->resize(1300, 600);
     settle();
     EXPECT_EQ(sb->Panels(3).Width, 675);
+    // A text wider than its panel in the bar's font widens the panel; panel 3 gives up the
+    // room, so the bar ends where it did and the clock can always be read.
+    main->resize(1000, 600);
+    settle();
+    const int end = sb->PanelRect(7).right();
+    const int before3 = sb->PanelRect(3).width();
+    sb->SetPanelText(6, QString::fromUtf8("28 październik 2026"));
+    sb->SetPanelText(7, "23:59:59");
+    const QFontMetrics fm(sb->font());
+    for (int i : {6, 7})
+        EXPECT_GE(sb->PanelRect(i).width(), fm.horizontalAdvance(sb->PanelText(i)) + 6) << i;
+    EXPECT_EQ(sb->PanelRect(7).right(), end);
+    EXPECT_EQ(before3 - sb->PanelRect(3).width(),
+              sb->PanelRect(6).width() - 100 + sb->PanelRect(7).width() - 50);
+    EXPECT_EQ(sb->Panels(6).Width, 100);   // the stored widths stay as they are
+    EXPECT_EQ(sb->PanelRect(4).width(), 30);
     // Narrower than the fixed panels: panel 3 takes no room and the tool panels keep their
     // place after panel 2 instead of sliding over it.
     main->resize(500, 600);
