@@ -16,6 +16,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include "app/ImageList.h"
+#include "app/ProgramKey.h"
 #include "app/UInformacje.h"
 #include "app/URepertorium.h"
 #include "app/UShortInfo.h"
@@ -31,21 +32,11 @@
 
 namespace {
 
-const QString kKey = QStringLiteral("SOFTWARE\\MorvenWare\\Travenko");
 const QString kInvoicingKey = QStringLiteral("SOFTWARE\\MorvenWare\\Bilvenor");
 // The program's web page: the caption of the item `www` and the page it opens.
 const QString kWww = QStringLiteral("https://travenko.example.org/");
 
 using Handler = void (TRepertoriumTlumacza::*)();
-
-// The program folder (the registry value Path, ending with "/").
-QString programPath() {
-    platform::TRegistry reg;
-    reg.OpenKey(kKey, false);
-    const QString path = reg.ReadString(QStringLiteral("Path"));
-    reg.CloseKey();
-    return path;
-}
 
 // Sets a radio button as the original toolkit does: checking it runs its click handler,
 // unchecking it runs nothing (and is possible also for the checked button of its group).
@@ -651,7 +642,7 @@ void TRepertoriumTlumacza::UstawieniaShow() {
     // Step 2.
     platform::TRegistry reg;
     const bool invoicing = reg.KeyExists(kInvoicingKey);
-    reg.OpenKey(kKey, false);
+    reg.OpenKey(app::kProgramKey, false);
     auto integration = [this] { IntegracjaKPiRClick(); };
     auto settings = [this] { PDRepertoriumClick(); };
     // Step 3.
@@ -698,7 +689,7 @@ void TRepertoriumTlumacza::PDRepertoriumClick() {
     if (platform::tag(Ustawienia) != 0) return;
     // Step 2.
     platform::TRegistry reg;
-    reg.OpenKey(kKey, true);
+    reg.OpenKey(app::kProgramKey, true);
     reg.WriteBool(QStringLiteral("WysylajZleceniePoWprowadzeniu"), WysylajZleceniePoWprowadzeniu->isChecked());
     reg.WriteBool(QStringLiteral("PDRepertorium"), PDRepertorium->isChecked());
     reg.WriteBool(QStringLiteral("ZZPoZakonczeniuZlecenia"), ZZPoZakonczeniuZlecenia->isChecked());
@@ -733,7 +724,7 @@ void TRepertoriumTlumacza::SBDrawPanel(QPainter& painter, int panel, const QRect
 
 void TRepertoriumTlumacza::SBClick(const QPoint& pos) {
     // Step 1.
-    const QString path = programPath();
+    const QString path = app::programFolder();
     // Step 2: panel 4 from where the bar draws it, with the insets that keep a click on the
     // border between panels 4 and 5 from starting either tool.
     const int x4 = SB->PanelRect(4).left();
@@ -763,14 +754,14 @@ void TRepertoriumTlumacza::TimerTimer() {
 // ---- menu "Plik" and "Pomoc" ------------------------------------------------------------
 
 void TRepertoriumTlumacza::PlikArchiwizujDaneClick() {
-    const QString path = programPath();
+    const QString path = app::programFolder();
     platform::Services::shell().ShellExecute(this, QStringLiteral("open"), path + QStringLiteral("Dolvask.exe"), QString(),
                                              path, platform::SW_SHOWNORMAL);
     close();
 }
 
 void TRepertoriumTlumacza::Pomoc1Click() {
-    const QString path = programPath();
+    const QString path = app::programFolder();
     platform::Services::shell().ShellExecute(this, QStringLiteral("open"), path + QStringLiteral("help.htm"), QString(),
                                              path, platform::SW_RESTORE);
 }

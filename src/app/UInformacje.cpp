@@ -1,4 +1,5 @@
 #include "app/UInformacje.h"
+#include "app/ProgramKey.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -10,15 +11,6 @@
 #include "platform/Registry.h"
 
 TInformacje* Informacje = nullptr;
-
-namespace {
-// The picture lives in the program folder, laid out by the installation.
-QString programFolder() {
-    platform::TRegistry reg;
-    if (!reg.OpenKey(QStringLiteral("SOFTWARE\\MorvenWare\\Travenko"), false)) return QString();
-    return reg.ReadString(QStringLiteral("Path"));
-}
-} // namespace
 
 TInformacje::TInformacje(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
@@ -33,7 +25,7 @@ TInformacje::TInformacje(QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     QString folder;
-    try { folder = programFolder(); } catch (...) {}
+    try { folder = app::programFolder(); } catch (...) {}
     const QPixmap picture(folder + QStringLiteral("about.jpg"));
     if (!picture.isNull()) Image1->setPixmap(picture);
     layout->addWidget(Image1, 0, Qt::AlignHCenter);

@@ -1,4 +1,5 @@
 #include "app/URepertorium.h"
+#include "app/ProgramKey.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -39,8 +40,6 @@
 TRepertoriumTlumacza* RepertoriumTlumacza = nullptr;
 
 namespace {
-
-const QString kKey = QStringLiteral("SOFTWARE\\MorvenWare\\Travenko");
 
 struct Setting {
     const char* name;
@@ -137,7 +136,7 @@ void TRepertoriumTlumacza::FormCreate() {
     platform::TRegistry reg;
     // Steps 1 and 2: the key, and the default of every value that is missing.
     platform::guarded([&] {
-        reg.OpenKey(kKey, true);
+        reg.OpenKey(app::kProgramKey, true);
         for (const Setting& s : kDefaults) {
             const QString name = QString::fromLatin1(s.name);
             if (reg.ValueExists(name)) continue;
@@ -207,7 +206,7 @@ void TRepertoriumTlumacza::FormClose() {
     // Steps 1 and 2: the information panel and the geometry.
     platform::guarded([&] {
         platform::TRegistry reg;
-        reg.OpenKey(kKey, true);
+        reg.OpenKey(app::kProgramKey, true);
         reg.WriteInteger(QStringLiteral("InformacjeWidth"), InformacjeWidth());
         if (isMaximized()) {
             reg.WriteInteger(QStringLiteral("WindowState"), 2);

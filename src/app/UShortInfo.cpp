@@ -1,4 +1,5 @@
 #include "app/UShortInfo.h"
+#include "app/ProgramKey.h"
 
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -20,11 +21,7 @@ const QString kInfo = QStringLiteral("Info");
 
 // The tips file: the program folder (Path, ending with "/") and "Info.txt".
 QString tipsFile() {
-    platform::TRegistry reg;
-    reg.OpenKey(QStringLiteral("SOFTWARE\\MorvenWare\\Travenko"), false);
-    const QString path = reg.ReadString(QStringLiteral("Path"));
-    reg.CloseKey();
-    return path + QStringLiteral("Info.txt");
+    return app::programFolder() + QStringLiteral("Info.txt");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/UStarter.h"
+#include "app/ProgramKey.h"
 
 #include <QApplication>
 #include <QFile>
@@ -11,15 +12,6 @@
 
 TStarter* Starter = nullptr;
 
-namespace {
-// The pictures live in the program folder, laid out by the installation.
-QString programFolder() {
-    platform::TRegistry reg;
-    if (!reg.OpenKey(QStringLiteral("SOFTWARE\\MorvenWare\\Travenko"), false)) return QString();
-    return reg.ReadString(QStringLiteral("Path"));
-}
-} // namespace
-
 TStarter::TStarter(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("TStarter"));
     setWindowTitle(QStringLiteral("Travenko"));
@@ -31,7 +23,7 @@ TStarter::TStarter(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::Fra
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     QString folder;
-    try { folder = programFolder(); } catch (...) {}
+    try { folder = app::programFolder(); } catch (...) {}
     const QPixmap picture(folder + QStringLiteral("splash.jpg"));
     if (!picture.isNull()) Image1->setPixmap(picture);
     layout->addWidget(Image1, 0, Qt::AlignHCenter);

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "app/URepertorium.h"
+#include "app/ProgramKey.h"
 #include "data/SqlText.h"
 #include "dictionaries/UDaneTlumacza.h"
 #include "dictionaries/UNowaKategoria.h"
@@ -33,9 +34,7 @@ const QString kOdpTak = QStringLiteral("1");
 
 // The program folder (the registry value Path), ending with "/".
 QString programFolder() {
-    platform::TRegistry reg;
-    reg.OpenKey(QStringLiteral("SOFTWARE\\MorvenWare\\Travenko"), true);
-    return platform::IncludeTrailingPathDelimiter(reg.ReadString(QStringLiteral("Path")));
+    return platform::IncludeTrailingPathDelimiter(app::programFolder());
 }
 
 // The template of a kind of translation.

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include "app/URepertorium.h"
+#include "app/ProgramKey.h"
 #include "exchange/UZalaczniki.h"
 #include "lists/CellDrawing.h"
 #include "platform/Format.h"
@@ -20,8 +21,6 @@
 using platform::TQuery;
 
 namespace {
-
-const QString kKey = QStringLiteral("SOFTWARE\\MorvenWare\\Travenko");
 
 QLabel* valueLabel(QWidget* parent, const char* name) {
     auto* l = new QLabel(QString::fromLatin1(name), parent);
@@ -208,10 +207,7 @@ void TRepertoriumTlumacza::GRepertoriumDblClick() { EdytujDokumentClick(); }
 
 void TRepertoriumTlumacza::OdswiezZalaczniki(TQuery* list, const QString& rokField) {
     if (!Zalaczniki || !Zalaczniki->isVisible() || list->RecordCount() < 1) return;
-    platform::TRegistry reg;
-    reg.OpenKey(kKey, true);
-    const QString path = reg.ReadString(QStringLiteral("Path"));
-    reg.CloseKey();
+    const QString path = app::programFolder();
     const QString numer = list->FieldByName(QStringLiteral("Zlecenie")).AsString();
     const QString rok = list->FieldByName(rokField).AsString();
     const QString mask = path + QStringLiteral("Data/") + rok + QStringLiteral("/Z-") + numer +

@@ -91,6 +91,19 @@ void zaznacz(const QRadioButton* from, QRadioButton* to) {
     if (from->isChecked()) to->setChecked(true);
 }
 
+// A related-rows search starts from the criteria of the current client or order only.
+void presetClient(TSzukanieZaawansowane* d, const platform::TQuery* q) {
+    d->Czysc();
+    d->KId->setText(q->FieldByName(QStringLiteral("id_klient")).AsString());
+    d->Nazwisko->setText(q->FieldByName(QStringLiteral("nazwisko")).AsString());
+}
+
+void presetOrder(TSzukanieZaawansowane* d, const platform::TQuery* q) {
+    d->Czysc();
+    d->ZId->setText(q->FieldByName(QStringLiteral("id_zlecenie")).AsString());
+    d->ZNumer->setText(q->FieldByName(QStringLiteral("zlecenie")).AsString());
+}
+
 } // namespace
 
 // ---- period panel ------------------------------------------------------------------------
@@ -273,9 +286,7 @@ void TRepertoriumTlumacza::PokazKlientaClick() {
     else if (page == Repertorium && QRepertorium->RecordCount() > 0) zrodlo = QRepertorium;
     if (!zrodlo) return;
     TKlientSZaawansowane* d = KlientSZaawansowane;
-    d->Czysc();
-    d->KId->setText(zrodlo->FieldByName(QStringLiteral("id_klient")).AsString());
-    d->Nazwisko->setText(zrodlo->FieldByName(QStringLiteral("nazwisko")).AsString());
+    presetClient(d, zrodlo);
     d->SzukajClick();
     System->setCurrentWidget(Klienci);
 }
@@ -284,13 +295,9 @@ void TRepertoriumTlumacza::PokazZleceniaClick() {
     QWidget* page = System->currentWidget();
     TZlecenieSZaawansowane* d = ZlecenieSZaawansowane;
     if (page == Klienci && QKlient->RecordCount() > 0) {
-        d->Czysc();
-        d->KId->setText(QKlient->FieldByName(QStringLiteral("id_klient")).AsString());
-        d->Nazwisko->setText(QKlient->FieldByName(QStringLiteral("nazwisko")).AsString());
+        presetClient(d, QKlient);
     } else if (page == Repertorium && QRepertorium->RecordCount() > 0) {
-        d->Czysc();
-        d->ZId->setText(QRepertorium->FieldByName(QStringLiteral("id_zlecenie")).AsString());
-        d->ZNumer->setText(QRepertorium->FieldByName(QStringLiteral("zlecenie")).AsString());
+        presetOrder(d, QRepertorium);
     } else {
         return;
     }
@@ -302,13 +309,9 @@ void TRepertoriumTlumacza::PokazDokumentyClick() {
     QWidget* page = System->currentWidget();
     TRepertoriumSZaawansowane* d = RepertoriumSZaawansowane;
     if (page == Klienci && QKlient->RecordCount() > 0) {
-        d->Czysc();
-        d->KId->setText(QKlient->FieldByName(QStringLiteral("id_klient")).AsString());
-        d->Nazwisko->setText(QKlient->FieldByName(QStringLiteral("nazwisko")).AsString());
+        presetClient(d, QKlient);
     } else if (page == Zlecenia && QZlecenia->RecordCount() > 0) {
-        d->Czysc();
-        d->ZId->setText(QZlecenia->FieldByName(QStringLiteral("id_zlecenie")).AsString());
-        d->ZNumer->setText(QZlecenia->FieldByName(QStringLiteral("zlecenie")).AsString());
+        presetOrder(d, QZlecenia);
     } else {
         return;
     }

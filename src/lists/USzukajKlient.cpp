@@ -1,4 +1,5 @@
 #include "lists/USzukajKlient.h"
+#include "app/ProgramKey.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,7 +62,7 @@ void TKlientSZaawansowane::SzukajClick() {
     bool calaBaza;
     {
         platform::TRegistry reg;
-        reg.OpenKey(QStringLiteral("SOFTWARE\\MorvenWare\\Travenko"), true);
+        reg.OpenKey(app::kProgramKey, true);
         calaBaza = reg.ReadBool(QStringLiteral("ZawszePokazujKlientowZCalejBazy"));
     }
     DodajOkres(q->SQL, !calaBaza);

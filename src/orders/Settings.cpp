@@ -1,4 +1,5 @@
 #include "orders/Settings.h"
+#include "app/ProgramKey.h"
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -6,15 +7,8 @@
 
 namespace orders {
 
-namespace {
-const QString kKey = QStringLiteral("SOFTWARE\\MorvenWare\\Travenko");
-}
-
 QString programPath() {
-    platform::TRegistry reg;
-    reg.OpenKey(kKey, true);
-    const QString path = reg.ReadString(QStringLiteral("Path"));
-    reg.CloseKey();
+    const QString path = app::programFolder();
     // Without it every path below would name the current folder: nothing is touched then.
     if (path.isEmpty())
         throw platform::RegistryError(QStringLiteral("The program folder 'Path' is not set in the registry"));
@@ -23,7 +17,7 @@ QString programPath() {
 
 bool settingOn(const QString& name) {
     platform::TRegistry reg;
-    reg.OpenKey(kKey, true);
+    reg.OpenKey(app::kProgramKey, true);
     const bool on = reg.ReadBool(name);
     reg.CloseKey();
     return on;
@@ -31,7 +25,7 @@ bool settingOn(const QString& name) {
 
 void writeSetting(const QString& name, bool on) {
     platform::TRegistry reg;
-    reg.OpenKey(kKey, true);
+    reg.OpenKey(app::kProgramKey, true);
     reg.WriteBool(name, on);
     reg.CloseKey();
 }

@@ -4,6 +4,7 @@
 // be shown or printed.
 #include <QStringList>
 #include "app/URepertorium.h"
+#include "app/ProgramKey.h"
 #include "platform/Registry.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
@@ -14,7 +15,6 @@ using reports::htmlEscape;
 
 namespace {
 
-const QString kKlucz = QStringLiteral("SOFTWARE\\MorvenWare\\Travenko");
 const QString kPlik = QStringLiteral("repertorium.htm");
 const QString kTytul = QStringLiteral("REPERTORIUM TŁUMACZA PRZYSIĘGŁEGO");
 
@@ -298,7 +298,7 @@ void wydrukRepertorium(TRepertoriumTlumacza& w, const QString& verb, int showMod
     int uklad = 0;
     {
         platform::TRegistry reg;
-        reg.OpenKeyReadOnly(kKlucz);
+        reg.OpenKeyReadOnly(app::kProgramKey);
         folder = reg.ReadString(QStringLiteral("Path"));
         uklad = reg.ReadInteger(QStringLiteral("WydrukRepertorium"));
     }
