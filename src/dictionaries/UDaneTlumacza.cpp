@@ -1,4 +1,5 @@
 #include "dictionaries/UDaneTlumacza.h"
+#include "dictionaries/AnswerRow.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
@@ -53,21 +54,10 @@ TDaneTlumacza::TDaneTlumacza(QWidget* parent) : QDialog(parent) {
     edit(f, Agent, "Agent", QStringLiteral("Agent:"));
     edit(f, AgentEmail, "AgentEmail", QStringLiteral("e-mail:"));
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    Zapisz = new QPushButton(QStringLiteral("Zapisz"), this);
-    Zapisz->setObjectName(QStringLiteral("Zapisz"));
-    Zapisz->setDefault(true);
-    Anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    Anuluj->setObjectName(QStringLiteral("Anuluj"));
-    buttons->addWidget(Zapisz);
-    buttons->addWidget(Anuluj);
-    layout->addLayout(buttons);
-
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+    const dictionaries::AnswerRow answer = dictionaries::addAnswerRow(this, layout);
+    Zapisz = answer.Zapisz;
+    Anuluj = answer.Anuluj;
+    Odp = answer.Odp;
 
     platform::on(Zapisz, &QPushButton::clicked, this, [this] { ZapiszClick(); });
     platform::on(Anuluj, &QPushButton::clicked, this, [this] { AnulujClick(); });

@@ -1,4 +1,5 @@
 #include "dictionaries/UNowaKategoria.h"
+#include "dictionaries/AnswerRow.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,22 +21,11 @@ TNowaKategoriaDokumentu::TNowaKategoriaDokumentu(QWidget* parent) : QDialog(pare
     Kategoria->setMinimumWidth(280);
     layout->addWidget(Kategoria);
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    Zapisz = new QPushButton(QStringLiteral("Zapisz"), this);
-    Zapisz->setObjectName(QStringLiteral("Zapisz"));
-    Zapisz->setDefault(true);
+    const dictionaries::AnswerRow answer = dictionaries::addAnswerRow(this, layout);
+    Zapisz = answer.Zapisz;
+    Anuluj = answer.Anuluj;
+    Odp = answer.Odp;
     Zapisz->setEnabled(false);
-    Anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    Anuluj->setObjectName(QStringLiteral("Anuluj"));
-    buttons->addWidget(Zapisz);
-    buttons->addWidget(Anuluj);
-    layout->addLayout(buttons);
-
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
 
     platform::on(Zapisz, &QPushButton::clicked, this, [this] { ZapiszClick(); });
     platform::on(Anuluj, &QPushButton::clicked, this, [this] { AnulujClick(); });

@@ -1,4 +1,5 @@
 #include "dictionaries/UNowyKlient.h"
+#include "dictionaries/AnswerRow.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -74,25 +75,13 @@ TNowyKlient::TNowyKlient(QWidget* parent) : QDialog(parent) {
     form->addRow(QStringLiteral("e-mail:"), Email);
     layout->addLayout(form);
 
-    auto* buttons = new QHBoxLayout();
     SpeedButton1 = new QPushButton(QStringLiteral("Nowe zlecenie"), this);
     SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setVisible(false);
-    Zapisz = new QPushButton(QStringLiteral("Zapisz"), this);
-    Zapisz->setObjectName(QStringLiteral("Zapisz"));
-    Zapisz->setDefault(true);
-    Anuluj = new QPushButton(QStringLiteral("Anuluj"), this);
-    Anuluj->setObjectName(QStringLiteral("Anuluj"));
-    buttons->addWidget(SpeedButton1);
-    buttons->addStretch(1);
-    buttons->addWidget(Zapisz);
-    buttons->addWidget(Anuluj);
-    layout->addLayout(buttons);
-
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+    const dictionaries::AnswerRow answer = dictionaries::addAnswerRow(this, layout, SpeedButton1);
+    Zapisz = answer.Zapisz;
+    Anuluj = answer.Anuluj;
+    Odp = answer.Odp;
 
     platform::on(Zapisz, &QPushButton::clicked, this, [this] { ZapiszClick(); });
     platform::on(Anuluj, &QPushButton::clicked, this, [this] { AnulujClick(); });
