@@ -8,7 +8,6 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
-#include <QTimer>
 #include "app/ImageList.h"
 #include "app/URepertorium.h"
 #include "exchange/UZalaczniki.h"
@@ -48,7 +47,6 @@ protected:
     }
     TRepertoriumTlumacza* start() {
         startProgram();
-        main->Timer->stop();   // the clock would change the date format under the test
         ensureColumns(main);
         return main;
     }

@@ -1,7 +1,6 @@
 // The command surface of the main window: the main menu, the toolbar and the popup menus with
 // their items, and the enabling of the items each time a menu opens, by page and list state.
 #include <QAction>
-#include <QTimer>
 #include <functional>
 #include <QMenu>
 #include <QMenuBar>
@@ -33,7 +32,6 @@ protected:
             exec("INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest) VALUES ('DE-PL', 'niemiecki', 'polski')");
         }
         startProgram();
-        main->Timer->stop();
     }
     QAction* item(const char* name) {
         for (QAction* a : main->findChildren<QAction*>(QString::fromLatin1(name)))

@@ -38,7 +38,6 @@ protected:
         seedRegister();
         exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll) VALUES (0, 1, 1, 2026, 1)");
         startProgram();
-        main->Timer->stop();   // ticks are driven by the tests
         return main;
     }
     QByteArray registryBytes() {

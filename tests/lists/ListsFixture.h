@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
-#include <QTimer>
 #include "app/URepertorium.h"
 #include "app/UStatusBar.h"
 #include "platform/Format.h"
@@ -110,10 +109,9 @@ public:
         }
     }
 
-    // The date separator as the status-bar clock leaves it, the clock stopped so that it
-    // stays so (its first tick sets a blank).
+    // The date separator as the status-bar clock leaves it (its first tick sets a blank; the
+    // fixture keeps the clock stopped, so it stays so).
     void pinDateSeparator(QChar separator) {
-        main->Timer->stop();
         platform::formats().DateSeparator = separator;
     }
 
