@@ -926,4 +926,50 @@ void TUpdateSQL::ExecSQL(int kind)
     runOnce(databaseOrRaise(DatabaseName), m_slots[kind].Text());
 }
 
+// ---- transactions ----------------------------------------------------------------------
+
+TTransaction::TTransaction(const QString& databaseName)
+    : TTransaction(databaseOrRaise(databaseName))
+{
+}
+
+TTransaction::TTransaction(TDatabase* db)
+{
+    if (!db || !db->handle())
+        throw DatabaseError(QStringLiteral("The database is not open."));
+    m_db = db->handle();
+    if (sqlite3_get_autocommit(m_db) == 0)
+        return;   // joins the transaction that is open already
+    char* err = nullptr;
+    if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(m_db);
+        sqlite3_free(err);
+        statementError(msg, QStringLiteral("BEGIN IMMEDIATE"));
+    }
+    m_owner = true;
+}
+
+TTransaction::~TTransaction()
+{
+    if (m_owner && !m_done && sqlite3_get_autocommit(m_db) == 0)
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void TTransaction::Commit()
+{
+    if (m_done)
+        return;
+    m_done = true;
+    if (!m_owner)
+        return;
+    char* err = nullptr;
+    if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
+        const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(m_db);
+        sqlite3_free(err);
+        if (sqlite3_get_autocommit(m_db) == 0)
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        statementError(msg, QStringLiteral("COMMIT"));
+    }
+}
+
 } // namespace platform

@@ -254,4 +254,30 @@ private:
     TStrings m_slots[3];
 };
 
+// One transaction on a connection, for the writes of one command that belong together:
+// BEGIN IMMEDIATE when constructed, COMMIT on Commit(), ROLLBACK when the scope is left
+// without Commit() (an exception passing through, or an early return). A transaction made
+// while the connection already has one open joins it: only the outermost one commits or rolls
+// back, so a shared procedure may open its own scope and still be part of its caller's.
+// Statements run outside any transaction commit each on its own, as before.
+class TTransaction {
+public:
+    explicit TTransaction(const QString& databaseName = QStringLiteral("RepertoriumDB"));
+    explicit TTransaction(TDatabase* db);
+    ~TTransaction();
+    TTransaction(const TTransaction&) = delete;
+    TTransaction& operator=(const TTransaction&) = delete;
+
+    // Commits the outermost transaction (a joined one only marks itself done). Raises
+    // DatabaseError when the commit fails; the transaction is then rolled back.
+    void Commit();
+    // True when this scope began the transaction (it was not joined to an open one).
+    bool Outermost() const { return m_owner; }
+
+private:
+    sqlite3* m_db = nullptr;
+    bool m_owner = false;
+    bool m_done = false;
+};
+
 } // namespace platform

@@ -331,6 +331,58 @@ TEST_F(DatabaseTest, RunnerStoresWhatTheStatementSays)
               QStringList({"Łódź"}));
 }
 
+// The writes of one command stand or fall together: an exception leaving the scope undoes
+// every write since BEGIN, a joined inner scope neither commits nor rolls back on its own.
+TEST_F(DatabaseTest, TransactionKeepsAllOrNothing)
+{
+    const auto numbers = [&] { return select("SELECT Numer FROM Zlecenie ORDER BY Numer", "Numer"); };
+    const QStringList before = numbers();
+
+    EXPECT_THROW(
+        {
+            TTransaction t;
+            EXPECT_TRUE(t.Outermost());
+            run(1, "INSERT INTO Zlecenie (Id_Klient, Numer) VALUES (1, 20)");
+            run(1, "INSERT INTO Zlecenie (Id_Klient, Numer) VALUES (1, 21)");
+            run(0, "UPDATE Zlecenie SET Nosuchcolumn=1");   // fails half-way
+            t.Commit();
+        },
+        DatabaseError);
+    EXPECT_EQ(numbers(), before);
+
+    {   // an early return without Commit also rolls back
+        TTransaction t;
+        run(2, "DELETE FROM Zlecenie");
+    }
+    EXPECT_EQ(numbers(), before);
+
+    {
+        TTransaction outer;
+        run(1, "INSERT INTO Zlecenie (Id_Klient, Numer) VALUES (1, 30)");
+        {
+            TTransaction inner;
+            EXPECT_FALSE(inner.Outermost());
+            run(1, "INSERT INTO Zlecenie (Id_Klient, Numer) VALUES (1, 31)");
+            inner.Commit();   // joined: the outer scope decides
+        }
+        // Another connection does not see the uncommitted rows yet.
+        sqlite3* other = openSqlite(file);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(other, "SELECT count(*) FROM Zlecenie", -1, &st, nullptr);
+        ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+        EXPECT_EQ(sqlite3_column_int(st, 0), before.size());
+        sqlite3_finalize(st);
+        sqlite3_close(other);
+        outer.Commit();
+    }
+    EXPECT_EQ(numbers(), before + QStringList({"30", "31"}));
+
+    // Statements outside a transaction commit each on its own, as before.
+    EXPECT_THROW(run(0, "UPDATE Zlecenie SET Nosuchcolumn=1"), DatabaseError);
+    run(2, "DELETE FROM Zlecenie WHERE Numer=31");
+    EXPECT_EQ(numbers(), before + QStringList({"30"}));
+}
+
 TEST_F(DatabaseTest, RejectedStatementsRaiseWithMessageAndStatement)
 {
     struct Case {
