@@ -41,12 +41,3 @@ void TRepertoriumTlumacza::RaportZlecenDrukujClick() {}
 void TRepertoriumTlumacza::WystawFaktureClick() {}
 void TRepertoriumTlumacza::WystawRachunekClick() {}
 
-// exchange
-void TRepertoriumTlumacza::WczytajZlecenieZPlikuClick() {}
-void TRepertoriumTlumacza::ZapiszZlecenieDoPlikuClick() {}
-void TRepertoriumTlumacza::WyslijZlecenieClick() {}
-void TRepertoriumTlumacza::WyslijDokumentClick() {}
-void TRepertoriumTlumacza::ZalacznikiZleceniaClick() {}
-// Called by order entry when an order is confirmed with sending.
-void TRepertoriumTlumacza::WysylkaZlecenia(int, const QString&) {}
-

@@ -412,7 +412,7 @@ public:
     // Deletes a placeholder order with its entries and empties the staging folder.
     void UsunZlecenieTymczasowe(int IdZlecenia);
     // Packs an order and hands it to the mail tool (target "0") or saves it to the file named
-    // by the target. The exchange work defines it; until then it does nothing.
+    // by the target (exchange/MainExchange.cpp).
     void WysylkaZlecenia(int IdZlecenia, const QString& Cel);
 
     // ---- printouts, statistics, billing (reports/, billing/) ----
@@ -425,6 +425,9 @@ public:
 
     // ---- attachments and exchange (exchange/) ----
     // EXCHANGE-MEMBERS
+    // Writes the order's description Metryka.tvkm into `Folder` (the order folder, no trailing
+    // "/"), updating a file that is there (exchange/MainExchange.cpp).
+    void BudujMetryke(int IdZlecenia, const QString& Folder);
 
     // ---- commands of the menus, toolbar and popups ----
     // lists (period panel, related rows, show all, search)

@@ -1,20 +1,279 @@
 #include "exchange/UAgentNoweZlecenie.h"
 
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include "dictionaries/USzukajKlienta.h"
+#include "exchange/FileList.h"
+#include "orders/Settings.h"
+#include "platform/Database.h"
+#include "platform/Files.h"
+#include "platform/Handlers.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
 
 TAgentNoweZlecenie* AgentNoweZlecenie = nullptr;
+
+namespace {
+
+QLineEdit* readOnlyEdit(QWidget* parent, const char* name) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QString::fromLatin1(name));
+    e->setReadOnly(true);
+    return e;
+}
+
+QDateEdit* dateOnly(QWidget* parent, const char* name) {
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(QString::fromLatin1(name));
+    d->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
+    d->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
+    d->setCalendarPopup(true);
+    return d;
+}
+
+// Staged entries: plain, read-only and hidden files; no folders and no system files.
+constexpr int kStaged = platform::faReadOnly | platform::faHidden | platform::faArchive;
+
+} // namespace
 
 TAgentNoweZlecenie::TAgentNoweZlecenie(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TAgentNoweZlecenie"));
     setWindowTitle(QStringLiteral("Zlecenie agenta"));
-    auto* layout = new QVBoxLayout(this);
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+    setModal(true);
+    Open.Title = QStringLiteral("Wybierz załącznik");
+    buildControls();
+
+    Timer = new QTimer(this);
+    Timer->setObjectName(QStringLiteral("Timer"));
+    Timer->setInterval(5000);
+
+    platform::on(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    platform::on(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
+    platform::on(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
+    platform::on(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
+    platform::on(Odswiez, &QPushButton::clicked, this, [this] { OdswiezClick(); });
+    platform::on(PUsun, &QPushButton::clicked, this, [this] { PUsunClick(); });
+    platform::on(PPokaz, &QPushButton::clicked, this, [this] { PPokazClick(); });
+    platform::on(PDodaj, &QPushButton::clicked, this, [this] { PDodajClick(); });
+    platform::on(Anuluj, &QPushButton::clicked, this, [this] { AnulujClick(); });
+    platform::on(Wprowadz, &QPushButton::clicked, this, [this] { WprowadzClick(); });
+    platform::on(WprowadzWyslij, &QPushButton::clicked, this, [this] { WprowadzWyslijClick(); });
+    platform::on(Zalacznikow, &QLineEdit::textChanged, this, [this] { ZalacznikowChange(); });
+    platform::on(LV, &QTreeWidget::itemSelectionChanged, this, [this] { LVSelectItem(); });
+    platform::on(Timer, &QTimer::timeout, this, [this] { OdswiezClick(); });
+    new exchange::FocusHandlers(LV, [this] { LVEnter(); }, [this] { LVExit(); });
+    // No count yet: nothing to confirm.
+    ZalacznikowChange();
 }
 
 TAgentNoweZlecenie::~TAgentNoweZlecenie() {
     if (AgentNoweZlecenie == this) AgentNoweZlecenie = nullptr;
+}
+
+void TAgentNoweZlecenie::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+    auto* columns = new QHBoxLayout();
+    auto* left = new QVBoxLayout();
+
+    auto* czas = new QGroupBox(QStringLiteral("Czas realizacji"), this);
+    czas->setObjectName(QStringLiteral("CzasRealizacji"));
+    auto* czasGrid = new QGridLayout(czas);
+    DataPrzyjecia = dateOnly(czas, "DataPrzyjecia");
+    DataWydania = dateOnly(czas, "DataWydania");
+    SpeedButton1 = exchange::listButton(czas, "SpeedButton1", QStringLiteral("Jutro"));
+    SpeedButton2 = exchange::listButton(czas, "SpeedButton2", QStringLiteral("Pojutrze"));
+    SpeedButton9 = exchange::listButton(czas, "SpeedButton9", QStringLiteral("Poźniej"));
+    czasGrid->addWidget(new QLabel(QStringLiteral("Data przyjęcia"), czas), 0, 0);
+    czasGrid->addWidget(DataPrzyjecia, 0, 1);
+    czasGrid->addWidget(new QLabel(QStringLiteral("Data wydania"), czas), 1, 0);
+    czasGrid->addWidget(DataWydania, 1, 1);
+    auto* shortcuts = new QHBoxLayout();
+    for (QPushButton* b : {SpeedButton1, SpeedButton2, SpeedButton9}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        shortcuts->addWidget(b);
+    }
+    czasGrid->addLayout(shortcuts, 2, 1);
+    left->addWidget(czas);
+
+    auto* klient = new QGroupBox(QStringLiteral("Klient"), this);
+    klient->setObjectName(QStringLiteral("Klient"));
+    auto* klientGrid = new QGridLayout(klient);
+    NazwiskoImie = readOnlyEdit(klient, "NazwiskoImie");
+    Adres = readOnlyEdit(klient, "Adres");
+    Telefon = readOnlyEdit(klient, "Telefon");
+    id_klient = new QLabel(QStringLiteral("?"), klient);
+    id_klient->setObjectName(QStringLiteral("id_klient"));
+    SpeedButton3 = exchange::listButton(klient, "SpeedButton3", QStringLiteral("Znajdź"));
+    SpeedButton3->setFocusPolicy(Qt::StrongFocus);
+    klientGrid->addWidget(new QLabel(QStringLiteral("Nazwisko i imię:"), klient), 0, 0);
+    klientGrid->addWidget(NazwiskoImie, 0, 1);
+    klientGrid->addWidget(SpeedButton3, 0, 2);
+    klientGrid->addWidget(new QLabel(QStringLiteral("Adres"), klient), 1, 0);
+    klientGrid->addWidget(Adres, 1, 1, 1, 2);
+    klientGrid->addWidget(new QLabel(QStringLiteral("Telefon"), klient), 2, 0);
+    klientGrid->addWidget(Telefon, 2, 1, 1, 2);
+    klientGrid->addWidget(new QLabel(QStringLiteral("id_klient:"), klient), 3, 0);
+    klientGrid->addWidget(id_klient, 3, 1);
+    left->addWidget(klient);
+
+    auto* podsumowanie = new QGroupBox(QStringLiteral("Podsumowanie"), this);
+    podsumowanie->setObjectName(QStringLiteral("Podsumowanie"));
+    auto* podsumowanieGrid = new QGridLayout(podsumowanie);
+    Numer = readOnlyEdit(podsumowanie, "Numer");
+    Zalacznikow = readOnlyEdit(podsumowanie, "Zalacznikow");
+    podsumowanieGrid->addWidget(new QLabel(QStringLiteral("Numer zlecenia:"), podsumowanie), 0, 0);
+    podsumowanieGrid->addWidget(Numer, 0, 1);
+    podsumowanieGrid->addWidget(new QLabel(QStringLiteral("Ilość załączników:"), podsumowanie), 1, 0);
+    podsumowanieGrid->addWidget(Zalacznikow, 1, 1);
+    left->addWidget(podsumowanie);
+    left->addStretch(1);
+    columns->addLayout(left, 3);
+
+    auto* right = new QVBoxLayout();
+    LV = exchange::makeFileList(this);
+    right->addWidget(LV, 1);
+    auto* fileButtons = new QHBoxLayout();
+    Odswiez = exchange::listButton(this, "Odswiez", QStringLiteral("Odśwież"));
+    PUsun = exchange::listButton(this, "PUsun", QStringLiteral("Usuń"));
+    PPokaz = exchange::listButton(this, "PPokaz", QStringLiteral("Pokaż"));
+    PDodaj = exchange::listButton(this, "PDodaj", QStringLiteral("Dodaj"));
+    for (QPushButton* b : {Odswiez, PUsun, PPokaz, PDodaj}) fileButtons->addWidget(b);
+    PUsun->setEnabled(false);
+    right->addLayout(fileButtons);
+    columns->addLayout(right, 2);
+    layout->addLayout(columns, 1);
+
+    auto* answer = new QHBoxLayout();
+    Anuluj = exchange::listButton(this, "Anuluj", QStringLiteral("Anuluj"));
+    Wprowadz = exchange::listButton(this, "Wprowadz", QStringLiteral("Wprowadź"));
+    WprowadzWyslij = exchange::listButton(this, "WprowadzWyslij", QStringLiteral("Wprowadź i wyślij"));
+    Odp = new QLabel(QStringLiteral("0"), this);
+    Odp->setObjectName(QStringLiteral("Odp"));
+    Odp->setVisible(false);
+    answer->addWidget(Odp);
+    answer->addStretch(1);
+    for (QPushButton* b : {Anuluj, Wprowadz, WprowadzWyslij}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        answer->addWidget(b);
+    }
+    layout->addLayout(answer);
+    resize(720, 420);
+}
+
+QString TAgentNoweZlecenie::staging() const { return orders::programPath() + QStringLiteral("Data/TEMP/"); }
+
+// ---- the staged files ----
+
+void TAgentNoweZlecenie::WyswietlTEMP(const QString& mask) {
+    const int count = exchange::listFiles(LV, mask, kStaged);
+    Zalacznikow->setText(QString::number(count));
+}
+
+void TAgentNoweZlecenie::ZalacznikowChange() {
+    const bool some = platform::StrToIntDef(Zalacznikow->text(), 0) > 0;
+    Wprowadz->setEnabled(some);
+    WprowadzWyslij->setEnabled(some);
+}
+
+void TAgentNoweZlecenie::PDodajClick() {
+    const QString folder = staging();
+    if (!Open.Execute()) return;
+    platform::CopyFile(Open.FileName, folder + platform::ExtractFileName(Open.FileName), false);
+    WyswietlTEMP(folder + QStringLiteral("*.*"));
+}
+
+void TAgentNoweZlecenie::PPokazClick() {
+    const QString folder = staging();
+    const QString name = exchange::selectedName(LV);
+    if (name.isEmpty()) return;
+    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), folder + name, QString(), QString(),
+                                             platform::SW_SHOWNORMAL);
+}
+
+void TAgentNoweZlecenie::PUsunClick() {
+    const QString folder = staging();
+    const QString name = exchange::selectedName(LV);
+    if (name.isEmpty()) return;
+    platform::DeleteFile(folder + name);
+    WyswietlTEMP(folder + QStringLiteral("*.*"));
+}
+
+void TAgentNoweZlecenie::OdswiezClick() { WyswietlTEMP(staging() + QStringLiteral("*.*")); }
+
+void TAgentNoweZlecenie::LVSelectItem() {
+    const bool selected = !LV->selectedItems().isEmpty();
+    PUsun->setEnabled(selected);
+    PPokaz->setEnabled(selected);
+}
+
+void TAgentNoweZlecenie::LVEnter() { LVSelectItem(); }
+
+void TAgentNoweZlecenie::LVExit() {
+    PUsun->setEnabled(false);
+    PPokaz->setEnabled(false);
+}
+
+// ---- dates and client ----
+
+void TAgentNoweZlecenie::SpeedButton1Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(1)); }
+void TAgentNoweZlecenie::SpeedButton2Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(2)); }
+void TAgentNoweZlecenie::SpeedButton9Click() { DataWydania->setDate(DataWydania->date().addDays(1)); }
+
+void TAgentNoweZlecenie::SpeedButton3Click() {
+    SzukajKlienta->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(SzukajKlienta);
+    if (SzukajKlienta->Odp->text() != QStringLiteral("1")) return;
+    const platform::TQuery* q = SzukajKlienta->ASK;
+    auto field = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
+    id_klient->setText(field("id_klient"));
+    NazwiskoImie->setText(field("Nazwisko") + QStringLiteral(" ") + field("Imie"));
+    Adres->setText(QStringList{field("Miejscowosc"), field("Ulica"), field("Dom"), field("Lokal")}.join(QLatin1Char(' ')));
+}
+
+// ---- the answer ----
+
+void TAgentNoweZlecenie::confirm(const QString& odp) {
+    QString uwaga;
+    if (platform::StrToIntDef(id_klient->text(), 0) == 0) uwaga += QStringLiteral("\nWybierz klienta.");
+    if (!uwaga.isEmpty()) {
+        platform::Services::messages().MessageBox(uwaga, QStringLiteral("Uwaga"),
+                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
+        return;
+    }
+    Odp->setText(odp);
+    close();
+}
+
+void TAgentNoweZlecenie::WprowadzClick() { confirm(QStringLiteral("1")); }
+void TAgentNoweZlecenie::WprowadzWyslijClick() { confirm(QStringLiteral("2")); }
+
+void TAgentNoweZlecenie::AnulujClick() {
+    Odp->setText(QStringLiteral("0"));
+    close();
+}
+
+void TAgentNoweZlecenie::FormClose() {
+    const QString odp = Odp->text();
+    if (odp != QStringLiteral("1") && odp != QStringLiteral("2")) Odp->setText(QStringLiteral("0"));
+}
+
+void TAgentNoweZlecenie::closeEvent(QCloseEvent* event) {
+    platform::guarded([this] { FormClose(); });
+    QDialog::closeEvent(event);
+}
+
+void TAgentNoweZlecenie::done(int result) {
+    platform::guarded([this] { FormClose(); });
+    QDialog::done(result);
 }

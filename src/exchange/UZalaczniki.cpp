@@ -1,20 +1,177 @@
 #include "exchange/UZalaczniki.h"
 
+#include <algorithm>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolTip>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include "app/URepertorium.h"
+#include "exchange/FileList.h"
+#include "orders/Settings.h"
+#include "platform/Files.h"
+#include "platform/Handlers.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
 
 TZalaczniki* Zalaczniki = nullptr;
+
+namespace {
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
+// Plain files only: neither folders nor hidden nor system files.
+constexpr int kListed = platform::faReadOnly | platform::faArchive;
+
+} // namespace
 
 TZalaczniki::TZalaczniki(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TZalaczniki"));
     setWindowTitle(QStringLiteral("Załączniki"));
+    setModal(false);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
+                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    Open.Title = QStringLiteral("Wybierz załącznik");
+
     auto* layout = new QVBoxLayout(this);
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
+    auto* values = new QGridLayout();
+    Label8 = label(this, "Label8", QStringLiteral("Numer zlecenia:"));
+    Label2 = label(this, "Label2", QStringLiteral("Data przyjęcia:"));
+    Label3 = label(this, "Label3", QStringLiteral("Klient:"));
+    Numer = label(this, "Numer", QStringLiteral("Numer-Rok"));
+    Data = label(this, "Data", QStringLiteral("Data"));
+    Klient = label(this, "Klient", QStringLiteral("Klient"));
+    values->addWidget(Label8, 0, 0);
+    values->addWidget(Numer, 0, 1);
+    values->addWidget(Label2, 1, 0);
+    values->addWidget(Data, 1, 1);
+    values->addWidget(Label3, 2, 0);
+    values->addWidget(Klient, 2, 1);
+    values->setColumnStretch(1, 1);
+    layout->addLayout(values);
+
+    LV = exchange::makeFileList(this);
+    QPalette palette = LV->palette();
+    palette.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+    palette.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
+    LV->setPalette(palette);
+    LV->header()->setSectionResizeMode(QHeaderView::Interactive);
+    LV->setColumnWidth(0, 130);
+    layout->addWidget(LV, 1);
+
+    auto* buttons = new QHBoxLayout();
+    PUsun = exchange::listButton(this, "PUsun", QStringLiteral("Usuń"));
+    PZapisz = exchange::listButton(this, "PZapisz", QStringLiteral("Zapisz"));
+    PPokaz = exchange::listButton(this, "PPokaz", QStringLiteral("Pokaż"));
+    PDodaj = exchange::listButton(this, "PDodaj", QStringLiteral("Dodaj"));
+    SpeedButton1 = exchange::listButton(this, "SpeedButton1", QStringLiteral("Zamknij"));
+    for (QPushButton* b : {PUsun, PZapisz, PPokaz, PDodaj, SpeedButton1}) {
+        // Five buttons share the narrow window's width.
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        buttons->addWidget(b);
+    }
+    layout->addLayout(buttons);
+    for (QPushButton* b : {PUsun, PZapisz, PPokaz}) b->setEnabled(false);
+    setFixedSize(273, 247);
+
+    platform::on(PDodaj, &QPushButton::clicked, this, [this] { PDodajClick(); });
+    platform::on(PUsun, &QPushButton::clicked, this, [this] { PUsunClick(); });
+    platform::on(PPokaz, &QPushButton::clicked, this, [this] { PPokazClick(); });
+    platform::on(PZapisz, &QPushButton::clicked, this, [this] { PZapiszClick(); });
+    platform::on(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+    platform::on(LV, &QTreeWidget::itemSelectionChanged, this, [this] { LVSelectItem(); });
+    platform::on(LV, &QTreeWidget::itemDoubleClicked, this, [this] { PPokazClick(); });
+    new exchange::FocusHandlers(LV, [this] { LVEnter(); }, [this] { LVExit(); });
 }
 
 TZalaczniki::~TZalaczniki() {
     if (Zalaczniki == this) Zalaczniki = nullptr;
+}
+
+void TZalaczniki::showEvent(QShowEvent* event) {
+    // First placed at the centre of the main window; afterwards where the user left it.
+    if (!m_placed && parentWidget()) {
+        const QRect owner = parentWidget()->frameGeometry();
+        move(owner.center() - QPoint(width() / 2, height() / 2));
+        m_placed = true;
+    }
+    QDialog::showEvent(event);
+}
+
+QString TZalaczniki::FolderZlecenia() {
+    TRepertoriumTlumacza* m = RepertoriumTlumacza;
+    if (!m || !m->System) return QString();
+    platform::TQuery* list = nullptr;
+    if (m->System->currentWidget() == m->Zlecenia) list = m->QZlecenia;
+    else if (m->System->currentWidget() == m->Repertorium) list = m->QRepertorium;
+    if (!list || list->RecordCount() < 1) return QString();
+    return exchange::orderFolder(orders::programPath(), list->FieldByName(QStringLiteral("Zlecenie")).AsString(),
+                                 list->FieldByName(QStringLiteral("Rok")).AsString());
+}
+
+QString TZalaczniki::selectedName() const { return exchange::selectedName(LV); }
+
+void TZalaczniki::WyswietlTEMP(const QString& mask) {
+    exchange::listFiles(LV, mask, kListed);
+    LV->resizeColumnToContents(0);
+    LV->setColumnWidth(0, std::clamp(LV->columnWidth(0), 130, 300));
+}
+
+void TZalaczniki::PDodajClick() {
+    if (!Open.Execute()) return;
+    const QString folder = FolderZlecenia();
+    if (folder.isEmpty()) return;
+    platform::CreateDir(folder);
+    platform::CopyFile(Open.FileName, folder + QStringLiteral("/") + platform::ExtractFileName(Open.FileName), false);
+    WyswietlTEMP(folder + QStringLiteral("/*.*"));
+}
+
+void TZalaczniki::PUsunClick() {
+    const QString name = selectedName();
+    if (name.isEmpty()) return;
+    const QString folder = FolderZlecenia();
+    if (folder.isEmpty()) return;
+    platform::DeleteFile(folder + QStringLiteral("/") + name);
+    WyswietlTEMP(folder + QStringLiteral("/*.*"));
+}
+
+void TZalaczniki::PPokazClick() {
+    const QString name = selectedName();
+    if (name.isEmpty()) return;
+    const QString folder = FolderZlecenia();
+    if (folder.isEmpty()) return;
+    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), folder + QStringLiteral("/") + name,
+                                             QString(), QString(), platform::SW_SHOWNORMAL);
+}
+
+void TZalaczniki::PZapiszClick() {
+    const QString name = selectedName();
+    if (name.isEmpty()) return;
+    const QString folder = FolderZlecenia();
+    if (folder.isEmpty()) return;
+    Save.FileName = name;
+    if (!Save.Execute()) return;
+    platform::CopyFile(folder + QStringLiteral("/") + name, Save.FileName, false);
+}
+
+void TZalaczniki::SpeedButton1Click() { close(); }
+
+void TZalaczniki::LVSelectItem() {
+    const bool selected = !LV->selectedItems().isEmpty();
+    for (QPushButton* b : {PUsun, PZapisz, PPokaz}) b->setEnabled(selected);
+}
+
+void TZalaczniki::LVEnter() { LVSelectItem(); }
+
+void TZalaczniki::LVExit() {
+    for (QPushButton* b : {PUsun, PZapisz, PPokaz}) b->setEnabled(false);
 }

@@ -27,6 +27,7 @@ struct StandIn {
 const StandIn kStandIns[] = {
     {"calc.exe", {"gnome-calculator", "galculator", "kcalc", "qalculate-gtk", "xcalc"}, true},
     {"7zg.exe", {"7zz"}, false},
+    {"quastro.exe", {"xdg-email"}, true},
 };
 
 // The file-name part of a Windows or Linux path.

@@ -1,0 +1,436 @@
+// The exchange commands of the main window: the attachments window, the order's description
+// file, the order package (a 7-Zip archive of the order folder) and the mail tool.
+#include <QApplication>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <initializer_list>
+#include <vector>
+#include "app/URepertorium.h"
+#include "data/SqlText.h"
+#include "exchange/FileList.h"
+#include "exchange/Package.h"
+#include "exchange/UZalaczniki.h"
+#include "orders/Settings.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "platform/IniFile.h"
+#include "platform/Process.h"
+#include "platform/Registry.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
+
+namespace {
+
+int g_archiverTimeoutMs = 5 * 60 * 1000;
+
+// ---- the description file ----
+
+// How a key's value is written.
+enum class Form {
+    Integer,   // the column's integer value, 0 when missing
+    Flag,      // "1" or "0"
+    Number,    // general decimal text with the decimal separator of the process-wide format
+    Text,      // the column's text (a date in the short date format, yes/no as True/False)
+    Ok,        // always "ok"
+    Zero,      // always "0"
+};
+
+struct Key {
+    const char* key;
+    Form form;
+    const char* column;   // the table's column; nullptr for the forms that read none
+};
+
+const std::vector<Key> kKlient = {
+    {"Id_Klient", Form::Integer, "Klient.Id_Klient"},
+    {"Nazwisko", Form::Text, "Klient.Nazwisko"},
+    {"Imie", Form::Text, "Klient.Imie"},
+    {"Nip", Form::Text, "Klient.NIP"},
+    {"Regon", Form::Text, "Klient.REGON"},
+    {"Kraj", Form::Text, "Klient.Kraj"},
+    {"Miejscowosc", Form::Text, "Klient.Miejscowosc"},
+    {"Wojewodztwo", Form::Text, "Klient.Wojewodztwo"},
+    {"KodPocztowy", Form::Text, "Klient.KodPocztowy"},
+    {"Ulica", Form::Text, "Klient.Ulica"},
+    {"Dom", Form::Text, "Klient.Dom"},
+    {"Lokal", Form::Text, "Klient.Lokal"},
+    {"Telefon", Form::Text, "Klient.Telefon"},
+    {"Fax", Form::Text, "Klient.Fax"},
+    {"Email", Form::Text, "Klient.Email"},
+    {"OsobaKontaktowa", Form::Text, "Klient.OsobaKontaktowa"},
+    {"Uwagi", Form::Text, "Klient.Uwagi"},
+    {"Id_Klient_Primary", Form::Integer, "Klient.Id_Klient_Primary"},
+    {"Id_Klient_Secondary", Form::Integer, "Klient.Id_Klient_Secondary"},
+    {"Data1", Form::Integer, "Klient.Data1"},
+    {"Data2", Form::Integer, "Klient.Data2"},
+};
+
+const std::vector<Key> kZlecenie = {
+    {"Id_Zlecenie", Form::Integer, "Zlecenie.Id_Zlecenie"},
+    {"Id_Klient", Form::Integer, "Zlecenie.Id_Klient"},
+    {"Rodzaj", Form::Integer, "Zlecenie.Rodzaj"},
+    {"Zamkniete", Form::Flag, "Zlecenie.Zamkniete"},
+    {"Zaplacone", Form::Flag, "Zlecenie.Zaplacone"},
+    {"Numer", Form::Integer, "Zlecenie.Numer"},
+    {"Rok", Form::Integer, "Zlecenie.Rok"},
+    {"DataPrzyjecia", Form::Text, "Zlecenie.DataPrzyjecia"},
+    {"DataWydania", Form::Text, "Zlecenie.DataWydania"},
+    {"DoZaplaty", Form::Number, "Zlecenie.DoZaplaty"},
+    {"REC_DATA", Form::Text, "Zlecenie.REC_DATA"},
+    {"REC_TMP", Form::Text, "Zlecenie.REC_TMP"},
+    {"Id_Zlecenie_Primary", Form::Integer, "Zlecenie.Id_Zlecenie_Primary"},
+    {"Id_Zlecenie_Secondary", Form::Integer, "Zlecenie.Id_Zlecenie_Secondary"},
+    {"Data1", Form::Integer, "Zlecenie.Data1"},
+    {"Data2", Form::Integer, "Zlecenie.Data2"},
+    {"Faktura", Form::Text, "Zlecenie.Faktura"},
+};
+
+const std::vector<Key> kWpis = {
+    {"Id_Repertorium", Form::Integer, "Repertorium.Id_Repertorium"},
+    {"Skreslone", Form::Zero, nullptr},
+    {"Rodzaj", Form::Integer, "Repertorium.Rodzaj"},
+    {"Zamkniete", Form::Zero, nullptr},
+    {"Numer", Form::Integer, "Repertorium.Numer"},
+    {"Rok", Form::Integer, "Repertorium.Rok"},
+    {"Id_Zlecenie", Form::Integer, "Repertorium.Id_Zlecenie"},
+    {"Id_Kategoria", Form::Integer, "Repertorium.Id_Kategoria"},
+    {"Id_Jezyk", Form::Integer, "Repertorium.Id_Jezyk"},
+    {"DokumentOznaczenie", Form::Ok, nullptr},
+    {"DokumentInstytucja", Form::Ok, nullptr},
+    {"DokumentData", Form::Ok, nullptr},
+    {"DokumentUwagi", Form::Ok, nullptr},
+    {"Czynnosc", Form::Integer, "Repertorium.Czynnosc"},
+    {"PisemneLiczbaStron", Form::Integer, "Repertorium.PisemneLiczbaStron"},
+    {"PisemneLiczbaWyrazow", Form::Integer, "Repertorium.PisemneLiczbaWyrazow"},
+    {"PisemneLiczbaZnakow", Form::Integer, "Repertorium.PisemneLiczbaZnakow"},
+    {"PisemneLiczbaEgzemplarzy", Form::Integer, "Repertorium.PisemneLiczbaEgzemplarzy"},
+    {"PobraneWynagrodzenie", Form::Number, "Repertorium.PobraneWynagrodzenie"},
+    {"UstneMiejsce", Form::Text, "Repertorium.UstneMiejsce"},
+    {"UstneZakres", Form::Text, "Repertorium.UstneZakres"},
+    {"UstneCzasTrwania", Form::Text, "Repertorium.UstneCzasTrwania"},
+    {"OdmowaKomu", Form::Text, "Repertorium.OdmowaKomu"},
+    {"OdmowaData", Form::Text, "Repertorium.OdmowaData"},
+    {"OdmowaPrzyczyna", Form::Text, "Repertorium.OdmowaPrzyczyna"},
+    {"REC_DATA", Form::Text, "Repertorium.REC_DATA"},
+    {"NumerAll", Form::Integer, "Repertorium.NumerAll"},
+    {"Id_Repertorium_Primary", Form::Integer, "Repertorium.Id_Repertorium_Primary"},
+    {"Id_Repertorium_Secondary", Form::Integer, "Repertorium.Id_Repertorium_Secondaty"},
+    {"Data1", Form::Integer, "Repertorium.Data1"},
+    {"Data2", Form::Integer, "Repertorium.Data2"},
+    {"Kategoria", Form::Text, "Kategoria.Kategoria"},
+    {"Skrot", Form::Text, "Jezyk.Skrot"},
+    {"JezykSrc", Form::Text, "Jezyk.JezykSrc"},
+    {"JezykDest", Form::Text, "Jezyk.JezykDest"},
+    {"Stawka", Form::Number, "Jezyk.Stawka"},
+    {"StawkaIlosc", Form::Integer, "Jezyk.StawkaIlosc"},
+    {"StawkaZa", Form::Text, "Jezyk.StawkaZa"},
+    {"DokumentReferencyjny", Form::Text, "Jezyk.DokumentReferencyjny"},
+};
+
+// Each column is read under a name of its own ("Klient.Data1" as "Klient_Data1"), so that the
+// columns that several tables share never hide one another.
+QString alias(const char* column) { return QString::fromLatin1(column).replace(QLatin1Char('.'), QLatin1Char('_')); }
+
+// The select list of the keys' columns and of `extra` columns, one column a line.
+void addColumns(platform::TStrings& sql, std::initializer_list<const std::vector<Key>*> sections,
+                std::initializer_list<const char*> extra = {}) {
+    QStringList columns;
+    for (const std::vector<Key>* keys : sections)
+        for (const Key& k : *keys)
+            if (k.column) columns << QString::fromLatin1(k.column) + QStringLiteral(" AS ") + alias(k.column);
+    for (const char* column : extra) columns << QString::fromLatin1(column) + QStringLiteral(" AS ") + alias(column);
+    sql.Add(QStringLiteral("SELECT"));
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        sql.Add(QStringLiteral("  ") + columns[i] + (i + 1 < columns.size() ? QStringLiteral(",") : QString()));
+}
+
+QString value(const platform::TQuery* q, const Key& k) {
+    const auto field = [&] { return q->FieldByName(alias(k.column)); };
+    switch (k.form) {
+    case Form::Integer: return QString::number(field().AsLargeInt());
+    case Form::Flag: return field().AsBoolean() ? QStringLiteral("1") : QStringLiteral("0");
+    case Form::Number: return platform::FloatToStr(field().AsFloat());
+    case Form::Text: return field().AsString();
+    case Form::Ok: return QStringLiteral("ok");
+    case Form::Zero: return QStringLiteral("0");
+    }
+    return QString();
+}
+
+void writeSection(platform::TIniFile& ini, const QString& section, const std::vector<Key>& keys,
+                  const platform::TQuery* q) {
+    for (const Key& k : keys) ini.WriteString(section, QString::fromLatin1(k.key), value(q, k));
+}
+
+// ---- the package ----
+
+QString sevenZipFolder() {
+    platform::TRegistry reg;
+    if (!reg.OpenKeyReadOnly(QStringLiteral("SOFTWARE\\7-Zip"))) return QString();
+    return reg.ReadString(QStringLiteral("Path"));
+}
+
+// The wait cursor while the archiver runs.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+// Why the archiver gave no archive; "" when it gave one.
+QString archiverProblem(const platform::ProcessResult& r, const QString& program, const QString& archive) {
+    switch (r.outcome) {
+    case platform::ProcessResult::NotStarted:
+        return QStringLiteral("nie można uruchomić programu %1").arg(program);
+    case platform::ProcessResult::TimedOut:
+        return QStringLiteral("program %1 nie zakończył pracy w ciągu %2 s i został zatrzymany")
+            .arg(program)
+            .arg(g_archiverTimeoutMs / 1000.0);
+    case platform::ProcessResult::Crashed:
+        return QStringLiteral("program %1 przerwał pracę").arg(program);
+    case platform::ProcessResult::Finished:
+        if (r.exitCode != 0)
+            return QStringLiteral("program %1 zakończył pracę z błędem (kod %2)").arg(program).arg(r.exitCode);
+        break;
+    }
+    if (!platform::FileExists(archive) || QFileInfo(archive).size() == 0)
+        return QStringLiteral("program %1 nie utworzył archiwum %2").arg(program, archive);
+    return QString();
+}
+
+} // namespace
+
+namespace exchange {
+
+int archiverTimeoutMs() { return g_archiverTimeoutMs; }
+void setArchiverTimeoutMs(int ms) { g_archiverTimeoutMs = ms; }
+
+QString archiverProgram(const QString& folder) {
+    const QString name = platform::mappedProgram(QStringLiteral("7zG.exe"));
+    if (!folder.isEmpty()) {
+        const QString inFolder = platform::IncludeTrailingPathDelimiter(folder) + name;
+        const QFileInfo info(inFolder);
+        if (info.isFile() && info.isExecutable()) return inFolder;
+    }
+    return name;
+}
+
+QString quotedParameter(const QString& argument) {
+    // The reverse of the shell's splitting: inside quotes, backslashes stand for themselves
+    // except before a quote, where each is doubled and the quote escaped.
+    QString out = QStringLiteral("\"");
+    qsizetype backslashes = 0;
+    for (const QChar c : argument) {
+        if (c == QLatin1Char('\\')) {
+            ++backslashes;
+            continue;
+        }
+        if (c == QLatin1Char('"')) {
+            out += QString(backslashes * 2 + 1, QLatin1Char('\\')) + c;
+        } else {
+            out += QString(backslashes, QLatin1Char('\\')) + c;
+        }
+        backslashes = 0;
+    }
+    out += QString(backslashes * 2, QLatin1Char('\\')) + QLatin1Char('"');
+    return out;
+}
+
+void sendByMail(QWidget* owner, const QString& path, const QString& file, const QString& folder) {
+    platform::Services::shell().ShellExecute(owner, QStringLiteral("open"), path + QStringLiteral("Quastro.exe"),
+                                             QStringLiteral("--attach ") + quotedParameter(file), folder,
+                                             platform::SW_HIDE);
+}
+
+} // namespace exchange
+
+// ---- the attachments window ----
+
+// "Pokaż załączniki zlecenia".
+void TRepertoriumTlumacza::ZalacznikiZleceniaClick() {
+    TZalaczniki* z = Zalaczniki;
+    // 1. The order list's current order, an empty list, the window in front.
+    auto field = [this](const char* name) { return QZlecenia->FieldByName(QString::fromLatin1(name)).AsString(); };
+    z->Numer->setText(field("Zlecenie") + QStringLiteral("-") + field("Rok"));
+    z->Data->setText(field("DataPrzyjecia"));
+    z->Klient->setText(field("Nazwisko"));
+    z->LV->clear();
+    z->show();
+    z->raise();
+    z->activateWindow();
+    // 2 and 3. The folder of the active page's current order; 4. none on any other page.
+    if (System->currentWidget() == Zlecenia) OdswiezZalaczniki(QZlecenia, QStringLiteral("Rok"));
+    else if (System->currentWidget() == Repertorium) OdswiezZalaczniki(QRepertorium, QStringLiteral("rok"));
+}
+
+// ---- the description file ----
+
+void TRepertoriumTlumacza::BudujMetryke(int IdZlecenia, const QString& Folder) {
+    // 1 and 2.
+    platform::TIniFile ini(Folder + QStringLiteral("/Metryka.tvkm"));
+    const QString parametry = QStringLiteral("Parametry");
+    ini.WriteString(parametry, QStringLiteral("Sender"), QTlumacz->FieldByName(QStringLiteral("AgentEmail")).AsString());
+    ini.WriteInteger(parametry, QStringLiteral("Klient"), 0);
+    ini.WriteInteger(parametry, QStringLiteral("Zlecenie"), 0);
+    ini.WriteInteger(parametry, QStringLiteral("Repertorium"), 0);
+
+    // 3. The order and its client.
+    ASK->Close();
+    ASK->SQL.Clear();
+    addColumns(ASK->SQL, {&kKlient, &kZlecenie}, {"Zlecenie.Owner", "Zlecenie.Item"});
+    ASK->SQL.Add(QStringLiteral("FROM Klient, Zlecenie"));
+    ASK->SQL.Add(QStringLiteral("WHERE Zlecenie.Id_Klient = Klient.Id_Klient"));
+    ASK->SQL.Add(QStringLiteral("  AND Zlecenie.Id_Zlecenie = ") + data::sqlInt(IdZlecenia));
+    ASK->Open();
+
+    // 4.
+    if (ASK->RecordCount() == 1) {
+        const qint64 owner = ASK->FieldByName(QStringLiteral("Zlecenie_Owner")).AsLargeInt();
+        const qint64 item = ASK->FieldByName(QStringLiteral("Zlecenie_Item")).AsLargeInt();
+        if (owner >= 1 && item >= 1) {
+            ini.WriteString(parametry, QStringLiteral("Owner"), QString::number(owner));
+            ini.WriteString(parametry, QStringLiteral("Item"), QString::number(item));
+        } else {
+            ini.WriteString(parametry, QStringLiteral("Owner"),
+                            QString::number(QTlumacz->FieldByName(QStringLiteral("Agent")).AsLargeInt()));
+            ini.WriteString(parametry, QStringLiteral("Item"),
+                            QString::number(ASK->FieldByName(QStringLiteral("Zlecenie_Id_Zlecenie")).AsLargeInt()));
+        }
+        ini.WriteInteger(parametry, QStringLiteral("Klient"), 1);
+        writeSection(ini, QStringLiteral("Klient"), kKlient, ASK);
+        ini.WriteInteger(parametry, QStringLiteral("Zlecenie"), 1);
+        writeSection(ini, QStringLiteral("Zlecenie"), kZlecenie, ASK);
+    }
+
+    // 5. The entries of the order, with their category and kind of translation, in the order
+    // of their ids.
+    ASK->Close();
+    ASK->SQL.Clear();
+    addColumns(ASK->SQL, {&kWpis});
+    ASK->SQL.Add(QStringLiteral("FROM Repertorium, Kategoria, Jezyk"));
+    ASK->SQL.Add(QStringLiteral("WHERE Repertorium.Id_Kategoria = Kategoria.Id_Kategoria"));
+    ASK->SQL.Add(QStringLiteral("  AND Repertorium.Id_Jezyk = Jezyk.Id_Jezyk"));
+    ASK->SQL.Add(QStringLiteral("  AND Repertorium.Id_Zlecenie = ") + data::sqlInt(IdZlecenia));
+    ASK->SQL.Add(QStringLiteral("ORDER BY Repertorium.Id_Repertorium"));
+    ASK->Open();
+
+    // 6.
+    if (ASK->RecordCount() > 0) {
+        ini.WriteInteger(parametry, QStringLiteral("Repertorium"), ASK->RecordCount());
+        int n = 1;
+        for (ASK->First(); !ASK->Eof(); ASK->Next(), ++n)
+            writeSection(ini, QStringLiteral("Repertorium_") + QString::number(n), kWpis, ASK);
+    }
+
+    // 7.
+    ASK->Close();
+}
+
+// ---- the order package ----
+
+void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
+    // 1.
+    const QString path = orders::programPath();
+    const QString program = exchange::archiverProgram(sevenZipFolder());
+    const QString staging = path + QStringLiteral("Data/TEMP/");
+
+    // 2.
+    CzyscTEMP();
+
+    // 3. The order's number and year; an id that names no order sends nothing.
+    ASK->Close();
+    ASK->SQL.Clear();
+    ASK->SQL.Add(QStringLiteral("SELECT * FROM Zlecenie WHERE Id_Zlecenie=") + data::sqlInt(IdZlecenia));
+    ASK->Open();
+    const bool found = ASK->RecordCount() > 0;
+    const QString numer = ASK->FieldByName(QStringLiteral("Numer")).AsString();
+    const QString rok = ASK->FieldByName(QStringLiteral("Rok")).AsString();
+    ASK->Close();
+    if (!found) return;
+
+    // 4. The documents of its entries beside the package; an entry without one is passed over.
+    ASK->SQL.Clear();
+    ASK->SQL.Add(QStringLiteral("SELECT numer,rok FROM Repertorium WHERE Id_Zlecenie=") + data::sqlInt(IdZlecenia));
+    ASK->Open();
+    for (ASK->First(); !ASK->Eof(); ASK->Next()) {
+        const QString dokument = ASK->FieldByName(QStringLiteral("numer")).AsString() + QStringLiteral("-") +
+                                 ASK->FieldByName(QStringLiteral("rok")).AsString() + QStringLiteral(".doc");
+        platform::CopyFile(path + QStringLiteral("Data/") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
+                               QStringLiteral("/") + dokument,
+                           staging + dokument, false);
+    }
+    ASK->Close();
+
+    // 5. The description, in the order folder.
+    const QString folder = exchange::orderFolder(path, numer, rok);
+    const QString nazwa = QStringLiteral("Send_Z-") + numer + QStringLiteral("-") + rok;
+    const QString archiwum = folder + QStringLiteral("/") + nazwa + QStringLiteral(".7z");
+    const QString metryka = folder + QStringLiteral("/Metryka.tvkm");
+    const QString paczka = staging + nazwa + QStringLiteral(".tvk");
+    BudujMetryke(IdZlecenia, folder);
+
+    // 6 and 7. Every file of the order folder into a new archive there; the archiver is waited
+    // for, within the bound, and only a complete archive is taken.
+    platform::DeleteFile(archiwum);
+    platform::ProcessResult result;
+    {
+        const WaitCursor wait;
+        result = platform::RunProcess(program, {QStringLiteral("a"), nazwa + QStringLiteral(".7z"), QStringLiteral("*")},
+                                      folder, g_archiverTimeoutMs);
+    }
+    QString problem = archiverProblem(result, program, archiwum);
+
+    // 8. The archive becomes the package in the staging folder.
+    if (problem.isEmpty() && !platform::MoveFile(archiwum, paczka))
+        problem = QStringLiteral("nie można przenieść archiwum %1 do %2").arg(archiwum, paczka);
+    if (!problem.isEmpty()) {
+        platform::DeleteFile(archiwum);
+        platform::DeleteFile(metryka);
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Nie udało się spakować zlecenia %1-%2: %3.\nZlecenie nie zostało wysłane ani zapisane.")
+                .arg(numer, rok, problem),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
+
+    // 9. To the mail tool, or to the chosen file (never over an existing one).
+    if (Cel == QStringLiteral("0")) exchange::sendByMail(this, path, paczka, staging);
+    else platform::MoveFile(paczka, Cel);
+
+    // 10.
+    platform::DeleteFile(metryka);
+}
+
+// "Wyślij zlecenie pocztą".
+void TRepertoriumTlumacza::WyslijZlecenieClick() {
+    if (QZlecenia->RecordCount() < 1) return;
+    WysylkaZlecenia(QZlecenia->FieldByName(QStringLiteral("Id_Zlecenie")).AsInteger(), QStringLiteral("0"));
+}
+
+// "Zapisz zlecenie do pliku".
+void TRepertoriumTlumacza::ZapiszZlecenieDoPlikuClick() {
+    if (QZlecenia->RecordCount() < 1) return;
+    SavePlik.DefaultExt = QStringLiteral("tvk");
+    SavePlik.Filter = QStringLiteral("Travenko (*.tvk)|*.tvk");
+    if (!SavePlik.Execute()) return;
+    WysylkaZlecenia(QZlecenia->FieldByName(QStringLiteral("Id_Zlecenie")).AsInteger(), SavePlik.FileName);
+}
+
+// "Wczytaj zlecenie z pliku": nothing is read in.
+void TRepertoriumTlumacza::WczytajZlecenieZPlikuClick() {}
+
+// "Wyślij dokument": the current register entry's document to the mail tool.
+void TRepertoriumTlumacza::WyslijDokumentClick() {
+    if (System->currentWidget() != Repertorium || QRepertorium->RecordCount() < 1) return;
+    // 1.
+    const QString path = orders::programPath();
+    const QString staging = path + QStringLiteral("Data/TEMP/");
+    const QString rok = QRepertorium->FieldByName(QStringLiteral("rok")).AsString();
+    const QString dokument = QRepertorium->FieldByName(QStringLiteral("numer")).AsString() + QStringLiteral("-") + rok +
+                             QStringLiteral(".doc");
+    // 2.
+    platform::CopyFile(path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument, staging + dokument, false);
+    // 3.
+    exchange::sendByMail(this, path, staging + dokument, staging);
+}

@@ -1,0 +1,206 @@
+// The attachments window "Załączniki": shown by "Pokaż załączniki zlecenia" for the order of the
+// active page's current row; listing, adding, removing, opening and saving copies of the files
+// of the order's folder.
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include "ExchangeFixture.h"
+#include "app/URepertorium.h"
+#include "exchange/UZalaczniki.h"
+
+namespace {
+
+class AttachmentsTest : public exchangetest::ExchangeFixture {
+protected:
+    // Makes the row whose `field` reads `value` the current row of the list.
+    void selectRow(platform::TQuery* q, const QString& field, const QString& value) {
+        for (int r = 0; r < q->RecordCount(); ++r)
+            if (q->cellText(r, q->FieldIndex(field)) == value) {
+                q->SetRecNo(r);
+                return;
+            }
+        FAIL() << "no row " << field.toStdString() << "=" << value.toStdString();
+    }
+    void showWindow() {
+        QToolButton* button = main->ToolButton("ToolButton19");
+        ASSERT_NE(button, nullptr);
+        button->click();
+        settle();
+    }
+    static QStringList listed() {
+        QStringList names;
+        for (int i = 0; i < Zalaczniki->LV->topLevelItemCount(); ++i) names << Zalaczniki->LV->topLevelItem(i)->text(0);
+        return names;
+    }
+    static QString labels() {
+        return Zalaczniki->Numer->text() + " | " + Zalaczniki->Data->text() + " | " + Zalaczniki->Klient->text();
+    }
+    static void selectListed(const QString& name) {
+        const auto found = Zalaczniki->LV->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        Zalaczniki->LV->setCurrentItem(found.first());
+    }
+    static bool enabled() {
+        return Zalaczniki->PUsun->isEnabled() && Zalaczniki->PZapisz->isEnabled() && Zalaczniki->PPokaz->isEnabled();
+    }
+    static bool disabled() {
+        return !Zalaczniki->PUsun->isEnabled() && !Zalaczniki->PZapisz->isEnabled() && !Zalaczniki->PPokaz->isEnabled();
+    }
+};
+
+TEST_F(AttachmentsTest, WindowShowsTheOrderOfTheActivePagesCurrentRow) {
+    startWithOrders();
+    ASSERT_FALSE(Zalaczniki->isVisible());
+    const struct {
+        const char* page;
+        const char* orderRow;       // Id of the order list's current order
+        const char* registerRow;    // Id of the register list's current entry, "" = the list emptied
+        const char* labels;
+        QStringList files;
+    } cases[] = {
+        // Plain and read-only files; no folder, no hidden file.
+        {"Zlecenia", "40", "102", "7-2026 | 01-12-2026 | Żółkiewska", {"README", "skan.pdf"}},
+        {"Zlecenia", "41", "101", "8-2026 | 02-12-2026 | Kowalski", {"umowa.odt"}},
+        // The register page: the order of the current entry, its number and its register year.
+        {"Repertorium", "41", "101", "7-2026 | 01-12-2026 | Żółkiewska", {"README", "skan.pdf"}},
+        // Any other page: the order list's order, nothing listed.
+        {"Klienci", "41", "101", "8-2026 | 02-12-2026 | Kowalski", {}},
+        {"Ustawienia", "40", "101", "7-2026 | 01-12-2026 | Żółkiewska", {}},
+        // An empty register list: the order list's order and nothing listed.
+        {"Repertorium", "41", "", "8-2026 | 02-12-2026 | Kowalski", {}},
+    };
+    QFile::setPermissions(folder + "/README", QFile::ReadOwner);   // read-only: still listed
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.page) + " " + c.orderRow + " " + c.registerRow);
+        Zalaczniki->hide();
+        main->ROKClick();
+        selectRow(main->QZlecenia, "id_zlecenie", c.orderRow);
+        if (*c.registerRow) selectRow(main->QRepertorium, "id_repertorium", c.registerRow);
+        else main->QRepertorium->Close();
+        main->System->setCurrentWidget(main->findChild<QWidget*>(c.page));
+        showWindow();
+        EXPECT_TRUE(Zalaczniki->isVisible());
+        EXPECT_EQ(labels(), QString::fromUtf8(c.labels));
+        EXPECT_EQ(listed(), c.files);
+        EXPECT_TRUE(disabled());
+    }
+    // Not modal, on top, of a fixed size; closing hides it and keeps it for the next time.
+    EXPECT_FALSE(Zalaczniki->isModal());
+    EXPECT_TRUE(Zalaczniki->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(Zalaczniki->size(), QSize(273, 247));
+    EXPECT_EQ(Zalaczniki->minimumSize(), Zalaczniki->maximumSize());
+    Zalaczniki->SpeedButton1->click();
+    EXPECT_FALSE(Zalaczniki->isVisible());
+    EXPECT_NE(Zalaczniki, nullptr);
+    EXPECT_TRUE(messages->boxes.empty());
+    EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join(", ").toStdString();
+}
+
+TEST_F(AttachmentsTest, FilesAreAddedReplacedOpenedSavedAndRemoved) {
+    startWithOrders();
+    // An order without a folder lists nothing; adding a file makes the folder.
+    exec(QString("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) "
+                 "VALUES (42, %1, 1, 9, 2026, '2026-12-03', '2026-12-03')").arg(klientId));
+    main->ROKClick();
+    const QString folder9 = programFolder + "Data/2026/Z-9-2026";
+    main->System->setCurrentWidget(main->Zlecenia);
+    selectRow(main->QZlecenia, "id_zlecenie", "42");
+    showWindow();
+    EXPECT_EQ(labels(), "9-2026 | 03-12-2026 | Kowalski");
+    EXPECT_EQ(listed(), QStringList{});
+    ASSERT_FALSE(QDir(folder9).exists());
+
+    writeFile(outside + "pismo z urzędu.txt", "wersja 1");
+    messages->chooseFile(outside + "pismo z urzędu.txt");
+    Zalaczniki->PDodaj->click();
+    EXPECT_EQ(messages->fileDialogs.back().Title, "Wybierz załącznik");
+    EXPECT_EQ(listed(), QStringList{"pismo z urzędu.txt"});
+    EXPECT_EQ(readFile(folder9 + "/pismo z urzędu.txt"), "wersja 1");
+    // The same name again replaces the file without a question; the list shows it once.
+    writeFile(outside + "inne/pismo z urzędu.txt", "wersja 2");
+    messages->chooseFile(outside + "inne/pismo z urzędu.txt");
+    Zalaczniki->PDodaj->click();
+    EXPECT_EQ(listed(), QStringList{"pismo z urzędu.txt"});
+    EXPECT_EQ(readFile(folder9 + "/pismo z urzędu.txt"), "wersja 2");
+    // A cancelled choice adds nothing.
+    messages->cancelFile();
+    Zalaczniki->PDodaj->click();
+    EXPECT_EQ(filesIn(folder9), QStringList{"pismo z urzędu.txt"});
+
+    // The selection enables Usuń, Zapisz and Pokaż.
+    EXPECT_TRUE(disabled());
+    selectListed("pismo z urzędu.txt");
+    EXPECT_TRUE(enabled());
+    Zalaczniki->LV->clearSelection();
+    EXPECT_TRUE(disabled());
+    selectListed("pismo z urzędu.txt");
+
+    // Pokaż and a double click open the file through the shell.
+    Zalaczniki->PPokaz->click();
+    QTreeWidgetItem* item = Zalaczniki->LV->topLevelItem(0);
+    const QPoint at = Zalaczniki->LV->visualItemRect(item).center();
+    QTest::mouseDClick(Zalaczniki->LV->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_EQ(shell->calls.size(), 2u);
+    for (const auto& call : shell->calls) {
+        EXPECT_EQ(call.verb, "open");
+        EXPECT_EQ(call.file, folder9 + "/pismo z urzędu.txt");
+        EXPECT_EQ(call.parameters, "");
+        EXPECT_EQ(call.folder, "");
+        EXPECT_EQ(call.showMode, platform::SW_SHOWNORMAL);
+    }
+
+    // Zapisz: a copy where the user says, an existing file there replaced.
+    writeFile(outside + "kopia.txt", "stara kopia");
+    messages->chooseFile(outside + "kopia.txt");
+    Zalaczniki->PZapisz->click();
+    EXPECT_EQ(messages->fileDialogs.back().FileName, "pismo z urzędu.txt");
+    EXPECT_EQ(messages->fileDialogs.back().Filter, "");
+    EXPECT_EQ(messages->fileDialogs.back().DefaultExt, "");
+    EXPECT_EQ(readFile(outside + "kopia.txt"), "wersja 2");
+    EXPECT_EQ(readFile(folder9 + "/pismo z urzędu.txt"), "wersja 2");
+
+    // Usuń: at once, without a question.
+    Zalaczniki->PUsun->click();
+    EXPECT_EQ(listed(), QStringList{});
+    EXPECT_EQ(filesIn(folder9), QStringList{});
+    EXPECT_TRUE(messages->boxes.empty());
+    EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join(", ").toStdString();
+}
+
+TEST_F(AttachmentsTest, WindowFollowsTheListsAndDoesNothingOnAPageWithoutAnOrder) {
+    startWithOrders();
+    main->System->setCurrentWidget(main->Repertorium);
+    selectRow(main->QRepertorium, "id_repertorium", "101");
+    showWindow();
+    EXPECT_EQ(listed(), (QStringList{"README", "skan.pdf"}));
+    // The orders page shown: the window follows the order list's current order.
+    selectRow(main->QZlecenia, "id_zlecenie", "41");
+    main->System->setCurrentWidget(main->Zlecenia);
+    EXPECT_EQ(labels(), "8-2026 | 02-12-2026 | Kowalski");
+    EXPECT_EQ(listed(), QStringList{"umowa.odt"});
+
+    // On the clients page the list stays as it was; Dodaj copies nothing, Usuń, Pokaż and
+    // Zapisz do nothing.
+    main->System->setCurrentWidget(main->Klienci);
+    EXPECT_EQ(listed(), QStringList{"umowa.odt"});
+    selectListed("umowa.odt");
+    writeFile(outside + "nowy.txt", "nowy");
+    messages->chooseFile(outside + "nowy.txt");
+    Zalaczniki->PDodaj->click();
+    Zalaczniki->PUsun->click();
+    Zalaczniki->PPokaz->click();
+    Zalaczniki->PZapisz->click();
+    EXPECT_EQ(filesIn(folderDrugiego), QStringList{"umowa.odt"});
+    EXPECT_EQ(filesIn(folder), (QStringList{".ukryty", "README", "skan.pdf"}));
+    EXPECT_TRUE(shell->calls.empty());
+    EXPECT_EQ(messages->fileDialogs.size(), 1u);   // only Dodaj's own dialog
+    EXPECT_TRUE(messages->boxes.empty());
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// The order package: the order folder with its description packed by the real 7zz into
+// Data/TEMP/Send_Z-<n>-<y>.tvk beside the entries' documents, then handed to the mail tool or
+// moved to a chosen file; the archiver's failures; one document to the mail tool; sending
+// right after order entry.
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+#include "ExchangeFixture.h"
+#include "app/URepertorium.h"
+#include "exchange/Package.h"
+#include "orders/UZlecenie.h"
+#include "platform/Registry.h"
+#include "platform/Shell.h"
+
+namespace {
+
+class PackageTest : public exchangetest::ExchangeFixture {
+protected:
+    void SetUp() override {
+        ExchangeFixture::SetUp();
+        savedPath = qgetenv("PATH");
+    }
+    void TearDown() override {
+        qputenv("PATH", savedPath);
+        ExchangeFixture::TearDown();
+    }
+    void selectOrder(const QString& id) {
+        platform::TQuery* q = main->QZlecenia;
+        for (int r = 0; r < q->RecordCount(); ++r)
+            if (q->cellText(r, q->FieldIndex("id_zlecenie")) == id) return q->SetRecNo(r);
+        FAIL() << "no order " << id.toStdString();
+    }
+    void setSevenZipFolder(const QString& path) {
+        platform::TRegistry r;
+        r.OpenKey("SOFTWARE\\7-Zip", true);
+        r.WriteString("Path", path);
+    }
+    QString package() const { return temp + "Send_Z-7-2026.tvk"; }
+    // What the order folder holds once a package is made or given up: its own files only.
+    void expectFolderUntouched() {
+        EXPECT_EQ(filesIn(folder), (QStringList{".ukryty", "README", "skan.pdf"}));
+    }
+    const QStringList packed{".ukryty", "Metryka.tvkm", "README", "podfolder", "podfolder/wewnatrz.txt", "skan.pdf"};
+    QByteArray savedPath;
+};
+
+TEST_F(PackageTest, SendingPacksEveryFileOfTheOrderAndHandsThePackageToTheMailTool) {
+    startWithOrders();
+    writeFile(temp + "stary.tvk", "z poprzedniej wysyłki");
+    writeFile(folder + "/Send_Z-7-2026.7z", "resztki przerwanego pakowania");
+    // The package is named after the order given, whatever row the list shows.
+    selectOrder("41");
+    main->WysylkaZlecenia(idZlecenia, "0");
+
+    // The staging folder: emptied, then the package and the two written entries' documents
+    // (the oral entry has none).
+    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"}));
+    EXPECT_EQ(readFile(temp + "15-2026.doc"), "{\\rtf1 dokument 15}");
+    // A real 7-Zip archive of every file of the folder: the one without an extension, the
+    // hidden one, the subfolder, and the description; the leftover archive is not in it.
+    EXPECT_EQ(archiveNames(package()), packed);
+    EXPECT_EQ(extracted(package(), "Metryka.tvkm"), expected("Metryka.tvkm"));
+    EXPECT_EQ(extracted(package(), ".ukryty"), "ukryty plik");
+    // The order folder holds neither the archive nor the description any more.
+    expectFolderUntouched();
+    // The mail tool, with the package's full path.
+    ASSERT_EQ(shell->calls.size(), 1u);
+    const auto& call = shell->calls[0];
+    EXPECT_EQ(call.verb, "open");
+    EXPECT_EQ(call.file, programFolder + "Quastro.exe");
+    EXPECT_EQ(platform::splitParameters(call.parameters), (QStringList{"--attach", package()}));
+    EXPECT_EQ(call.folder, temp);
+    EXPECT_EQ(call.showMode, platform::SW_HIDE);
+    EXPECT_EQ(platform::mappedProgram(call.file), QStandardPaths::findExecutable("xdg-email").isEmpty()
+                                                      ? QString()
+                                                      : QString("xdg-email"));
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+}
+
+TEST_F(PackageTest, SavingMovesThePackageToANewFileOnlyAndTheHiddenCommandsAct) {
+    startWithOrders();
+    main->System->setCurrentWidget(main->Zlecenia);
+    selectOrder("40");
+    // To a new file: the dialog adds the extension .tvk.
+    messages->chooseFile(outside + "paczka.tvk");
+    main->ZapiszZlecenieDoPlikuClick();
+    ASSERT_FALSE(messages->fileDialogs.empty());
+    EXPECT_EQ(messages->fileDialogs.back().DefaultExt, "tvk");
+    EXPECT_EQ(messages->fileDialogs.back().Filter, "Travenko (*.tvk)|*.tvk");
+    EXPECT_EQ(archiveNames(outside + "paczka.tvk"), packed);
+    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    expectFolderUntouched();
+    EXPECT_TRUE(shell->calls.empty());
+
+    // Onto an existing file: neither file changes, the package stays in the staging folder.
+    writeFile(outside + "istniejacy.tvk", "nie ruszać");
+    messages->chooseFile(outside + "istniejacy.tvk");
+    main->ZapiszZlecenieDoPlikuClick();
+    EXPECT_EQ(readFile(outside + "istniejacy.tvk"), "nie ruszać");
+    EXPECT_EQ(archiveNames(package()), packed);
+    expectFolderUntouched();
+    // Cancelled: nothing happens.
+    messages->cancelFile();
+    main->ZapiszZlecenieDoPlikuClick();
+    EXPECT_EQ(archiveNames(package()), packed);
+
+    // "Wyślij zlecenie pocztą": the current order to the mail tool.
+    selectOrder("41");
+    main->WyslijZlecenieClick();
+    EXPECT_EQ(filesIn(temp), QStringList{"Send_Z-8-2026.tvk"});
+    EXPECT_EQ(archiveNames(temp + "Send_Z-8-2026.tvk"), (QStringList{"Metryka.tvkm", "umowa.odt"}));
+    ASSERT_EQ(shell->calls.size(), 1u);
+    EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters),
+              (QStringList{"--attach", temp + "Send_Z-8-2026.tvk"}));
+    // "Wczytaj zlecenie z pliku" reads nothing in.
+    main->WczytajZlecenieZPlikuClick();
+    EXPECT_EQ(filesIn(temp), QStringList{"Send_Z-8-2026.tvk"});
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+}
+
+TEST_F(PackageTest, OneDocumentGoesToTheMailToolFromTheRegisterPageOnly) {
+    startWithOrders();
+    writeFile(temp + "zostaje.txt", "staging is not emptied for one document");
+    main->System->setCurrentWidget(main->Zlecenia);
+    main->WyslijDokumentClick();
+    EXPECT_TRUE(shell->calls.empty());
+    main->System->setCurrentWidget(main->Repertorium);
+    platform::TQuery* q = main->QRepertorium;
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->cellText(r, q->FieldIndex("id_repertorium")) == "102") q->SetRecNo(r);
+    main->WyslijDokumentClick();
+    EXPECT_EQ(filesIn(temp), (QStringList{"16-2026.doc", "zostaje.txt"}));
+    ASSERT_EQ(shell->calls.size(), 1u);
+    EXPECT_EQ(shell->calls[0].file, programFolder + "Quastro.exe");
+    EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters), (QStringList{"--attach", temp + "16-2026.doc"}));
+    EXPECT_EQ(shell->calls[0].folder, temp);
+    EXPECT_EQ(shell->calls[0].showMode, platform::SW_HIDE);
+}
+
+TEST_F(PackageTest, TheArchiverOfTheSevenZipKeysFolderIsRunWithAnArgumentList) {
+    startWithOrders();
+    // A 7zz in the key's folder that notes how it was run and hands on to the real one.
+    const QString bin = outside + "7-Zip dir";
+    const QString real = QStandardPaths::findExecutable("7zz");
+    ASSERT_FALSE(real.isEmpty());
+    writeScript(bin + "/7zz", "{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"" +
+                                   QFile::encodeName(outside) + "run.txt\"\nexec \"" + QFile::encodeName(real) +
+                                   "\" \"$@\"\n");
+    setSevenZipFolder(bin);
+    main->WysylkaZlecenia(idZlecenia, outside + "wynik.tvk");
+    EXPECT_EQ(readFile(outside + "run.txt"), (folder + "\na\nSend_Z-7-2026.7z\n*\n").toUtf8());
+    EXPECT_EQ(archiveNames(outside + "wynik.tvk"), packed);
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+}
+
+TEST_F(PackageTest, AnArchiverThatFailsEndsWithAWarningAndLeavesNoPartialPackage) {
+    startWithOrders();
+    exchange::setArchiverTimeoutMs(1500);
+    const QString bin = outside + "bin";
+    const QString empty = outside + "empty";
+    QDir().mkpath(empty);
+    const struct {
+        const char* name;
+        QByteArray script;   // the key's 7zz; empty: none anywhere
+        const char* reason;
+    } cases[] = {
+        {"missing", "", "nie można uruchomić programu 7zz"},
+        {"error", "printf 'pol' > Send_Z-7-2026.7z\nexit 2\n", "zakończył pracę z błędem (kod 2)"},
+        {"warning", "printf 'niepelne' > Send_Z-7-2026.7z\nexit 1\n", "zakończył pracę z błędem (kod 1)"},
+        {"no archive", "exit 0\n", "nie utworzył archiwum"},
+        {"empty archive", ": > Send_Z-7-2026.7z\nexit 0\n", "nie utworzył archiwum"},
+        {"hangs", "printf 'pol' > Send_Z-7-2026.7z\nexec sleep 60\n", "nie zakończył pracy w ciągu 1.5 s"},
+        {"crashes", "printf 'pol' > Send_Z-7-2026.7z\nkill -9 $$\n", "przerwał pracę"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->clearRecord();
+        shell->calls.clear();
+        QFile::remove(bin + "/7zz");
+        if (c.script.isEmpty()) {
+            setSevenZipFolder(empty);
+            qputenv("PATH", QFile::encodeName(empty));
+        } else {
+            writeScript(bin + "/7zz", c.script);
+            setSevenZipFolder(bin);
+            qputenv("PATH", savedPath);
+        }
+        main->WysylkaZlecenia(idZlecenia, "0");
+        qputenv("PATH", savedPath);
+        ASSERT_EQ(messages->boxes.size(), 1u);
+        const auto& box = messages->boxes[0];
+        EXPECT_EQ(box.caption, "Uwaga");
+        EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONWARNING);
+        EXPECT_TRUE(box.text.startsWith("Nie udało się spakować zlecenia 7-2026: ")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith("Zlecenie nie zostało wysłane ani zapisane.")) << box.text.toStdString();
+        // No partial archive, no description, no package, nothing sent.
+        expectFolderUntouched();
+        EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+        EXPECT_TRUE(shell->calls.empty());
+    }
+}
+
+TEST_F(PackageTest, ADescriptionThatCannotBeWrittenEndsWithTheErrorBox) {
+    startWithOrders();
+    QDir(folder).removeRecursively();
+    main->System->setCurrentWidget(main->Zlecenia);
+    selectOrder("40");
+    main->WyslijZlecenie->setEnabled(true);
+    main->WyslijZlecenie->trigger();
+    EXPECT_EQ(messages->errors().size(), 1);
+    EXPECT_FALSE(QDir(folder).exists());
+    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_TRUE(shell->calls.empty());
+}
+
+TEST_F(PackageTest, AnOrderEnteredWithSendingGoesToTheMailTool) {
+    startSeeded();
+    regWriteInt("WysylajZleceniePoWprowadzeniu", 1);
+    writeFile(outside + "skan zlecenia.pdf", "%PDF zlecenie");
+    newOrder([&](TZlecenie* z) {
+        pickClient(z, "Kow");
+        addDocument(z, orderstest::DocumentInput{});
+        attach(z, outside + "skan zlecenia.pdf");
+        z->SpeedButton7->click();
+    });
+    EXPECT_EQ(filesIn(temp), (QStringList{"1-2026.doc", "Send_Z-1-2026.tvk"}));
+    EXPECT_EQ(archiveNames(temp + "Send_Z-1-2026.tvk"), (QStringList{"Metryka.tvkm", "skan zlecenia.pdf"}));
+    EXPECT_EQ(filesIn(programFolder + "Data/2026/Z-1-2026"), QStringList{"skan zlecenia.pdf"});
+    ASSERT_EQ(shell->calls.size(), 1u);
+    EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters),
+              (QStringList{"--attach", temp + "Send_Z-1-2026.tvk"}));
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+}
+
+TEST(QuotedParameter, TheShellsSplittingGivesTheArgumentBack) {
+    const char* cases[] = {"", "plain", "/home/u/Travenko/Data/TEMP/Send_Z-1-2026.tvk", "z odstępem i \"cudzysłowem\"",
+                           R"(a\b)", R"(koniec\)", R"(koniec\\)", R"(przed\"cudzysłowem)", R"(\\"\\)", "\t tab"};
+    for (const char* c : cases) {
+        const QString argument = QString::fromUtf8(c);
+        EXPECT_EQ(platform::splitParameters("--attach " + exchange::quotedParameter(argument)),
+                  (QStringList{"--attach", argument}))
+            << c;
+    }
+}
+
+} // namespace
