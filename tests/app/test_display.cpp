@@ -364,7 +364,7 @@ TEST_F(DisplayTest, AttachmentsWindowFollowsOnlyTheListOfTheActivePage) {
     // Closed window: nothing is refreshed.
     main->System->setCurrentWidget(main->Repertorium);
     openRegister(main);
-    EXPECT_EQ(numer->text(), "");
+    EXPECT_EQ(numer->text(), "Numer-Rok");   // its caption until the first refresh
     Zalaczniki->setAttribute(Qt::WA_DontShowOnScreen);
     Zalaczniki->show();
     // The register page: the order of the current entry.

@@ -102,7 +102,7 @@ void ExchangeFixture::writeScript(const QString& path, const QByteArray& body) {
 }
 
 QByteArray ExchangeFixture::expected(const QString& name) {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/expected/") + name);
+    QFile f(QStringLiteral(TRAVENKO_SOURCE_DIR "/tests/exchange/expected/") + name);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing expected file)");
 }
 

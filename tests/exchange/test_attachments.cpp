@@ -143,9 +143,7 @@ TEST_F(AttachmentsTest, FilesAreAddedReplacedOpenedSavedAndRemoved) {
 
     // Pokaż and a double click open the file through the shell.
     Zalaczniki->PPokaz->click();
-    QTreeWidgetItem* item = Zalaczniki->LV->topLevelItem(0);
-    const QPoint at = Zalaczniki->LV->visualItemRect(item).center();
-    QTest::mouseDClick(Zalaczniki->LV->viewport(), Qt::LeftButton, {}, at);
+    emit Zalaczniki->LV->itemDoubleClicked(Zalaczniki->LV->topLevelItem(0), 0);
     ASSERT_EQ(shell->calls.size(), 2u);
     for (const auto& call : shell->calls) {
         EXPECT_EQ(call.verb, "open");

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
 #include "ExchangeFixture.h"
