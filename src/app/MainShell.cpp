@@ -411,10 +411,8 @@ void TRepertoriumTlumacza::BuildShell() {
     like(RepertoriumPopUp, DrukujiZakocz1, "DrukujiZakocz1", QStringLiteral("Zakończ i Drukuj"), DrukujZakonczDokument,
          &TRepertoriumTlumacza::DrukujZakonczDokumentClick);
     sub = submenu(RepertoriumPopUp, Flaga1, "Flaga1", QStringLiteral("Flaga"), app::imgFlaga1);
-    for (int i = 0; i < 7; ++i) {
-        const QByteArray name = "Flaga1N" + QByteArray::number(i + 1);
-        like(sub, unused, name.constData(), QStringLiteral(" "), *flagItems[i], flags[i]);
-    }
+    const char* popupFlagNames[7] = {"Cz1", "N25", "N26", "N27", "N28", "N29", "N30"};
+    for (int i = 0; i < 7; ++i) like(sub, unused, popupFlagNames[i], QStringLiteral(" "), *flagItems[i], flags[i]);
     like(sub, brak2, "brak2", QStringLiteral("brak"), brak1, &TRepertoriumTlumacza::brak1Click);
     separator(RepertoriumPopUp);
     like(RepertoriumPopUp, Zmiewpiswrepertorium1, "Zmiewpiswrepertorium1", QStringLiteral("Zmień wpis w repertorium"),

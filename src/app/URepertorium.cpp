@@ -28,6 +28,7 @@
 #include "orders/UZamykanieUstne.h"
 #include "orders/UZlecenie.h"
 #include "orders/UZlecenieUstne.h"
+#include "orders/Settings.h"
 #include "orders/UZlecenieZmien.h"
 #include "orders/UZmienOdmowe.h"
 #include "orders/UZmienUstne.h"
@@ -54,7 +55,7 @@ const Setting kDefaults[] = {
     {"iRachunki", false, 1, nullptr},
     {"iFaktury", false, 0, nullptr},
     {"Id_RodzajKsiegowania", false, 0, nullptr},
-    {"PathSzablony", true, 0, "C:\\"},
+    {"PathSzablony", true, 0, nullptr},   // the user's home folder
     {"PDRepertorium", false, 0, nullptr},
     {"ZZPoZakonczeniuZlecenia", false, 0, nullptr},
     {"WysylajZleceniePoWprowadzeniu", false, 0, nullptr},
@@ -140,7 +141,7 @@ void TRepertoriumTlumacza::FormCreate() {
         for (const Setting& s : kDefaults) {
             const QString name = QString::fromLatin1(s.name);
             if (reg.ValueExists(name)) continue;
-            if (s.isString) reg.WriteString(name, QString::fromLatin1(s.text));
+            if (s.isString) reg.WriteString(name, s.text ? QString::fromLatin1(s.text) : orders::homeFolder());
             else reg.WriteInteger(name, s.number);
         }
     });

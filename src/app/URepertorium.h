@@ -227,6 +227,7 @@ public:
     void GZlecenieKeyDown();      // Enter on GZlecenie
     void GRepertoriumKeyDown();   // Enter on GRepertorium
     void GRepertoriumDblClick();
+    void GInneDblClick();         // double click on GInne: Otw2Click
     // Refreshes the attachments window, while it is showing, for the order of the current row
     // of `list` (number "Zlecenie", year `rokField`, "DataPrzyjecia", "Nazwisko"): its labels
     // Numer, Data and Klient and its WyswietlTEMP(mask) slot.

@@ -138,3 +138,15 @@ void TSzukajKlienta::SpeedButton1Click() {
     ASK->Open();
     ASK->Last();
 }
+
+std::optional<TWybranyKlient> WybierzKlienta() {
+    SzukajKlienta->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(SzukajKlienta);
+    const platform::TQuery* q = SzukajKlienta->ASK;
+    if (SzukajKlienta->Odp->text() != QLatin1String("1") || !q->Active() || q->RecNo() < 0)
+        return std::nullopt;
+    auto field = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
+    return TWybranyKlient{field("id_klient"), field("Nazwisko") + QStringLiteral(" ") + field("Imie"),
+                          field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") +
+                              field("Dom") + QStringLiteral(" ") + field("Lokal")};
+}

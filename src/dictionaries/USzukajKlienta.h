@@ -1,5 +1,7 @@
 #pragma once
 #include <QDialog>
+#include <QString>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -44,3 +46,15 @@ protected:
 };
 
 extern TSzukajKlienta* SzukajKlienta;
+
+// A client picked through SzukajKlienta, as the order dialogs show it: the id, the name with
+// the first name after a blank, and the address (town, street, house and flat, blank-separated).
+struct TWybranyKlient {
+    QString id;
+    QString nazwiskoImie;
+    QString adres;
+};
+// Shows the picker (Odp preset to "0"); the chosen client when it answers "1" with a current
+// row of its list, nothing when it is cancelled (an answer without a current row counts as a
+// cancel, so that no caller ever takes an empty id).
+std::optional<TWybranyKlient> WybierzKlienta();

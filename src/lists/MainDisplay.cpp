@@ -197,7 +197,7 @@ void TRepertoriumTlumacza::AttachListDisplay() {
         platform::on(GRepertorium, &platform::TDBGrid::enterPressed, this, [this] { GRepertoriumKeyDown(); });
         platform::on(GRepertorium, &platform::TDBGrid::rowDoubleClicked, this, [this] { GRepertoriumDblClick(); });
     }
-    if (GInne) platform::on(GInne, &platform::TDBGrid::rowDoubleClicked, this, [this] { Otw2Click(); });
+    if (GInne) platform::on(GInne, &platform::TDBGrid::rowDoubleClicked, this, [this] { GInneDblClick(); });
 }
 
 void TRepertoriumTlumacza::GKlientKeyDown() { PokazZleceniaClick(); }

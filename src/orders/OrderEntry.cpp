@@ -2,6 +2,7 @@
 // entry document copy, the staging folder and the order folder.
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
+#include "orders/EntryPaths.h"
 #include "orders/Settings.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
@@ -77,10 +78,7 @@ QString TRepertoriumTlumacza::SzablonWpisu(const QString& Szablon, int IdJezyk) 
 }
 
 void TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok) {
-    const QString rok = QString::number(Rok);
-    platform::CopyFile(Zrodlo,
-                       orders::programPath() + QStringLiteral("Data/") + rok + QStringLiteral("/") +
-                           QString::number(Numer) + QStringLiteral("-") + rok + QStringLiteral(".doc"),
+    platform::CopyFile(Zrodlo, orders::dokumentWpisu(orders::programPath(), QString::number(Numer), QString::number(Rok)),
                        false);
 }
 

@@ -1,6 +1,8 @@
 #include "orders/Settings.h"
 #include "app/ProgramKey.h"
 
+#include <QDir>
+
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Registry.h"
@@ -28,6 +30,16 @@ void writeSetting(const QString& name, bool on) {
     reg.OpenKey(app::kProgramKey, true);
     reg.WriteBool(name, on);
     reg.CloseKey();
+}
+
+QString homeFolder() { return platform::IncludeTrailingPathDelimiter(QDir::homePath()); }
+
+QString folderSzablonow() {
+    platform::TRegistry reg;
+    reg.OpenKey(app::kProgramKey, true);
+    const QString folder = reg.ReadString(QStringLiteral("PathSzablony"));
+    reg.CloseKey();
+    return !folder.isEmpty() && platform::DirectoryExists(folder) ? folder : homeFolder();
 }
 
 } // namespace orders

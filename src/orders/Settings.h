@@ -10,5 +10,9 @@ QString programPath();
 // A yes/no setting; a missing value or one of another type raises the registry error.
 bool settingOn(const QString& name);
 void writeSetting(const QString& name, bool on);
+// The user's home folder, ending with "/": where PathSzablony points on this system by default.
+QString homeFolder();
+// The folder named by the setting PathSzablony when that folder exists, else the home folder.
+QString folderSzablonow();
 
 } // namespace orders

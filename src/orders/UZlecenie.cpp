@@ -17,6 +17,7 @@
 #include "data/SqlText.h"
 #include "dictionaries/USzukajKlienta.h"
 #include "orders/DateMaskEdit.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "orders/UDokumentDodaj.h"
 #include "platform/Files.h"
@@ -30,28 +31,8 @@ TZlecenie* Zlecenie = nullptr;
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text = QString()) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    return e;
-}
-
-QDateEdit* datePicker(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
-    d->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
+constexpr auto button = &orders::dialogButton;
+using orders::readOnlyEdit;
 
 // Values of one document as the dialog writes them.
 struct Document {
@@ -127,44 +108,12 @@ TZlecenie::~TZlecenie() {
 void TZlecenie::buildControls() {
     auto* layout = new QVBoxLayout(this);
 
-    auto* czas = new QGroupBox(QStringLiteral("Czas realizacji"), this);
-    czas->setObjectName(QStringLiteral("CzasRealizacji"));
-    auto* czasGrid = new QGridLayout(czas);
-    DataPrzyjecia = datePicker(czas, "DataPrzyjecia");
-    DataWydania = datePicker(czas, "DataWydania");
-    SpeedButton1 = button(czas, "SpeedButton1", QStringLiteral("Jutro"));
-    SpeedButton2 = button(czas, "SpeedButton2", QStringLiteral("Pojutrze"));
-    SpeedButton9 = button(czas, "SpeedButton9", QStringLiteral("Później"));
-    czasGrid->addWidget(new QLabel(QStringLiteral("Data przyjęcia:"), czas), 0, 0);
-    czasGrid->addWidget(DataPrzyjecia, 0, 1);
-    czasGrid->addWidget(new QLabel(QStringLiteral("Data wydania:"), czas), 1, 0);
-    czasGrid->addWidget(DataWydania, 1, 1);
-    auto* shortcuts = new QHBoxLayout();
-    shortcuts->addWidget(SpeedButton1);
-    shortcuts->addWidget(SpeedButton2);
-    shortcuts->addWidget(SpeedButton9);
-    czasGrid->addLayout(shortcuts, 1, 2);
-    layout->addWidget(czas);
-
-    auto* klient = new QGroupBox(QStringLiteral("Klient"), this);
-    klient->setObjectName(QStringLiteral("Klient"));
-    auto* klientGrid = new QGridLayout(klient);
-    NazwiskoImie = readOnlyEdit(klient, "NazwiskoImie");
-    Adres = readOnlyEdit(klient, "Adres");
-    Telefon = readOnlyEdit(klient, "Telefon");
-    id_klient = new QLabel(QStringLiteral("?"), klient);
-    id_klient->setObjectName(QStringLiteral("id_klient"));
-    id_klient->setVisible(false);
-    SpeedButton3 = button(klient, "SpeedButton3", QStringLiteral("Wybierz klienta"));
-    klientGrid->addWidget(new QLabel(QStringLiteral("Nazwisko i imię:"), klient), 0, 0);
-    klientGrid->addWidget(NazwiskoImie, 0, 1);
-    klientGrid->addWidget(SpeedButton3, 0, 2);
-    klientGrid->addWidget(new QLabel(QStringLiteral("Adres:"), klient), 1, 0);
-    klientGrid->addWidget(Adres, 1, 1, 1, 2);
-    klientGrid->addWidget(new QLabel(QStringLiteral("Telefon:"), klient), 2, 0);
-    klientGrid->addWidget(Telefon, 2, 1);
-    klientGrid->addWidget(id_klient, 2, 2);
-    layout->addWidget(klient);
+    layout->addWidget(orders::czasRealizacji(
+        this, {QStringLiteral("Data przyjęcia:"), QStringLiteral("Data wydania:"), QStringLiteral("Jutro"),
+               QStringLiteral("Pojutrze"), QStringLiteral("Później")}));
+    layout->addWidget(orders::grupaKlient(this, {QStringLiteral("Nazwisko i imię:"), QStringLiteral("Adres:"),
+                                                 QStringLiteral("Telefon:"), QStringLiteral("Wybierz klienta"),
+                                                 QString()}));
 
     auto* middle = new QHBoxLayout();
     auto* documents = new QVBoxLayout();
@@ -309,15 +258,11 @@ bool TZlecenie::eventFilter(QObject* watched, QEvent* event) {
 // ---- client and dates ----
 
 void TZlecenie::SpeedButton3Click() {
-    SzukajKlienta->Odp->setText(QStringLiteral("0"));
-    platform::Services::messages().ExecModal(SzukajKlienta);
-    if (SzukajKlienta->Odp->text() != QStringLiteral("1")) return;
-    const platform::TQuery* q = SzukajKlienta->ASK;
-    auto field = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
-    id_klient->setText(field("id_klient"));
-    NazwiskoImie->setText(field("Nazwisko") + QStringLiteral(" ") + field("Imie"));
-    Adres->setText(field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") +
-                   field("Dom") + QStringLiteral(" ") + field("Lokal"));
+    const auto chosen = WybierzKlienta();
+    if (!chosen) return;
+    id_klient->setText(chosen->id);
+    NazwiskoImie->setText(chosen->nazwiskoImie);
+    Adres->setText(chosen->adres);
 }
 
 void TZlecenie::SpeedButton1Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(1)); }

@@ -135,7 +135,7 @@ TEST_F(ShellTest, OneChangeWritesAllEightGeneralValues) {
         EXPECT_EQ(regInt("WydrukRepertorium"), main->WydrukRepertorium->currentIndex());
         EXPECT_EQ(regInt("DataPodstawowa"), 0);
     }
-    EXPECT_EQ(regString("PathSzablony"), "C:\\x");
+    EXPECT_EQ(regString("PathSzablony"), QDir::homePath() + "/x");
     EXPECT_EQ(regInt("WydrukRepertorium"), 1);
 }
 

@@ -3,6 +3,7 @@
 // closing stores.
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -50,7 +51,8 @@ TEST_F(StartupTest, FreshFolderWritesEveryDefaultWithItsType) {
         {"Wycena", "00000000"}};
     for (auto& v : integers)
         EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"=dword:%2").arg(v[0], v[1]))) << v[0];
-    EXPECT_TRUE(text.contains(QStringLiteral("\"PathSzablony\"=\"C:\\\\\""))) << text.toStdString();
+    // The templates' folder defaults to the user's home folder.
+    EXPECT_EQ(regString("PathSzablony"), QDir::homePath() + "/");
     EXPECT_FALSE(regExists("RodzajKsiegowania"));
     EXPECT_TRUE(messages->errors().isEmpty());
 }

@@ -1,0 +1,88 @@
+// The commands on the entries' documents: open and print the current entry's document, save a
+// copy of it elsewhere, and the similar documents of the register page (open one, or use it in
+// place of the current entry's document). The program never shows a document itself: the shell
+// hands it to the desktop's application. Neither a shell nor a copy failure is reported.
+#include <QTabWidget>
+#include "app/URepertorium.h"
+#include "orders/EntryPaths.h"
+#include "orders/Settings.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
+
+namespace {
+
+bool onRegisterPage(const TRepertoriumTlumacza* w) {
+    const QWidget* page = w->System->currentWidget();
+    return page && page->objectName() == QLatin1String("Repertorium");
+}
+
+// The similar documents can be used only while their list is open and holds rows.
+bool hasSimilar(const TRepertoriumTlumacza* w) { return w->QInne->Active() && w->QInne->RecordCount() > 0; }
+
+QString fieldText(const platform::TQuery* q, const char* name) {
+    return q->FieldByName(QString::fromLatin1(name)).AsString();
+}
+
+// The document of the current row of `q`, read by the fields `numer` and `rok`.
+QString documentOf(const platform::TQuery* q, const QString& path) {
+    return orders::dokumentWpisu(path, fieldText(q, "numer"), fieldText(q, "rok"));
+}
+
+// Hands the document of the current row of `q` to the shell with its year folder as the
+// working folder.
+void handToShell(TRepertoriumTlumacza* w, const QString& verb, const platform::TQuery* q) {
+    const QString path = orders::programPath();
+    platform::Services::shell().ShellExecute(w, verb, documentOf(q, path), QString(),
+                                             orders::folderRoku(path, fieldText(q, "rok")), platform::SW_SHOWNORMAL);
+}
+
+} // namespace
+
+void TRepertoriumTlumacza::EdytujDokumentClick() {
+    if (!onRegisterPage(this)) return;
+    handToShell(this, QStringLiteral("open"), QRepertorium);
+}
+
+void TRepertoriumTlumacza::DrukujDokumentClick() {
+    if (!onRegisterPage(this)) return;
+    handToShell(this, QStringLiteral("print"), QRepertorium);
+}
+
+void TRepertoriumTlumacza::ZapiszDokumentJakoClick() {
+    // 1 and 2.
+    if (!onRegisterPage(this)) return;
+    const QString source = documentOf(QRepertorium, orders::programPath());
+    // 3. The dialog asks before it overwrites a file.
+    SaveDokument.DefaultExt = QStringLiteral("doc");
+    SaveDokument.Filter = QStringLiteral("Dokument (*.doc)|*.doc");
+    SaveDokument.FileName = fieldText(QRepertorium, "numer") + QStringLiteral("-") + fieldText(QRepertorium, "rok") +
+                            QStringLiteral(".doc");
+    SaveDokument.InitialDir = orders::folderSzablonow();
+    // 4.
+    if (SaveDokument.Execute()) platform::CopyFile(source, SaveDokument.FileName, false);
+}
+
+void TRepertoriumTlumacza::Otw2Click() {
+    if (!onRegisterPage(this) || !hasSimilar(this)) return;
+    handToShell(this, QStringLiteral("open"), QInne);
+}
+
+void TRepertoriumTlumacza::GInneDblClick() { Otw2Click(); }
+
+void TRepertoriumTlumacza::WykorzystajClick() {
+    // 1 and 2.
+    if (!onRegisterPage(this) || !hasSimilar(this)) return;
+    const QString path = orders::programPath();
+    const QString source = documentOf(QInne, path);
+    const QString target = documentOf(QRepertorium, path);
+    // 3.
+    if (platform::Services::messages().MessageBox(
+            QStringLiteral("Wybrany dokument z repertorium zostanie zastąpiony podobnym dokumentem.\n"
+                           "Cofnięcie operacji nie będzie możliwe.\nCzy zastąpić dokument?"),
+            QStringLiteral("Zastępowanie dokumentu"), platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+        return;
+    // 4. A missing source (an oral entry has no document) leaves the target as it is.
+    platform::CopyFile(source, target, false);
+}

@@ -1,0 +1,286 @@
+// The entries' documents: opening and printing the current entry's document through the shell,
+// saving a copy of it, and the similar documents of the register page (opening one, and using
+// one in place of the current entry's document).
+#include <QDir>
+#include <QFile>
+#include <QTest>
+#include <QToolButton>
+#include <functional>
+#include <optional>
+#include <tuple>
+#include <gtest/gtest.h>
+#include "EntryFixture.h"
+#include "platform/Messages.h"
+#include "platform/Shell.h"
+
+using orderstest::DocumentInput;
+using orderstest::EntryFixture;
+
+namespace {
+
+const QString kQuestion = QStringLiteral(
+    "Wybrany dokument z repertorium zostanie zastąpiony podobnym dokumentem.\nCofnięcie operacji nie będzie możliwe.\n"
+    "Czy zastąpić dokument?");
+
+DocumentInput doc(const char* kategoria, const char* jezyk, const char* oznaczenie) {
+    DocumentInput d;
+    d.kategoria = QString::fromUtf8(kategoria);
+    d.jezyk = QString::fromUtf8(jezyk);
+    d.oznaczenie = QString::fromUtf8(oznaczenie);
+    return d;
+}
+
+class EntryDocumentsTest : public EntryFixture {
+protected:
+    // Five entries of one order: 1, 2 and 5 "Akt urodzenia" from English, 3 "Dyplom" from
+    // English, 4 "Akt urodzenia" from German; all but the first closed, each document with a
+    // text of its own.
+    void startWithFiveEntries() {
+        const char* ang = "angielski -> polski";
+        startWithOrder({doc("Akt urodzenia", ang, "A-1"), doc("Akt urodzenia", ang, "A-2"), doc("Dyplom", ang, "D-3"),
+                        doc("Akt urodzenia", "niemiecki -> polski", "N-4"), doc("Akt urodzenia", ang, "A-5")});
+        exec("UPDATE Repertorium SET Zamkniete=1 WHERE Rodzaj>0 AND Numer>1");
+        for (int n = 1; n <= 5; ++n) writeFile(documentOf(n), QByteArray("{\\rtf1 dokument ") + QByteArray::number(n) + "}");
+        main->PokazWszystkieDokumentyClick();
+        showPage(main->Repertorium);
+    }
+    QList<qint64> similar() {
+        QList<qint64> out;
+        const int c = main->QInne->FieldIndex("Numer");
+        for (int r = 0; r < main->QInne->RecordCount(); ++r) out << main->QInne->cellInt(r, c);
+        return out;
+    }
+    void expectShellCall(const QString& verb, const QString& file) {
+        ASSERT_EQ(shell->calls.size(), 1u);
+        const platform::RecordingShell::Call& call = shell->calls.front();
+        EXPECT_EQ(call.verb, verb);
+        EXPECT_EQ(call.file, file);
+        EXPECT_EQ(call.parameters, "");
+        EXPECT_EQ(call.folder, programFolder + "Data/2026/");
+        EXPECT_EQ(call.showMode, platform::SW_SHOWNORMAL);
+    }
+    void doubleClick(platform::TDBGrid* grid, int row) {
+        const QRect cell = grid->visualRect(grid->queryModel()->index(row, 1));
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+};
+
+TEST_F(EntryDocumentsTest, OpenAndPrintHandTheCurrentEntrysDocumentToTheShell) {
+    startWithOrder({DocumentInput{}, DocumentInput{}});
+    main->show();
+    settle();
+    showPage(main->Repertorium);
+    ASSERT_TRUE(fileExists(documentOf(2)));
+    struct Case {
+        const char* what;
+        const char* verb;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"menu Edytuj dokument", "open", [&] { run("EdytujDokument"); }},
+        {"popup Edytuj dokument", "open", [&] { run("Otw1"); }},
+        {"tool button Edytuj dokument", "open", [&] { main->ToolButton("ToolButton9")->click(); }},
+        {"Enter on the grid", "open", [&] { QTest::keyClick(main->GRepertorium, Qt::Key_Return); }},
+        {"double click on the grid", "open",
+         [&] { doubleClick(main->GRepertorium, rowOf(main->QRepertorium, "numer", 2)); }},
+        {"menu Drukuj dokument", "print", [&] { run("DrukujDokument"); }},
+        {"popup Drukuj", "print", [&] { run("Drukuj1"); }},
+        {"tool button Drukuj dokument", "print", [&] { main->ToolButton("ToolButton11")->click(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        selectEntry(2);
+        shell->calls.clear();
+        c.act();
+        expectShellCall(QString::fromLatin1(c.verb), documentOf(2));
+    }
+    expectNoErrors();
+}
+
+TEST_F(EntryDocumentsTest, OnAnotherPageTheDocumentCommandsDoNothing) {
+    startWithFiveEntries();
+    selectEntry(1);
+    ASSERT_EQ(similar(), (QList<qint64>{5, 2}));
+    showPage(main->Zlecenia);
+    messages->clearRecord();
+    shell->calls.clear();
+    main->ToolButton("ToolButton9")->click();
+    main->ToolButton("ToolButton11")->click();
+    main->EdytujDokumentClick();
+    main->DrukujDokumentClick();
+    main->ZapiszDokumentJakoClick();
+    main->Otw2Click();
+    main->WykorzystajClick();
+    EXPECT_TRUE(shell->calls.empty());
+    EXPECT_TRUE(messages->fileDialogs.empty());
+    EXPECT_TRUE(messages->boxes.empty());
+    EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 1}");
+}
+
+TEST_F(EntryDocumentsTest, SaveAsCopiesTheDocumentWhereTheUserChooses) {
+    startWithOrder({DocumentInput{}, DocumentInput{}});
+    showPage(main->Repertorium);
+    writeFile(documentOf(2), "{\\rtf1 wpis 2}");
+    const QString szablony = outside + "Szablony/";
+    QDir().mkpath(szablony);
+    writeFile(outside + "stary.doc", "stary");
+    struct Case {
+        const char* what;
+        const char* item;
+        std::optional<QString> pathSzablony;   // none: the default written at start-up
+        QString folder;                        // where the dialog opens
+        QString chosen;                        // "" cancels the dialog
+    };
+    const QString home = QDir::homePath() + "/";
+    const Case cases[] = {
+        {"the default folder", "ZapiszDokumentJako", std::nullopt, home, outside + "kopia.doc"},
+        {"an existing folder", "ZapiszDokumentJako1", szablony, szablony, szablony + "wpis.doc"},
+        {"a folder that does not exist, onto an older file", "ZapiszDokumentJako", "C:\\", home, outside + "stary.doc"},
+        {"cancelled", "ZapiszDokumentJako1", szablony, szablony, ""},
+        {"onto the document itself", "ZapiszDokumentJako", szablony, szablony, documentOf(2)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.pathSzablony) regWriteString("PathSzablony", *c.pathSzablony);
+        const QStringList before = QDir(outside).entryList(QDir::Files) + QDir(szablony).entryList(QDir::Files);
+        messages->clearRecord();
+        if (c.chosen.isEmpty()) messages->cancelFile();
+        else messages->chooseFile(c.chosen);
+        selectEntry(2);
+        run(c.item);
+        ASSERT_EQ(messages->fileDialogs.size(), 1u);
+        const platform::FileDialogRequest& r = messages->fileDialogs.front();
+        EXPECT_EQ(r.InitialDir, c.folder);
+        EXPECT_EQ(r.FileName, "2-2026.doc");
+        EXPECT_EQ(r.Filter, "Dokument (*.doc)|*.doc");
+        EXPECT_EQ(r.DefaultExt, "doc");
+        if (c.chosen.isEmpty())
+            EXPECT_EQ(QDir(outside).entryList(QDir::Files) + QDir(szablony).entryList(QDir::Files), before);
+        else
+            EXPECT_EQ(readFile(c.chosen), "{\\rtf1 wpis 2}");
+        EXPECT_EQ(readFile(documentOf(2)), "{\\rtf1 wpis 2}");
+    }
+    expectNoErrors();
+}
+
+TEST_F(EntryDocumentsTest, SimilarDocumentsAreTheOtherClosedEntriesOfTheCategoryAndKindNewestFirst) {
+    startWithFiveEntries();
+    main->show();
+    settle();
+    showPage(main->Repertorium);
+    struct Case {
+        int current;
+        QList<qint64> listed;
+    };
+    const Case cases[] = {{1, {5, 2}}, {2, {5}}, {5, {2}}, {3, {}}, {4, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.current);
+        selectEntry(c.current);
+        EXPECT_EQ(similar(), c.listed);
+        EXPECT_EQ(main->GInne->queryModel()->rowCount(), c.listed.size());
+        messages->clearRecord();
+        shell->calls.clear();
+        if (c.listed.isEmpty()) {
+            // Nothing to open or use: nothing happens, nothing is asked.
+            main->Otw2Click();
+            main->WykorzystajClick();
+            EXPECT_TRUE(shell->calls.empty());
+            EXPECT_TRUE(messages->boxes.empty());
+            continue;
+        }
+        // "Otwórz" of the popup, "Otwórz podobny dokument" of the menu and a double click
+        // open the similar document of the current row of the list.
+        run("Otw2");
+        expectShellCall("open", documentOf(int(c.listed.front())));
+        shell->calls.clear();
+        run("Otw3");
+        expectShellCall("open", documentOf(int(c.listed.front())));
+        shell->calls.clear();
+        doubleClick(main->GInne, int(c.listed.size()) - 1);
+        expectShellCall("open", documentOf(int(c.listed.back())));
+    }
+    expectNoErrors();
+}
+
+TEST_F(EntryDocumentsTest, UsingASimilarDocumentAsksAndCopiesOnYesOnly) {
+    startWithFiveEntries();
+    const QString repertorium = scalar("SELECT group_concat(Id_Repertorium || Numer || Zamkniete || ifnull(Flaga, '')) "
+                                       "FROM Repertorium");
+    selectEntry(1);
+    ASSERT_EQ(similar(), (QList<qint64>{5, 2}));
+    // An open entry: both items enabled.
+    emit main->InnePopUp->aboutToShow();
+    EXPECT_TRUE(main->Wykorzystaj1->isEnabled());
+    EXPECT_TRUE(main->Otw2->isEnabled());
+
+    // No: both documents stay.
+    messages->answer(platform::IDNO);
+    run("Wykorzystaj1");
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].text, kQuestion);
+    EXPECT_EQ(messages->boxes[0].caption, "Zastępowanie dokumentu");
+    EXPECT_EQ(messages->boxes[0].flags & 0xF, platform::MB_YESNO);
+    EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 1}");
+    EXPECT_EQ(readFile(documentOf(5)), "{\\rtf1 dokument 5}");
+
+    // Yes from the main menu: the entry's document is the similar one now.
+    messages->answer(platform::IDYES);
+    run("Wykorzystaj");
+    EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 5}");
+    EXPECT_EQ(readFile(documentOf(5)), "{\\rtf1 dokument 5}");
+
+    // A similar entry whose document is gone: Yes leaves the entry's document whole.
+    main->QInne->SetRecNo(1);
+    ASSERT_TRUE(QFile::remove(documentOf(2)));
+    messages->answer(platform::IDYES);
+    run("Wykorzystaj1");
+    EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 5}");
+    EXPECT_FALSE(fileExists(documentOf(2)));
+
+    // A closed entry: the items are disabled and nothing is asked.
+    selectEntry(5);
+    ASSERT_EQ(similar(), (QList<qint64>{2}));
+    messages->clearRecord();
+    emit main->InnePopUp->aboutToShow();
+    EXPECT_FALSE(main->Wykorzystaj1->isEnabled());
+    EXPECT_TRUE(main->Otw2->isEnabled());
+    main->Wykorzystaj1->trigger();
+    emit main->MenuRepertorium->aboutToShow();
+    EXPECT_FALSE(main->Wykorzystaj->isEnabled());
+    main->Wykorzystaj->trigger();
+    EXPECT_TRUE(messages->boxes.empty());
+    // No row changed.
+    EXPECT_EQ(scalar("SELECT group_concat(Id_Repertorium || Numer || Zamkniete || ifnull(Flaga, '')) FROM Repertorium"),
+              repertorium);
+    expectNoErrors();
+}
+
+TEST_F(EntryDocumentsTest, OralEntriesListOtherClosedOralEntriesAndRefusalsWhichHaveNoDocument) {
+    startWithFiveEntries();
+    // An oral order with an open and a closed oral entry and a closed refusal (no category and
+    // no kind of translation, no document).
+    exec(QStringLiteral("INSERT INTO Zlecenie (Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, Zaplacone) "
+                        "VALUES (%1, 2, 2, 2026, '2026-12-15', '2026-12-15', 1)").arg(klientId));
+    const int oral = idOf("SELECT Id_Zlecenie FROM Zlecenie WHERE Rodzaj=2");
+    for (const auto& [numer, rodzaj, closed] : {std::tuple{6, 2, 0}, std::tuple{7, 2, 1}, std::tuple{8, 3, 1}})
+        exec(QStringLiteral("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, "
+                            "NumerAll, Czynnosc, Zamkniete) VALUES (%1, 0, 0, %2, %3, 2026, %3, %4, %5)")
+                 .arg(oral).arg(rodzaj).arg(numer).arg(rodzaj == 2 ? 4 : 5).arg(closed));
+    main->PokazWszystkieDokumentyClick();
+    showPage(main->Repertorium);
+    selectEntry(6);
+    EXPECT_EQ(similar(), (QList<qint64>{8, 7}));
+    // Opening one hands a document that does not exist to the shell; nothing is reported.
+    shell->calls.clear();
+    run("Otw2");
+    expectShellCall("open", documentOf(8));
+    // Using one copies nothing: no document appears for the oral entry.
+    messages->answer(platform::IDYES);
+    run("Wykorzystaj1");
+    EXPECT_EQ(messages->boxes.size(), 1u);
+    EXPECT_FALSE(fileExists(documentOf(6)));
+    EXPECT_FALSE(fileExists(documentOf(8)));
+    expectNoErrors();
+}
+
+} // namespace
