@@ -1,15 +1,20 @@
 // How fast the lists answer on a large register: the period filter (ROKClick, all three
-// searches) for one year and for the whole register, and one quick-filter keystroke on the
-// register page and on the client page, each on the main window's real path (the search builds
-// its statement, the query opens and reads its rows, the grid's model is reset over them,
-// the register list's statistics run). The floor: the very statements that path ran, captured
-// from the connection, run bare through the SQLite C API on a second connection of the same
-// process, every row stepped and every column read.
+// searches) for one year and for the whole register, one quick-filter keystroke on the
+// register page and on the client page, and the register printout of one year in each layout,
+// each on the main window's real path (the search builds its statement, the query opens and
+// reads its rows, the grid's model is reset over them, the register list's statistics are
+// counted; the printout walks the list and writes its page). The floor: the very statements
+// that path ran, captured from the connection, run bare through the SQLite C API on a second
+// connection of the same process, every row stepped and every column read.
+// Then, measured by hand: start-up to the main window with the whole register (with the
+// memory the program then holds), and the register keystroke at 15,000, 30,000, 60,000 and
+// 120,000 entries, window and bare side by side, so that the growth shows.
 //
 // Run: bench/bench_lists [--benchmark_repetitions=N]   (the program folder is a temporary one)
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -24,15 +29,18 @@
 #include <sqlite3.h>
 #include <string>
 #include <vector>
+#include "app/ProgramKey.h"
 #include "app/Startup.h"
 #include "app/URepertorium.h"
 #include "bench/RegisterGenerator.h"
 #include "install/Setup.h"
 #include "lists/PeriodButtons.h"
+#include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/Messages.h"
+#include "platform/Registry.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 
@@ -135,6 +143,21 @@ struct Scenario {
 int Keys = 0;
 const QString kPrefixes[2] = {QStringLiteral("Ko"), QStringLiteral("Kow")};
 
+void chooseLayout(int layout) {
+    platform::TRegistry reg;
+    reg.OpenKey(app::kProgramKey, true);
+    reg.WriteInteger(QStringLiteral("WydrukRepertorium"), layout);
+}
+
+// The register list of one year, as the printout starts from it.
+void oneYear(int layout) {
+    clearStrips();
+    choosePeriod(M->ROK);
+    M->ROKClick();
+    M->System->setCurrentWidget(M->Repertorium);
+    chooseLayout(layout);
+}
+
 std::vector<Scenario> scenarios() {
     return {
         {"ROKClick/year", [] { clearStrips(); choosePeriod(M->ROK); }, [] { M->ROKClick(); }},
@@ -143,7 +166,80 @@ std::vector<Scenario> scenarios() {
          [] { M->RNazwa->setText(kPrefixes[Keys++ % 2]); }},
         {"keystroke/clients", [] { choosePeriod(nullptr); clearStrips(); M->System->setCurrentWidget(M->Klienci); },
          [] { M->KNazwa->setText(kPrefixes[Keys++ % 2]); }},
+        {"printout/standard", [] { oneYear(0); }, [] { M->PodgladRepertoriumClick(); }},
+        {"printout/narrow", [] { oneYear(1); }, [] { M->PodgladRepertoriumClick(); }},
+        {"printout/rearranged", [] { oneYear(2); }, [] { M->PodgladRepertoriumClick(); }},
     };
+}
+
+// ---- measured by hand: start-up and growth -------------------------------------------
+
+struct Spread {
+    double median = 0, min = 0, max = 0;
+};
+
+Spread spreadOf(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    Spread s;
+    if (ms.empty()) return s;
+    s.median = ms.size() % 2 ? ms[ms.size() / 2] : (ms[ms.size() / 2 - 1] + ms[ms.size() / 2]) / 2;
+    s.min = ms.front();
+    s.max = ms.back();
+    return s;
+}
+
+template <typename Fn>
+Spread timeRuns(int runs, Fn&& fn) {
+    std::vector<double> ms;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer t;
+        t.start();
+        fn();
+        ms.push_back(double(t.nsecsElapsed()) / 1e6);
+    }
+    return spreadOf(ms);
+}
+
+// The program's memory in MB from /proc: now (VmRSS) and at its peak (VmHWM).
+std::pair<double, double> memoryMb() {
+    QFile f(QStringLiteral("/proc/self/status"));
+    double rss = 0, hwm = 0;
+    if (f.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            const QList<QByteArray> parts = line.simplified().split(' ');
+            if (parts.size() < 2) continue;
+            if (parts[0] == "VmRSS:") rss = parts[1].toDouble() / 1024;
+            if (parts[0] == "VmHWM:") hwm = parts[1].toDouble() / 1024;
+        }
+    }
+    return {rss, hwm};
+}
+
+// Start-up as the user has it: every window created, the main window shown, its first
+// activation (the three searches of the whole register and the statistics).
+void startProgram() {
+    M = static_cast<TRepertoriumTlumacza*>(app::StartUp(false));
+    platform::ActivationTracker::instance().ensureFirstActivation();
+    QApplication::processEvents();
+}
+
+bench::RegisterSize sizeFor(int entries) {
+    bench::RegisterSize size;   // 60,000 entries, 25,000 orders, 5,000 clients over 20 years
+    size.entriesPerYear = entries / size.years;
+    size.orders = int(qint64(size.orders) * entries / 60000);
+    size.clients = int(qint64(size.clients) * entries / 60000);
+    return size;
+}
+
+// A fresh register of that many entries in the program folder's database file.
+void regenerate(int entries) {
+    for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(DatabaseFile + QString::fromLatin1(suffix));
+    install::createDatabase(DatabaseFile);
+    bench::generateRegister(DatabaseFile, sizeFor(entries));
+}
+
+void printSpread(const char* label, const Spread& s) {
+    std::printf("%-34s %9.2f  (%.2f .. %.2f)\n", label, s.median, s.min, s.max);
 }
 
 void BM_Window(benchmark::State& state, Scenario s) {
@@ -178,9 +274,12 @@ public:
             const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
             const bool single = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
             if (median || single) medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "stddev")
+                spreads[r.run_name.function_name] = r.GetAdjustedRealTime();
         }
     }
     std::map<std::string, double> medians;   // milliseconds
+    std::map<std::string, double> spreads;   // standard deviation over the repetitions
 };
 
 } // namespace
@@ -209,7 +308,19 @@ int main(int argc, char** argv) {
     platform::Services::setShell(std::make_unique<platform::RecordingShell>());
     platform::pinPolishFormats();
     platform::setClock(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
-    M = static_cast<TRepertoriumTlumacza*>(app::StartUp(false));
+
+    // Start-up to the main window with the whole register, a few times.
+    std::pair<double, double> memory;
+    std::vector<double> startUps;
+    for (int i = 0; i < 5; ++i) {
+        if (i) app::DestroyWindows();
+        QElapsedTimer t;
+        t.start();
+        startProgram();
+        startUps.push_back(double(t.nsecsElapsed()) / 1e6);
+        memory = memoryMb();
+    }
+    const Spread startUp = spreadOf(startUps);
 
     for (const Scenario& s : scenarios()) {
         benchmark::RegisterBenchmark((std::string(s.name) + "/window").c_str(), BM_Window, s)
@@ -221,16 +332,42 @@ int main(int argc, char** argv) {
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-22s %12s %12s %8s\n", "scenario", "window ms", "bare ms", "ratio");
+    std::printf("\n%-22s %12s %12s %8s %12s %12s\n", "scenario", "window ms", "bare ms", "ratio",
+                "window sd", "bare sd");
     for (const Scenario& s : scenarios()) {
-        const auto w = reporter.medians.find(std::string(s.name) + "/window");
-        const auto b = reporter.medians.find(std::string(s.name) + "/bare");
-        if (w == reporter.medians.end() || b == reporter.medians.end()) continue;
-        std::printf("%-22s %12.2f %12.2f %8.2f\n", s.name, w->second, b->second, w->second / b->second);
+        const std::string w = std::string(s.name) + "/window", b = std::string(s.name) + "/bare";
+        if (!reporter.medians.count(w) || !reporter.medians.count(b)) continue;
+        const double wm = reporter.medians[w], bm = reporter.medians[b];
+        std::printf("%-22s %12.2f %12.2f %8.2f %12.2f %12.2f\n", s.name, wm, bm, bm > 0 ? wm / bm : 0.0,
+                    reporter.spreads.count(w) ? reporter.spreads[w] : 0.0,
+                    reporter.spreads.count(b) ? reporter.spreads[b] : 0.0);
     }
-    std::printf("(register rows listed for the whole register: %d; clients: %d)\n",
+    std::printf("(register rows listed for the whole register: %d; clients: %d)\n\n",
                 M->QRepertorium->RecordCount(), M->QKlient->RecordCount());
+    printSpread("start-up to the main window, ms", startUp);
+    std::printf("%-34s %9.1f  (peak %.1f)\n", "memory with the register open, MB", memory.first, memory.second);
     app::DestroyWindows();
+
+    // The register keystroke as the register grows: median (fastest .. slowest) of 30 each.
+    std::printf("\n%-10s %26s %26s %7s\n", "entries", "keystroke window ms", "bare ms", "ratio");
+    for (int entries : {15000, 30000, 60000, 120000}) {
+        regenerate(entries);
+        startProgram();
+        const Scenario key = scenarios()[2];
+        key.prepare();
+        key.step();
+        const Spread window = timeRuns(30, key.step);
+        std::vector<std::vector<std::string>> steps = {capture(key.step), capture(key.step)};
+        sqlite3* db = platform::openSqlite(DatabaseFile);
+        size_t i = 0;
+        runBare(db, steps[0]);
+        const Spread bare = timeRuns(30, [&] { benchmark::DoNotOptimize(runBare(db, steps[i++ % 2])); });
+        sqlite3_close(db);
+        std::printf("%-10d %10.2f (%5.2f .. %6.2f) %10.2f (%5.2f .. %6.2f) %7.2f\n", entries,
+                    window.median, window.min, window.max, bare.median, bare.min, bare.max,
+                    bare.median > 0 ? window.median / bare.median : 0.0);
+        app::DestroyWindows();
+    }
     benchmark::Shutdown();
     return Messages->errors ? 1 : 0;
 }

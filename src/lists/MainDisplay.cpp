@@ -253,33 +253,20 @@ void TRepertoriumTlumacza::QRepertoriumAfterOpen() {
         WynagrodzenieSuma->setText(QStringLiteral("0,00"));
         return;
     }
-    const QString list = QRepertorium->SQL.Text();
-    // Steps 3 and 4: sums over the list's own statement.
-    ASK2->Close();
-    ASK2->SQL.Clear();
-    ASK2->SQL.Add(QStringLiteral("Select sum(PobraneWynagrodzenie) as Wyn,"));
-    ASK2->SQL.Add(QStringLiteral("       sum(PisemneLiczbaStron) as Str"));
-    ASK2->SQL.Add(QStringLiteral("From ("));
-    ASK2->SQL.Add(list);
-    ASK2->SQL.Add(QStringLiteral(")"));
-    ASK2->Open();
+    // Steps 3 to 5, from the rows the list has just read: the number of entries, the sums
+    // of their pages and fees, and the orders among them, counted by their ids, so that
+    // orders of different years with the same number count apart.
     Zlecen->setText(QStringLiteral("0"));
     Wpisow->setText(QString::number(QRepertorium->RecordCount()));
-    Stron->setText(ASK2->FieldByName(QStringLiteral("Str")).AsString());
+    const QVariant str = QRepertorium->ColumnSum(QStringLiteral("PisemneLiczbaStron"));
+    Stron->setText(!str.isValid() ? QString()
+                   : str.typeId() == QMetaType::LongLong ? QString::number(str.toLongLong())
+                                                         : platform::FloatToStr(str.toDouble()));
     // Two decimal places, halves to even.
-    const double wyn = std::nearbyint(ASK2->FieldByName(QStringLiteral("Wyn")).AsFloat() * 100.0) / 100.0;
+    const double wyn =
+        std::nearbyint(QRepertorium->ColumnSum(QStringLiteral("PobraneWynagrodzenie")).toDouble() * 100.0) / 100.0;
     WynagrodzenieSuma->setText(Kwota(platform::FloatToStr(wyn)));
-    ASK2->Close();
-    // Step 5: the orders among the listed entries, counted by their ids, so that orders of
-    // different years with the same number count apart.
-    ASK2->SQL.Clear();
-    ASK2->SQL.Add(QStringLiteral("Select distinct id_zlecenie as Zlec"));
-    ASK2->SQL.Add(QStringLiteral("From ("));
-    ASK2->SQL.Add(list);
-    ASK2->SQL.Add(QStringLiteral(")"));
-    ASK2->Open();
-    Zlecen->setText(QString::number(ASK2->RecordCount()));
-    ASK2->Close();
+    Zlecen->setText(QString::number(QRepertorium->DistinctCount(QStringLiteral("id_zlecenie"))));
 }
 
 void TRepertoriumTlumacza::RepertoriumShow() {

@@ -92,7 +92,27 @@ void TRepertoriumSZaawansowane::SzukajClick() {
     q->SQL.Add(QStringLiteral("WHERE Repertorium.Rodzaj>0"));
     DodajOkres(q->SQL, true);
     DodajKryteria(q->SQL, QStringLiteral("Zlecenie.id_klient"));
-    q->SQL.Add(QStringLiteral("ORDER BY ") + m->SortRepertorium + QLatin1Char(' ') + m->KierunekRepertorium);
+    // The client criteria leave only the entries of those clients' orders: said once more as
+    // a restriction on the entry's order, the database reads just those entries, order by
+    // order. The rows that the sort leaves equal then keep the order in which a read of the
+    // whole register gives them: by their ids, or, for the year, by the year's index (the
+    // register number, then the id) in the direction of the sort.
+    const QStringList zlecenia = WarunkiKlientaZlecenia(QStringLiteral("Zlecenie.id_klient"));
+    if (!zlecenia.isEmpty())
+        q->SQL.Add(QStringLiteral("AND Repertorium.id_zlecenie IN (SELECT Zlecenie.id_zlecenie FROM Zlecenie WHERE ") +
+                   zlecenia.join(QStringLiteral(" AND ")) + QLatin1Char(')'));
+    QString porzadek = QStringLiteral("ORDER BY ") + m->SortRepertorium + QLatin1Char(' ') + m->KierunekRepertorium;
+    if (!zlecenia.isEmpty()) {
+        const QString kolumna = m->SortRepertorium.toLower();
+        const QString kierunek = QLatin1Char(' ') + m->KierunekRepertorium;
+        if (kolumna == QLatin1String("repertorium.rok"))
+            porzadek += QStringLiteral(", Repertorium.numer") + kierunek + QStringLiteral(", Repertorium.id_repertorium") + kierunek;
+        else if (kolumna == QLatin1String("repertorium.numerall"))
+            porzadek += QStringLiteral(", Repertorium.id_repertorium") + kierunek;
+        else if (kolumna != QLatin1String("repertorium.id_repertorium"))
+            porzadek += QStringLiteral(", Repertorium.id_repertorium ASC");
+    }
+    q->SQL.Add(porzadek);
     q->Open();
     close();
 }

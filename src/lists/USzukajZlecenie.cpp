@@ -54,12 +54,14 @@ void TZlecenieSZaawansowane::SzukajClick() {
     }
 
     // Step 3. The number of documents counts the order's entries, so an order without
-    // entries shows 0.
+    // entries shows 0. The order's id decides every other column of its row (its own columns
+    // by its key, its client's through the one client row the WHERE joins), so the rows are
+    // grouped by the id alone, and each group is one row already.
     platform::TQuery* q = m->QZlecenia;
     q->Close();
     q->SQL.Clear();
     q->SQL.Add(QStringLiteral(
-        "SELECT distinct Zlecenie.id_zlecenie, Zlecenie.Rodzaj, Zlecenie.Zaplacone, Klient.id_klient,"
+        "SELECT Zlecenie.id_zlecenie, Zlecenie.Rodzaj, Zlecenie.Zaplacone, Klient.id_klient,"
         "Klient.id_klient_primary, Klient.Nazwisko, Klient.KodPocztowy, Klient.Kraj, Klient.Wojewodztwo, "
         "Klient.Miejscowosc, Klient.Ulica, Klient.Dom, Klient.Lokal, Klient.Telefon, Klient.Fax, Klient.Email,"));
     q->SQL.Add(QStringLiteral(
@@ -73,17 +75,19 @@ void TZlecenieSZaawansowane::SzukajClick() {
     // Steps 4 and 5.
     DodajOkres(q->SQL, true);
     DodajKryteria(q->SQL, QStringLiteral("Klient.id_klient"));
+    // The order's client passes the client criteria: said once more of the order's own client
+    // column, the database reads just the orders of the matching clients, client by client.
+    // The rows that the sort leaves equal then keep the order in which a read of all orders
+    // gives them, by their ids.
+    const QStringList klienci = WarunkiKlientaZlecenia(QStringLiteral("Zlecenie.id_klient"));
+    for (const QString& warunek : klienci) q->SQL.Add(QStringLiteral("AND ") + warunek);
     // Step 6.
-    q->SQL.Add(QStringLiteral(
-        "GROUP BY Zlecenie.id_zlecenie, Zlecenie.Rodzaj, Zlecenie.Zaplacone, Klient.id_klient,"
-        "Klient.id_klient_primary, Klient.Nazwisko, Klient.KodPocztowy, Klient.Kraj, Klient.Wojewodztwo, "
-        "Klient.Miejscowosc, Klient.Ulica, Klient.Dom, Klient.Lokal, Klient.Telefon, Klient.Fax, Klient.Email,"));
-    q->SQL.Add(QStringLiteral(
-        "Zlecenie.Id_Zlecenie_Primary, Klient.Nip, Klient.Regon, Klient.OsobaKontaktowa, Zlecenie.Id_zlecenie,"
-        "Zlecenie.Zamkniete,Zlecenie.Numer,Zlecenie.Rok,Zlecenie.DataPrzyjecia,Zlecenie.DataWydania,"
-        "Zlecenie.DoZaplaty,Zlecenie.Faktura"));
+    q->SQL.Add(QStringLiteral("GROUP BY Zlecenie.id_zlecenie"));
     // Steps 7 to 9.
-    q->SQL.Add(QStringLiteral("ORDER BY ") + m->SortZlecenia + QLatin1Char(' ') + m->KierunekZlecenia);
+    QString porzadek = QStringLiteral("ORDER BY ") + m->SortZlecenia + QLatin1Char(' ') + m->KierunekZlecenia;
+    if (!klienci.isEmpty() && m->SortZlecenia.toLower() != QLatin1String("zlecenie.id_zlecenie"))
+        porzadek += QStringLiteral(", Zlecenie.id_zlecenie ASC");
+    q->SQL.Add(porzadek);
     q->Open();
     close();
 }

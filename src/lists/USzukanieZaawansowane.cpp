@@ -60,8 +60,10 @@ QString liczba(const QLineEdit* e) { return QString::number(platform::StrToInt(e
 
 // A prefix or infix match, the text as typed (wildcards included) in a string literal.
 QString like(const QString& column, const QString& pattern) {
-    return QStringLiteral("AND ") + column + QStringLiteral(" like ") + data::sqlText(pattern);
+    return column + QStringLiteral(" like ") + data::sqlText(pattern);
 }
+
+QString andLike(const QString& column, const QString& pattern) { return QStringLiteral("AND ") + like(column, pattern); }
 
 // Two digits, for the month and the day of the period bounds.
 QString dwie(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -348,28 +350,20 @@ void TSzukanieZaawansowane::DodajKryteria(platform::TStrings& sql, const QString
     if (ZZamkniete->isChecked()) sql.Add(QStringLiteral("AND Zlecenie.zamkniete=true"));
     if (filled(ZNumer)) sql.Add(QStringLiteral("AND Zlecenie.numer=") + liczba(ZNumer));
     if (filled(KId)) sql.Add(QStringLiteral("AND ") + kIdColumn + QLatin1Char('=') + liczba(KId));
-    const std::pair<QLineEdit*, const char*> prefixes[] = {
-        {Nazwisko, "Klient.nazwisko"}, {Ulica, "Klient.ulica"}, {Dom, "Klient.dom"},
-        {Lokal, "Klient.lokal"}, {KodPocztowy, "Klient.KodPocztowy"},
-        {Miejscowosc, "Klient.Miejscowosc"}, {Wojewodztwo, "Klient.Wojewodztwo"},
-        {Kraj, "Klient.Kraj"}, {Nip, "Klient.NIP"}, {Regon, "Klient.Regon"},
-        {OsobaKontaktowa, "Klient.OsobaKontaktowa"}, {Telefon, "Klient.Telefon"},
-        {Fax, "Klient.Fax"}, {Email, "Klient.Email"}};
-    for (const auto& [e, column] : prefixes)
-        if (filled(e)) sql.Add(like(QString::fromLatin1(column), e->text() + QLatin1Char('%')));
+    for (const QString& warunek : WarunkiKlienta()) sql.Add(QStringLiteral("AND ") + warunek);
     if (filled(RId)) sql.Add(QStringLiteral("AND Repertorium.id_repertorium=") + liczba(RId));
     if (DOtwarte->isChecked()) sql.Add(QStringLiteral("AND Repertorium.zamkniete=false"));
     if (DZamkniete->isChecked()) sql.Add(QStringLiteral("AND Repertorium.zamkniete=true"));
     if (filled(RNumer)) sql.Add(QStringLiteral("AND Repertorium.numer=") + liczba(RNumer));
     if (filled(RNumerId)) sql.Add(QStringLiteral("AND Repertorium.numerall=") + liczba(RNumerId));
     if (filled(DokumentOznaczenie))
-        sql.Add(like(QStringLiteral("Repertorium.DokumentOznaczenie"),
+        sql.Add(andLike(QStringLiteral("Repertorium.DokumentOznaczenie"),
                      QLatin1Char('%') + DokumentOznaczenie->text() + QLatin1Char('%')));
     if (filled(DokumentInstytucja))
-        sql.Add(like(QStringLiteral("Repertorium.DokumentInstytucja"),
+        sql.Add(andLike(QStringLiteral("Repertorium.DokumentInstytucja"),
                      QLatin1Char('%') + DokumentInstytucja->text() + QLatin1Char('%')));
     if (!DokumentData->IsBlank())
-        sql.Add(like(QStringLiteral("Repertorium.DokumentData"),
+        sql.Add(andLike(QStringLiteral("Repertorium.DokumentData"),
                      QLatin1Char('%') + DokumentData->Text() + QLatin1Char('%')));
     if (Czynnosc->currentIndex() >= 0)
         sql.Add(QStringLiteral("AND Repertorium.Czynnosc=") + QString::number(Czynnosc->currentIndex()));
@@ -379,6 +373,30 @@ void TSzukanieZaawansowane::DodajKryteria(platform::TStrings& sql, const QString
     if (Jezyk->currentIndex() >= 0)
         sql.Add(QStringLiteral("AND Repertorium.Id_Jezyk=") +
                 QString::number(IdJezykow.at(size_t(Jezyk->currentIndex()))));
+}
+
+QStringList TSzukanieZaawansowane::WarunkiKlienta() const {
+    const std::pair<QLineEdit*, const char*> prefixes[] = {
+        {Nazwisko, "Klient.nazwisko"}, {Ulica, "Klient.ulica"}, {Dom, "Klient.dom"},
+        {Lokal, "Klient.lokal"}, {KodPocztowy, "Klient.KodPocztowy"},
+        {Miejscowosc, "Klient.Miejscowosc"}, {Wojewodztwo, "Klient.Wojewodztwo"},
+        {Kraj, "Klient.Kraj"}, {Nip, "Klient.NIP"}, {Regon, "Klient.Regon"},
+        {OsobaKontaktowa, "Klient.OsobaKontaktowa"}, {Telefon, "Klient.Telefon"},
+        {Fax, "Klient.Fax"}, {Email, "Klient.Email"}};
+    QStringList out;
+    for (const auto& [e, column] : prefixes)
+        if (!e->text().isEmpty()) out << like(QString::fromLatin1(column), e->text() + QLatin1Char('%'));
+    return out;
+}
+
+QStringList TSzukanieZaawansowane::WarunkiKlientaZlecenia(const QString& kolumna) const {
+    QStringList out;
+    if (!KId->text().isEmpty()) out << kolumna + QLatin1Char('=') + liczba(KId);
+    const QStringList klient = WarunkiKlienta();
+    if (!klient.isEmpty())
+        out << kolumna + QStringLiteral(" IN (SELECT Klient.id_klient FROM Klient WHERE ") +
+                   klient.join(QStringLiteral(" AND ")) + QLatin1Char(')');
+    return out;
 }
 
 void TSzukanieZaawansowane::WypelnijSlowniki() {

@@ -6,6 +6,7 @@
 // two boxes. Each dialog adds its own search (SzukajClick) and its own FormShow.
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -109,6 +110,15 @@ protected:
     // ("Zlecenie.id_klient" or "Klient.id_klient"). A number criterion that is not a whole
     // number raises the conversion error.
     void DodajKryteria(platform::TStrings& sql, const QString& kIdColumn);
+    // The conditions of the client text criteria ("Klient.nazwisko like 'Ko%'" ...), in the
+    // order of the criteria lines, without their "AND ".
+    QStringList WarunkiKlienta() const;
+    // What the client criteria (the client id and the text criteria) say of the client column
+    // of an order, `kolumna` ("Zlecenie.id_klient"): "= the id" and "IN (the ids of the clients
+    // that pass the text criteria)"; empty when no client criterion is set. A search adds these
+    // restrictions, which its criteria lines already imply, so that the database starts from
+    // the few matching clients through the indexes instead of reading every entry or order.
+    QStringList WarunkiKlientaZlecenia(const QString& kolumna) const;
     // Refills Kategoria and Jezyk from the dictionaries through the main window's ASK; the
     // selection stays at its position when an item is still there.
     void WypelnijSlowniki();

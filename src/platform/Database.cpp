@@ -18,6 +18,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <set>
 #include <type_traits>
 
 namespace platform {
@@ -671,7 +672,40 @@ void TQuery::setRow(int row)
     if (row == m_row)
         return;
     m_row = row;
+    if (m_quietMoves) {
+        m_movedQuietly = true;
+        return;
+    }
     emit currentChanged(row);
+}
+
+void TQuery::ForEachRow(const std::function<void(int row)>& visit)
+{
+    if (!m_active)
+        return;
+    // A walk inside a walk of the same query leaves the signal to the outer one.
+    const bool outer = !m_quietMoves;
+    if (outer) {
+        m_quietMoves = true;
+        m_movedQuietly = false;
+    }
+    const auto finish = [this, outer] {
+        if (!outer)
+            return;
+        m_quietMoves = false;
+        const bool moved = m_movedQuietly;
+        m_movedQuietly = false;
+        if (moved && m_active)
+            emit currentChanged(m_row);
+    };
+    try {
+        for (First(); !Eof(); Next())
+            visit(m_row);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
 }
 
 void TQuery::First()
@@ -772,6 +806,113 @@ TField TQuery::FieldByName(const QString& name) const
     if (i < 0)
         throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
     return TField(this, i);
+}
+
+int TQuery::columnOrRaise(const QString& name) const
+{
+    const int i = FieldIndex(name);
+    if (i < 0)
+        throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    return i;
+}
+
+namespace {
+
+// What sum() makes of one text or blob value: the database's own reading of it as a number,
+// a whole number or a floating one.
+QVariant sumOfOne(const QString& databaseName, const char* p, int len, bool blob)
+{
+    sqlite3* db = databaseOrRaise(databaseName)->handle();
+    const QString text = QStringLiteral("SELECT sum(?1)");
+    StatementGuard g{prepareOne(db, text, text)};
+    if (blob)
+        sqlite3_bind_blob(g.stmt, 1, p, len, SQLITE_TRANSIENT);
+    else
+        sqlite3_bind_text(g.stmt, 1, p, len, SQLITE_TRANSIENT);
+    if (sqlite3_step(g.stmt) != SQLITE_ROW)
+        statementError(sqliteMessage(db), text);
+    if (sqlite3_column_type(g.stmt, 0) == SQLITE_INTEGER)
+        return qint64(sqlite3_column_int64(g.stmt, 0));
+    return sqlite3_column_double(g.stmt, 0);
+}
+
+} // namespace
+
+QVariant TQuery::ColumnSum(const QString& name) const
+{
+    if (!m_active)
+        return {};
+    const int column = columnOrRaise(name);
+    // As the database's sum() adds: every value into a floating total, and whole numbers into
+    // an exact one as well, which is the result while no other kind of value has come.
+    qint64 exact = 0;
+    double total = 0.0;
+    bool approximate = false;
+    bool overflow = false;
+    int count = 0;
+    const auto addWhole = [&](qint64 v) {
+        total += double(v);
+        if (!approximate && !overflow && __builtin_add_overflow(exact, v, &exact))
+            approximate = overflow = true;
+    };
+    const auto addFloat = [&](double v) {
+        total += v;
+        approximate = true;
+    };
+    for (int row = 0; row < m_rowCount; ++row) {
+        const Cell* c = cell(row, column);
+        switch (c->type) {
+        case SQLITE_INTEGER: addWhole(c->v.i); break;
+        case SQLITE_FLOAT: addFloat(c->v.f); break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const QVariant v = sumOfOne(DatabaseName, textOf(c), int(c->v.s.len), c->type == SQLITE_BLOB);
+            if (v.typeId() == QMetaType::LongLong)
+                addWhole(v.toLongLong());
+            else
+                addFloat(v.toDouble());
+            break;
+        }
+        default: continue;   // an empty value is left out
+        }
+        ++count;
+    }
+    if (count == 0)
+        return {};
+    if (overflow)
+        throw DatabaseError(QStringLiteral("integer overflow"));
+    if (approximate)
+        return total;
+    return exact;
+}
+
+int TQuery::DistinctCount(const QString& name) const
+{
+    if (!m_active)
+        return 0;
+    const int column = columnOrRaise(name);
+    // Values compare as the database compares them: numbers by value (5 and 5.0 are one),
+    // text and blobs by their bytes, numbers, text and blobs never equal to one another.
+    bool empty = false;
+    std::set<qint64> whole;
+    std::set<double> floating;
+    std::set<QByteArray> texts, blobs;
+    for (int row = 0; row < m_rowCount; ++row) {
+        const Cell* c = cell(row, column);
+        switch (c->type) {
+        case SQLITE_INTEGER: whole.insert(c->v.i); break;
+        case SQLITE_FLOAT:
+            if (c->v.f == std::floor(c->v.f) && std::fabs(c->v.f) < 9.2e18)
+                whole.insert(qint64(c->v.f));
+            else
+                floating.insert(c->v.f);
+            break;
+        case SQLITE_TEXT: texts.insert(QByteArray(textOf(c), qsizetype(c->v.s.len))); break;
+        case SQLITE_BLOB: blobs.insert(QByteArray(textOf(c), qsizetype(c->v.s.len))); break;
+        default: empty = true; break;
+        }
+    }
+    return int(empty) + int(whole.size() + floating.size() + texts.size() + blobs.size());
 }
 
 TParam& TQuery::ParamByName(const QString& name)

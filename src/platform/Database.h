@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -155,6 +156,14 @@ public:
     void MoveBy(int delta);
     void SetRecNo(int row);   // 0-based row; clamps
     int RecNo() const { return m_row; }   // 0-based; -1 when empty or closed
+    // Walks the rows from the first to the last, calling `visit` with each row current (read
+    // it through FieldByName as usual; the argument is the row's 0-based number). The steps of
+    // the walk do not signal currentChanged: when the walk has moved the current row, it is
+    // signalled once at the end, for the row the walk stopped on (the last row, or the row
+    // where `visit` raised), so that whatever follows the current row ends as a walk that
+    // moved row by row would leave it, without redoing its work for every row. An exception
+    // from `visit` ends the walk and passes on.
+    void ForEachRow(const std::function<void(int row)>& visit);
     bool Eof() const;
     bool Bof() const;
     bool IsEmpty() const { return RecordCount() == 0; }
@@ -172,6 +181,14 @@ public:
     // their values across Open until cleared.
     TParam& ParamByName(const QString& name);
     void ClearParams() { m_params.clear(); }
+
+    // Figures over the rows read, as SQL would give them over the same rows, without
+    // running the statement again. ColumnSum: sum() of the column (invalid when no row has a
+    // value; a whole number while every value is one; a floating value otherwise).
+    // DistinctCount: the number of distinct values of the column, an empty one counting as
+    // one value. The column is named as for FieldByName (raising the same error).
+    QVariant ColumnSum(const QString& name) const;
+    int DistinctCount(const QString& name) const;
 
     // Cell access for grids and fields.
     bool cellIsNull(int row, int column) const;
@@ -208,8 +225,12 @@ private:
     void openAt(int wantedRow);   // opens with the current row at wantedRow (clamped)
     struct sqlite3_stmt* prepare(TDatabase* db, const QString& text, bool forRows);
 
+    int columnOrRaise(const QString& name) const;
+
     bool m_active = false;
     int m_row = -1;
+    bool m_quietMoves = false;   // during ForEachRow: moves are not signalled
+    bool m_movedQuietly = false;
     bool m_eof = true;
     bool m_bof = true;
     std::vector<Column> m_columns;

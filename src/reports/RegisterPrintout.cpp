@@ -277,14 +277,10 @@ void budujUklad(TRepertoriumTlumacza& w, const QString& sciezka, const Uklad& u)
             out << "<td align=center><font size=1><b>" + QString::number(k) + "</b></font></td>";
         out << "</tr>";
 
+        // The walk leaves the list on its last row; what follows the current row follows it
+        // there once, not at every row on the way.
         platform::TQuery& q = *w.QRepertorium;
-        int lp = 0;
-        q.First();
-        while (!q.Eof()) {
-            ++lp;
-            u.wiersze(out, czytajWpis(w, q, lp));
-            q.Next();
-        }
+        q.ForEachRow([&](int row) { u.wiersze(out, czytajWpis(w, q, row + 1)); });
         out << "</table>" << "</body>" << "</html>";
     });
 }
