@@ -11,15 +11,12 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {}
 void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {}
 void TRepertoriumTlumacza::Odmowat1Click() {}
 void TRepertoriumTlumacza::ZmieDaneZleceniaClick() {}
-void TRepertoriumTlumacza::UsunZlecenieClick() {}
 void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {}
 void TRepertoriumTlumacza::ZZaplaconeClick() {}
 void TRepertoriumTlumacza::ZNieZaplaconeClick() {}
 void TRepertoriumTlumacza::ZaplataClick() {}
 void TRepertoriumTlumacza::EdytujDokumentClick() {}
 void TRepertoriumTlumacza::DrukujDokumentClick() {}
-void TRepertoriumTlumacza::Zamknijdokument1Click() {}
-void TRepertoriumTlumacza::DrukujZakonczDokumentClick() {}
 void TRepertoriumTlumacza::ZapiszDokumentJakoClick() {}
 void TRepertoriumTlumacza::N31Click() {}
 void TRepertoriumTlumacza::N32Click() {}
@@ -29,9 +26,6 @@ void TRepertoriumTlumacza::N35Click() {}
 void TRepertoriumTlumacza::N36Click() {}
 void TRepertoriumTlumacza::N37Click() {}
 void TRepertoriumTlumacza::brak1Click() {}
-void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {}
-void TRepertoriumTlumacza::WykreslWpisClick() {}
-void TRepertoriumTlumacza::UsunWpisClick() {}
 void TRepertoriumTlumacza::Otw2Click() {}
 void TRepertoriumTlumacza::WykorzystajClick() {}
 
