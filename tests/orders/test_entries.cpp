@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -284,7 +285,7 @@ TEST_F(EntriesTest, StrikingOutMarksAndRestoresAndTheListDrawsIt) {
         EXPECT_EQ(messages->boxes[0].flags & 0xF, platform::MB_YESNOCANCEL);
         EXPECT_EQ(entry(a, "Skreslone"), c.after);
         // The entry keeps its number and its fee; the list draws it struck out or not.
-        EXPECT_EQ(entry(a, "Numer || '|' || PobraneWynagrodzenie"), "101|20.0");
+        EXPECT_EQ(entry(a, "Numer || '|' || PobraneWynagrodzenie"), "101|20");
         select(main->QRepertorium, "id_repertorium", a);
         auto* delegate = qobject_cast<lists::TListCellDelegate*>(grid->itemDelegate());
         ASSERT_NE(delegate, nullptr);
@@ -331,7 +332,7 @@ TEST_F(EntriesTest, DeletingAnEntryRemovesItsRowAndDocumentAndNothingElse) {
     EXPECT_EQ(readFile(doc(102)), QByteArray("102"));
     EXPECT_EQ(count("Repertorium", "Id_Repertorium=" + QString::number(b)), 1);
     // The order keeps its amount due and state; the list no longer shows the entry.
-    EXPECT_EQ(row("Zlecenie", "DoZaplaty || '|' || Zamkniete", "Id_Zlecenie=" + QString::number(z)), "70.0|1");
+    EXPECT_EQ(row("Zlecenie", "DoZaplaty || '|' || Zamkniete", "Id_Zlecenie=" + QString::number(z)), "70|1");
     for (int r = 0; r < main->QRepertorium->RecordCount(); ++r)
         EXPECT_NE(main->QRepertorium->cellInt(r, main->QRepertorium->FieldIndex("id_repertorium")), a);
 
