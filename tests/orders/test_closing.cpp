@@ -176,6 +176,13 @@ TEST_F(ClosingTest, PricedEntryReopensWithItsStoredPricingAndCancellingStoresNot
             EXPECT_EQ(shown(d), (QStringList{"1", "0", "05", "4", "12", "29", "49", "16", "49", "21"}));
             EXPECT_TRUE(d->OK->isEnabled());
             type(d->ZLStron, "7");
+            // "Kalkulator" asks the shell for the calculator and nothing waits for it.
+            shell->calls.clear();
+            d->SpeedButton1->click();
+            ASSERT_EQ(shell->calls.size(), 1u);
+            EXPECT_EQ(shell->calls[0].file, "Calc.exe");
+            EXPECT_EQ(shell->calls[0].verb, "");
+            EXPECT_TRUE(d->isVisible());
             if (byFrame) d->close();
             else d->Anuluj->click();
         });
