@@ -10,13 +10,7 @@ void TRepertoriumTlumacza::RodzajChange() {}
 void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {}
 void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {}
 void TRepertoriumTlumacza::Odmowat1Click() {}
-void TRepertoriumTlumacza::UsunZlecenieClick() {}
 void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {}
-void TRepertoriumTlumacza::Zamknijdokument1Click() {}
-void TRepertoriumTlumacza::DrukujZakonczDokumentClick() {}
-void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {}
-void TRepertoriumTlumacza::WykreslWpisClick() {}
-void TRepertoriumTlumacza::UsunWpisClick() {}
 
 // printouts and billing
 void TRepertoriumTlumacza::RaportZlecenPokazClick() {}

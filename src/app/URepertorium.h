@@ -415,6 +415,15 @@ public:
     // Packs an order and hands it to the mail tool (target "0") or saves it to the file named
     // by the target (exchange/MainExchange.cpp).
     void WysylkaZlecenia(int IdZlecenia, const QString& Cel);
+    // The roll-up of an order: the amount due (the sum of its entries' fees, struck-out ones
+    // included, in whole grosze; 0 when it has none) and the number of its entries still open.
+    struct TRozliczenieZlecenia {
+        qint64 DoZaplaty = 0;
+        int Otwarte = 0;
+    };
+    TRozliczenieZlecenia RozliczZlecenie(int IdZlecenia);
+    // The document of the written entry numbered Numer in the year Rok: Data/<Rok>/<Numer>-<Rok>.doc.
+    QString DokumentWpisu(qint64 Numer, int Rok);
 
     // ---- printouts, statistics, billing (reports/, billing/) ----
     // REPORTS-MEMBERS

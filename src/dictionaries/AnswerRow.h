@@ -14,16 +14,21 @@ struct AnswerRow {
     QLabel* Odp;
 };
 
-// `leading`, when given, stands at the left of the row.
-inline AnswerRow addAnswerRow(QDialog* dialog, QBoxLayout* layout, QWidget* leading = nullptr) {
+// `leading`, when given, stands at the left of the row. Other dialogs name and caption the two
+// buttons their own way (the confirm button "Zmień" named Zmien, the cancel button named
+// SpeedButton1); the caption of the cancel button is always "Anuluj".
+inline AnswerRow addAnswerRow(QDialog* dialog, QBoxLayout* layout, QWidget* leading = nullptr,
+                              const QString& confirmCaption = QStringLiteral("Zapisz"),
+                              const QString& confirmName = QStringLiteral("Zapisz"),
+                              const QString& cancelName = QStringLiteral("Anuluj")) {
     auto* buttons = new QHBoxLayout();
     if (leading) buttons->addWidget(leading);
     buttons->addStretch(1);
-    AnswerRow row{new QPushButton(QStringLiteral("Zapisz"), dialog), new QPushButton(QStringLiteral("Anuluj"), dialog),
+    AnswerRow row{new QPushButton(confirmCaption, dialog), new QPushButton(QStringLiteral("Anuluj"), dialog),
                   new QLabel(QStringLiteral("0"), dialog)};
-    row.Zapisz->setObjectName(QStringLiteral("Zapisz"));
+    row.Zapisz->setObjectName(confirmName);
     row.Zapisz->setDefault(true);
-    row.Anuluj->setObjectName(QStringLiteral("Anuluj"));
+    row.Anuluj->setObjectName(cancelName);
     buttons->addWidget(row.Zapisz);
     buttons->addWidget(row.Anuluj);
     layout->addLayout(buttons);

@@ -77,23 +77,11 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
         return;
     }
 
-    // Confirmation. 1. The amount due, in whole grosze of the sum of the entries' fees.
-    ASK->Close();
-    ASK->SQL.Clear();
-    ASK->SQL.Add(QStringLiteral("SELECT Sum(PobraneWynagrodzenie) as Suma FROM Repertorium"));
-    ASK->SQL.Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id));
-    ASK->Open();
-    const QString doZaplaty = data::sqlAmountOf(ASK->FieldByName(QStringLiteral("Suma")).AsFloat());
-    ASK->Close();
-
-    // 2. The entries still open.
-    ASK->SQL.Clear();
-    ASK->SQL.Add(QStringLiteral("SELECT Count(*) as Ile FROM Repertorium"));
-    ASK->SQL.Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id));
-    ASK->SQL.Add(QStringLiteral("AND zamkniete=false"));
-    ASK->Open();
-    const int ile = ASK->FieldByName(QStringLiteral("Ile")).AsInteger();
-    ASK->Close();
+    // Confirmation. 1 and 2. The amount due, in whole grosze of the sum of the entries' fees,
+    // and the entries still open.
+    const TRozliczenieZlecenia rozliczenie = RozliczZlecenie(id);
+    const QString doZaplaty = data::sqlAmount(rozliczenie.DoZaplaty);
+    const int ile = rozliczenie.Otwarte;
 
     // 3. The order row completed.
     SQL->DatabaseName = QStringLiteral("RepertoriumDB");

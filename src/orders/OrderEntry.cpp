@@ -78,8 +78,7 @@ QString TRepertoriumTlumacza::SzablonWpisu(const QString& Szablon, int IdJezyk) 
 }
 
 void TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok) {
-    platform::CopyFile(Zrodlo, orders::dokumentWpisu(orders::programPath(), QString::number(Numer), QString::number(Rok)),
-                       false);
+    platform::CopyFile(Zrodlo, DokumentWpisu(Numer, Rok), false);
 }
 
 void TRepertoriumTlumacza::CzyscTEMP() {
@@ -120,4 +119,26 @@ void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
     SQL->ExecSQL(2);
     // 3.
     CzyscTEMP();
+}
+
+TRepertoriumTlumacza::TRozliczenieZlecenia TRepertoriumTlumacza::RozliczZlecenie(int IdZlecenia) {
+    TRozliczenieZlecenia r;
+    // The amount due; the sum of an order without entries is empty, which reads as 0.
+    setStatement(ASK, {QStringLiteral("SELECT Sum(PobraneWynagrodzenie) as Suma FROM Repertorium"),
+                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(IdZlecenia)});
+    ASK->Open();
+    r.DoZaplaty = data::groszeOf(ASK->FieldByName(QStringLiteral("Suma")).AsFloat());
+    ASK->Close();
+    // The entries still open.
+    setStatement(ASK, {QStringLiteral("SELECT Count(*) as Ile FROM Repertorium"),
+                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(IdZlecenia),
+                       QStringLiteral("AND zamkniete=false")});
+    ASK->Open();
+    r.Otwarte = ASK->FieldByName(QStringLiteral("Ile")).AsInteger();
+    ASK->Close();
+    return r;
+}
+
+QString TRepertoriumTlumacza::DokumentWpisu(qint64 Numer, int Rok) {
+    return orders::dokumentWpisu(orders::programPath(), QString::number(Numer), QString::number(Rok));
 }

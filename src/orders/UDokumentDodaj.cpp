@@ -12,6 +12,7 @@
 #include "app/URepertorium.h"
 #include "dictionaries/UNowaKategoria.h"
 #include "orders/DateMaskEdit.h"
+#include "orders/PricingPanel.h"
 #include "orders/Settings.h"
 #include "orders/Wycena.h"
 #include "platform/Errors.h"
@@ -67,10 +68,7 @@ TDokumentDodaj::TDokumentDodaj(QWidget* parent) : QDialog(parent) {
 
     // Change handlers: the pages and the rate recompute the fee, the copies and the fee the
     // total. The total itself has none.
-    for (QLineEdit* e : {ZLStron, ZStawka, ZStawkaGr})
-        platform::on(e, &QLineEdit::textChanged, this, [this] { ZLStronChange(); });
-    for (QLineEdit* e : {ZLDodEgzemplarzy, ZLEgzemplarzy, ZLEgzemplarzyGr, ZPWynagrodzenie, ZPWynagrodzenieGr})
-        platform::on(e, &QLineEdit::textChanged, this, [this] { ZLDodEgzemplarzyChange(); });
+    orders::connectPricingPanel(this);
     platform::on(Numer, &QLineEdit::textChanged, this, [this] { NumerChange(); });
     platform::on(Dodaj, &QPushButton::clicked, this, [this] { DodajClick(); });
     platform::on(Anuluj, &QPushButton::clicked, this, [this] { AnulujClick(); });
@@ -222,6 +220,12 @@ void TDokumentDodaj::DodajClick() {
                                                   platform::MB_OK | platform::MB_ICONINFORMATION);
         return;
     }
+    const QString uwaga = SprawdzWpis ? SprawdzWpis() : QString();
+    if (!uwaga.isEmpty()) {
+        platform::Services::messages().MessageBox(uwaga, QStringLiteral("Uwaga"),
+                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
+        return;
+    }
     Odp->setText(QStringLiteral("1"));
     close();
 }
@@ -265,27 +269,13 @@ void TDokumentDodaj::NumerChange() {
 // ---- pricing ----
 
 bool TDokumentDodaj::allPricingFieldsAreNumbers() const {
-    for (const QLineEdit* e : {ZLStron, ZPWynagrodzenie, ZPWynagrodzenieGr, ZStawka, ZStawkaGr,
-                               ZLDodEgzemplarzy, ZLEgzemplarzy, ZLEgzemplarzyGr, ZRazem, ZRazemGr})
-        if (!orders::isPricingNumber(e->text())) return false;
-    return true;
+    return orders::isPricingNumber(ZLStron->text()) && orders::pricingAmountsAreNumbers(this);
 }
 
-void TDokumentDodaj::UstawPole(QLineEdit* field, const QString& text) {
-    if (field == ZLStron || field == ZStawka || field == ZStawkaGr) {
-        platform::setTextAndCall(field, text, [this] { ZLStronChange(); });
-    } else if (field == ZLDodEgzemplarzy || field == ZLEgzemplarzy || field == ZLEgzemplarzyGr ||
-               field == ZPWynagrodzenie || field == ZPWynagrodzenieGr) {
-        platform::setTextAndCall(field, text, [this] { ZLDodEgzemplarzyChange(); });
-    } else {
-        field->setText(text);
-    }
-}
+void TDokumentDodaj::UstawPole(QLineEdit* field, const QString& text) { orders::setPricingField(this, field, text); }
 
 void TDokumentDodaj::UstawKwote(QLineEdit* zlote, QLineEdit* grosze, double amount) {
-    const orders::AmountPair pair = orders::splitStoredAmount(amount);
-    UstawPole(zlote, pair.zlote);
-    UstawPole(grosze, pair.grosze);
+    orders::setPricingAmount(this, zlote, grosze, amount);
 }
 
 void TDokumentDodaj::ZLStronChange() {
@@ -293,9 +283,7 @@ void TDokumentDodaj::ZLStronChange() {
     if (platform::tag(ZLStron) != 0) return;
     orders::AmountPair fee{QStringLiteral("0"), QStringLiteral("00")};
     if (Dodaj->isEnabled())
-        fee = orders::feeForDocument(orders::pricingValueOrZero(ZLStron->text()),
-                                     orders::pricingValueOrZero(ZStawka->text()),
-                                     orders::pricingValueOrZero(ZStawkaGr->text()));
+        fee = orders::pricingFee(this);
     // Writing the fee recomputes the total.
     UstawPole(ZPWynagrodzenie, fee.zlote);
     UstawPole(ZPWynagrodzenieGr, fee.grosze);
@@ -306,11 +294,7 @@ void TDokumentDodaj::ZLDodEgzemplarzyChange() {
     if (platform::tag(ZLStron) != 0) return;
     orders::AmountPair total{QStringLiteral("0"), QStringLiteral("00")};
     if (Dodaj->isEnabled())
-        total = orders::totalWithCopies(orders::pricingValueOrZero(ZLDodEgzemplarzy->text()),
-                                        orders::pricingValueOrZero(ZLEgzemplarzy->text()),
-                                        orders::pricingValueOrZero(ZLEgzemplarzyGr->text()),
-                                        orders::pricingValueOrZero(ZPWynagrodzenie->text()),
-                                        orders::pricingValueOrZero(ZPWynagrodzenieGr->text()));
+        total = orders::pricingTotal(this);
     ZRazem->setText(total.zlote);
     ZRazemGr->setText(total.grosze);
 }

@@ -5,6 +5,7 @@
 // nothing itself: its callers prepare it with the procedures below, show it and read its
 // fields back when it answers "1". It keeps its fields between showings.
 #include <QDialog>
+#include <functional>
 #include <vector>
 #include "platform/Database.h"
 #include "platform/Messages.h"
@@ -54,6 +55,10 @@ public:
     platform::TOpenDialog OpenSzablon;       // its FileName is the template callers store
     platform::TQuery* ASK_Kategoria = nullptr;
     platform::TQuery* ASK_Jezyk = nullptr;
+    // A caller's own check, run by DodajClick once the required fields are given: the lines it
+    // collects ("\n" before each) are shown under "Uwaga" and the dialog stays open; nothing
+    // collected lets it close. Unset when the caller has none.
+    std::function<QString()> SprawdzWpis;
 
     // Handlers.
     void DodajClick();

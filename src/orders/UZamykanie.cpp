@@ -1,20 +1,153 @@
 #include "orders/UZamykanie.h"
 
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include "dictionaries/AnswerRow.h"
+#include "orders/PricingPanel.h"
+#include "platform/Handlers.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
 
 TZakoncz* Zakoncz = nullptr;
 
 TZakoncz::TZakoncz(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TZakoncz"));
     setWindowTitle(QStringLiteral("Zamykanie dokumentu"));
+    setModal(true);
     auto* layout = new QVBoxLayout(this);
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+
+    // The document.
+    auto* dokument = new QGroupBox(QStringLiteral("Dokument"), this);
+    auto* docForm = new QGridLayout(dokument);
+    int row = 0;
+    auto shown = [&](const QString& caption, QLabel*& value, const char* name) {
+        value = new QLabel(dokument);
+        value->setObjectName(QString::fromLatin1(name));
+        docForm->addWidget(new QLabel(caption, dokument), row, 0);
+        docForm->addWidget(value, row, 1);
+        ++row;
+    };
+    shown(QStringLiteral("Nazwa dokumentu:"), ZNazwa, "ZNazwa");
+    shown(QStringLiteral("Zleceniodawca:"), ZZleceniodawca, "ZZleceniodawca");
+    shown(QStringLiteral("Instytucja sporządzająca:"), ZInstytucja, "ZInstytucja");
+    shown(QStringLiteral("Oznaczenie dokumentu:"), ZOznaczenie, "ZOznaczenie");
+    docForm->setColumnStretch(1, 1);
+    layout->addWidget(dokument);
+
+    // The pricing: an amount is a pair of edits for złote and grosze, then "PLN".
+    auto* wycena = new QGroupBox(QStringLiteral("Wycena tłumaczenia: "), this);
+    auto* pricing = new QGridLayout(wycena);
+    row = 0;
+    auto edit = [&](QLineEdit*& e, const char* name, const QString& text, int width) {
+        e = new QLineEdit(text, wycena);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setFixedWidth(width);
+    };
+    auto countRow = [&](const QString& caption, QLineEdit*& e, const char* name) {
+        edit(e, name, QStringLiteral("0"), 60);
+        pricing->addWidget(new QLabel(caption, wycena), row, 0);
+        pricing->addWidget(e, row, 1);
+        ++row;
+    };
+    auto amountRow = [&](const QString& caption, QLineEdit*& zl, const char* zlName, QLineEdit*& gr,
+                         const char* grName) {
+        edit(zl, zlName, QStringLiteral("0"), 60);
+        edit(gr, grName, QStringLiteral("00"), 30);
+        pricing->addWidget(new QLabel(caption, wycena), row, 0);
+        pricing->addWidget(zl, row, 1);
+        pricing->addWidget(new QLabel(QStringLiteral(","), wycena), row, 2);
+        pricing->addWidget(gr, row, 3);
+        pricing->addWidget(new QLabel(QStringLiteral("PLN"), wycena), row, 4);
+        ++row;
+    };
+    countRow(QStringLiteral("Dodatkowe egzemplarze:"), ZLDodEgzemplarzy, "ZLDodEgzemplarzy");
+    amountRow(QStringLiteral("Cena za dodatkowy egz.:"), ZLEgzemplarzy, "ZLEgzemplarzy", ZLEgzemplarzyGr,
+              "ZLEgzemplarzyGr");
+    countRow(QStringLiteral("Liczba stron dokumentu:"), ZLStron, "ZLStron");
+    amountRow(QStringLiteral("Stawka za stronę:"), ZStawka, "ZStawka", ZStawkaGr, "ZStawkaGr");
+    amountRow(QStringLiteral("Wynagr. za dokument:"), ZPWynagrodzenie, "ZPWynagrodzenie", ZPWynagrodzenieGr,
+              "ZPWynagrodzenieGr");
+    amountRow(QStringLiteral("Razem:"), ZRazem, "ZRazem", ZRazemGr, "ZRazemGr");
+    layout->addWidget(wycena);
+
+    SpeedButton1 = new QPushButton(QStringLiteral("Kalkulator"), this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
+    SpeedButton1->setAutoDefault(false);
+    const dictionaries::AnswerRow answer =
+        dictionaries::addAnswerRow(this, layout, SpeedButton1, QStringLiteral("OK"), QStringLiteral("OK"));
+    OK = answer.Zapisz;
+    Anuluj = answer.Anuluj;
+    Odp = answer.Odp;
+
+    // The pages and the rate recompute the fee, the copies and the fee the total; the total
+    // itself has no handler.
+    orders::connectPricingPanel(this);
+    platform::on(OK, &QPushButton::clicked, this, [this] { OKClick(); });
+    platform::on(Anuluj, &QPushButton::clicked, this, [this] { AnulujClick(); });
+    platform::on(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
 }
 
 TZakoncz::~TZakoncz() {
     if (Zakoncz == this) Zakoncz = nullptr;
+}
+
+void TZakoncz::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    platform::guarded([this] { FormShow(); });
+}
+
+void TZakoncz::FormShow() {
+    Odp->setText(QStringLiteral("0"));
+    ZLStronChange();
+}
+
+void TZakoncz::OKClick() {
+    Odp->setText(QStringLiteral("1"));
+    close();
+}
+
+void TZakoncz::AnulujClick() {
+    Odp->setText(QStringLiteral("0"));
+    close();
+}
+
+void TZakoncz::SpeedButton1Click() {
+    platform::Services::shell().ShellExecute(this, QString(), QStringLiteral("Calc.exe"), QString(), QString(),
+                                             platform::SW_SHOWNORMAL);
+}
+
+// A closing needs pages: 0 pages, or pages that are no whole number, keep OK disabled.
+bool TZakoncz::okAllowed() const {
+    return platform::StrToIntDef(ZLStron->text(), 0) != 0 && orders::pricingAmountsAreNumbers(this);
+}
+
+void TZakoncz::UstawPole(QLineEdit* field, const QString& text) { orders::setPricingField(this, field, text); }
+
+void TZakoncz::UstawKwote(QLineEdit* zlote, QLineEdit* grosze, double amount) {
+    orders::setPricingAmount(this, zlote, grosze, amount);
+}
+
+void TZakoncz::ZLStronChange() {
+    OK->setEnabled(okAllowed());
+    const orders::AmountPair fee = OK->isEnabled() ? orders::pricingFee(this)
+                                                   : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
+    // Writing the fee recomputes the total.
+    UstawPole(ZPWynagrodzenie, fee.zlote);
+    UstawPole(ZPWynagrodzenieGr, fee.grosze);
+}
+
+void TZakoncz::ZLDodEgzemplarzyChange() {
+    OK->setEnabled(okAllowed());
+    const orders::AmountPair total =
+        OK->isEnabled()
+            ? orders::pricingTotal(this)
+            : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
+    ZRazem->setText(total.zlote);
+    ZRazemGr->setText(total.grosze);
 }

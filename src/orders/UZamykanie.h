@@ -1,16 +1,57 @@
 #pragma once
+// The window "Zamykanie dokumentu" of a written entry: the document it closes and its pricing
+// (pages, rate per page, extra copies and their price, the fee for the document and the
+// total), worked out in whole grosze by the pricing engine. OK is enabled only while the
+// pages are a whole number other than 0 and every other field is a whole number. It stores
+// nothing itself: the closing command fills it, shows it and reads it back after "1".
 #include <QDialog>
 
 class QLabel;
+class QLineEdit;
+class QPushButton;
 
-// The window "Zamykanie dokumentu".
 class TZakoncz : public QDialog {
     Q_OBJECT
 public:
     explicit TZakoncz(QWidget* parent = nullptr);
     ~TZakoncz() override;
 
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QLabel* ZNazwa = nullptr;               // category of the entry
+    QLabel* ZZleceniodawca = nullptr;       // client
+    QLabel* ZInstytucja = nullptr;          // issuing institution
+    QLabel* ZOznaczenie = nullptr;          // document designation
+    QLineEdit* ZLDodEgzemplarzy = nullptr;  // extra copies
+    QLineEdit* ZLEgzemplarzy = nullptr;     // price of one extra copy
+    QLineEdit* ZLEgzemplarzyGr = nullptr;
+    QLineEdit* ZLStron = nullptr;           // pages
+    QLineEdit* ZStawka = nullptr;           // rate per page
+    QLineEdit* ZStawkaGr = nullptr;
+    QLineEdit* ZPWynagrodzenie = nullptr;   // fee for the document
+    QLineEdit* ZPWynagrodzenieGr = nullptr;
+    QLineEdit* ZRazem = nullptr;            // total (the user may overwrite it)
+    QLineEdit* ZRazemGr = nullptr;
+    QPushButton* OK = nullptr;
+    QPushButton* Anuluj = nullptr;
+    QPushButton* SpeedButton1 = nullptr;    // "Kalkulator"
+    QLabel* Odp = nullptr;                  // hidden result label: "0" preset by the caller, "1" confirmed
+
+    void OKClick();
+    void AnulujClick();
+    void FormShow();
+    void ZLStronChange();
+    void ZLDodEgzemplarzyChange();
+    void SpeedButton1Click();
+
+    // Sets a pricing field as the user's change would: its change handler runs.
+    void UstawPole(QLineEdit* field, const QString& text);
+    // Puts a stored amount into a pair of edits, split into złote and grosze.
+    void UstawKwote(QLineEdit* zlote, QLineEdit* grosze, double amount);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool okAllowed() const;
 };
 
 extern TZakoncz* Zakoncz;

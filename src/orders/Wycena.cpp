@@ -28,6 +28,18 @@ AmountPair totalWithCopies(qint64 copies, qint64 copyZlote, qint64 copyGrosze,
     return {QString::number(copies * copyZlote + feeZlote + u / 100), groszeText(u % 100)};
 }
 
+AmountPair feeOfFields(const QLineEdit* pages, const QLineEdit* rateZlote, const QLineEdit* rateGrosze) {
+    return feeForDocument(pricingValueOrZero(pages->text()), pricingValueOrZero(rateZlote->text()),
+                          pricingValueOrZero(rateGrosze->text()));
+}
+
+AmountPair totalOfFields(const QLineEdit* copies, const QLineEdit* copyZlote, const QLineEdit* copyGrosze,
+                         const QLineEdit* feeZlote, const QLineEdit* feeGrosze) {
+    return totalWithCopies(pricingValueOrZero(copies->text()), pricingValueOrZero(copyZlote->text()),
+                           pricingValueOrZero(copyGrosze->text()), pricingValueOrZero(feeZlote->text()),
+                           pricingValueOrZero(feeGrosze->text()));
+}
+
 AmountPair splitStoredAmount(double zlote) {
     const qint64 n = data::groszeOf(zlote);
     return {QString::number(n / 100), groszeText(n % 100)};

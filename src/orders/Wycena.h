@@ -32,6 +32,12 @@ AmountPair feeForDocument(qint64 pages, qint64 rateZlote, qint64 rateGrosze);
 AmountPair totalWithCopies(qint64 copies, qint64 copyZlote, qint64 copyGrosze,
                            qint64 feeZlote, qint64 feeGrosze);
 
+// The same, read from the pricing fields of a dialog as the arithmetic reads them (a text
+// that does not convert counts as 0).
+AmountPair feeOfFields(const QLineEdit* pages, const QLineEdit* rateZlote, const QLineEdit* rateGrosze);
+AmountPair totalOfFields(const QLineEdit* copies, const QLineEdit* copyZlote, const QLineEdit* copyGrosze,
+                         const QLineEdit* feeZlote, const QLineEdit* feeGrosze);
+
 // A stored amount put back into a pair of edits: n = the amount times 100, rounded; the złote
 // n div 100, the grosze n mod 100 with two digits.
 AmountPair splitStoredAmount(double zlote);

@@ -1,0 +1,251 @@
+// Changing, striking out and deleting register entries, and deleting an order with its
+// entries, their documents and its attachments folder.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include "app/URepertorium.h"
+#include "data/SqlText.h"
+#include "orders/DateMaskEdit.h"
+#include "orders/Settings.h"
+#include "orders/UDokumentDodaj.h"
+#include "orders/UZmienOdmowe.h"
+#include "orders/UZmienUstne.h"
+#include "orders/Wycena.h"
+#include "platform/Files.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+
+namespace {
+
+// Runs one statement of the given kind (0 UPDATE, 2 DELETE) on the register database.
+void wykonaj(platform::TUpdateSQL* sql, int kind, std::initializer_list<QString> lines) {
+    sql->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& s = sql->Slot(kind);
+    s.Clear();
+    for (const QString& line : lines) s.Add(line);
+    sql->ExecSQL(kind);
+}
+
+// The two questions before a delete: "Czy na pewno usunąć?" under `caption` (Yes, No, Cancel),
+// then `confirmation` under "Potwierdzenie" (Yes, No). True only when both are answered Yes.
+bool potwierdzUsuniecie(const QString& caption, const QString& confirmation) {
+    platform::MessageService& m = platform::Services::messages();
+    return m.MessageBox(QStringLiteral("Czy na pewno usunąć?"), caption,
+                        platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION) == platform::IDYES &&
+           m.MessageBox(confirmation, QStringLiteral("Potwierdzenie"), platform::MB_YESNO | platform::MB_ICONWARNING) ==
+               platform::IDYES;
+}
+
+// The document dialog's change mode lasts while the dialog is shown: its template controls
+// and pricing switch come back and the number edit goes, also when the command ends early.
+struct TrybZmiany {
+    TDokumentDodaj* d;
+    ~TrybZmiany() {
+        for (QWidget* w : {static_cast<QWidget*>(d->WycenaButton), static_cast<QWidget*>(d->LSzablon),
+                           static_cast<QWidget*>(d->Szablon), static_cast<QWidget*>(d->SzablonWybierz),
+                           static_cast<QWidget*>(d->SzablonUsun)})
+            w->setVisible(true);
+        d->Numer->setVisible(false);
+        d->SprawdzWpis = nullptr;
+    }
+};
+
+} // namespace
+
+// "Zmień wpis w repertorium": a written entry in the document dialog, an oral one in
+// TZmienUstne, a refusal in TZmienOdmowe.
+void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
+    auto field = [this](const char* name) { return QRepertorium->FieldByName(QString::fromLatin1(name)); };
+    const int rodzaj = field("Rodzaj").AsInteger();
+    const int idRepertorium = field("id_repertorium").AsInteger();
+    QStringList set;   // the SET lines of the entry's UPDATE
+
+    if (rodzaj == 1) {
+        TDokumentDodaj* d = DokumentDodaj;
+        // 1 to 3.
+        d->Dodaj->setText(QStringLiteral("Zmień"));
+        d->WypelnijKategorie(IdKategorii);
+        TDokumentDodaj::WybierzPoId(d->Kategoria, IdKategorii, field("id_kategoria").AsInteger());
+        d->WypelnijJezyki(IdJezykow);
+        TDokumentDodaj::WybierzPoId(d->Jezyk, IdJezykow, field("id_Jezyk").AsInteger());
+        d->Czynnosc->setCurrentIndex(field("Czynnosc").AsInteger());
+        d->DokumentOznaczenie->setText(field("DokumentOznaczenie").AsString());
+        d->DokumentInstytucja->setText(field("DokumentInstytucja").AsString());
+        d->DokumentUwagi->setText(field("DokumentUwagi").AsString());
+        d->DokumentData->SetText(field("DokumentData").AsString());
+        d->Numer->setText(field("Numer").AsString());
+
+        // 4. Change mode. Nothing of the pricing is stored here, so whatever an earlier
+        // showing left in the pricing panel does not hold the confirm button.
+        const TrybZmiany tryb{d};
+        for (QWidget* w : {static_cast<QWidget*>(d->LSzablon), static_cast<QWidget*>(d->Szablon),
+                           static_cast<QWidget*>(d->SzablonWybierz), static_cast<QWidget*>(d->SzablonUsun),
+                           static_cast<QWidget*>(d->WycenaGrupa), static_cast<QWidget*>(d->WycenaButton)})
+            w->setVisible(false);
+        d->Numer->setVisible(true);
+        d->Dodaj->setEnabled(true);
+        d->resize(d->width(), 292);
+        d->setWindowTitle(QStringLiteral("Zmiana wpisu"));
+        // Two entries of one year never share a number, nor through it one document file.
+        const int rok = field("rok").AsInteger();
+        d->SprawdzWpis = [this, d, rok, idRepertorium]() {
+            const int numer = platform::StrToIntDef(d->Numer->text(), -1);
+            ASK->Close();
+            ASK->SQL.Clear();
+            ASK->SQL.Add(QStringLiteral("SELECT Count(*) as Ile FROM Repertorium WHERE Rodzaj>0 AND Rok=") +
+                         data::sqlInt(rok) + QStringLiteral(" AND Numer=") + data::sqlInt(numer) +
+                         QStringLiteral(" AND id_repertorium<>") + data::sqlInt(idRepertorium));
+            ASK->Open();
+            const bool zajety = ASK->FieldByName(QStringLiteral("Ile")).AsInteger() > 0;
+            ASK->Close();
+            if (!zajety) return QString();
+            return QStringLiteral("\nNumer %1 ma już inny wpis repertorium z roku %2.").arg(numer).arg(rok);
+        };
+
+        // 5.
+        d->Odp->setText(QStringLiteral("0"));
+        platform::Services::messages().ExecModal(d);
+        if (d->Odp->text() != QStringLiteral("1")) return;
+
+        // 6. The chosen items' ids (also a category added with "+" meanwhile).
+        set << QStringLiteral("SET numer=") + data::sqlInt(platform::StrToInt(d->Numer->text())) +
+                   QStringLiteral(",czynnosc=") + data::sqlInt(d->Czynnosc->currentIndex()) +
+                   QStringLiteral(",id_kategoria=") +
+                   data::sqlInt(TDokumentDodaj::IdWybranego(d->Kategoria, IdKategorii)) +
+                   QStringLiteral(",id_jezyk=") + data::sqlInt(TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow)) +
+                   QStringLiteral(",DokumentOznaczenie=") + data::sqlText(d->DokumentOznaczenie->text()) +
+                   QStringLiteral(",DokumentInstytucja=") + data::sqlText(d->DokumentInstytucja->text()) +
+                   QStringLiteral(",DokumentData=") + data::sqlText(d->DokumentData->text()) +
+                   QStringLiteral(",DokumentUwagi=") + data::sqlText(d->DokumentUwagi->text());
+    } else if (rodzaj == 2) {
+        // 1. The oral entry as stored; ticking the box follows its closed state.
+        TZmienUstne* z = ZmienUstne;
+        z->Odp->setText(QStringLiteral("0"));
+        z->UstneMiejsce->setText(field("UstneMiejsce").AsString());
+        z->UstneZakres->setText(field("UstneZakres").AsString());
+        z->Ukonczone->setChecked(field("Zamkniete").AsBoolean());
+        z->UstneCzasTrwania->setText(field("UstneCzasTrwania").AsString());
+        const orders::AmountPair fee = orders::splitStoredAmount(field("PobraneWynagrodzenie").AsFloat());
+        z->ZPWynagrodzenie->setText(fee.zlote);
+        z->ZPWynagrodzenieGr->setText(fee.grosze);
+        // 2. Its order is not recomputed here.
+        platform::Services::messages().ExecModal(z);
+        if (z->Odp->text() != QStringLiteral("1")) return;
+        const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
+        set << QStringLiteral("SET UstneMiejsce=") + data::sqlText(z->UstneMiejsce->text()) +
+                   QStringLiteral(",UstneZakres=") + data::sqlText(z->UstneZakres->text()) +
+                   QStringLiteral(",Zamkniete=") + data::sqlBool(z->Ukonczone->isChecked()) +
+                   QStringLiteral(",UstneCzasTrwania=") + data::sqlText(z->UstneCzasTrwania->text()) +
+                   QStringLiteral(",PobraneWynagrodzenie=") + data::sqlAmount(wynagrodzenie);
+    } else {
+        // A refusal (any other kind): its reason, an empty one too.
+        TZmienOdmowe* z = ZmienOdmowe;
+        z->Odp->setText(QStringLiteral("0"));
+        z->Odmowa->setText(field("OdmowaPrzyczyna").AsString());
+        platform::Services::messages().ExecModal(z);
+        if (z->Odp->text() != QStringLiteral("1")) return;
+        set << QStringLiteral("SET OdmowaPrzyczyna=") + data::sqlText(z->Odmowa->text());
+    }
+
+    {
+        platform::TTransaction transakcja;
+        wykonaj(SQL, 0, {QStringLiteral("UPDATE Repertorium"), set.join(QString()),
+                         QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
+        transakcja.Commit();
+    }
+    QRepertorium->Close();
+    QRepertorium->Open();
+}
+
+// "Wykreśl wpis z repertorium": Yes strikes the entry out, No restores it.
+void TRepertoriumTlumacza::WykreslWpisClick() {
+    const int odp = platform::Services::messages().MessageBox(QStringLiteral("Czy dokument ma być wykreślony?"),
+                                                              QStringLiteral("Wykreślenie dokumentu"),
+                                                              platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
+    if (odp != platform::IDYES && odp != platform::IDNO) return;
+    wykonaj(SQL, 0, {QStringLiteral("UPDATE Repertorium"),
+                     QStringLiteral("SET Skreslone=") + data::sqlBool(odp == platform::IDYES),
+                     QStringLiteral("WHERE id_repertorium=") +
+                         data::sqlInt(QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger())});
+    QRepertorium->Close();
+    QRepertorium->Open();
+}
+
+// "Usuń wpis z repertorium": the entry and its document, after two questions. The order is
+// left as it is.
+void TRepertoriumTlumacza::UsunWpisClick() {
+    if (!potwierdzUsuniecie(QStringLiteral("Usuwanie dokumentu"),
+                            QStringLiteral("Wpis i dokument zostaną trwale usunięte.\nCofnięcie operacji nie będzie "
+                                           "możliwe.\nPotwierdzasz usunięcie?")))
+        return;
+    auto field = [this](const char* name) { return QRepertorium->FieldByName(QString::fromLatin1(name)); };
+    const QString dokument = DokumentWpisu(field("numer").AsLargeInt(), field("rok").AsInteger());
+    const int idRepertorium = field("id_repertorium").AsInteger();
+
+    // The row first; its document goes only once the row is gone (whatever the entry's kind;
+    // a missing file is no error).
+    {
+        platform::TTransaction transakcja;
+        wykonaj(SQL, 2, {QStringLiteral("DELETE FROM Repertorium"),
+                         QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
+        transakcja.Commit();
+    }
+    platform::DeleteFile(dokument);
+    QRepertorium->Close();
+    QRepertorium->Open();
+}
+
+// "Usuń zlecenie": the order with its entries, their documents and its attachments folder,
+// after two questions. Its client stays.
+void TRepertoriumTlumacza::UsunZlecenieClick() {
+    if (!potwierdzUsuniecie(QStringLiteral("Usuwanie zlecenia"),
+                            QStringLiteral("Wszystkie wpisy do repertorium i dokumenty zostaną trwale usunięte.\n"
+                                           "Cofnięcie operacji nie będzie możliwe.\nPotwierdzasz usunięcie zlecenia?")))
+        return;
+    const int idZlecenia = QZlecenia->FieldByName(QStringLiteral("id_zlecenie")).AsInteger();
+    const QString rok = QZlecenia->FieldByName(QStringLiteral("rok")).AsString();
+    const QString folder = orders::programPath() + QStringLiteral("Data/") + rok + QStringLiteral("/Z-") +
+                           QZlecenia->FieldByName(QStringLiteral("zlecenie")).AsString() + QStringLiteral("-") + rok +
+                           QStringLiteral("/");
+
+    // The entries one by one, then the order, all or nothing.
+    QStringList dokumenty;
+    {
+        platform::TTransaction transakcja;
+        ASK->Close();
+        ASK->SQL.Clear();
+        ASK->SQL.Add(QStringLiteral("SELECT id_repertorium, rok, numer FROM Repertorium WHERE id_zlecenie=") +
+                     data::sqlInt(idZlecenia));
+        ASK->Open();
+        std::vector<int> wpisy;
+        for (ASK->First(); !ASK->Eof(); ASK->Next()) {
+            wpisy.push_back(ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger());
+            dokumenty << DokumentWpisu(ASK->FieldByName(QStringLiteral("numer")).AsLargeInt(),
+                                       ASK->FieldByName(QStringLiteral("rok")).AsInteger());
+        }
+        ASK->Close();
+        for (const int id : wpisy)
+            wykonaj(SQL, 2, {QStringLiteral("DELETE FROM Repertorium"),
+                             QStringLiteral("WHERE id_repertorium=") + data::sqlInt(id)});
+        wykonaj(SQL, 2, {QStringLiteral("DELETE FROM Zlecenie"),
+                         QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(idZlecenia)});
+        transakcja.Commit();
+    }
+
+    // The files once the rows are gone: the entries' documents (a missing one is no error),
+    // then the plain files of the attachments folder and the folder when that left it empty.
+    // Sub-folders stay, and with them the folder; nothing of it is reported.
+    for (const QString& dokument : dokumenty) platform::DeleteFile(dokument);
+    for (const platform::TSearchRec& rec :
+         platform::FindFiles(folder, QStringLiteral("*.*"),
+                             platform::faReadOnly | platform::faHidden | platform::faSysFile | platform::faArchive))
+        platform::DeleteFile(folder + rec.Name);
+    platform::RemoveDir(folder);
+
+    QZlecenia->Close();
+    QZlecenia->Open();
+    QRepertorium->Close();
+    QRepertorium->Open();
+}

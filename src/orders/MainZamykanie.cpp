@@ -1,0 +1,153 @@
+// Pricing and closing the current register entry, and the roll-up of its order.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include "app/URepertorium.h"
+#include "data/SqlText.h"
+#include "orders/Settings.h"
+#include "orders/UZamykanie.h"
+#include "orders/UZamykanieUstne.h"
+#include "orders/Wycena.h"
+#include "platform/Format.h"
+#include "platform/Services.h"
+
+namespace {
+
+// An amount due as the user reads it: the sum in złote with up to 15 significant digits, no
+// trailing zeros and a point (150.5, 100, 99.99).
+QString kwotaDoZaplaty(qint64 grosze) {
+    return platform::FloatToStr(double(grosze) / 100.0).replace(QLatin1Char(','), QLatin1Char('.'));
+}
+
+} // namespace
+
+// "Wyceń/zakończ dokument": prices and closes the current entry of the register list; its
+// order's amount due becomes the sum of its entries' fees, and the order is closed when none
+// of them is open any more.
+void TRepertoriumTlumacza::Zamknijdokument1Click() {
+    // 1 and 2.
+    const bool naZlecenia = orders::settingOn(QStringLiteral("ZZPoZakonczeniuZlecenia"));
+    if (!System->currentWidget() || System->currentWidget()->objectName() != QStringLiteral("Repertorium")) return;
+
+    // 3. Written and oral entries only (a refusal, or an empty list, does nothing).
+    auto field = [this](const char* name) { return QRepertorium->FieldByName(QString::fromLatin1(name)); };
+    const int rodzaj = field("Rodzaj").AsInteger();
+    if (rodzaj != 1 && rodzaj != 2) return;
+    const int idRepertorium = field("id_repertorium").AsInteger();
+    const int idZlecenia = field("id_zlecenie").AsInteger();
+    const bool ustne = rodzaj == 2;
+
+    QStringList wpis;   // the entry's UPDATE
+    if (!ustne) {
+        // 4 to 6. The document and its pricing: as priced before, or from the pair's rate.
+        TZakoncz* z = Zakoncz;
+        z->ZNazwa->setText(field("Kategoria").AsString());
+        z->ZZleceniodawca->setText(field("Nazwisko").AsString());
+        z->ZInstytucja->setText(field("DokumentInstytucja").AsString());
+        z->ZOznaczenie->setText(field("DokumentOznaczenie").AsString());
+        if (field("PobraneWynagrodzenie").AsFloat() > 0) {
+            z->UstawPole(z->ZLDodEgzemplarzy, QString::number(field("PisemneLiczbaEgzemplarzy").AsLargeInt() - 1));
+            z->UstawPole(z->ZLStron, field("PisemneLiczbaStron").AsString());
+            z->UstawKwote(z->ZStawka, z->ZStawkaGr, field("PobraneWynagrodzenieJednostkowe").AsFloat());
+            z->UstawKwote(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr, field("PobraneWynagrodzenieDokument").AsFloat());
+            z->UstawKwote(z->ZLEgzemplarzy, z->ZLEgzemplarzyGr, field("PobraneWynagrodzenieDodatkowe").AsFloat());
+            z->UstawKwote(z->ZRazem, z->ZRazemGr, field("PobraneWynagrodzenie").AsFloat());
+        } else {
+            z->UstawPole(z->ZLDodEgzemplarzy, QStringLiteral("0"));
+            z->UstawPole(z->ZLStron, QStringLiteral("0"));
+            z->UstawKwote(z->ZStawka, z->ZStawkaGr, field("Stawka").AsFloat());
+            z->UstawPole(z->ZPWynagrodzenie, QStringLiteral("0"));
+            z->UstawPole(z->ZPWynagrodzenieGr, QStringLiteral("00"));
+            z->UstawPole(z->ZLEgzemplarzy, QStringLiteral("0"));
+            z->UstawPole(z->ZLEgzemplarzyGr, QStringLiteral("00"));
+            z->UstawPole(z->ZRazem, QStringLiteral("0"));
+            z->UstawPole(z->ZRazemGr, QStringLiteral("00"));
+        }
+        // 7.
+        z->Odp->setText(QStringLiteral("0"));
+        platform::Services::messages().ExecModal(z);
+        if (z->Odp->text() != QStringLiteral("1")) return;
+        // 8. Read back first: a field that is no whole number (only the hand-typed total can
+        // be one) ends the command before anything is stored.
+        const int strony = orders::readCount(z->ZLStron);
+        const qint64 egzemplarze = qint64(orders::readCount(z->ZLDodEgzemplarzy)) + 1;
+        const qint64 stawka = orders::readAmount(z->ZStawka, z->ZStawkaGr);
+        const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
+        const qint64 dodatkowe = orders::readAmount(z->ZLEgzemplarzy, z->ZLEgzemplarzyGr);
+        const qint64 razem = orders::readAmount(z->ZRazem, z->ZRazemGr);
+        wpis << QStringLiteral("UPDATE Repertorium SET Zamkniete=true,PisemneLiczbaStron=") + data::sqlInt(strony) +
+                    QStringLiteral(",PisemneLiczbaEgzemplarzy=") + data::sqlInt(egzemplarze) +
+                    QStringLiteral(",PobraneWynagrodzenie=") + data::sqlAmount(razem) +
+                    QStringLiteral(",PobraneWynagrodzenieJednostkowe=") + data::sqlAmount(stawka) +
+                    QStringLiteral(",PobraneWynagrodzenieDokument=") + data::sqlAmount(wynagrodzenie) +
+                    QStringLiteral(",PobraneWynagrodzenieDodatkowe=") + data::sqlAmount(dodatkowe);
+    } else {
+        // 12 and 13. The interpreting: place, scope, duration and fee.
+        TZakonczUstne* z = ZakonczUstne;
+        z->ZZleceniodawca->setText(field("Nazwisko").AsString());
+        z->Miejsce->setText(field("UstneMiejsce").AsString());
+        z->Zakres->setText(field("UstneZakres").AsString());
+        z->CzasTrwania->setText(field("UstneCzasTrwania").AsString());
+        const orders::AmountPair fee = orders::splitStoredAmount(field("PobraneWynagrodzenie").AsFloat());
+        z->ZPWynagrodzenie->setText(fee.zlote);
+        z->ZPWynagrodzenieGr->setText(fee.grosze);
+        z->Odp->setText(QStringLiteral("0"));
+        platform::Services::messages().ExecModal(z);
+        if (z->Odp->text() != QStringLiteral("1")) return;
+        // 14.
+        const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
+        wpis << QStringLiteral("UPDATE Repertorium SET Zamkniete=true,UstneMiejsce=") + data::sqlText(z->Miejsce->text()) +
+                    QStringLiteral(",UstneZakres=") + data::sqlText(z->Zakres->text()) +
+                    QStringLiteral(",UstneCzasTrwania=") + data::sqlText(z->CzasTrwania->text()) +
+                    QStringLiteral(",PobraneWynagrodzenie=") + data::sqlAmount(wynagrodzenie);
+    }
+    wpis << QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium);
+
+    // 8, 14 and 9a to 9c: the entry and its order's roll-up are stored together or not at all.
+    TRozliczenieZlecenia rozliczenie;
+    {
+        platform::TTransaction transakcja;
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        platform::TStrings& s = SQL->Slot(0);
+        s.Clear();
+        for (const QString& line : wpis) s.Add(line);
+        SQL->ExecSQL(0);
+
+        rozliczenie = RozliczZlecenie(idZlecenia);
+        const QString doZaplaty = data::sqlAmount(rozliczenie.DoZaplaty);
+        s.Clear();
+        if (rozliczenie.Otwarte != 0)
+            s.Add(QStringLiteral("UPDATE Zlecenie SET DoZaplaty=") + doZaplaty);
+        else if (!ustne)
+            s.Add(QStringLiteral("UPDATE Zlecenie SET DoZaplaty=") + doZaplaty + QStringLiteral(",Zamkniete=true"));
+        else
+            s.Add(QStringLiteral("UPDATE Zlecenie SET Zaplacone=true,DoZaplaty=") + doZaplaty +
+                  QStringLiteral(",Zamkniete=true"));
+        s.Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(idZlecenia));
+        SQL->ExecSQL(0);
+        transakcja.Commit();
+    }
+
+    // 9d.
+    QRepertorium->Close();
+    QRepertorium->Open();
+    QZlecenia->Close();
+    QZlecenia->Open();
+
+    // 10 and 11. The last open entry closed the order.
+    if (rozliczenie.Otwarte == 0) {
+        if (naZlecenia) System->setCurrentWidget(Zlecenia);
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Zamknięto ostatni dokument zlecenia.\nZlecenie zostało ukończone.\n \nKwota netto do zapłaty: ") +
+                kwotaDoZaplaty(rozliczenie.DoZaplaty) + QStringLiteral("zł"),
+            QStringLiteral("Zlecenie"), platform::MB_OK | platform::MB_ICONINFORMATION);
+    }
+    ASK->Close();
+}
+
+// "Drukuj i zakończ dokument": the document goes to the printer whether or not the closing is
+// then confirmed.
+void TRepertoriumTlumacza::DrukujZakonczDokumentClick() {
+    DrukujDokumentClick();
+    Zamknijdokument1Click();
+}
