@@ -212,7 +212,8 @@ TEST_F(BillTest, TheNumberIsStoredByEachButtonAndEmptiedToo) {
     EXPECT_EQ(shell->calls[0].folder, programFolder);
     EXPECT_EQ(shell->calls[0].showMode, platform::SW_SHOWNORMAL);
 
-    // A bill's print uses the bill's file.
+    // A bill's print uses the bill's file; the list, reread, shows the stored number.
+    pickOrder(kUstne);
     issueWith(false, [](TRachunki* r) {
         EXPECT_EQ(r->Numer->text(), "FV 'A'/6");
         QTest::mouseClick(r->Drukuj, Qt::LeftButton);
@@ -263,6 +264,37 @@ TEST_F(BillTest, TheInvoiceWithoutIntegrationLeavesOnlyTheDateInTheTrace) {
     issueWith(true, [](TRachunki*) {});
     EXPECT_EQ(readBytes(programFolder + "Log.txt"), "15-12-2026 | ");
     EXPECT_EQ(messages->modalsShown, (QStringList{"TRachunki", "TRachunki"}));
+}
+
+} // namespace
+
+namespace {
+
+// Every item that issues a bill or an invoice reaches its command.
+TEST_F(BillTest, EveryBillAndInvoiceItemOpensTheDialog) {
+    struct Item {
+        const char* name;
+        const char* caption;
+    };
+    const Item items[] = {
+        {"WystawRachunek", "RACHUNEK"},   {"WystawFakture", "FAKTURA VAT"},
+        {"Wystawrachunek2", "RACHUNEK"},  {"WystawfakturVAT1", "FAKTURA VAT"},
+        {"WystawRachunek1", "RACHUNEK"},  {"WystawFakture1", "FAKTURA VAT"},
+    };
+    start();
+    pickOrder(kPisemne);
+    for (const Item& i : items) {
+        SCOPED_TRACE(i.name);
+        QString caption;
+        messages->expectModal(QStringLiteral("TRachunki"), [&caption](QDialog* d) { caption = d->windowTitle(); });
+        QAction* action = main->findChild<QAction*>(QString::fromLatin1(i.name));
+        ASSERT_NE(action, nullptr);
+        action->setEnabled(true);
+        action->trigger();
+        settle();
+        EXPECT_EQ(caption, QString::fromLatin1(i.caption));
+    }
+    EXPECT_TRUE(messages->unexpected.isEmpty());
 }
 
 } // namespace

@@ -290,7 +290,7 @@ TEST_F(IntegrationTest, TheSettingsFillTheBookingKindsAndStoreThemOnAPickOnly) {
     EXPECT_TRUE(main->iRachunki->isChecked());
     const QByteArray before = registryBytes();
 
-    QTest::mouseClick(main->IntegracjaKPiR, Qt::LeftButton);
+    main->IntegracjaKPiR->click();
     EXPECT_TRUE(main->Rodzaj->isEnabled());
     EXPECT_TRUE(main->LRodzaj->isEnabled());
     EXPECT_TRUE(main->iFaktury->isEnabled());
@@ -300,7 +300,7 @@ TEST_F(IntegrationTest, TheSettingsFillTheBookingKindsAndStoreThemOnAPickOnly) {
     EXPECT_EQ(visible(), (QStringList{"WystawRachunek", "WystawRachunek1", "WystawfakturVAT1", "Wystawrachunek2"}));
     EXPECT_EQ(registryBytes(), before);
 
-    QTest::mouseClick(main->iFaktury, Qt::LeftButton);
+    main->iFaktury->click();
     EXPECT_EQ(items(), (QStringList{"Sprzedaż usług", "Usługi tłumaczeniowe"}));
     EXPECT_EQ(main->IdRodzajowKsiegowania, (std::vector<int>{3, 4}));
     EXPECT_EQ(main->Rodzaj->currentIndex(), -1);
@@ -326,7 +326,7 @@ TEST_F(IntegrationTest, TheSettingsFillTheBookingKindsAndStoreThemOnAPickOnly) {
     EXPECT_EQ(items(), (QStringList{"Sprzedaż usług", "Usługi tłumaczeniowe"}));
     EXPECT_EQ(main->Rodzaj->currentIndex(), 1);
 
-    QTest::mouseClick(main->IntegracjaKPiR, Qt::LeftButton);
+    main->IntegracjaKPiR->click();
     EXPECT_EQ(regInt("IntegracjaKPiR"), 0);
     EXPECT_EQ(main->Rodzaj->count(), 0);
     EXPECT_FALSE(main->Rodzaj->isEnabled());
