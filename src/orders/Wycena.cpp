@@ -41,10 +41,6 @@ qint64 readAmount(const QLineEdit* zlote, const QLineEdit* grosze) {
     return z * 100 + g;
 }
 
-} // namespace orders
-
-namespace orders {
-
 qint64 groszeShare(qint64 grosze, qint64 numerator, qint64 denominator) {
     const __int128 product = __int128(grosze) * numerator;
     const bool negative = product < 0;
