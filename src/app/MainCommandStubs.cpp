@@ -2,10 +2,6 @@
 // removed from here and defined in the source file of its subsystem.
 #include "app/URepertorium.h"
 
-// ledger integration: the handlers of its controls on the settings page
-void TRepertoriumTlumacza::IntegracjaKPiRClick() {}
-void TRepertoriumTlumacza::RodzajChange() {}
-
 // orders
 void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {}
 void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {}
@@ -15,6 +11,4 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {}
 // printouts and billing
 void TRepertoriumTlumacza::RaportZlecenPokazClick() {}
 void TRepertoriumTlumacza::RaportZlecenDrukujClick() {}
-void TRepertoriumTlumacza::WystawFaktureClick() {}
-void TRepertoriumTlumacza::WystawRachunekClick() {}
 

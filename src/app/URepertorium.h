@@ -197,7 +197,7 @@ public:
     void PDRepertoriumClick();
     void KlienciShow();
     // The ledger integration's handlers of IntegracjaKPiR, iFaktury, iRachunki and Rodzaj
-    // (billing/; empty until the integration is built, app/MainCommandStubs.cpp).
+    // (billing/Integracja.cpp).
     void IntegracjaKPiRClick();
     void RodzajChange();
 

@@ -53,4 +53,12 @@ qint64 readAmount(const QLineEdit* zlote, const QLineEdit* grosze) {
     return z * 100 + g;
 }
 
+qint64 groszeShare(qint64 grosze, qint64 numerator, qint64 denominator) {
+    const __int128 product = __int128(grosze) * numerator;
+    const bool negative = product < 0;
+    const __int128 magnitude = negative ? -product : product;
+    const __int128 rounded = (magnitude * 2 + denominator) / (__int128(denominator) * 2);
+    return qint64(negative ? -rounded : rounded);
+}
+
 } // namespace orders

@@ -48,4 +48,9 @@ AmountPair splitStoredAmount(double zlote);
 int readCount(const QLineEdit* edit);
 qint64 readAmount(const QLineEdit* zlote, const QLineEdit* grosze);
 
+// An amount in whole grosze times numerator / denominator (denominator above 0), rounded to
+// whole grosze half up (a half away from zero), as Polish invoices round: a tax at a rate, a
+// price per page. The product is taken in 128 bits, so it never overflows.
+qint64 groszeShare(qint64 grosze, qint64 numerator, qint64 denominator);
+
 } // namespace orders

@@ -175,6 +175,12 @@ TEST_F(ShellTest, BookingKindIsSelectedByItsIdAndAnUnknownIdChangesNothing) {
     main->Rodzaj->addItems({"Przychód", "Sprzedaż", "Inne"});
     main->IdRodzajowKsiegowania = {5, 12, 9};
     main->Rodzaj->setCurrentIndex(2);
+    // The stored kind of document is the one shown already, so loading the page changes no
+    // button of the group and the ledger is not read again.
+    {
+        const QSignalBlocker block(main->iRachunki);
+        main->iRachunki->setChecked(true);
+    }
     showSettings();
     EXPECT_EQ(main->Rodzaj->currentIndex(), 1);
     regWriteInt("Id_RodzajKsiegowania", 44);
