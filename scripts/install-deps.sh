@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages needed to build, test and run Travenko.
+# Installs the Debian 12 packages needed to build and test Travenko; with --desktop also what a
+# translator's desktop needs to open and print the program's documents.
 # Does nothing when every package is installed already.
 set -euo pipefail
 
@@ -11,9 +12,15 @@ PACKAGES=(
   libsqlite3-dev                    # the register database
   7zip                              # order packages (7zz)
   xdg-utils                         # opening documents, printouts and the help page (xdg-open)
+  qt6-translations-l10n             # Qt's own dialogs and buttons in Polish
   libgtest-dev libgmock-dev         # the tests
+  poppler-utils                     # the tests read printed pages back (pdfinfo, pdftotext)
   libbenchmark-dev                  # the benchmarks
 )
+if [ "${1:-}" = "--desktop" ]; then
+  # Every written entry is a .doc document: LibreOffice Writer opens and prints it.
+  PACKAGES+=(libreoffice-writer)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

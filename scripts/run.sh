@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --desktop
 cmake -S . -B build
 cmake --build build -j"$(nproc)" --target travenko travenko-setup
 

@@ -1,7 +1,14 @@
 #include "app/Startup.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <functional>
+#include "app/ProgramKey.h"
 #include "app/UInformacje.h"
 #include "app/URepertorium.h"
 #include "app/UShortInfo.h"
@@ -35,6 +42,7 @@
 #include "platform/Messages.h"
 #include "platform/Services.h"
 #include "platform/Handlers.h"
+#include "platform/Registry.h"
 
 namespace app {
 
@@ -114,8 +122,76 @@ void DestroyWindows() {
     RepertoriumTlumacza = nullptr;
 }
 
+QString KeepDamagedRegistry() {
+    const QString file = platform::registryFilePath();
+    const QString base = file + QStringLiteral(".damaged");
+    QString kept = base;
+    for (int n = 1; QFileInfo::exists(kept) || QFileInfo(kept).isSymLink(); ++n)
+        kept = base + QLatin1Char('.') + QString::number(n);
+    return QFile::rename(file, kept) ? kept : QString();
+}
+
+bool SettingsLetTheProgramStart() {
+    using platform::MB_ICONERROR;
+    using platform::MB_OK;
+    auto& messages = platform::Services::messages();
+    const QString title = platform::applicationTitle();
+    if (!platform::registryFileReadable()) {
+        const QString file = platform::registryFilePath();
+        const QString kept = KeepDamagedRegistry();
+        const QString text =
+            kept.isEmpty()
+                ? QStringLiteral("Plik ustawień programu %1 jest uszkodzony i nie daje się odczytać. "
+                                 "Nie można go też zachować pod inną nazwą; pozostawiono go bez zmian.\n\n"
+                                 "Program zostanie zamknięty.")
+                      .arg(QDir::toNativeSeparators(file))
+                : QStringLiteral("Plik ustawień programu %1 jest uszkodzony i nie daje się odczytać. "
+                                 "Zachowano go bez zmian jako %2.\n\n"
+                                 "Uruchom travenko-setup, aby ponownie wskazać folder programu; "
+                                 "program zostanie teraz zamknięty.")
+                      .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept));
+        messages.MessageBox(text, title, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    QString folder;
+    try {
+        folder = programFolder();
+    } catch (const platform::Error&) {
+        folder.clear();   // a Path of another type names no folder either
+    }
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+        const QString text =
+            folder.isEmpty()
+                ? QStringLiteral("Nie wskazano folderu programu (wartość Path w pliku ustawień %1).\n\n"
+                                 "Uruchom travenko-setup, aby przygotować folder programu.")
+                      .arg(QDir::toNativeSeparators(platform::registryFilePath()))
+                : QStringLiteral("Folder programu %1 nie istnieje.\n\n"
+                                 "Uruchom travenko-setup, aby przygotować folder programu, "
+                                 "albo przywróć ten folder.")
+                      .arg(QDir::toNativeSeparators(folder));
+        messages.MessageBox(text, title, MB_OK | MB_ICONERROR);
+        return false;
+    }
+    return true;
+}
+
+void InitProcess() {
+    platform::setApplicationTitle(QStringLiteral("Travenko"));
+    // Polish whatever the system's locale: Qt's own controls and dialogs, and the program's
+    // dates and numbers.
+    QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
+    static QTranslator qtTranslator;
+    if (QCoreApplication::instance() &&
+        qtTranslator.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qtTranslator);
+    platform::initFormatsFromLocale();
+}
+
 int Run(bool loop) {
     try {
+        if (!SettingsLetTheProgramStart())
+            return 1;
         StartUp(loop);
         platform::ActivationTracker::instance().ensureFirstActivation();
         // Step 6.
@@ -133,9 +209,7 @@ int Run(bool loop) {
 int WinMain(int argc, char** argv) {
     // Step 1.
     QApplication application(argc, argv);
-    platform::setApplicationTitle(QStringLiteral("Travenko"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Travenko"));
-    platform::initFormatsFromLocale();
+    InitProcess();
     return Run(true);
 }
 

@@ -10,8 +10,20 @@ namespace app {
 QWidget* StartUp(bool splash);
 // Destroys every window still alive (the main window last).
 void DestroyWindows();
+// The checks before anything is written: a registry file that cannot be read is kept as
+// registry.reg.damaged (never replacing an earlier one) and said in a message box; a program
+// folder (Path) that is missing or names no folder is said with the command that sets it up.
+// False when the program must end.
+bool SettingsLetTheProgramStart();
+// Renames the damaged registry file to registry.reg.damaged (.1, .2, ... when taken); the new
+// name, or "" when it could not be renamed.
+QString KeepDamagedRegistry();
+// The process as the program runs it: its title, the Polish locale and Qt's Polish
+// translations whatever the system's locale, the process-wide format.
+void InitProcess();
 // Start-up, the message loop when `loop`, the end, inside the entry's error handling: what
-// escapes is shown in the standard error box. Returns 0. Needs the application object.
+// escapes is shown in the standard error box. Returns 0, or 1 when the settings did not let the
+// program start. Needs the application object.
 int Run(bool loop);
 // The program's entry: start-up, the message loop, the end. Returns 0.
 int WinMain(int argc, char** argv);

@@ -36,6 +36,7 @@
 #include "platform/Clock.h"
 #include "platform/Handlers.h"
 #include "platform/Registry.h"
+#include "platform/ScreenFit.h"
 #include "platform/Services.h"
 
 TRepertoriumTlumacza* RepertoriumTlumacza = nullptr;
@@ -159,6 +160,8 @@ void TRepertoriumTlumacza::FormCreate() {
     const int top = readInteger("WindowTop", 50);
     resize(width, height);
     move(left, top);
+    // A geometry stored on a larger screen (or a damaged one) is brought inside this screen.
+    platform::keepInsideArea(this, platform::availableArea(this));
     const int state = readInteger("WindowState", 0);
     if (state == 2) setWindowState(Qt::WindowMaximized);
     else if (state == 1) setWindowState(Qt::WindowMinimized);

@@ -192,6 +192,14 @@ void TRepertoriumTlumacza::BuildListPages() {
     row->addWidget(new QLabel(QStringLiteral("/"), rStrip), 0, Qt::AlignBottom);
     RNumer = stripEdit(rStrip, row, "RNumer", RLNumer, "RLNumer", QStringLiteral("Numer:"), 50);
     RNazwa = stripEdit(rStrip, row, "RNazwa", RLNazwa, "RLNazwa", QStringLiteral("Nazwisko / Firma"), 140);
+    SpeedButton5 = stripButton(rStrip, row, "SpeedButton5", QStyle::SP_FileDialogContentsView,
+                               QStringLiteral("Szukaj wg kryteriów"));
+    SpeedButton6 = stripButton(rStrip, row, "SpeedButton6", QStyle::SP_DialogResetButton, QString());
+    row->addStretch(1);
+    rLayout->addWidget(rStrip);
+    // The register's strip holds more than the page's designed width: its two groups of radio
+    // buttons take a second row, so that no caption is cut.
+    rStrip = newStrip(Repertorium, "RPasekStan", row);
     QGroupBox* rZlecenia = radioGroup(rStrip, "RGrupaZlecenia", QStringLiteral("Zlecenia"));
     ZOtwarte = stripRadio(rZlecenia, "ZOtwarte", QStringLiteral("Otwarte"));
     ZZamkniete = stripRadio(rZlecenia, "ZZamkniete", QStringLiteral("Zamkniete"));
@@ -204,9 +212,6 @@ void TRepertoriumTlumacza::BuildListPages() {
     DWszystkie = stripRadio(rDokumenty, "DWszystkie", QStringLiteral("Otwarte i zamknięte"));
     DWszystkie->setChecked(true);
     row->addWidget(rDokumenty);
-    SpeedButton5 = stripButton(rStrip, row, "SpeedButton5", QStyle::SP_FileDialogContentsView,
-                               QStringLiteral("Szukaj wg kryteriów"));
-    SpeedButton6 = stripButton(rStrip, row, "SpeedButton6", QStyle::SP_DialogResetButton, QString());
     row->addStretch(1);
     rLayout->addWidget(rStrip);
 

@@ -39,7 +39,7 @@ QString aliasesFilePath()
 AliasSettings readAlias(const QString& alias)
 {
     AliasSettings a;
-    TIniFile ini(aliasesFilePath());
+    TIniFile ini(aliasesFilePath(), TIniFile::Encoding::Utf8);
     if (!ini.SectionExists(alias))
         return a;
     a.databaseFile = ini.ReadString(alias, QStringLiteral("Database"), QString());
@@ -53,7 +53,7 @@ void writeAlias(const QString& alias, const QString& databaseFile, const QString
     const QString path = aliasesFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     {
-        TIniFile ini(path);
+        TIniFile ini(path, TIniFile::Encoding::Utf8);
         ini.WriteString(alias, QStringLiteral("Database"), databaseFile);
         ini.WriteString(alias, QStringLiteral("Password"), password);
     }

@@ -38,7 +38,8 @@ private:
     QStringList m_lines;
 };
 
-// The connection settings of the installation: $XDG_CONFIG_HOME/MorvenWare/aliases.ini, one
+// The connection settings of the installation: $XDG_CONFIG_HOME/MorvenWare/aliases.ini (UTF-8,
+// so any path the file system allows can be named; a file in Windows-1250 is still read), one
 // section per alias with "Database" (the SQLite file) and "Password". TRAVENKO_ALIASES
 // overrides the file.
 QString aliasesFilePath();

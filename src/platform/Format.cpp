@@ -56,7 +56,7 @@ FormatSettings& formats() {
 
 void initFormatsFromLocale() {
     FormatSettings& f = formats();
-    const QLocale loc = QLocale::system();
+    const QLocale loc(QLocale::Polish, QLocale::Poland);
     fromQtDateFormat(loc.dateFormat(QLocale::ShortFormat), f);
     const QString dec = loc.decimalPoint();
     f.DecimalSeparator = dec.isEmpty() ? QChar('.') : dec[0];

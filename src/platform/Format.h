@@ -28,7 +28,8 @@ struct FormatSettings {
 };
 
 FormatSettings& formats();
-// From the user's locale (LC_TIME / LC_NUMERIC through QLocale::system()).
+// The program's conventions, Polish whatever the system's locale: Polish month and day names,
+// the decimal comma, day-month-year dates.
 void initFormatsFromLocale();
 // Polish as Windows gives it: "-" and "dd/mm/yyyy", decimal comma, Polish month names.
 // Tests pin this instead of depending on the machine.

@@ -103,7 +103,7 @@ QString oneLine(QString s) {
 
 // Reads the file. A missing file is an empty document. A file that exists but cannot be read
 // is an empty document for reading and an error for writing (so it is never overwritten).
-Document load(const QString& fileName, bool forWriting) {
+Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encoding) {
     Document doc;
     QFile file(fileName);
     if (!file.exists()) {
@@ -119,10 +119,19 @@ Document load(const QString& fileName, bool forWriting) {
         return doc;
     }
     const QByteArray bytes = file.readAll();
-    QStringDecoder decoder("windows-1250");
-    if (!decoder.isValid())
-        throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
-    QString text = decoder.decode(bytes);
+    QString text;
+    bool decoded = false;
+    if (encoding == TIniFile::Encoding::Utf8) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text = utf8.decode(bytes);
+        decoded = !utf8.hasError();
+    }
+    if (!decoded) {
+        QStringDecoder decoder("windows-1250");
+        if (!decoder.isValid())
+            throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
+        text = decoder.decode(bytes);
+    }
     qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
     doc.crlf = firstBreak < 0 || (firstBreak > 0 && text[firstBreak - 1] == QLatin1Char('\r'));
     doc.lines = text.split(QLatin1Char('\n'));
@@ -135,15 +144,20 @@ Document load(const QString& fileName, bool forWriting) {
     return doc;
 }
 
-void save(const QString& fileName, const Document& doc) {
+void save(const QString& fileName, const Document& doc, TIniFile::Encoding encoding) {
     const QString eol = doc.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QString text;
     for (const auto& line : doc.lines)
         text += line + eol;
-    QStringEncoder encoder("windows-1250");
-    if (!encoder.isValid())
-        throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
-    QByteArray bytes = encoder.encode(text);
+    QByteArray bytes;
+    if (encoding == TIniFile::Encoding::Utf8) {
+        bytes = text.toUtf8();
+    } else {
+        QStringEncoder encoder("windows-1250");
+        if (!encoder.isValid())
+            throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
+        bytes = encoder.encode(text);
+    }
     QString error;
     if (!WriteFileAtomically(fileName, bytes, &error))
         throw FileError(QStringLiteral("Unable to write to %1: %2").arg(fileName, error));
@@ -153,12 +167,13 @@ void save(const QString& fileName, const Document& doc) {
 
 struct TIniFile::Impl {};
 
-TIniFile::TIniFile(const QString& fileName) : d(nullptr), m_fileName(fileName) {}
+TIniFile::TIniFile(const QString& fileName, Encoding encoding)
+    : d(nullptr), m_fileName(fileName), m_encoding(encoding) {}
 
 TIniFile::~TIniFile() { delete d; }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
-    Document doc = load(m_fileName, false);
+    Document doc = load(m_fileName, false, m_encoding);
     QString value;
     return doc.findKey(section, key, &value) >= 0 ? value : def;
 }
@@ -220,7 +235,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     const QString s = oneLine(section).trimmed();
     const QString k = oneLine(key).trimmed();
     const QString v = oneLine(value);
-    Document doc = load(m_fileName, true);
+    Document doc = load(m_fileName, true, m_encoding);
     qsizetype at = doc.findKey(s, k);
     if (at >= 0) {
         QString existing;
@@ -249,7 +264,7 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
             doc.lines << QLatin1Char('[') + s + QLatin1Char(']') << k + QLatin1Char('=') + v;
         }
     }
-    save(m_fileName, doc);
+    save(m_fileName, doc, m_encoding);
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -266,11 +281,11 @@ bool TIniFile::SectionExists(const QString& section) const {
 }
 
 bool TIniFile::ValueExists(const QString& section, const QString& key) const {
-    return load(m_fileName, false).findKey(section, key) >= 0;
+    return load(m_fileName, false, m_encoding).findKey(section, key) >= 0;
 }
 
 QStringList TIniFile::ReadSections() const {
-    Document doc = load(m_fileName, false);
+    Document doc = load(m_fileName, false, m_encoding);
     QStringList names;
     for (const auto& s : doc.sections) {
         bool seen = false;
@@ -283,7 +298,7 @@ QStringList TIniFile::ReadSections() const {
 }
 
 QStringList TIniFile::ReadSection(const QString& section) const {
-    Document doc = load(m_fileName, false);
+    Document doc = load(m_fileName, false, m_encoding);
     QStringList keys;
     for (const auto& s : doc.sections) {
         if (!sameName(s.name, section))
@@ -303,7 +318,7 @@ QStringList TIniFile::ReadSection(const QString& section) const {
 }
 
 void TIniFile::EraseSection(const QString& section) {
-    Document doc = load(m_fileName, true);
+    Document doc = load(m_fileName, true, m_encoding);
     bool changed = false;
     // From the last one back, so that the earlier ranges stay valid.
     for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
@@ -313,11 +328,11 @@ void TIniFile::EraseSection(const QString& section) {
         changed = true;
     }
     if (changed)
-        save(m_fileName, doc);
+        save(m_fileName, doc, m_encoding);
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& key) {
-    Document doc = load(m_fileName, true);
+    Document doc = load(m_fileName, true, m_encoding);
     bool changed = false;
     for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
         if (!sameName(it->name, section))
@@ -331,7 +346,7 @@ void TIniFile::DeleteKey(const QString& section, const QString& key) {
         }
     }
     if (changed)
-        save(m_fileName, doc);
+        save(m_fileName, doc, m_encoding);
 }
 
 } // namespace platform

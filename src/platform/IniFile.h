@@ -1,8 +1,9 @@
 #pragma once
 // INI files with the semantics of the Windows profile functions: case-insensitive section and
 // key names, a missing key gives the default, writing one key keeps every other line of the
-// file, a missing file reads as empty and is created by the first write. Windows-1250 text;
-// every write reaches the file atomically.
+// file, a missing file reads as empty and is created by the first write. Windows-1250 text
+// (or UTF-8 for the program's own files that no other program reads); every write reaches the
+// file atomically.
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +11,13 @@ namespace platform {
 
 class TIniFile {
 public:
-    explicit TIniFile(const QString& fileName);
+    enum class Encoding {
+        Windows1250,
+        // Written in UTF-8; read as UTF-8 when the bytes are valid UTF-8, else as Windows-1250
+        // (a file of an older version).
+        Utf8,
+    };
+    explicit TIniFile(const QString& fileName, Encoding encoding = Encoding::Windows1250);
     ~TIniFile();
     TIniFile(const TIniFile&) = delete;
     TIniFile& operator=(const TIniFile&) = delete;
@@ -36,6 +43,7 @@ private:
     struct Impl;
     Impl* d;
     QString m_fileName;
+    Encoding m_encoding;
 };
 
 } // namespace platform

@@ -4,7 +4,10 @@
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include "platform/ScreenFit.h"
 #include "platform/Services.h"
 
 namespace platform {
@@ -79,7 +82,10 @@ void WidgetMessageService::ShowError(const QString& message) {
     box.exec();
 }
 
-int WidgetMessageService::ExecModal(QDialog* dialog) { return dialog->exec(); }
+int WidgetMessageService::ExecModal(QDialog* dialog) {
+    fitToScreen(dialog);
+    return dialog->exec();
+}
 
 bool WidgetMessageService::OpenFile(FileDialogRequest& request) {
     const QString name = QFileDialog::getOpenFileName(
@@ -101,6 +107,11 @@ bool WidgetMessageService::SaveFile(FileDialogRequest& request) {
         name += '.' + request.DefaultExt;
     request.FileName = name;
     return true;
+}
+
+bool WidgetMessageService::ChoosePrinter(QPrinter& printer) {
+    QPrintDialog dialog(&printer, activeParent());
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void ShowMessage(const QString& text) { Services::messages().MessageBox(text, applicationTitle(), MB_OK); }

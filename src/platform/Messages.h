@@ -6,6 +6,7 @@
 #include <functional>
 
 class QDialog;
+class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -42,6 +43,9 @@ public:
     // Open and save dialogs; true when the user chose a file (request.FileName holds it).
     virtual bool OpenFile(FileDialogRequest& request) = 0;
     virtual bool SaveFile(FileDialogRequest& request) = 0;
+    // The print dialog: the user chooses the printer, the copies and the pages; false when
+    // cancelled.
+    virtual bool ChoosePrinter(QPrinter& printer) = 0;
 };
 
 // The real service: Qt's message boxes, modal dialogs and file dialogs.
@@ -52,6 +56,7 @@ public:
     int ExecModal(QDialog* dialog) override;
     bool OpenFile(FileDialogRequest& request) override;
     bool SaveFile(FileDialogRequest& request) override;
+    bool ChoosePrinter(QPrinter& printer) override;
 };
 
 // The program's shorthand: a box captioned with the application title and one OK button.

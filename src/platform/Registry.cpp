@@ -8,14 +8,18 @@
 //
 // Strings escape "\" and '"' with a backslash, as the export format does; a line break inside a
 // string is written as \n (or \r), so that every value stays on one line. Values of other types
-// (hex:..., hex(2):...) are kept as they stand and read as a value of another type. A line that
-// cannot be read is skipped; the next write leaves it out, so the file is always readable.
+// (hex:..., hex(2):...) are kept as they stand and read as a value of another type. A file that
+// cannot be read as a registry file (not UTF-8, no REGEDIT4 header, a line that is neither a key,
+// a value nor a comment, a string without its closing quote, a number cut short) raises the
+// registry error on every use and is never written over: the settings in it are not lost to
+// the defaults without a word.
 #include "platform/Registry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <vector>
 
@@ -125,25 +129,39 @@ void skipBlanks(const QString& line, qsizetype& pos) {
         ++pos;
 }
 
-Hive parse(const QString& text) {
+// Raises the registry error for a file that is not a registry file; `line` counts from 1.
+[[noreturn]] void damaged(const QString& path, qsizetype line) {
+    throw RegistryError(line > 0 ? QStringLiteral("The registry file %1 is damaged (line %2).").arg(path).arg(line)
+                                 : QStringLiteral("The registry file %1 is damaged.").arg(path));
+}
+
+Hive parse(const QString& text, const QString& file) {
     Hive hive;
     QStringList lines = text.split(QLatin1Char('\n'));
     RegKey* current = nullptr;
+    bool header = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
         const QString t = line.trimmed();
-        if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t == QLatin1String("REGEDIT4") ||
-            t.startsWith(QLatin1String("Windows Registry Editor")))
+        if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
             continue;
+        if (!header) {
+            if (t != QLatin1String("REGEDIT4") && !t.startsWith(QLatin1String("Windows Registry Editor")))
+                damaged(file, i + 1);
+            header = true;
+            continue;
+        }
         if (t.startsWith(QLatin1Char('['))) {
             current = nullptr;
-            if (!t.endsWith(QLatin1Char(']')) || t.startsWith(QLatin1String("[-")))
-                continue;   // garbled, or a deletion request: its values go nowhere
+            if (!t.endsWith(QLatin1Char(']')))
+                damaged(file, i + 1);
+            if (t.startsWith(QLatin1String("[-")))
+                continue;   // a deletion request: its values go nowhere
             QString path = normalizeKey(t.mid(1, t.size() - 2));
             if (path.isEmpty())
-                continue;
+                damaged(file, i + 1);
             current = findKey(hive, path);
             if (!current) {
                 hive.push_back({path, {}});
@@ -152,38 +170,37 @@ Hive parse(const QString& text) {
             continue;
         }
         if (!current)
-            continue;   // a value outside any key
+            damaged(file, i + 1);   // a value outside any key
         RegValue value;
         qsizetype pos = 0;
         if (t.startsWith(QLatin1Char('@'))) {
             pos = 1;
         } else if (!t.startsWith(QLatin1Char('"')) || !readQuoted(t, pos, value.name)) {
-            continue;
+            damaged(file, i + 1);
         }
         skipBlanks(t, pos);
         if (pos >= t.size() || t[pos] != QLatin1Char('='))
-            continue;
+            damaged(file, i + 1);
         ++pos;
         skipBlanks(t, pos);
         const QString data = t.mid(pos);
         if (data.startsWith(QLatin1Char('"'))) {
             qsizetype p = pos;
             if (!readQuoted(t, p, value.text) || !t.mid(p).trimmed().isEmpty())
-                continue;
+                damaged(file, i + 1);
             value.kind = RegValue::String;
         } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+            // An export always writes the eight digits: fewer means the file was cut short.
             QString hex = data.mid(6).trimmed();
-            bool ok = false;
-            uint n = hex.toUInt(&ok, 16);
-            if (!ok || hex.isEmpty() || hex.size() > 8 || hex.startsWith(QLatin1Char('+')) ||
-                hex.startsWith(QLatin1Char('-')))
-                continue;
+            static const QRegularExpression eightDigits(QStringLiteral("^[0-9A-Fa-f]{8}$"));
+            if (!eightDigits.match(hex).hasMatch())
+                damaged(file, i + 1);
             value.kind = RegValue::Integer;
-            value.number = static_cast<int>(n);
+            value.number = static_cast<int>(hex.toUInt(nullptr, 16));
         } else {
             static const QRegularExpression typed(QStringLiteral("^[A-Za-z0-9()]+:"));
             if (!typed.match(data).hasMatch())
-                continue;
+                damaged(file, i + 1);
             value.kind = RegValue::Other;
             value.raw << line;
             // Long binary values go on over lines that end with a backslash.
@@ -191,8 +208,12 @@ Hive parse(const QString& text) {
                 QString next = lines[++i];
                 if (next.endsWith(QLatin1Char('\r')))
                     next.chop(1);
+                if (next.trimmed().isEmpty())
+                    damaged(file, i + 1);   // a long value must go on, not end at a blank line
                 value.raw << next;
             }
+            if (value.raw.last().trimmed().endsWith(QLatin1Char('\\')))
+                damaged(file, i + 1);   // cut off inside a long value
         }
         if (RegValue* existing = current->find(value.name))
             *existing = std::move(value);
@@ -235,8 +256,30 @@ Hive load() {
     QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    return parse(QString::fromUtf8(bytes));
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8.decode(bytes);
+    if (utf8.hasError() || bytes.contains('\0'))
+        damaged(path, 0);
+    Hive hive = parse(text, path);
+    if (text.trimmed().isEmpty())
+        damaged(path, 0);   // an empty file has lost everything, even its header
+    return hive;
 }
+
+} // namespace
+
+bool registryFileReadable(QString* reason) {
+    try {
+        load();
+        return true;
+    } catch (const RegistryError& e) {
+        if (reason)
+            *reason = e.message();
+        return false;
+    }
+}
+
+namespace {
 
 bool save(const Hive& hive, QString& error) {
     const QString path = registryFilePath();

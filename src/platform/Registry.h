@@ -10,6 +10,10 @@ namespace platform {
 // The registry file: $XDG_CONFIG_HOME/MorvenWare/registry.reg (XDG_CONFIG_HOME defaults to
 // ~/.config). TRAVENKO_REGISTRY overrides the file, for tests and for a second installation.
 QString registryFilePath();
+// False (with the reason) when the registry file exists but cannot be read as a registry file;
+// such a file raises RegistryError on every use and is never written over. A missing file is
+// readable: it is an empty registry.
+bool registryFileReadable(QString* reason = nullptr);
 
 class TRegistry {
 public:

@@ -1,21 +1,35 @@
 // The real shell. Results follow the Windows call: more than 32 when the request was handed
 // on, 2 (file not found) when the file or program is not there, 31 (no association) when
-// nothing on this machine can carry out the verb. It never shows a message itself.
+// nothing on this machine can carry out the verb; the last one is said to the user.
 #include "platform/Shell.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QStringDecoder>
+#include <QTextDocument>
+#include <cmath>
+#include "platform/Messages.h"
+#include "platform/Services.h"
 
 namespace platform {
 
 namespace {
 
-constexpr int kHandedOn = 42;
-constexpr int kFileNotFound = 2;   // ERROR_FILE_NOT_FOUND
-constexpr int kNoAssociation = 31; // SE_ERR_NOASSOC
+constexpr int kHandedOn = kShellHandedOn;
+constexpr int kFileNotFound = kShellFileNotFound;
+constexpr int kNoAssociation = kShellNoAssociation;
+
+// xdg-open's answers when it found nothing that opens the file (3: no program for it, 4: the
+// program it chose failed).
+constexpr int kXdgNoMethod = 3;
+constexpr int kXdgFailed = 4;
 
 struct StandIn {
     const char* windowsName;        // the file name, lower case
@@ -85,7 +99,120 @@ int start(const QString& program, const QStringList& arguments, const QString& f
                                                                          : kFileNotFound;
 }
 
+// Opens a file or address with xdg-open and says so when xdg-open answers that nothing here
+// opens it. The process object is not deleted while xdg-open runs: one that is still running
+// when the program ends (xdg-open waits for some programs it starts) goes on running.
+int openWithDesktop(const QString& xdgOpen, const QString& target, const QString& folder) {
+    auto* process = new QProcess;
+    process->setProgram(xdgOpen);
+    process->setArguments({target});
+    if (QFileInfo(folder).isDir())
+        process->setWorkingDirectory(folder);
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    process->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, target](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status == QProcess::NormalExit && (code == kXdgNoMethod || code == kXdgFailed))
+                             reportNoApplication(QStringLiteral("open"), target);
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return kFileNotFound;
+    }
+    return kHandedOn;
+}
+
+bool isHtmlPage(const QFileInfo& info) {
+    const QString suffix = info.suffix().toLower();
+    return suffix == QLatin1String("htm") || suffix == QLatin1String("html");
+}
+
+// The page's text from its bytes, in the charset its head declares (Windows-1250 when none).
+QString decodeHtml(const QByteArray& bytes) {
+    static const QRegularExpression charset(QStringLiteral("charset\\s*=\\s*[\"']?([A-Za-z0-9_.:-]+)"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    const QString head = QString::fromLatin1(bytes.left(4096));
+    const QRegularExpressionMatch m = charset.match(head);
+    QStringDecoder decoder(m.hasMatch() ? m.captured(1).toLatin1().constData() : "windows-1250");
+    if (!decoder.isValid())
+        decoder = QStringDecoder("windows-1250");
+    return decoder.decode(bytes);
+}
+
 } // namespace
+
+int Shell::ShellExecute(QWidget* owner, const QString& verb, const QString& file,
+                        const QString& parameters, const QString& folder, int showMode) {
+    const int result = Execute(owner, verb, file, parameters, folder, showMode);
+    if (result == kNoAssociation)
+        reportNoApplication(verb, file);
+    return result;
+}
+
+void reportNoApplication(const QString& verb, const QString& file) {
+    const QString shown = QDir::toNativeSeparators(file);
+    const QString text =
+        verb.trimmed().compare(QLatin1String("print"), Qt::CaseInsensitive) == 0
+            ? QStringLiteral("Nie można wydrukować pliku %1: na tym komputerze nie ma programu, który "
+                             "go drukuje (dokumenty drukuje LibreOffice Writer, pakiet libreoffice-writer).")
+                  .arg(shown)
+            : QStringLiteral("Nie można otworzyć pliku %1: na tym komputerze nie ma programu, który "
+                             "otwiera pliki tego rodzaju (dokumenty otwiera na przykład LibreOffice "
+                             "Writer, strony HTML przeglądarka internetowa).")
+                  .arg(shown);
+    try {
+        Services::messages().MessageBox(text, applicationTitle(), MB_OK | MB_ICONWARNING);
+    } catch (...) {
+        // Said from a process's end as well: nothing may leave towards Qt.
+    }
+}
+
+bool printHtmlFile(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QString html = decodeHtml(f.readAll());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QFileInfo(file).fileName());
+    if (!Services::messages().ChoosePrinter(printer))
+        return false;
+    renderHtmlPage(html, printer);
+    return true;
+}
+
+int renderHtmlPage(const QString& html, QPrinter& printer) {
+    // Laid out in screen units, as the page is seen in a browser, then scaled to the printer:
+    // a table wider than the paper is scaled down to the paper's width, never cut off.
+    constexpr qreal kLayoutDpi = 96.0;
+    QTextDocument doc;
+    doc.setHtml(html);
+    const QRectF paper = printer.pageLayout().paintRect(QPageLayout::Inch);
+    const qreal pageWidth = paper.width() * kLayoutDpi;
+    const qreal pageHeight = paper.height() * kLayoutDpi;
+    doc.setTextWidth(pageWidth);
+    const qreal natural = std::max(pageWidth, std::ceil(doc.idealWidth()));
+    const qreal fit = pageWidth / natural;
+    doc.setPageSize(QSizeF(natural, pageHeight / fit));
+    const int pages = doc.pageCount();
+    QPainter painter(&printer);
+    const qreal toDevice = printer.resolution() / kLayoutDpi * fit;
+    const qreal sliceHeight = doc.pageSize().height();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            printer.newPage();
+        painter.save();
+        painter.scale(toDevice, toDevice);
+        const QRectF view(0, i * sliceHeight, natural, sliceHeight);
+        painter.translate(0, -view.top());
+        doc.drawContents(&painter, view);
+        painter.restore();
+    }
+    painter.end();
+    return pages;
+}
 
 QString mappedProgram(const QString& windowsProgram) {
     const StandIn* s = standInFor(windowsProgram);
@@ -149,8 +276,8 @@ QStringList splitParameters(const QString& parameters) {
     return args;
 }
 
-int SystemShell::ShellExecute(QWidget* owner, const QString& verb, const QString& file,
-                              const QString& parameters, const QString& folder, int showMode) {
+int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& file,
+                         const QString& parameters, const QString& folder, int showMode) {
     Q_UNUSED(owner);
     Q_UNUSED(showMode);   // the window manager places the new window
     const QString action = verb.trimmed().toLower();
@@ -163,8 +290,9 @@ int SystemShell::ShellExecute(QWidget* owner, const QString& verb, const QString
             return program.isEmpty() ? kFileNotFound
                                      : start(program, splitParameters(parameters), folder);
         }
+        const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
         if (isUrl(file))
-            return start(QStringLiteral("xdg-open"), {file}, folder);
+            return xdgOpen.isEmpty() ? kNoAssociation : openWithDesktop(xdgOpen, file, folder);
         QFileInfo info(file);
         if (!info.exists()) {
             // A bare program name is looked up on PATH, as the Windows shell does.
@@ -174,15 +302,17 @@ int SystemShell::ShellExecute(QWidget* owner, const QString& verb, const QString
         }
         if (isProgram(file))
             return start(info.absoluteFilePath(), splitParameters(parameters), folder);
-        if (QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty())
+        if (xdgOpen.isEmpty())
             return kNoAssociation;
-        return start(QStringLiteral("xdg-open"), {info.absoluteFilePath()}, folder);
+        return openWithDesktop(xdgOpen, info.absoluteFilePath(), folder);
     }
 
     if (action == QLatin1String("print")) {
         QFileInfo info(file);
         if (!info.isFile())
             return kFileNotFound;
+        if (isHtmlPage(info))
+            return printHtmlFile(info.absoluteFilePath()) || info.isReadable() ? kHandedOn : kFileNotFound;
         if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
             return kNoAssociation;
         return start(QStringLiteral("soffice"),

@@ -352,3 +352,29 @@ TEST_F(Setup, CreateDatabaseNeverTouchesAnExistingFile) {
 }
 
 } // namespace
+
+// A program folder whose name Windows-1250 cannot hold: the connection settings are UTF-8, so
+// the register opens there, and setup run again finds everything in place.
+TEST_F(Setup, AFolderNamedInAnyScriptWorks) {
+    folder = tmp.filePath(QString::fromUtf8("home/Тревенко ñø å \xF0\x9F\x93\x9A")) + "/";
+    install::setupProgramFolder(folder);
+
+    const QByteArray bytes = readBytes(platform::aliasesFilePath());
+    EXPECT_TRUE(bytes.contains(folder.toUtf8())) << bytes.toStdString();
+    EXPECT_EQ(platform::readAlias("Repertorium").databaseFile, folder + "Repertorium.db");
+    EXPECT_EQ(count("SELECT count(*) as n FROM Tlumacz"), 1);
+    db.reset();
+
+    const install::SetupReport again = install::setupProgramFolder(folder);
+    EXPECT_TRUE(again.created.isEmpty()) << again.created.join("\n").toStdString();
+    EXPECT_EQ(readBytes(platform::aliasesFilePath()), bytes);
+}
+
+// Connection settings written by an older version in Windows-1250 are still read.
+TEST_F(Setup, AnAliasesFileInWindows1250IsStillRead) {
+    QDir().mkpath(tmp.filePath("config"));
+    writeBytes(platform::aliasesFilePath(),
+               "[Repertorium]\r\nDatabase=/home/\xA3\xF3" "d\x9F/Repertorium.db\r\nPassword=\r\n");
+    EXPECT_EQ(platform::readAlias("Repertorium").databaseFile,
+              QString::fromUtf8("/home/Łódź/Repertorium.db"));
+}

@@ -165,31 +165,26 @@ TEST_F(RegistryTest, EachWriteKeepsTheOtherValuesAndOtherWriters) {
               QStringList{QStringLiteral("registry.reg")});
 }
 
-TEST_F(RegistryTest, GarbledLinesAreSkippedAndOtherKeysKept) {
+TEST_F(RegistryTest, OtherKeysAndValuesOfOtherTypesAreKept) {
     writeFile(QByteArrayLiteral(
         "REGEDIT4\r\n\r\n"
+        "; a comment\r\n"
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\7-Zip]\r\n"
         "\"Path\"=\"/opt/7zip/\"\r\n"
         "\r\n"
         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\r\n"
         "\"WindowWidth\"=dword:0000034d\r\n"
-        "this line means nothing\r\n"
-        "\"Broken\"=\"no end\r\n"
-        "\"BadNumber\"=dword:xyz\r\n"
         "\"Blob\"=hex:01,02,\\\r\n"
         "  03,04\r\n"
-        "\"Ścieżka\"=\"/home/łucja/\"\r\n"));
+        "\"\xC5\x9A" "cie\xC5\xBC" "ka\"=\"/home/\xC5\x82ucja/\"\r\n"));
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(kKey, false));
     EXPECT_EQ(reg.ReadInteger(QStringLiteral("WindowWidth")), 845);
     EXPECT_EQ(reg.ReadString(QStringLiteral("ścieżka")), QStringLiteral("/home/łucja/"));
-    EXPECT_FALSE(reg.ValueExists(QStringLiteral("Broken")));
-    EXPECT_FALSE(reg.ValueExists(QStringLiteral("BadNumber")));
     EXPECT_THROW(reg.ReadString(QStringLiteral("Blob")), RegistryError);
 
     reg.WriteInteger(QStringLiteral("WindowHeight"), 631);
     const QString text = fileText();
-    EXPECT_FALSE(text.contains(QStringLiteral("means nothing")));
     EXPECT_TRUE(text.contains(QStringLiteral("\"Blob\"=hex:01,02,\\\n  03,04\n"))) << qPrintable(text);
 
     TRegistry again;
@@ -198,6 +193,42 @@ TEST_F(RegistryTest, GarbledLinesAreSkippedAndOtherKeysKept) {
     ASSERT_TRUE(again.OpenKey(kKey, false));
     EXPECT_EQ(again.ReadInteger(QStringLiteral("WindowHeight")), 631);
     EXPECT_EQ(again.ReadInteger(QStringLiteral("WindowWidth")), 845);
+}
+
+// A file that is not a registry file is never read as an empty one and never written over.
+TEST_F(RegistryTest, DamagedFileRaisesAndIsNeverOverwritten) {
+    const QByteArray good = QByteArrayLiteral(
+        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\n"
+        "\"Path\"=\"/home/u/Travenko/\"\n\"WindowWidth\"=dword:0000034d\n");
+    QByteArray random(300, '\0');
+    for (int i = 0; i < random.size(); ++i)
+        random[i] = char((i * 7919 + 13) % 256);
+    const struct { const char* what; QByteArray bytes; } cases[] = {
+        {"random bytes", random},
+        {"cut in the middle of a line", good.left(good.indexOf("Travenko/"))},
+        {"cut inside a number", good.left(good.size() - 4)},
+        {"cut inside a key name", good.left(good.indexOf("MorvenWare"))},
+        {"a missing closing quote", QByteArray(good).replace("Travenko/\"", "Travenko/")},
+        {"an empty file", QByteArray()},
+        {"no header", good.mid(good.indexOf('['))},
+        {"a line that means nothing", good + "this line means nothing\n"},
+        {"cut inside a long value", good + "\"Blob\"=hex:01,02,\\\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeFile(c.bytes);
+        QString reason;
+        EXPECT_FALSE(platform::registryFileReadable(&reason));
+        EXPECT_TRUE(reason.contains(path)) << qPrintable(reason);
+        TRegistry reg;
+        EXPECT_THROW(reg.OpenKey(kKey, true), RegistryError);
+        EXPECT_THROW(reg.KeyExists(kKey), RegistryError);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), c.bytes);
+    }
+    writeFile(good);
+    EXPECT_TRUE(platform::registryFileReadable());
 }
 
 TEST_F(RegistryTest, WritingWithoutAnOpenKeyRaises) {

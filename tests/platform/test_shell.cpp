@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -126,13 +127,66 @@ TEST_F(ShellTest, WhatCannotBeStartedFailsWithoutAMessage) {
         EXPECT_LE(shell.ShellExecute(nullptr, c.verb, c.file, "", work.path(), platform::SW_SHOWNORMAL),
                   32)
             << c.verb << " " << qPrintable(c.file);
+    EXPECT_TRUE(scripted->boxes.empty());
+}
 
-    // Printing with no LibreOffice on the machine.
-    QFile doc(work.filePath("doc.htm"));
+// When nothing on this machine can open or print an existing file, the user is told once,
+// with the file and what is missing; the call still answers as the Windows call would.
+TEST_F(ShellTest, NoProgramForAFileIsSaidOnce) {
+    SystemShell shell;
+    QFile doc(work.filePath("12-2026.doc"));
     ASSERT_TRUE(doc.open(QIODevice::WriteOnly));
     doc.close();
-    EXPECT_LE(shell.ShellExecute(nullptr, "print", doc.fileName(), "", "", platform::SW_SHOWNORMAL), 32);
+
+    // Printing a document with no LibreOffice on the machine.
+    EXPECT_LE(shell.ShellExecute(nullptr, "print", doc.fileName(), "", work.path(), platform::SW_SHOWNORMAL), 32);
+    ASSERT_EQ(scripted->boxes.size(), 1u);
+    EXPECT_TRUE(scripted->boxes[0].text.contains(doc.fileName()));
+    EXPECT_TRUE(scripted->boxes[0].text.contains("LibreOffice"));
+
+    // Opening it with no xdg-open at all.
+    scripted->clearRecord();
+    EXPECT_LE(shell.ShellExecute(nullptr, "open", doc.fileName(), "", work.path(), platform::SW_SHOWNORMAL), 32);
+    ASSERT_EQ(scripted->boxes.size(), 1u);
+    EXPECT_TRUE(scripted->boxes[0].text.contains(doc.fileName()));
+
+    // xdg-open that finds no application for the file answers 3 once it has looked: said then.
+    const auto fakeXdgOpen = [&](int code) {
+        QFile f(bin.filePath("xdg-open"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write("#!/bin/sh\nexit " + QByteArray::number(code) + "\n");
+        f.close();
+        f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const auto waitForBox = [&] {
+        QDeadlineTimer deadline(30000);
+        while (scripted->boxes.empty() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            QThread::msleep(10);
+        }
+    };
+    fakeXdgOpen(3);
+    scripted->clearRecord();
+    EXPECT_EQ(shell.ShellExecute(nullptr, "open", doc.fileName(), "", work.path(), platform::SW_SHOWNORMAL), 42);
+    waitForBox();
+    ASSERT_EQ(scripted->boxes.size(), 1u);
+    EXPECT_TRUE(scripted->boxes[0].text.contains(doc.fileName()));
+
+    // One that opens it says nothing.
+    fakeXdgOpen(0);
+    scripted->clearRecord();
+    EXPECT_EQ(shell.ShellExecute(nullptr, "open", doc.fileName(), "", work.path(), platform::SW_SHOWNORMAL), 42);
+    QDeadlineTimer settle(1500);
+    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(scripted->boxes.empty());
+
+    // The recording double can stand for such a machine: the same single message.
+    platform::RecordingShell recording;
+    recording.noApplication = true;
+    scripted->clearRecord();
+    EXPECT_EQ(recording.ShellExecute(nullptr, "open", doc.fileName(), "", "", platform::SW_SHOWNORMAL), 31);
+    ASSERT_EQ(scripted->boxes.size(), 1u);
+    EXPECT_EQ(recording.calls.size(), 1u);
 }
 
 TEST_F(ShellTest, ProgramsStartWithTheirArgumentsInTheirFolder) {

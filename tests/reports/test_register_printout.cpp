@@ -4,6 +4,7 @@
 // charset, tables split into rows and cells) and compare it with what the register holds.
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include "platform/Format.h"
 #include "platform/Handlers.h"
 #include "platform/Registry.h"
+#include "platform/Shell.h"
 #include "reports/HtmlOutput.h"
 #include "support/AppFixture.h"
 
@@ -645,4 +647,73 @@ TEST_F(RegisterPrintoutThroughListTest, PrintsTheListAsTheUsersSearchLeftIt)
     preview();
     EXPECT_EQ(numbersPrinted(), QStringList{"1:13"});
     EXPECT_TRUE(messages->boxes.empty());
+}
+
+namespace {
+
+// What a poppler tool prints for a file ("" when it could not run).
+QString popplerOutput(const QString& tool, const QStringList& arguments)
+{
+    QProcess p;
+    p.start(tool, arguments);
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+struct PdfWord {
+    QString text;
+    double xMax = 0;
+};
+
+} // namespace
+
+// Printed through Qt's print support (the print dialog answered with a PDF file), each layout
+// comes out on landscape pages with every column inside the page and its Polish letters whole,
+// while the page itself stays byte for byte as it was written.
+TEST_F(RegisterPrintoutTest, PrintedPageHoldsEveryColumnInLandscape)
+{
+    for (const LayoutCase& lc : kLayouts) {
+        SCOPED_TRACE(lc.setting);
+        regWriteInt("WydrukRepertorium", lc.setting);
+        openRegisterList();
+        preview();
+        const QByteArray written = outputBytes();
+        const QString pdf = programFolder + QStringLiteral("wydruk-%1.pdf").arg(lc.setting);
+        messages->printToPdf(pdf);
+        ASSERT_TRUE(platform::printHtmlFile(outputPath()));
+        EXPECT_EQ(messages->printDialogs, 1);
+        messages->printDialogs = 0;
+        EXPECT_EQ(outputBytes(), written);
+
+        const QString info = popplerOutput("pdfinfo", {pdf});
+        ASSERT_FALSE(info.isEmpty()) << "pdfinfo could not read " << pdf.toStdString();
+        const auto pages = QRegularExpression("Pages:\\s+(\\d+)").match(info);
+        ASSERT_TRUE(pages.hasMatch());
+        EXPECT_EQ(pages.captured(1).toInt(), 1);
+        const auto size = QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(info);
+        ASSERT_TRUE(size.hasMatch());
+        const double width = size.captured(1).toDouble();
+        EXPECT_GT(width, size.captured(2).toDouble()) << "landscape";
+
+        const QString bbox = popplerOutput("pdftotext", {"-bbox", pdf, "-"});
+        std::vector<PdfWord> words;
+        static const QRegularExpression word("<word xMin=\"[\\d.]+\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" "
+                                             "yMax=\"[\\d.]+\">([^<]*)</word>");
+        for (auto it = word.globalMatch(bbox); it.hasNext();) {
+            const auto m = it.next();
+            words.push_back({decodeEntities(m.captured(2)), m.captured(1).toDouble()});
+        }
+        ASSERT_FALSE(words.empty());
+        const QString lastColumn = QString::number(lc.columns);
+        bool lastColumnSeen = false, titleSeen = false;
+        for (const PdfWord& w : words) {
+            EXPECT_LE(w.xMax, width) << w.text.toStdString();
+            lastColumnSeen = lastColumnSeen || w.text == lastColumn;
+            titleSeen = titleSeen || w.text == QStringLiteral("TŁUMACZA");
+        }
+        EXPECT_TRUE(lastColumnSeen) << "the number of the last column, " << lc.columns;
+        EXPECT_TRUE(titleSeen);
+    }
+    EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join(", ").toStdString();
 }

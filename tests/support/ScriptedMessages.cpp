@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPrinter>
 #include "platform/Services.h"
 
 namespace testsupport {
@@ -84,5 +85,19 @@ static bool answerFile(ScriptedMessages& s, platform::FileDialogRequest& request
 
 bool ScriptedMessages::OpenFile(platform::FileDialogRequest& request) { return answerFile(*this, request); }
 bool ScriptedMessages::SaveFile(platform::FileDialogRequest& request) { return answerFile(*this, request); }
+
+bool ScriptedMessages::ChoosePrinter(QPrinter& printer) {
+    ++printDialogs;
+    if (printFiles.empty()) {
+        unexpected << QStringLiteral("print dialog: ") + printer.docName();
+        return false;
+    }
+    auto next = printFiles.front();
+    printFiles.pop_front();
+    if (!next) return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(*next);
+    return true;
+}
 
 } // namespace testsupport

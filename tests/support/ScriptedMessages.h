@@ -39,6 +39,8 @@ public:
     std::deque<int> answers;            // next message box answers
     std::deque<Modal> modals;           // next modal dialogs
     std::deque<std::optional<QString>> fileNames;   // next file dialog answers (nullopt = cancel)
+    std::deque<std::optional<QString>> printFiles;  // next print dialogs: print to this PDF file (nullopt = cancel)
+    int printDialogs = 0;                           // print dialogs shown
 
     void answer(int a) { answers.push_back(a); }
     void expectModal(const QString& name, std::function<void(QDialog*)> script) {
@@ -46,6 +48,7 @@ public:
     }
     void chooseFile(const QString& path) { fileNames.push_back(path); }
     void cancelFile() { fileNames.push_back(std::nullopt); }
+    void printToPdf(const QString& path) { printFiles.push_back(path); }
 
     // The texts of the standard error boxes shown so far.
     QStringList errors() const;
@@ -58,6 +61,7 @@ public:
     int ExecModal(QDialog* dialog) override;
     bool OpenFile(platform::FileDialogRequest& request) override;
     bool SaveFile(platform::FileDialogRequest& request) override;
+    bool ChoosePrinter(QPrinter& printer) override;
 };
 
 } // namespace testsupport
