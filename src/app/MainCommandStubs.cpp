@@ -36,8 +36,6 @@ void TRepertoriumTlumacza::Otw2Click() {}
 void TRepertoriumTlumacza::WykorzystajClick() {}
 
 // printouts and billing
-void TRepertoriumTlumacza::RaportZlecenPokazClick() {}
-void TRepertoriumTlumacza::RaportZlecenDrukujClick() {}
 void TRepertoriumTlumacza::WystawFaktureClick() {}
 void TRepertoriumTlumacza::WystawRachunekClick() {}
 
