@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <set>
@@ -376,9 +377,15 @@ TEST_F(StatisticsTest, PageIsDrawnWithReadableLabels)
     for (int y = 0; y < page.height(); y += 2)
         for (int x = 0; x < page.width(); x += 2) colours.insert(page.pixel(x, y) & 0xFFFFFF);
     EXPECT_GT(colours.size(), 50u) << "the page is blank";
-    // The slices' and bars' own colours are on the page.
-    auto shows = [&](const QColor& c) { return colours.count(c.rgb() & 0xFFFFFF) > 0; };
-    for (int i = 0; i < 7; ++i) EXPECT_TRUE(shows(reports::TSeria::AutoColor(i))) << i;
+    // Every slice and bar large enough to be seen is on the page in its own colour.
+    for (const reports::TSeria* s : {main->Series1, main->Series2, main->Series3, main->Series4}) {
+        double largest = 0;
+        for (const auto& p : s->Points()) largest = std::max(largest, p.Wartosc);
+        for (const auto& p : s->Points())
+            if (p.Wartosc >= largest / 20)
+                EXPECT_TRUE(colours.count(p.Kolor.rgb() & 0xFFFFFF)) << s->objectName().toStdString() << " "
+                                                                     << p.Etykieta.toStdString();
+    }
 
     for (reports::TWykres* ch : {main->CH2, main->CH3, main->CH4}) {
         SCOPED_TRACE(ch->objectName().toStdString());
