@@ -381,10 +381,11 @@ TEST_F(StatisticsTest, PageIsDrawnWithReadableLabels)
     for (const reports::TSeria* s : {main->Series1, main->Series2, main->Series3, main->Series4}) {
         double largest = 0;
         for (const auto& p : s->Points()) largest = std::max(largest, p.Wartosc);
-        for (const auto& p : s->Points())
-            if (p.Wartosc >= largest / 20)
-                EXPECT_TRUE(colours.count(p.Kolor.rgb() & 0xFFFFFF)) << s->objectName().toStdString() << " "
-                                                                     << p.Etykieta.toStdString();
+        for (const auto& p : s->Points()) {
+            if (p.Wartosc < largest / 20) continue;
+            EXPECT_TRUE(colours.count(p.Kolor.rgb() & 0xFFFFFF)) << s->objectName().toStdString() << " "
+                                                                 << p.Etykieta.toStdString();
+        }
     }
 
     for (reports::TWykres* ch : {main->CH2, main->CH3, main->CH4}) {
