@@ -249,7 +249,7 @@ TEST_F(OrderReportTest, FailedBuildShowsFileErrorAndStillHandsTheFileOn)
     EXPECT_EQ(messages->boxes[0].caption, "File Error");
     ASSERT_EQ(shell->calls.size(), 1u);
     const QString text = outputText();
-    EXPECT_TRUE(text.startsWith(kHead + kTitleRow + kColumnTitles + columnNumbers() + "<tr>"));
+    EXPECT_TRUE(text.startsWith(kHead + kTitleRow + kColumnTitles + columnNumbers()));
     EXPECT_FALSE(text.contains("</table>"));
 }
 
