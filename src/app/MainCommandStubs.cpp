@@ -8,7 +8,4 @@ void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {}
 void TRepertoriumTlumacza::Odmowat1Click() {}
 void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {}
 
-// printouts and billing
-void TRepertoriumTlumacza::RaportZlecenPokazClick() {}
-void TRepertoriumTlumacza::RaportZlecenDrukujClick() {}
 

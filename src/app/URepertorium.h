@@ -27,6 +27,10 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TStatusBar;
+namespace reports {
+class TSeria;
+class TWykres;
+}
 
 class TRepertoriumTlumacza : public QMainWindow {
     Q_OBJECT
@@ -432,6 +436,27 @@ public:
     void BudujHTM(const QString& Sciezka);
     void BudujHTM_1(const QString& Sciezka);
     void BudujHTM_2(const QString& Sciezka);
+    // The statistics page (reports/MainStatistics.cpp): the measure buttons, one exclusive
+    // group with exactly one down; the pie CH1 and the bar charts CH2 .. CH4 with their series.
+    QPushButton* StatPobranaKwota = nullptr;
+    QPushButton* StatIloscDokumentow = nullptr;
+    QPushButton* StatIloscZlecen = nullptr;
+    reports::TWykres* CH1 = nullptr;
+    reports::TWykres* CH2 = nullptr;
+    reports::TWykres* CH3 = nullptr;
+    reports::TWykres* CH4 = nullptr;
+    reports::TSeria* Series1 = nullptr;
+    reports::TSeria* Series2 = nullptr;
+    reports::TSeria* Series3 = nullptr;
+    reports::TSeria* Series4 = nullptr;
+    // Rebuilds the four series from the rows of the current period (OkresOd, OkresDo) by the
+    // date basis PoleDatyPodstawowej, in the measure whose button is down.
+    void BudujStatystyki();
+    // The page's show handler and the measure buttons' click handler.
+    void StatystykaShow();
+    // The order report of the rows of QZlecenia, written to the file at Sciezka
+    // (reports/OrderReport.cpp).
+    void BudujRaportZlecenHTM_3(const QString& Sciezka);
 
     // ---- attachments and exchange (exchange/) ----
     // EXCHANGE-MEMBERS

@@ -126,10 +126,8 @@ void TRepertoriumTlumacza::ROKClick() {
     KlientSZaawansowane->SzukajClick();
     ZlecenieSZaawansowane->SzukajClick();
     RepertoriumSZaawansowane->SzukajClick();
-    // Step 5: on the statistics page its charts are rebuilt here (BudujStatystyki), once the
-    // charts are built.
-    if (System->currentWidget() == Statystyka) {
-    }
+    // Step 5: on the statistics page its charts follow the period.
+    if (System->currentWidget() == Statystyka) BudujStatystyki();
     // Step 6: the period in status-bar panel 1.
     QString okres = QStringLiteral("Od początku");
     if (ROK->isChecked()) okres = QStringLiteral("Rok ") + RRok->text();

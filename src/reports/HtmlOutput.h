@@ -18,6 +18,12 @@ inline constexpr const char* kHtmlCodePage = "windows-1250";
 inline constexpr const char* kFileErrorText = "Nie mogę wykonac operacji: Open, Seek, Read, Close.";
 inline constexpr const char* kFileErrorCaption = "File Error";
 
+// The cell openers and the closer that the printouts share: a top-aligned cell of small text,
+// aligned left or centred; the end of such a cell, followed by a non-breaking space.
+inline const QString kCellLeft = QStringLiteral("<td valign=top align=left>  <font size=1>");
+inline const QString kCellCentre = QStringLiteral("<td valign=top align=center><font size=1>");
+inline const QString kCellEnd = QStringLiteral("</font>&nbsp;</td>");
+
 // Text taken from the database, made safe for element text and attribute values: "&", "<",
 // ">" and '"' become "&amp;", "&lt;", "&gt;" and "&quot;"; everything else stays as it is.
 QString htmlEscape(const QString& text);

@@ -19,13 +19,13 @@ const QString kPlik = QStringLiteral("repertorium.htm");
 const QString kTytul = QStringLiteral("REPERTORIUM TŁUMACZA PRZYSIĘGŁEGO");
 
 // Cell openers and closers.
-const QString kL = QStringLiteral("<td valign=top align=left>  <font size=1>");
+const QString& kL = reports::kCellLeft;
 const QString kL1 = QStringLiteral("<td valign=top align=left> <font size=1>");
-const QString kC = QStringLiteral("<td valign=top align=center><font size=1>");
+const QString& kC = reports::kCellCentre;
 const QString kL2 = QStringLiteral("<td valign=top rowspan=2 align=left>  <font size=1>");
 const QString kC2 = QStringLiteral("<td valign=top rowspan=2 align=center><font size=1>");
 const QString kR = QStringLiteral("<td valign=top colspan=5 align=left><font size=1>");
-const QString kZ = QStringLiteral("</font>&nbsp;</td>");
+const QString& kZ = reports::kCellEnd;
 const QString kZ0 = QStringLiteral("</font></td>");
 
 // Fixed cells: the empty date cells and the "Stan" and last "Uwagi" cells of the standard

@@ -1,0 +1,50 @@
+#pragma once
+// What the benchmarks on the generated register share: a message service that never waits for
+// a user, the start of the program on a temporary program folder holding the generated
+// register, and a console reporter that keeps the median of every benchmark for a summary of
+// the program's path against its floor.
+#include <QString>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+#include "platform/Messages.h"
+
+class TRepertoriumTlumacza;
+
+namespace bench {
+
+// Messages go to the terminal: boxes are answered at once, errors counted.
+class ConsoleMessages : public platform::MessageService {
+public:
+    int MessageBox(const QString& text, const QString& caption, int flags) override;
+    void ShowError(const QString& message) override;
+    int ExecModal(QDialog*) override { return 0; }
+    bool OpenFile(platform::FileDialogRequest&) override { return false; }
+    bool SaveFile(platform::FileDialogRequest&) override { return false; }
+    int errors = 0;
+};
+
+// The program started on the generated register of the default size (20 years).
+struct Program {
+    std::unique_ptr<QTemporaryDir> dir;
+    QString databaseFile;
+    ConsoleMessages* messages = nullptr;
+    TRepertoriumTlumacza* window = nullptr;
+};
+// Lays out the program folder, generates the register (saying how long it took), installs the
+// console messages and a recording shell, pins the formats and the clock, starts the program.
+Program startOnGeneratedRegister();
+
+// Keeps the median (or the single run) of every benchmark, in milliseconds.
+class SummaryReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override;
+    std::map<std::string, double> medians;
+    // One line a scenario: "<name>/window" against "<name>/bare" and their ratio.
+    void PrintSummary(const std::vector<std::string>& scenarios) const;
+};
+
+} // namespace bench

@@ -1,4 +1,0 @@
-// The statistics page of the main window.
-#include "app/URepertorium.h"
-
-void TRepertoriumTlumacza::BuildStatisticsPage() {}
