@@ -23,16 +23,12 @@ const QString& kZ = reports::kCellEnd;
 const char* const kTytulyKolumn[] = {"Lp.", "Zlecenie", "Rok", "Zleceniodawca", "Adres", "NIP / Regon",
                                      "Przyjęto", "Wydano", "Pobrano", "Fakt/Rach"};
 
-// The walk over the list: from its first row to its last, each row in turn the current one;
+// The walk over the list: from its first row to its last, each row in turn the current one
+// (without the work of a move to each row; the list's followers see only where it ends);
 // `wiersz` gets the row's number from 1. The list is left on its last row.
 void przejdzListe(platform::TQuery& q, const std::function<void(int)>& wiersz)
 {
-    int n = 0;
-    q.First();
-    while (!q.Eof()) {
-        wiersz(++n);
-        q.Next();
-    }
+    q.ForEachRow([&](int row) { wiersz(row + 1); });
 }
 
 void wierszZlecenia(HtmlWriter& out, const TRepertoriumTlumacza& w, const platform::TQuery& q, int n)
