@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <functional>
 #include "app/UInformacje.h"
+#include "app/StartupSafety.h"
 #include "app/URepertorium.h"
 #include "app/UShortInfo.h"
 #include "app/UStarter.h"
@@ -49,8 +50,13 @@ void create(T*& global, QWidget* owner, const std::function<void()>& step) {
 } // namespace
 
 QWidget* StartUp(bool splash) {
+    // One running program per program folder: a second one ends here, touching nothing.
+    if (!lockProgramFolder()) return nullptr;
+
     // Step 2: the main window first; loading it opens the database, then FormCreate runs.
     RepertoriumTlumacza = new TRepertoriumTlumacza();
+    // What an interrupted earlier run left behind, before any list shows the register.
+    cleanUpInterruptedRun();
     QWidget* owner = RepertoriumTlumacza;
 
     // Steps 3 and 4: the splash window over the creation of every dialog window.
@@ -112,11 +118,12 @@ void DestroyWindows() {
     platform::ActivationTracker::instance().unwatch();
     delete RepertoriumTlumacza;
     RepertoriumTlumacza = nullptr;
+    unlockProgramFolder();
 }
 
 int Run(bool loop) {
     try {
-        StartUp(loop);
+        if (!StartUp(loop)) return 0;
         platform::ActivationTracker::instance().ensureFirstActivation();
         // Step 6.
         if (loop) QApplication::exec();
