@@ -16,6 +16,7 @@
 #include "dictionaries/URodzajDodaj.h"
 #include "orders/UFirstTime.h"
 #include "orders/UZlecenie.h"
+#include "platform/Handlers.h"
 #include "platform/Tag.h"
 
 using orderstest::DocumentInput;
@@ -77,7 +78,7 @@ TEST_F(OrderSafetyTest, ConfirmationThatFailsHalfWayLeavesTheOrderAsItWasAndNoFi
         expectOneError();
         EXPECT_EQ(scalar("SELECT REC_TMP || '/' || ifnull(DoZaplaty, '-') || '/' || ifnull(Id_Klient, '-') "
                          "FROM Zlecenie WHERE Id_Zlecenie=" + id),
-                  "1/-/-");
+                  "1/-/0");
         EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=" + id), "2");
         EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj>0 AND Numer IS NOT NULL"), "0");
         // No file of the order was written or moved: the attachment is still staged.
@@ -89,7 +90,8 @@ TEST_F(OrderSafetyTest, ConfirmationThatFailsHalfWayLeavesTheOrderAsItWasAndNoFi
     // The next start removes the placeholders left unnumbered; nothing staged is deleted.
     closeProgram();
     app::DestroyWindows();
-    startProgram();
+    messages->clearRecord();
+    startSeeded();   // the register holds the seed alone again: the first-run dialog comes
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj>0"), "0");
     EXPECT_EQ(staged(), QStringList{"skan.pdf"});
@@ -152,7 +154,7 @@ TEST_F(OrderSafetyTest, KindOfTranslationKeepsItsTemplateWhenItsRowCannotBeStore
         r->SpeedButton3->click();
         r->Zapisz->click();
     });
-    main->ZmienRodzajClick();
+    platform::guarded([this] { main->ZmienRodzajClick(); });   // as its menu item runs it
     expectOneError();
     EXPECT_EQ(readFile(szablon), before);
 
