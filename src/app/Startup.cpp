@@ -10,6 +10,7 @@
 #include <functional>
 #include "app/ProgramKey.h"
 #include "app/UInformacje.h"
+#include "app/StartupSafety.h"
 #include "app/URepertorium.h"
 #include "app/UShortInfo.h"
 #include "app/UStarter.h"
@@ -57,8 +58,13 @@ void create(T*& global, QWidget* owner, const std::function<void()>& step) {
 } // namespace
 
 QWidget* StartUp(bool splash) {
+    // One running program per program folder: a second one ends here, touching nothing.
+    if (!lockProgramFolder()) return nullptr;
+
     // Step 2: the main window first; loading it opens the database, then FormCreate runs.
     RepertoriumTlumacza = new TRepertoriumTlumacza();
+    // What an interrupted earlier run left behind, before any list shows the register.
+    cleanUpInterruptedRun();
     QWidget* owner = RepertoriumTlumacza;
 
     // Steps 3 and 4: the splash window over the creation of every dialog window.
@@ -120,6 +126,7 @@ void DestroyWindows() {
     platform::ActivationTracker::instance().unwatch();
     delete RepertoriumTlumacza;
     RepertoriumTlumacza = nullptr;
+    unlockProgramFolder();
 }
 
 QString KeepDamagedRegistry() {
@@ -192,7 +199,7 @@ int Run(bool loop) {
     try {
         if (!SettingsLetTheProgramStart())
             return 1;
-        StartUp(loop);
+        if (!StartUp(loop)) return 0;
         platform::ActivationTracker::instance().ensureFirstActivation();
         // Step 6.
         if (loop) QApplication::exec();

@@ -7,6 +7,7 @@ namespace app {
 
 // Creates the main window and every dialog window as the program starts (the splash window
 // shown when `splash`); the main window is returned shown. Raises what the start-up raises.
+// Returns nullptr, having told the user, when another running program holds the program folder.
 QWidget* StartUp(bool splash);
 // Destroys every window still alive (the main window last).
 void DestroyWindows();

@@ -406,14 +406,27 @@ public:
     // The template of a written entry: its own template file when one is named and exists,
     // else Data/Szablony/<IdJezyk>.doc.
     QString SzablonWpisu(const QString& Szablon, int IdJezyk);
-    // Copies `Zrodlo` to Data/<Rok>/<Numer>-<Rok>.doc (replacing it); a failed copy is not
-    // reported: the entry then has no document.
-    void KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok);
-    // Empties the staging folder Data/TEMP/ of its plain, read-only and hidden files.
+    // Copies `Zrodlo` to Data/<Rok>/<Numer>-<Rok>.doc (replacing it). Returns success (false
+    // also when `Zrodlo` does not exist: the entry then has no document).
+    bool KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok);
+    // Empties the staging folder Data/TEMP/ of its plain, read-only and hidden files; folders in
+    // it (the recovery folders) stay with everything in them.
     void CzyscTEMP();
     // Creates the order folder Data/<Rok>/Z-<NumerZlecenia>-<Rok>/ and moves the staged plain
-    // files into it; a file that cannot be moved stays staged.
-    void PrzeniesZalaczniki(int NumerZlecenia, int Rok);
+    // files into it; a file that cannot be moved stays staged. Returns the names not moved.
+    QStringList PrzeniesZalaczniki(int NumerZlecenia, int Rok);
+    // An entry's document to be made once its order is stored: its template and its number.
+    struct PlikWpisu {
+        QString Zrodlo;
+        qint64 Numer = 0;
+    };
+    // The files of an order whose rows are committed: the year folder, each entry's document
+    // (KopiujDokumentWpisu), the staged attachments moved into the order folder
+    // (PrzeniesZalaczniki). A document that cannot be written (its template exists) and an
+    // attachment that cannot be moved are named in one "Uwaga" box; such attachments are put
+    // into a recovery folder in Data/TEMP/ first, so that no later emptying deletes them.
+    // Nothing stored is changed.
+    void ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok);
     // Deletes a placeholder order with its entries and empties the staging folder.
     void UsunZlecenieTymczasowe(int IdZlecenia);
     // Packs an order and hands it to the mail tool (target "0") or saves it to the file named

@@ -432,12 +432,12 @@ void TRepertoriumTlumacza::ZmienRodzajClick() {
     s.Add(QStringLiteral("StawkaIlosc=") + sqlInt(wholeNumber(d->Ile)) + QLatin1Char(','));
     s.Add(QStringLiteral("StawkaZa=") + sqlText(d->Jednostka->text()));
     s.Add(QStringLiteral("WHERE id_jezyk=") + sqlInt(id));
+    SQL->ExecSQL(0);
 
-    // A chosen reference document replaces the template; a copy onto itself changes nothing.
+    // A chosen reference document replaces the template once the row is stored; a copy onto
+    // itself changes nothing.
     if (!d->DokumentReferencyjny->text().isEmpty())
         platform::CopyFile(d->DokumentReferencyjny->text(), szablonRodzaju(programFolder(), id), false);
-
-    SQL->ExecSQL(0);
     reopen(QJezyki);
 }
 

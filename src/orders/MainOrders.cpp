@@ -8,7 +8,6 @@
 #include "orders/Settings.h"
 #include "orders/UZlecenie.h"
 #include "platform/Clock.h"
-#include "platform/Files.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Tag.h"
@@ -77,67 +76,75 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
         return;
     }
 
-    // Confirmation. 1 and 2. The amount due, in whole grosze of the sum of the entries' fees,
-    // and the entries still open.
-    const TRozliczenieZlecenia rozliczenie = RozliczZlecenie(id);
-    const QString doZaplaty = data::sqlAmount(rozliczenie.DoZaplaty);
-    const int ile = rozliczenie.Otwarte;
+    // Confirmation: the order row, the amount due and the numbers of its entries are stored in
+    // one transaction, so the order is stored whole or not at all; the files follow once it is
+    // committed.
+    std::vector<PlikWpisu> dokumenty;
+    {
+        platform::TTransaction transaction;
 
-    // 3. The order row completed.
-    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-    platform::TStrings& update = SQL->Slot(0);
-    update.Clear();
-    update.Add(QStringLiteral("UPDATE Zlecenie"));
-    update.Add(QStringLiteral("SET Id_Klient=") + data::sqlInt(platform::StrToInt(z->id_klient->text())) +
-               QStringLiteral(", DataPrzyjecia=") + data::sqlDate(z->DataPrzyjecia->date()) +
-               QStringLiteral(", DataWydania=") + data::sqlDate(z->DataWydania->date()) + QStringLiteral(", REC_TMP=false,"));
-    update.Add(QStringLiteral("DoZaplaty=") + doZaplaty +
-               (ile < 1 ? QStringLiteral(",Zamkniete=true") : QStringLiteral(",Zamkniete=false")));
-    update.Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id));
-    SQL->ExecSQL(0);
+        // 1 and 2. The amount due, in whole grosze of the sum of the entries' fees, and the
+        // entries still open.
+        const TRozliczenieZlecenia rozliczenie = RozliczZlecenie(id);
+        const QString doZaplaty = data::sqlAmount(rozliczenie.DoZaplaty);
+        const int ile = rozliczenie.Otwarte;
 
-    // 4.
+        // 3. The order row completed.
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        platform::TStrings& update = SQL->Slot(0);
+        update.Clear();
+        update.Add(QStringLiteral("UPDATE Zlecenie"));
+        update.Add(QStringLiteral("SET Id_Klient=") + data::sqlInt(platform::StrToInt(z->id_klient->text())) +
+                   QStringLiteral(", DataPrzyjecia=") + data::sqlDate(z->DataPrzyjecia->date()) +
+                   QStringLiteral(", DataWydania=") + data::sqlDate(z->DataWydania->date()) +
+                   QStringLiteral(", REC_TMP=false,"));
+        update.Add(QStringLiteral("DoZaplaty=") + doZaplaty +
+                   (ile < 1 ? QStringLiteral(",Zamkniete=true") : QStringLiteral(",Zamkniete=false")));
+        update.Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id));
+        SQL->ExecSQL(0);
+
+        // 6. Every entry, in id order, gets its numbers; its document is made after the commit.
+        qint64 numerRep = 0, numerAll = 0;
+        NumeryRepertorium(rok, numerRep, numerAll);
+        ASK->Close();
+        ASK->SQL.Clear();
+        ASK->SQL.Add(QStringLiteral("SELECT r.id_repertorium, j.skrot, j.id_jezyk, j.DokumentReferencyjny,"));
+        ASK->SQL.Add(QStringLiteral("r.Szablon"));
+        ASK->SQL.Add(QStringLiteral("FROM Repertorium r, Jezyk j"));
+        ASK->SQL.Add(QStringLiteral("WHERE r.Id_jezyk = j.Id_jezyk"));
+        ASK->SQL.Add(QStringLiteral("AND r.id_zlecenie=") + data::sqlInt(id));
+        ASK->SQL.Add(QStringLiteral("ORDER BY r.id_repertorium"));
+        ASK->Open();
+        for (ASK->First(); !ASK->Eof(); ASK->Next()) {
+            dokumenty.push_back({SzablonWpisu(ASK->FieldByName(QStringLiteral("Szablon")).AsString(),
+                                              ASK->FieldByName(QStringLiteral("id_jezyk")).AsInteger()),
+                                 numerRep});
+            SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+            SQL->Slot(0).Clear();
+            SQL->Slot(0).Add(QStringLiteral("UPDATE Repertorium"));
+            SQL->Slot(0).Add(QStringLiteral("SET rok=") + data::sqlInt(rok) + QStringLiteral(", numer=") +
+                             data::sqlInt(numerRep) + QStringLiteral(", numerall=") + data::sqlInt(numerAll));
+            SQL->Slot(0).Add(QStringLiteral("WHERE id_repertorium=") +
+                             data::sqlInt(ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger()));
+            SQL->ExecSQL(0);
+            ++numerRep;
+            ++numerAll;
+        }
+        ASK->Close();
+        transaction.Commit();
+    }
+
+    // 5, 7 and 8. The year folder, the entries' documents, the attachments in the order's
+    // folder: at once, so that nothing that may fail comes between the commit and the files.
+    ZapiszPlikiZlecenia(dokumenty, numer, rok);
+
+    // 4. The lists.
     QZlecenia->Close();
     QZlecenia->Open();
     QKlient->Close();
     QKlient->Open();
-
-    // 5. The year folder; one that exists, or cannot be made, is not reported.
-    platform::CreateDir(path + QStringLiteral("Data/") + QString::number(rok));
-
-    // 6 and 7. Every entry, in id order, gets its numbers and its document.
-    qint64 numerRep = 0, numerAll = 0;
-    NumeryRepertorium(rok, numerRep, numerAll);
-    ASK->Close();
-    ASK->SQL.Clear();
-    ASK->SQL.Add(QStringLiteral("SELECT r.id_repertorium, j.skrot, j.id_jezyk, j.DokumentReferencyjny,"));
-    ASK->SQL.Add(QStringLiteral("r.Szablon"));
-    ASK->SQL.Add(QStringLiteral("FROM Repertorium r, Jezyk j"));
-    ASK->SQL.Add(QStringLiteral("WHERE r.Id_jezyk = j.Id_jezyk"));
-    ASK->SQL.Add(QStringLiteral("AND r.id_zlecenie=") + data::sqlInt(id));
-    ASK->SQL.Add(QStringLiteral("ORDER BY r.id_repertorium"));
-    ASK->Open();
-    for (ASK->First(); !ASK->Eof(); ASK->Next()) {
-        KopiujDokumentWpisu(SzablonWpisu(ASK->FieldByName(QStringLiteral("Szablon")).AsString(),
-                                         ASK->FieldByName(QStringLiteral("id_jezyk")).AsInteger()),
-                            numerRep, rok);
-        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-        SQL->Slot(0).Clear();
-        SQL->Slot(0).Add(QStringLiteral("UPDATE Repertorium"));
-        SQL->Slot(0).Add(QStringLiteral("SET rok=") + data::sqlInt(rok) + QStringLiteral(", numer=") +
-                         data::sqlInt(numerRep) + QStringLiteral(", numerall=") + data::sqlInt(numerAll));
-        SQL->Slot(0).Add(QStringLiteral("WHERE id_repertorium=") +
-                         data::sqlInt(ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger()));
-        SQL->ExecSQL(0);
-        ++numerRep;
-        ++numerAll;
-    }
-    ASK->Close();
     QRepertorium->Close();
     QRepertorium->Open();
-
-    // 8. The attachments go into the order's folder.
-    PrzeniesZalaczniki(numer, rok);
 
     // 9.
     if (pdRepertorium) System->setCurrentWidget(Repertorium);

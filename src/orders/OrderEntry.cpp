@@ -4,8 +4,10 @@
 #include "data/SqlText.h"
 #include "orders/EntryPaths.h"
 #include "orders/Settings.h"
+#include "orders/Staging.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Services.h"
 
 namespace {
 
@@ -16,6 +18,12 @@ void setStatement(platform::TQuery* q, std::initializer_list<QString> lines) {
     q->Close();
     q->SQL.Clear();
     for (const QString& l : lines) q->SQL.Add(l);
+}
+
+QString folderZlecenia(const QString& path, int NumerZlecenia, int Rok) {
+    const QString rok = QString::number(Rok);
+    return path + QStringLiteral("Data/") + rok + QStringLiteral("/Z-") + QString::number(NumerZlecenia) +
+           QStringLiteral("-") + rok;
 }
 
 } // namespace
@@ -30,6 +38,9 @@ int TRepertoriumTlumacza::NastepnyNumerZlecenia(int Rok) {
 
 int TRepertoriumTlumacza::WstawZlecenieTymczasowe(int Numer, int Rok, const QDate& Dzis) {
     const QString dzis = data::sqlDate(Dzis);
+    // The row and its read-back in one transaction: a placeholder that cannot be read back is
+    // rolled back with whatever came with it.
+    platform::TTransaction transaction;
     SQL->DatabaseName = QStringLiteral("RepertoriumDB");
     SQL->Slot(1).Clear();
     SQL->Slot(1).Add(QStringLiteral("INSERT INTO Zlecenie (rodzaj,numer,rok,DataPrzyjecia,DataWydania,REC_DATA,REC_TMP) values (1,") +
@@ -45,15 +56,14 @@ int TRepertoriumTlumacza::WstawZlecenieTymczasowe(int Numer, int Rok, const QDat
         if (ASK->RecordCount() == 1) {
             const int id = ASK->FieldByName(QStringLiteral("id_zlecenie")).AsInteger();
             ASK->Close();
+            transaction.Commit();
             return id;
         }
     }
     const int found = ASK->RecordCount();
     ASK->Close();
-    // Nothing may stay behind that no list shows and nothing removes later.
-    SQL->Slot(2).Clear();
-    SQL->Slot(2).Add(QStringLiteral("DELETE FROM Zlecenie WHERE ") + which);
-    SQL->ExecSQL(2);
+    // Nothing may stay behind that no list shows and nothing removes later: the transaction is
+    // rolled back as the error leaves.
     throw platform::DatabaseError(
         QStringLiteral("Nie można odczytać nowego zlecenia %1-%2 (znaleziono wierszy: %3). Zlecenie zostało usunięte.")
             .arg(Numer)
@@ -77,8 +87,8 @@ QString TRepertoriumTlumacza::SzablonWpisu(const QString& Szablon, int IdJezyk) 
     return orders::programPath() + QStringLiteral("Data/Szablony/") + QString::number(IdJezyk) + QStringLiteral(".doc");
 }
 
-void TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok) {
-    platform::CopyFile(Zrodlo, DokumentWpisu(Numer, Rok), false);
+bool TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok) {
+    return platform::CopyFile(Zrodlo, DokumentWpisu(Numer, Rok), false);
 }
 
 void TRepertoriumTlumacza::CzyscTEMP() {
@@ -88,18 +98,51 @@ void TRepertoriumTlumacza::CzyscTEMP() {
         platform::DeleteFile(staging + rec.Name);
 }
 
-void TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok) {
+QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok) {
     const QString path = orders::programPath();
-    const QString rok = QString::number(Rok);
-    const QString folder = path + QStringLiteral("Data/") + rok + QStringLiteral("/Z-") +
-                           QString::number(NumerZlecenia) + QStringLiteral("-") + rok;
+    const QString folder = folderZlecenia(path, NumerZlecenia, Rok);
     platform::CreateDir(folder);
     const QString staging = path + QStringLiteral("Data/TEMP/");
+    QStringList notMoved;
     for (const platform::TSearchRec& rec : platform::FindFiles(staging, QStringLiteral("*.*"), platform::faArchive))
-        platform::MoveFile(staging + rec.Name, folder + QStringLiteral("/") + rec.Name);
+        if (!platform::MoveFile(staging + rec.Name, folder + QStringLiteral("/") + rec.Name)) notMoved << rec.Name;
+    return notMoved;
+}
+
+void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia,
+                                                int Rok) {
+    const QString path = orders::programPath();
+    // The year folder; one that exists, or cannot be made, is not reported.
+    platform::CreateDir(path + QStringLiteral("Data/") + QString::number(Rok));
+    // An entry whose template does not exist has no document, as ever; one whose document
+    // cannot be written is named.
+    QStringList documents;
+    for (const PlikWpisu& d : Dokumenty)
+        if (!KopiujDokumentWpisu(d.Zrodlo, d.Numer, Rok) && platform::FileExists(d.Zrodlo))
+            documents << DokumentWpisu(d.Numer, Rok);
+    const QStringList attachments = PrzeniesZalaczniki(NumerZlecenia, Rok);
+    if (documents.isEmpty() && attachments.isEmpty()) return;
+
+    QString text = QStringLiteral("Zlecenie %1-%2 zostało zapisane, lecz nie wszystkie jego pliki.").arg(NumerZlecenia).arg(Rok);
+    if (!documents.isEmpty())
+        text += QStringLiteral("\n\nNie można zapisać dokumentów wpisów:\n") + documents.join(QStringLiteral("\n"));
+    if (!attachments.isEmpty()) {
+        QStringList kept;
+        const QString folder = orders::moveToRecoveryFolder(attachments, &kept);
+        text += QStringLiteral("\n\nNie można przenieść do folderu ") + folderZlecenia(path, NumerZlecenia, Rok) +
+                QStringLiteral(" załączników:\n") + attachments.join(QStringLiteral("\n"));
+        if (!folder.isEmpty() && kept.size() < attachments.size())
+            text += QStringLiteral("\n\nZachowano je w folderze:\n") + folder;
+        if (!kept.isEmpty())
+            text += QStringLiteral("\n\nW folderze ") + orders::stagingPath() + QStringLiteral(" pozostały:\n") +
+                    kept.join(QStringLiteral("\n"));
+    }
+    platform::Services::messages().MessageBox(text, QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
+    // The entries and the order go together or not at all.
+    platform::TTransaction transaction;
     // 1. Its entries, in one statement.
     setStatement(ASK, {QStringLiteral("SELECT Count(*) as Ile FROM Repertorium"),
                        QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(IdZlecenia)});
@@ -117,6 +160,7 @@ void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
     SQL->Slot(2).Add(QStringLiteral("DELETE FROM Zlecenie"));
     SQL->Slot(2).Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(IdZlecenia));
     SQL->ExecSQL(2);
+    transaction.Commit();
     // 3.
     CzyscTEMP();
 }

@@ -216,7 +216,9 @@ void TFirstTime::OKClick() {
                                                : 0;
     const int year = platform::Date().year();
 
-    // 1. A seed stored by an earlier confirmation is replaced; a real entry never goes.
+    // 1. A seed stored by an earlier confirmation is replaced; a real entry never goes. The old
+    // seed goes only together with the new one coming.
+    platform::TTransaction transaction;
     m->ASK->Close();
     m->ASK->SQL.Clear();
     m->ASK->SQL.Add(QStringLiteral("SELECT id_repertorium, rodzaj, id_zlecenie FROM repertorium"));
@@ -241,6 +243,7 @@ void TFirstTime::OKClick() {
     insert.Add(QStringLiteral("VALUES (0,0,0,") + data::sqlInt(numerAll) + "," + data::sqlInt(numer) + "," +
                data::sqlInt(year) + ")");
     m->SQL->ExecSQL(1);
+    transaction.Commit();
 
     // 3.
     m_stored = true;

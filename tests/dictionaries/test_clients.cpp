@@ -234,11 +234,12 @@ TEST_F(ClientTest, ClientWithAnyOrderIsRefused) {
         {"placeholder", "Rodzaj, REC_TMP) VALUES (%1, 1, true)"},
     };
     std::vector<QString> ids;
+    // Inserted while the program runs: a placeholder found at start-up is removed.
+    start();
     for (const auto& o : orders) {
         ids.push_back(insertClient(QString::fromLatin1(o.first)));
         exec(QStringLiteral("INSERT INTO Zlecenie (Id_Klient, ") + QString::fromLatin1(o.second).arg(ids.back()));
     }
-    start();
     reopen(main->QKlient);
     for (size_t i = 0; i < orders.size(); ++i) {
         messages->clearRecord();

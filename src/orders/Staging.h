@@ -1,0 +1,19 @@
+#pragma once
+// The staging folder Data/TEMP/ of the program folder, where an order's attachments wait until
+// the order is stored, and the recovery folders beside them that no emptying of it touches.
+#include <QString>
+#include <QStringList>
+
+namespace orders {
+
+// Data/TEMP/ of the program folder, ending with "/".
+QString stagingPath();
+
+// Moves the named files of the staging folder into a new folder
+// Data/TEMP/odzyskane-<date and time>/. The staging folder is only ever emptied of files, so
+// the files in such a folder stay until the user takes them. Returns the folder (ending with
+// "/"), or "" when it could not be made; a file that cannot be moved stays where it was and is
+// named in `notMoved`.
+QString moveToRecoveryFolder(const QStringList& names, QStringList* notMoved = nullptr);
+
+} // namespace orders

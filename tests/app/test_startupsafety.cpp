@@ -1,0 +1,213 @@
+// A safe start: one running program per program folder, a lock left by a program that no
+// longer runs taken over, the staging folder kept after an unclean end, and the placeholders
+// of interrupted order entries removed.
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include "app/Startup.h"
+#include "app/StartupSafety.h"
+#include "app/URepertorium.h"
+#include "orders/UZlecenie.h"
+#include "platform/Registry.h"
+#include "support/AppFixture.h"
+
+using testsupport::AppFixture;
+
+namespace {
+
+class StartupSafetyTest : public AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        temp = programFolder + "Data/TEMP/";
+        lockFile = app::lockFilePath(programFolder);
+        // An entry of its own beside the seed: the first-run dialog stays away.
+        seedRegister();
+        exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll) VALUES (0, 1, 1, 2026, 1)");
+    }
+
+    void writeFile(const QString& path, const QByteArray& content) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    QByteArray readFile(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // Every file and folder under the program folder and the registry file, with its size and
+    // time of change.
+    QStringList snapshot() {
+        QStringList out;
+        for (const QString& root : {programFolder, QFileInfo(platform::registryFilePath()).absolutePath()}) {
+            QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo fi(it.next());
+                out << fi.filePath() + " " + QString::number(fi.size()) + " " +
+                           QString::number(fi.lastModified().toMSecsSinceEpoch());
+            }
+        }
+        out.sort();
+        return out;
+    }
+
+    // The lock file of a program that was killed: written by a process that has ended since.
+    void leaveLockOfADeadProgram() {
+        const pid_t child = fork();
+        if (child == 0) _exit(0);
+        ASSERT_GT(child, 0);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        QByteArray content;
+        {
+            QLockFile lock(lockFile);
+            ASSERT_TRUE(lock.tryLock(0));
+            content = readFile(lockFile);
+            lock.unlock();
+        }
+        const int end = content.indexOf('\n');
+        ASSERT_GT(end, 0);
+        writeFile(lockFile, QByteArray::number(child) + content.mid(end));
+    }
+
+    QStringList stagedFiles() { return QDir(temp).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    QStringList recoveryFolders() { return QDir(temp).entryList({"odzyskane-*"}, QDir::Dirs); }
+
+    QString temp, lockFile;
+};
+
+TEST_F(StartupSafetyTest, SecondStartOnALockedFolderSaysSoAndTouchesNothing) {
+    // Another copy of the program runs on this folder; something of its own is staged.
+    QLockFile other(lockFile);
+    ASSERT_TRUE(other.tryLock(0));
+    writeFile(temp + "skan.pdf", "staged by the other copy");
+    exec("INSERT INTO Zlecenie (Rodzaj, Numer, Rok, REC_TMP) VALUES (1, 1, 2026, 1)");
+    const QStringList before = snapshot();
+
+    EXPECT_EQ(app::StartUp(false), nullptr);
+    EXPECT_EQ(RepertoriumTlumacza, nullptr);
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_TRUE(messages->boxes[0].text.contains("Travenko jest już uruchomiony")) << messages->boxes[0].text.toStdString();
+    EXPECT_TRUE(messages->boxes[0].text.contains(programFolder));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "1");
+
+    // The entry of the program ends the same way, without an error box.
+    messages->clearRecord();
+    EXPECT_EQ(app::Run(false), 0);
+    EXPECT_EQ(messages->boxes.size(), 1u);
+    EXPECT_TRUE(messages->errors().isEmpty());
+    EXPECT_EQ(snapshot(), before);
+
+    // Once the other copy has ended, the program starts; its own end releases the folder.
+    other.unlock();
+    messages->clearRecord();
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_TRUE(messages->boxes.empty());
+    EXPECT_FALSE(QLockFile(lockFile).tryLock(0));
+    closeProgram();
+    app::DestroyWindows();
+    QLockFile after(lockFile);
+    EXPECT_TRUE(after.tryLock(0));
+}
+
+TEST_F(StartupSafetyTest, LockOfAProgramThatNoLongerRunsIsTakenOverAndItsStagedFilesKept) {
+    leaveLockOfADeadProgram();
+    writeFile(temp + "skan.pdf", "attachment of an order stored just before the end");
+    writeFile(temp + ".ukryty", "hidden");
+    writeFile(temp + "odzyskane-2026-12-01_08-00-00/stary.txt", "kept from an earlier recovery");
+
+    ASSERT_NE(startProgram(), nullptr);
+    // The lock is this program's now.
+    QLockFile probe(lockFile);
+    EXPECT_FALSE(probe.tryLock(0));
+    EXPECT_EQ(probe.error(), QLockFile::LockFailedError);
+
+    const QString folder = temp + "odzyskane-2026-12-15_10-00-00/";
+    EXPECT_EQ(recoveryFolders(), (QStringList{"odzyskane-2026-12-01_08-00-00", "odzyskane-2026-12-15_10-00-00"}));
+    EXPECT_TRUE(stagedFiles().isEmpty());
+    EXPECT_EQ(readFile(folder + "skan.pdf"), QByteArray("attachment of an order stored just before the end"));
+    EXPECT_EQ(readFile(folder + ".ukryty"), QByteArray("hidden"));
+    // The user is told once, where the files are.
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_TRUE(messages->boxes[0].text.contains(folder)) << messages->boxes[0].text.toStdString();
+    EXPECT_TRUE(messages->errors().isEmpty());
+
+    // The next order's emptying of the staging folder leaves the recovery folders alone, and
+    // its dialog does not list them.
+    int listed = -1;
+    messages->expectModal("TZlecenie", [&](QDialog* d) {
+        auto* z = static_cast<TZlecenie*>(d);
+        listed = z->LV->topLevelItemCount();
+        z->SpeedButton8->click();
+    });
+    main->findChild<QAction*>("FunkcjeNoweZlecenie")->trigger();
+    EXPECT_EQ(listed, 0);
+    EXPECT_EQ(readFile(folder + "skan.pdf"), QByteArray("attachment of an order stored just before the end"));
+    EXPECT_EQ(readFile(temp + "odzyskane-2026-12-01_08-00-00/stary.txt"), QByteArray("kept from an earlier recovery"));
+
+    // A clean end and a new start: nothing more to recover, nothing said.
+    closeProgram();
+    app::DestroyWindows();
+    messages->clearRecord();
+    writeFile(temp + "nowy.txt", "staged after a clean end");
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_TRUE(messages->boxes.empty());
+    EXPECT_EQ(stagedFiles(), QStringList{"nowy.txt"});
+    EXPECT_EQ(recoveryFolders().size(), 2);
+}
+
+TEST_F(StartupSafetyTest, InterruptedPlaceholdersAreRemovedOrdersWithNumberedEntriesNever) {
+    struct Order {
+        const char* what;
+        int recTmp;
+        QStringList entryNumbers;   // "" = an unnumbered entry
+        bool stays;
+    };
+    const Order orders[] = {
+        {"placeholder with two unnumbered entries", 1, {"", ""}, false},
+        {"placeholder without entries", 1, {}, false},
+        {"placeholder holding a numbered entry", 1, {"7", ""}, true},
+        {"confirmed order", 0, {"8", "9"}, true},
+        {"confirmed order with an unnumbered entry", 0, {""}, true},
+    };
+    int numer = 10;
+    std::vector<int> ids;
+    for (const Order& o : orders) {
+        exec(QString("INSERT INTO Zlecenie (Rodzaj, Numer, Rok, REC_TMP) VALUES (1, %1, 2026, %2)").arg(numer++).arg(o.recTmp));
+        ids.push_back(scalar("SELECT max(Id_Zlecenie) FROM Zlecenie").toInt());
+        for (const QString& n : o.entryNumbers)
+            exec(QString("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok) VALUES (%1, 1, %2, 2026)")
+                     .arg(ids.back())
+                     .arg(n.isEmpty() ? QString("NULL") : n));
+    }
+    // A clean end before: the staged files stay as they are.
+    writeFile(temp + "skan.pdf", "staged");
+
+    startProgram();
+    for (size_t i = 0; i < ids.size(); ++i) {
+        const QString id = QString::number(ids[i]);
+        EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE Id_Zlecenie=" + id), orders[i].stays ? "1" : "0")
+            << orders[i].what;
+        EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=" + id).toInt(),
+                  orders[i].stays ? orders[i].entryNumbers.size() : 0)
+            << orders[i].what;
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=0"), "2");   // the seed and the entry
+    EXPECT_EQ(stagedFiles(), QStringList{"skan.pdf"});
+    EXPECT_TRUE(messages->boxes.empty());
+    EXPECT_TRUE(messages->errors().isEmpty());
+}
+
+} // namespace
