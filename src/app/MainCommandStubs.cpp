@@ -7,12 +7,8 @@ void TRepertoriumTlumacza::IntegracjaKPiRClick() {}
 void TRepertoriumTlumacza::RodzajChange() {}
 
 // orders
-void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {}
-void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {}
-void TRepertoriumTlumacza::Odmowat1Click() {}
 void TRepertoriumTlumacza::ZmieDaneZleceniaClick() {}
 void TRepertoriumTlumacza::UsunZlecenieClick() {}
-void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {}
 void TRepertoriumTlumacza::ZZaplaconeClick() {}
 void TRepertoriumTlumacza::ZNieZaplaconeClick() {}
 void TRepertoriumTlumacza::ZaplataClick() {}

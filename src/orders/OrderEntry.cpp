@@ -1,5 +1,8 @@
 // The mechanics that every way into an order shares: numbers, the placeholder order, the
 // entry document copy, the staging folder and the order folder.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
 #include "orders/Settings.h"
@@ -27,12 +30,12 @@ int TRepertoriumTlumacza::NastepnyNumerZlecenia(int Rok) {
     return numer;
 }
 
-int TRepertoriumTlumacza::WstawZlecenieTymczasowe(int Numer, int Rok, const QDate& Dzis) {
+int TRepertoriumTlumacza::WstawZlecenieTymczasowe(int Numer, int Rok, const QDate& Dzis, int Rodzaj) {
     const QString dzis = data::sqlDate(Dzis);
     SQL->DatabaseName = QStringLiteral("RepertoriumDB");
     SQL->Slot(1).Clear();
-    SQL->Slot(1).Add(QStringLiteral("INSERT INTO Zlecenie (rodzaj,numer,rok,DataPrzyjecia,DataWydania,REC_DATA,REC_TMP) values (1,") +
-                     data::sqlInt(Numer) + "," + data::sqlInt(Rok) + "," + dzis + "," + dzis + "," + dzis + ",true);");
+    SQL->Slot(1).Add(QStringLiteral("INSERT INTO Zlecenie (rodzaj,numer,rok,DataPrzyjecia,DataWydania,REC_DATA,REC_TMP) values (") +
+                     data::sqlInt(Rodzaj) + "," + data::sqlInt(Numer) + "," + data::sqlInt(Rok) + "," + dzis + "," + dzis + "," + dzis + ",true);");
     SQL->ExecSQL(1);
 
     const QString which = QStringLiteral("numer=") + data::sqlInt(Numer) + QStringLiteral(" AND rok=") +
@@ -122,4 +125,20 @@ void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
     SQL->ExecSQL(2);
     // 3.
     CzyscTEMP();
+}
+
+void TRepertoriumTlumacza::KlientZlecenia(QLabel* id_klient, QLineEdit* NazwiskoImie, QLineEdit* Adres,
+                                          QLineEdit* Telefon) {
+    if (System->currentWidget() && System->currentWidget()->objectName() == QStringLiteral("Klienci")) {
+        auto field = [this](const char* name) { return QKlient->FieldByName(QString::fromLatin1(name)).AsString(); };
+        id_klient->setText(field("id_klient"));
+        NazwiskoImie->setText(field("Nazwisko"));
+        Adres->setText(field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") + field("Dom") +
+                       QStringLiteral(" ") + field("Lokal"));
+    } else {
+        NazwiskoImie->clear();
+        Adres->clear();
+        Telefon->clear();
+        id_klient->setText(QStringLiteral("?"));
+    }
 }

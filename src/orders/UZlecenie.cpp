@@ -17,6 +17,7 @@
 #include "data/SqlText.h"
 #include "dictionaries/USzukajKlienta.h"
 #include "orders/DateMaskEdit.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "orders/UDokumentDodaj.h"
 #include "platform/Files.h"
@@ -30,13 +31,6 @@ TZlecenie* Zlecenie = nullptr;
 
 namespace {
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text = QString()) {
     auto* e = new QLineEdit(text, parent);
     e->setObjectName(QString::fromLatin1(name));
@@ -44,13 +38,8 @@ QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text =
     return e;
 }
 
-QDateEdit* datePicker(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
-    d->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
-    d->setCalendarPopup(true);
-    return d;
+QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
+    return orders::dialogButton(parent, name, caption);
 }
 
 // Values of one document as the dialog writes them.
@@ -88,36 +77,24 @@ struct IdListsRelease {
 
 } // namespace
 
-TZlecenie::TZlecenie(QWidget* parent) : QDialog(parent) {
+TZlecenie::TZlecenie(QWidget* parent) : TOknoZleceniaZZalacznikami(parent) {
     setObjectName(QStringLiteral("TZlecenie"));
     setWindowTitle(QStringLiteral("Zlecenie"));
-    setModal(true);
 
     ASK = new platform::TQuery(this, QStringLiteral("ASK"));
     ASK->DatabaseName = QStringLiteral("RepertoriumDB");
     SQL = new platform::TUpdateSQL(this, QStringLiteral("SQL"));
     SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-    Open.Title = QStringLiteral("Wybierz załącznik");
-
     buildControls();
 
-    platform::on(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    platform::on(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
-    platform::on(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
-    platform::on(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
     platform::on(BDodaj, &QPushButton::clicked, this, [this] { BDodajClick(); });
     platform::on(BZmien, &QPushButton::clicked, this, [this] { BZmienClick(); });
     platform::on(BUsun, &QPushButton::clicked, this, [this] { BUsunClick(); });
-    platform::on(PDodaj, &QPushButton::clicked, this, [this] { PDodajClick(); });
-    platform::on(PUsun, &QPushButton::clicked, this, [this] { PUsunClick(); });
-    platform::on(PPokaz, &QPushButton::clicked, this, [this] { PPokazClick(); });
     platform::on(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
     platform::on(SpeedButton8, &QPushButton::clicked, this, [this] { SpeedButton8Click(); });
-    platform::on(LV, &QTreeWidget::itemSelectionChanged, this, [this] { LVSelectItem(); });
     platform::on(LV->model(), &QAbstractItemModel::rowsInserted, this, [this] { LVChange(); });
     platform::on(LV->model(), &QAbstractItemModel::rowsRemoved, this, [this] { LVChange(); });
     platform::on(LV->model(), &QAbstractItemModel::modelReset, this, [this] { LVChange(); });
-    LV->installEventFilter(this);
 }
 
 TZlecenie::~TZlecenie() {
@@ -127,44 +104,8 @@ TZlecenie::~TZlecenie() {
 void TZlecenie::buildControls() {
     auto* layout = new QVBoxLayout(this);
 
-    auto* czas = new QGroupBox(QStringLiteral("Czas realizacji"), this);
-    czas->setObjectName(QStringLiteral("CzasRealizacji"));
-    auto* czasGrid = new QGridLayout(czas);
-    DataPrzyjecia = datePicker(czas, "DataPrzyjecia");
-    DataWydania = datePicker(czas, "DataWydania");
-    SpeedButton1 = button(czas, "SpeedButton1", QStringLiteral("Jutro"));
-    SpeedButton2 = button(czas, "SpeedButton2", QStringLiteral("Pojutrze"));
-    SpeedButton9 = button(czas, "SpeedButton9", QStringLiteral("Później"));
-    czasGrid->addWidget(new QLabel(QStringLiteral("Data przyjęcia:"), czas), 0, 0);
-    czasGrid->addWidget(DataPrzyjecia, 0, 1);
-    czasGrid->addWidget(new QLabel(QStringLiteral("Data wydania:"), czas), 1, 0);
-    czasGrid->addWidget(DataWydania, 1, 1);
-    auto* shortcuts = new QHBoxLayout();
-    shortcuts->addWidget(SpeedButton1);
-    shortcuts->addWidget(SpeedButton2);
-    shortcuts->addWidget(SpeedButton9);
-    czasGrid->addLayout(shortcuts, 1, 2);
-    layout->addWidget(czas);
-
-    auto* klient = new QGroupBox(QStringLiteral("Klient"), this);
-    klient->setObjectName(QStringLiteral("Klient"));
-    auto* klientGrid = new QGridLayout(klient);
-    NazwiskoImie = readOnlyEdit(klient, "NazwiskoImie");
-    Adres = readOnlyEdit(klient, "Adres");
-    Telefon = readOnlyEdit(klient, "Telefon");
-    id_klient = new QLabel(QStringLiteral("?"), klient);
-    id_klient->setObjectName(QStringLiteral("id_klient"));
-    id_klient->setVisible(false);
-    SpeedButton3 = button(klient, "SpeedButton3", QStringLiteral("Wybierz klienta"));
-    klientGrid->addWidget(new QLabel(QStringLiteral("Nazwisko i imię:"), klient), 0, 0);
-    klientGrid->addWidget(NazwiskoImie, 0, 1);
-    klientGrid->addWidget(SpeedButton3, 0, 2);
-    klientGrid->addWidget(new QLabel(QStringLiteral("Adres:"), klient), 1, 0);
-    klientGrid->addWidget(Adres, 1, 1, 1, 2);
-    klientGrid->addWidget(new QLabel(QStringLiteral("Telefon:"), klient), 2, 0);
-    klientGrid->addWidget(Telefon, 2, 1);
-    klientGrid->addWidget(id_klient, 2, 2);
-    layout->addWidget(klient);
+    dodajDatyIKlienta(layout, QStringLiteral("Data przyjęcia:"), QStringLiteral("Data wydania:"),
+                      QStringLiteral("Później"), QStringLiteral("Adres:"), QStringLiteral("Telefon:"));
 
     auto* middle = new QHBoxLayout();
     auto* documents = new QVBoxLayout();
@@ -189,27 +130,7 @@ void TZlecenie::buildControls() {
     documents->addLayout(docButtons);
     middle->addLayout(documents, 3);
 
-    auto* attachments = new QVBoxLayout();
-    LV = new QTreeWidget(this);
-    LV->setObjectName(QStringLiteral("LV"));
-    LV->setColumnCount(1);
-    LV->setHeaderLabels({QStringLiteral("Załączniki")});
-    LV->setRootIsDecorated(false);
-    LV->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    attachments->addWidget(LV, 1);
-    auto* attButtons = new QHBoxLayout();
-    PDodaj = button(this, "PDodaj", QStringLiteral("Dodaj"));
-    PUsun = button(this, "PUsun", QStringLiteral("Usuń"));
-    PPokaz = button(this, "PPokaz", QStringLiteral("Pokaż"));
-    // The buttons take no focus, so pressing them does not leave the list.
-    for (QPushButton* b : {PDodaj, PUsun, PPokaz}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        attButtons->addWidget(b);
-    }
-    PUsun->setEnabled(false);
-    attachments->addLayout(attButtons);
+    QBoxLayout* attachments = zbudujZalaczniki(this);
     middle->addLayout(attachments, 2);
     layout->addLayout(middle, 1);
 
@@ -230,14 +151,9 @@ void TZlecenie::buildControls() {
     summaryRow->addWidget(SpeedButton8);
     layout->addWidget(summary);
 
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+    dodajOdp(layout);
     resize(760, 520);
 }
-
-QString TZlecenie::stagingFolder() const { return orders::programPath() + QStringLiteral("Data/TEMP/"); }
 
 void TZlecenie::reopenDocuments() {
     ASK->Close();
@@ -246,83 +162,7 @@ void TZlecenie::reopenDocuments() {
 
 // ---- attachments ----
 
-void TZlecenie::WyswietlTEMP(const QString& mask) {
-    LV->clear();
-    // Only plain files: a folder, or a read-only or hidden file, is not listed.
-    const auto entries = platform::FindFiles(platform::ExtractFilePath(mask), platform::ExtractFileName(mask),
-                                             platform::faArchive);
-    for (const platform::TSearchRec& rec : entries)
-        LV->addTopLevelItem(new QTreeWidgetItem(QStringList{rec.Name}));
-    LVChange();
-}
-
-void TZlecenie::PDodajClick() {
-    const QString staging = stagingFolder();
-    if (!Open.Execute()) return;
-    // A staged file of that name is replaced; the copy is writable, so it is listed and moved
-    // like any other even when the chosen file is read-only.
-    platform::CopyFile(Open.FileName, staging + platform::ExtractFileName(Open.FileName), false);
-    WyswietlTEMP(staging + QStringLiteral("*.*"));
-}
-
-void TZlecenie::PUsunClick() {
-    const QString staging = stagingFolder();
-    const QList<QTreeWidgetItem*> selected = LV->selectedItems();
-    if (selected.isEmpty()) return;
-    QTreeWidgetItem* item = selected.first();
-    platform::DeleteFile(staging + item->text(0));
-    WyswietlTEMP(staging + QStringLiteral("*.*"));
-}
-
-void TZlecenie::PPokazClick() {
-    const QString staging = stagingFolder();
-    const QList<QTreeWidgetItem*> selected = LV->selectedItems();
-    if (selected.isEmpty()) return;
-    QTreeWidgetItem* item = selected.first();
-    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), staging + item->text(0), QString(),
-                                             QString(), platform::SW_SHOWNORMAL);
-}
-
-void TZlecenie::LVSelectItem() {
-    const bool selected = !LV->selectedItems().isEmpty();
-    PUsun->setEnabled(selected);
-    PPokaz->setEnabled(selected);
-}
-
-void TZlecenie::LVEnter() { LVSelectItem(); }
-
-void TZlecenie::LVExit() {
-    PUsun->setEnabled(false);
-    PPokaz->setEnabled(false);
-}
-
 void TZlecenie::LVChange() { Zalacznikow->setText(QString::number(LV->topLevelItemCount())); }
-
-bool TZlecenie::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LV) {
-        if (event->type() == QEvent::FocusIn) platform::guarded([this] { LVEnter(); });
-        else if (event->type() == QEvent::FocusOut) platform::guarded([this] { LVExit(); });
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-// ---- client and dates ----
-
-void TZlecenie::SpeedButton3Click() {
-    SzukajKlienta->Odp->setText(QStringLiteral("0"));
-    platform::Services::messages().ExecModal(SzukajKlienta);
-    if (SzukajKlienta->Odp->text() != QStringLiteral("1")) return;
-    const platform::TQuery* q = SzukajKlienta->ASK;
-    auto field = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
-    id_klient->setText(field("id_klient"));
-    NazwiskoImie->setText(field("Nazwisko") + QStringLiteral(" ") + field("Imie"));
-    Adres->setText(field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") +
-                   field("Dom") + QStringLiteral(" ") + field("Lokal"));
-}
-
-void TZlecenie::SpeedButton1Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(1)); }
-void TZlecenie::SpeedButton2Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(2)); }
-void TZlecenie::SpeedButton9Click() { DataWydania->setDate(DataWydania->date().addDays(1)); }
 
 // ---- documents ----
 
@@ -463,11 +303,7 @@ void TZlecenie::SpeedButton7Click() {
         uwaga += QStringLiteral("\nWybierz klienta.");
     if (ASK->IsEmpty() && LV->topLevelItemCount() == 0)
         uwaga += QStringLiteral("\nWprowadź dokument, albo załącznik");
-    if (!uwaga.isEmpty()) {
-        platform::Services::messages().MessageBox(uwaga, QStringLiteral("Uwaga"),
-                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
-        return;
-    }
+    if (orders::pokazUwage(uwaga)) return;
     Odp->setText(orders::settingOn(QStringLiteral("WysylajZleceniePoWprowadzeniu")) ? QStringLiteral("2")
                                                                                    : QStringLiteral("1"));
     close();
@@ -476,19 +312,4 @@ void TZlecenie::SpeedButton7Click() {
 void TZlecenie::SpeedButton8Click() {
     Odp->setText(QStringLiteral("0"));
     close();
-}
-
-void TZlecenie::FormClose() {
-    const QString odp = Odp->text();
-    if (odp != QStringLiteral("1") && odp != QStringLiteral("2")) Odp->setText(QStringLiteral("0"));
-}
-
-void TZlecenie::closeEvent(QCloseEvent* event) {
-    platform::guarded([this] { FormClose(); });
-    QDialog::closeEvent(event);
-}
-
-void TZlecenie::done(int result) {
-    platform::guarded([this] { FormClose(); });
-    QDialog::done(result);
 }
