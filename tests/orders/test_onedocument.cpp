@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -262,7 +263,9 @@ TEST_F(OneDocumentOrderTest, ConfirmingIsRefusedUntilClientDocumentAndTotalAreGi
         QString refusal;
     };
     const std::vector<Case> cases = {
-        {"nothing", false, [](DocumentInput& d) { d = DocumentInput{"", "", 0, "", "", ""}; }, client + document},
+        {"nothing", false, [](DocumentInput& d) {
+             d.jezyk = d.kategoria = d.oznaczenie = d.instytucja = d.data = "";
+         }, client + document},
         {"no client", false, [](DocumentInput&) {}, client},
         {"no date", true, [](DocumentInput& d) { d.data = ""; }, document},
         {"no designation", true, [](DocumentInput& d) { d.oznaczenie = ""; }, document},
