@@ -395,11 +395,11 @@ public:
     // The next order number of the year: the largest number of the year plus 1 (1 in a year
     // without orders; placeholders left behind count).
     int NastepnyNumerZlecenia(int Rok);
-    // Inserts the placeholder order (kind 1, the number, the year, today as both dates and as
+    // Inserts the placeholder order (of the kind given, the number, the year, today as both dates and as
     // REC_DATA, REC_TMP true) and returns its id, read back by number, year and REC_TMP. When a
     // bounded number of reads never finds exactly one row, what was inserted is removed and
     // the platform error raised.
-    int WstawZlecenieTymczasowe(int Numer, int Rok, const QDate& Dzis);
+    int WstawZlecenieTymczasowe(int Numer, int Rok, const QDate& Dzis, int Rodzaj = 1);
     // The next register number of the year and the next running number (the numbering seed
     // row included in both maxima).
     void NumeryRepertorium(int Rok, qint64& Numer, qint64& NumerAll);
@@ -429,6 +429,9 @@ public:
     void ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok);
     // Deletes a placeholder order with its entries and empties the staging folder.
     void UsunZlecenieTymczasowe(int IdZlecenia);
+    // The client of a new order's dialog: the current client row's (the name without the first
+    // name) when the client page is the active page, else none ("?").
+    void KlientZlecenia(QLabel* id_klient, QLineEdit* NazwiskoImie, QLineEdit* Adres, QLineEdit* Telefon);
     // Packs an order and hands it to the mail tool (target "0") or saves it to the file named
     // by the target (exchange/MainExchange.cpp).
     void WysylkaZlecenia(int IdZlecenia, const QString& Cel);

@@ -250,6 +250,8 @@ void TRepertoriumTlumacza::BuildListPages() {
                                QStringLiteral("Usuń kryteria szukania"));
     QToolButton* kNoweZlecenie = stripButton(kStrip, row, "SpeedButton8", QStyle::SP_FileIcon,
                                              QStringLiteral("Nowe zlecenie"));
+    QToolButton* kNoweZlecenie1 = stripButton(kStrip, row, "SpeedButton14", QStyle::SP_FileLinkIcon,
+                                              QStringLiteral("Nowe zlecenie"));
     QToolButton* kNowyKlient = stripButton(kStrip, row, "SpeedButton10", QStyle::SP_FileDialogNewFolder,
                                            QStringLiteral("Nowy klient"));
     row->addStretch(1);
@@ -285,6 +287,8 @@ void TRepertoriumTlumacza::BuildListPages() {
                                QStringLiteral("Szukaj wg kryteriów"));
     SpeedButton4 = stripButton(zStrip, row, "SpeedButton4", QStyle::SP_DialogResetButton, QString());
     QToolButton* zNoweZlecenie = stripButton(zStrip, row, "SpeedButton7", QStyle::SP_FileIcon, QString());
+    QToolButton* zNoweZlecenie1 = stripButton(zStrip, row, "SpeedButton15", QStyle::SP_FileLinkIcon,
+                                              QStringLiteral("Nowe zlecenie"));
     row->addStretch(1);
     zLayout->addWidget(zStrip);
 
@@ -306,6 +310,8 @@ void TRepertoriumTlumacza::BuildListPages() {
 
     for (QToolButton* b : {kNoweZlecenie, zNoweZlecenie})
         platform::on(b, &QToolButton::clicked, this, [this] { FunkcjeNoweZlecenieClick(); });
+    for (QToolButton* b : {kNoweZlecenie1, zNoweZlecenie1})
+        platform::on(b, &QToolButton::clicked, this, [this] { FunkcjeNoweZlecenie1Click(); });
     platform::on(kNowyKlient, &QToolButton::clicked, this, [this] { FNowyKlientClick(); });
     platform::on(SpeedButton1, &QToolButton::clicked, this, [this] { SpeedButton1Click(); });
     platform::on(SpeedButton3, &QToolButton::clicked, this, [this] { SpeedButton3Click(); });

@@ -27,18 +27,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
     const int rok = dzis.year();
 
     // 2. The client of the current client row when started from the client page.
-    if (System->currentWidget() && System->currentWidget()->objectName() == QStringLiteral("Klienci")) {
-        auto field = [this](const char* name) { return QKlient->FieldByName(QString::fromLatin1(name)).AsString(); };
-        z->id_klient->setText(field("id_klient"));
-        z->NazwiskoImie->setText(field("Nazwisko"));
-        z->Adres->setText(field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") +
-                          field("Dom") + QStringLiteral(" ") + field("Lokal"));
-    } else {
-        z->NazwiskoImie->clear();
-        z->Adres->clear();
-        z->Telefon->clear();
-        z->id_klient->setText(QStringLiteral("?"));
-    }
+    KlientZlecenia(z->id_klient, z->NazwiskoImie, z->Adres, z->Telefon);
 
     // 3 and 4. The number, and the placeholder order.
     const int numer = NastepnyNumerZlecenia(rok);

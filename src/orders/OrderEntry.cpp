@@ -1,5 +1,8 @@
 // The mechanics that every way into an order shares: numbers, the placeholder order, the
 // entry document copy, the staging folder and the order folder.
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
 #include "orders/EntryPaths.h"
@@ -36,15 +39,15 @@ int TRepertoriumTlumacza::NastepnyNumerZlecenia(int Rok) {
     return numer;
 }
 
-int TRepertoriumTlumacza::WstawZlecenieTymczasowe(int Numer, int Rok, const QDate& Dzis) {
+int TRepertoriumTlumacza::WstawZlecenieTymczasowe(int Numer, int Rok, const QDate& Dzis, int Rodzaj) {
     const QString dzis = data::sqlDate(Dzis);
     // The row and its read-back in one transaction: a placeholder that cannot be read back is
     // rolled back with whatever came with it.
     platform::TTransaction transaction;
     SQL->DatabaseName = QStringLiteral("RepertoriumDB");
     SQL->Slot(1).Clear();
-    SQL->Slot(1).Add(QStringLiteral("INSERT INTO Zlecenie (rodzaj,numer,rok,DataPrzyjecia,DataWydania,REC_DATA,REC_TMP) values (1,") +
-                     data::sqlInt(Numer) + "," + data::sqlInt(Rok) + "," + dzis + "," + dzis + "," + dzis + ",true);");
+    SQL->Slot(1).Add(QStringLiteral("INSERT INTO Zlecenie (rodzaj,numer,rok,DataPrzyjecia,DataWydania,REC_DATA,REC_TMP) values (") +
+                     data::sqlInt(Rodzaj) + "," + data::sqlInt(Numer) + "," + data::sqlInt(Rok) + "," + dzis + "," + dzis + "," + dzis + ",true);");
     SQL->ExecSQL(1);
 
     const QString which = QStringLiteral("numer=") + data::sqlInt(Numer) + QStringLiteral(" AND rok=") +
@@ -185,4 +188,20 @@ TRepertoriumTlumacza::TRozliczenieZlecenia TRepertoriumTlumacza::RozliczZlecenie
 
 QString TRepertoriumTlumacza::DokumentWpisu(qint64 Numer, int Rok) {
     return orders::dokumentWpisu(orders::programPath(), QString::number(Numer), QString::number(Rok));
+}
+
+void TRepertoriumTlumacza::KlientZlecenia(QLabel* id_klient, QLineEdit* NazwiskoImie, QLineEdit* Adres,
+                                          QLineEdit* Telefon) {
+    if (System->currentWidget() && System->currentWidget()->objectName() == QStringLiteral("Klienci")) {
+        auto field = [this](const char* name) { return QKlient->FieldByName(QString::fromLatin1(name)).AsString(); };
+        id_klient->setText(field("id_klient"));
+        NazwiskoImie->setText(field("Nazwisko"));
+        Adres->setText(field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") + field("Dom") +
+                       QStringLiteral(" ") + field("Lokal"));
+    } else {
+        NazwiskoImie->clear();
+        Adres->clear();
+        Telefon->clear();
+        id_klient->setText(QStringLiteral("?"));
+    }
 }

@@ -12,7 +12,9 @@
 #include "app/URepertorium.h"
 #include "dictionaries/UNowaKategoria.h"
 #include "orders/DateMaskEdit.h"
+#include "orders/OrderFormParts.h"
 #include "orders/PricingPanel.h"
+#include "orders/PricingRows.h"
 #include "orders/Settings.h"
 #include "orders/Wycena.h"
 #include "platform/Errors.h"
@@ -53,13 +55,8 @@ TDokumentDodaj::TDokumentDodaj(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Dodaj dokument"));
     setModal(true);
 
-    ASK_Kategoria = new platform::TQuery(this, QStringLiteral("ASK_Kategoria"));
-    ASK_Kategoria->DatabaseName = QStringLiteral("RepertoriumDB");
-    ASK_Kategoria->SQL.Add(QStringLiteral("SELECT * FROM Kategoria"));
-    ASK_Kategoria->SQL.Add(QStringLiteral("ORDER BY Kategoria"));
-    ASK_Jezyk = new platform::TQuery(this, QStringLiteral("ASK_Jezyk"));
-    ASK_Jezyk->DatabaseName = QStringLiteral("RepertoriumDB");
-    ASK_Jezyk->SQL.Add(QStringLiteral("SELECT * FROM Jezyk"));
+    ASK_Kategoria = orders::zapytanieKategorii(this);
+    ASK_Jezyk = orders::zapytanieJezykow(this);
 
     OpenSzablon.DefaultExt = QStringLiteral("doc");
     OpenSzablon.Filter = QStringLiteral("Szablon (*.doc)|*.doc");
@@ -158,37 +155,17 @@ void TDokumentDodaj::buildControls() {
     // The pricing panel: an amount is a pair of edits for złote and grosze, then "PLN".
     WycenaGrupa = new QGroupBox(QStringLiteral("Wycena tłumaczenia: "), this);
     WycenaGrupa->setObjectName(QStringLiteral("WycenaGrupa"));
-    auto* pricing = new QGridLayout(WycenaGrupa);
-    int prow = 0;
-    QFont bold = font();
-    bold.setBold(true);
-    auto countRow = [&](const QString& label, QLineEdit*& e, const char* name) {
-        e = edit(WycenaGrupa, name, QStringLiteral("0"), 60);
-        pricing->addWidget(new QLabel(label, WycenaGrupa), prow, 0);
-        pricing->addWidget(e, prow, 1);
-        ++prow;
-    };
-    auto amountRow = [&](const QString& label, QLineEdit*& zl, const char* zlName, QLineEdit*& gr,
-                         const char* grName, bool strong) {
-        zl = edit(WycenaGrupa, zlName, QStringLiteral("0"), 60);
-        gr = edit(WycenaGrupa, grName, QStringLiteral("00"), 30);
-        auto* l = new QLabel(label, WycenaGrupa);
-        if (strong) l->setFont(bold);
-        pricing->addWidget(l, prow, 0);
-        pricing->addWidget(zl, prow, 1);
-        pricing->addWidget(new QLabel(QStringLiteral(","), WycenaGrupa), prow, 2);
-        pricing->addWidget(gr, prow, 3);
-        pricing->addWidget(new QLabel(QStringLiteral("PLN"), WycenaGrupa), prow, 4);
-        ++prow;
-    };
-    countRow(QStringLiteral("Dodatkowe egzemplarze:"), ZLDodEgzemplarzy, "ZLDodEgzemplarzy");
-    amountRow(QStringLiteral("Cena za dodatkowe egzemplarze:"), ZLEgzemplarzy, "ZLEgzemplarzy",
-              ZLEgzemplarzyGr, "ZLEgzemplarzyGr", false);
-    countRow(QStringLiteral("Liczba stron dokumentu:"), ZLStron, "ZLStron");
-    amountRow(QStringLiteral("Stawka za stronę:"), ZStawka, "ZStawka", ZStawkaGr, "ZStawkaGr", false);
-    amountRow(QStringLiteral("Wynagrodzenie za dokument:"), ZPWynagrodzenie, "ZPWynagrodzenie",
-              ZPWynagrodzenieGr, "ZPWynagrodzenieGr", true);
-    amountRow(QStringLiteral("Razem:"), ZRazem, "ZRazem", ZRazemGr, "ZRazemGr", true);
+    m_pricing = orders::buildPricingRows(WycenaGrupa, QStringLiteral("Cena za dodatkowe egzemplarze:"));
+    ZLDodEgzemplarzy = m_pricing.ZLDodEgzemplarzy;
+    ZLEgzemplarzy = m_pricing.ZLEgzemplarzy;
+    ZLEgzemplarzyGr = m_pricing.ZLEgzemplarzyGr;
+    ZLStron = m_pricing.ZLStron;
+    ZStawka = m_pricing.ZStawka;
+    ZStawkaGr = m_pricing.ZStawkaGr;
+    ZPWynagrodzenie = m_pricing.ZPWynagrodzenie;
+    ZPWynagrodzenieGr = m_pricing.ZPWynagrodzenieGr;
+    ZRazem = m_pricing.ZRazem;
+    ZRazemGr = m_pricing.ZRazemGr;
     WycenaGrupa->setVisible(false);
     layout->addWidget(WycenaGrupa);
     layout->addStretch(1);
@@ -322,46 +299,16 @@ void TDokumentDodaj::WycenaButtonClick() {
     orders::writeSetting(QStringLiteral("Wycena"), down);
 }
 
-TDokumentDodaj::Wycena TDokumentDodaj::CzytajWycene() const {
-    Wycena w;
-    w.strony = orders::readCount(ZLStron);
-    w.egzemplarze = qint64(orders::readCount(ZLDodEgzemplarzy)) + 1;
-    w.stawka = orders::readAmount(ZStawka, ZStawkaGr);
-    w.wynagrodzenie = orders::readAmount(ZPWynagrodzenie, ZPWynagrodzenieGr);
-    w.dodatkowe = orders::readAmount(ZLEgzemplarzy, ZLEgzemplarzyGr);
-    w.razem = orders::readAmount(ZRazem, ZRazemGr);
-    return w;
-}
+TDokumentDodaj::Wycena TDokumentDodaj::CzytajWycene() const { return orders::readPricing(m_pricing); }
 
 // ---- preparing the dialog ----
 
 void TDokumentDodaj::WypelnijKategorie(std::vector<int>& IdKategorii) {
     m_idKategorii = &IdKategorii;
-    Kategoria->clear();
-    IdKategorii.clear();
-    ASK_Kategoria->Close();
-    ASK_Kategoria->Open();
-    for (ASK_Kategoria->First(); !ASK_Kategoria->Eof(); ASK_Kategoria->Next()) {
-        Kategoria->addItem(ASK_Kategoria->FieldByName(QStringLiteral("Kategoria")).AsString());
-        IdKategorii.push_back(ASK_Kategoria->FieldByName(QStringLiteral("id_Kategoria")).AsInteger());
-    }
-    ASK_Kategoria->Close();
-    Kategoria->setCurrentIndex(-1);
+    orders::wypelnijKategorie(Kategoria, ASK_Kategoria, IdKategorii);
 }
 
-void TDokumentDodaj::WypelnijJezyki(std::vector<int>& IdJezykow) {
-    Jezyk->clear();
-    IdJezykow.clear();
-    ASK_Jezyk->Close();
-    ASK_Jezyk->Open();
-    for (ASK_Jezyk->First(); !ASK_Jezyk->Eof(); ASK_Jezyk->Next()) {
-        Jezyk->addItem(ASK_Jezyk->FieldByName(QStringLiteral("JezykSrc")).AsString() + QStringLiteral(" -> ") +
-                       ASK_Jezyk->FieldByName(QStringLiteral("JezykDest")).AsString());
-        IdJezykow.push_back(ASK_Jezyk->FieldByName(QStringLiteral("id_Jezyk")).AsInteger());
-    }
-    ASK_Jezyk->Close();
-    Jezyk->setCurrentIndex(-1);
-}
+void TDokumentDodaj::WypelnijJezyki(std::vector<int>& IdJezykow) { orders::wypelnijJezyki(Jezyk, ASK_Jezyk, IdJezykow); }
 
 void TDokumentDodaj::PrzygotujNowyDokument() {
     DokumentOznaczenie->clear();

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <functional>
 #include <vector>
+#include "orders/PricingPanel.h"
+#include "orders/PricingRows.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
 
@@ -95,19 +97,13 @@ public:
 
     // The priced fields read back after "1". A field that is not a whole number raises the
     // conversion error (only the total can be one, since no handler watches it).
-    struct Wycena {
-        int strony = 0;              // pages
-        qint64 egzemplarze = 1;      // extra copies plus 1
-        qint64 stawka = 0;           // rate per page, whole grosze
-        qint64 wynagrodzenie = 0;    // fee for the document
-        qint64 dodatkowe = 0;        // price of one extra copy
-        qint64 razem = 0;            // total
-    };
+    using Wycena = orders::PricedFields;
     Wycena CzytajWycene() const;
 
 private:
     bool allPricingFieldsAreNumbers() const;
     void buildControls();
+    orders::PricingEdits m_pricing;
     std::vector<int>* m_idKategorii = nullptr;   // the caller's category list
     std::vector<int> m_ownIdKategorii;           // used when no caller filled one
 };

@@ -17,7 +17,7 @@
 #include "data/SqlText.h"
 #include "dictionaries/USzukajKlienta.h"
 #include "orders/DateMaskEdit.h"
-#include "orders/OrderDialogParts.h"
+#include "orders/OrderFormParts.h"
 #include "orders/Settings.h"
 #include "orders/UDokumentDodaj.h"
 #include "platform/Files.h"
@@ -69,36 +69,24 @@ struct IdListsRelease {
 
 } // namespace
 
-TZlecenie::TZlecenie(QWidget* parent) : QDialog(parent) {
+TZlecenie::TZlecenie(QWidget* parent) : TOknoZleceniaZZalacznikami(parent) {
     setObjectName(QStringLiteral("TZlecenie"));
     setWindowTitle(QStringLiteral("Zlecenie"));
-    setModal(true);
 
     ASK = new platform::TQuery(this, QStringLiteral("ASK"));
     ASK->DatabaseName = QStringLiteral("RepertoriumDB");
     SQL = new platform::TUpdateSQL(this, QStringLiteral("SQL"));
     SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-    Open.Title = QStringLiteral("Wybierz załącznik");
-
     buildControls();
 
-    platform::on(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
-    platform::on(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
-    platform::on(SpeedButton9, &QPushButton::clicked, this, [this] { SpeedButton9Click(); });
-    platform::on(SpeedButton3, &QPushButton::clicked, this, [this] { SpeedButton3Click(); });
     platform::on(BDodaj, &QPushButton::clicked, this, [this] { BDodajClick(); });
     platform::on(BZmien, &QPushButton::clicked, this, [this] { BZmienClick(); });
     platform::on(BUsun, &QPushButton::clicked, this, [this] { BUsunClick(); });
-    platform::on(PDodaj, &QPushButton::clicked, this, [this] { PDodajClick(); });
-    platform::on(PUsun, &QPushButton::clicked, this, [this] { PUsunClick(); });
-    platform::on(PPokaz, &QPushButton::clicked, this, [this] { PPokazClick(); });
     platform::on(SpeedButton7, &QPushButton::clicked, this, [this] { SpeedButton7Click(); });
     platform::on(SpeedButton8, &QPushButton::clicked, this, [this] { SpeedButton8Click(); });
-    platform::on(LV, &QTreeWidget::itemSelectionChanged, this, [this] { LVSelectItem(); });
     platform::on(LV->model(), &QAbstractItemModel::rowsInserted, this, [this] { LVChange(); });
     platform::on(LV->model(), &QAbstractItemModel::rowsRemoved, this, [this] { LVChange(); });
     platform::on(LV->model(), &QAbstractItemModel::modelReset, this, [this] { LVChange(); });
-    LV->installEventFilter(this);
 }
 
 TZlecenie::~TZlecenie() {
@@ -108,12 +96,8 @@ TZlecenie::~TZlecenie() {
 void TZlecenie::buildControls() {
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(orders::czasRealizacji(
-        this, {QStringLiteral("Data przyjęcia:"), QStringLiteral("Data wydania:"), QStringLiteral("Jutro"),
-               QStringLiteral("Pojutrze"), QStringLiteral("Później")}));
-    layout->addWidget(orders::grupaKlient(this, {QStringLiteral("Nazwisko i imię:"), QStringLiteral("Adres:"),
-                                                 QStringLiteral("Telefon:"), QStringLiteral("Wybierz klienta"),
-                                                 QString()}));
+    dodajDatyIKlienta(layout, QStringLiteral("Data przyjęcia:"), QStringLiteral("Data wydania:"),
+                      QStringLiteral("Później"), QStringLiteral("Adres:"), QStringLiteral("Telefon:"));
 
     auto* middle = new QHBoxLayout();
     auto* documents = new QVBoxLayout();
@@ -138,27 +122,7 @@ void TZlecenie::buildControls() {
     documents->addLayout(docButtons);
     middle->addLayout(documents, 3);
 
-    auto* attachments = new QVBoxLayout();
-    LV = new QTreeWidget(this);
-    LV->setObjectName(QStringLiteral("LV"));
-    LV->setColumnCount(1);
-    LV->setHeaderLabels({QStringLiteral("Załączniki")});
-    LV->setRootIsDecorated(false);
-    LV->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LV->setSelectionMode(QAbstractItemView::SingleSelection);
-    LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    attachments->addWidget(LV, 1);
-    auto* attButtons = new QHBoxLayout();
-    PDodaj = button(this, "PDodaj", QStringLiteral("Dodaj"));
-    PUsun = button(this, "PUsun", QStringLiteral("Usuń"));
-    PPokaz = button(this, "PPokaz", QStringLiteral("Pokaż"));
-    // The buttons take no focus, so pressing them does not leave the list.
-    for (QPushButton* b : {PDodaj, PUsun, PPokaz}) {
-        b->setFocusPolicy(Qt::NoFocus);
-        attButtons->addWidget(b);
-    }
-    PUsun->setEnabled(false);
-    attachments->addLayout(attButtons);
+    QBoxLayout* attachments = zbudujZalaczniki(this);
     middle->addLayout(attachments, 2);
     layout->addLayout(middle, 1);
 
@@ -179,14 +143,9 @@ void TZlecenie::buildControls() {
     summaryRow->addWidget(SpeedButton8);
     layout->addWidget(summary);
 
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+    dodajOdp(layout);
     resize(760, 520);
 }
-
-QString TZlecenie::stagingFolder() const { return orders::programPath() + QStringLiteral("Data/TEMP/"); }
 
 void TZlecenie::reopenDocuments() {
     ASK->Close();
@@ -195,79 +154,7 @@ void TZlecenie::reopenDocuments() {
 
 // ---- attachments ----
 
-void TZlecenie::WyswietlTEMP(const QString& mask) {
-    LV->clear();
-    // Only plain files: a folder, or a read-only or hidden file, is not listed.
-    const auto entries = platform::FindFiles(platform::ExtractFilePath(mask), platform::ExtractFileName(mask),
-                                             platform::faArchive);
-    for (const platform::TSearchRec& rec : entries)
-        LV->addTopLevelItem(new QTreeWidgetItem(QStringList{rec.Name}));
-    LVChange();
-}
-
-void TZlecenie::PDodajClick() {
-    const QString staging = stagingFolder();
-    if (!Open.Execute()) return;
-    // A staged file of that name is replaced; the copy is writable, so it is listed and moved
-    // like any other even when the chosen file is read-only.
-    platform::CopyFile(Open.FileName, staging + platform::ExtractFileName(Open.FileName), false);
-    WyswietlTEMP(staging + QStringLiteral("*.*"));
-}
-
-void TZlecenie::PUsunClick() {
-    const QString staging = stagingFolder();
-    const QList<QTreeWidgetItem*> selected = LV->selectedItems();
-    if (selected.isEmpty()) return;
-    QTreeWidgetItem* item = selected.first();
-    platform::DeleteFile(staging + item->text(0));
-    WyswietlTEMP(staging + QStringLiteral("*.*"));
-}
-
-void TZlecenie::PPokazClick() {
-    const QString staging = stagingFolder();
-    const QList<QTreeWidgetItem*> selected = LV->selectedItems();
-    if (selected.isEmpty()) return;
-    QTreeWidgetItem* item = selected.first();
-    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), staging + item->text(0), QString(),
-                                             QString(), platform::SW_SHOWNORMAL);
-}
-
-void TZlecenie::LVSelectItem() {
-    const bool selected = !LV->selectedItems().isEmpty();
-    PUsun->setEnabled(selected);
-    PPokaz->setEnabled(selected);
-}
-
-void TZlecenie::LVEnter() { LVSelectItem(); }
-
-void TZlecenie::LVExit() {
-    PUsun->setEnabled(false);
-    PPokaz->setEnabled(false);
-}
-
 void TZlecenie::LVChange() { Zalacznikow->setText(QString::number(LV->topLevelItemCount())); }
-
-bool TZlecenie::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == LV) {
-        if (event->type() == QEvent::FocusIn) platform::guarded([this] { LVEnter(); });
-        else if (event->type() == QEvent::FocusOut) platform::guarded([this] { LVExit(); });
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-// ---- client and dates ----
-
-void TZlecenie::SpeedButton3Click() {
-    const auto chosen = WybierzKlienta();
-    if (!chosen) return;
-    id_klient->setText(chosen->id);
-    NazwiskoImie->setText(chosen->nazwiskoImie);
-    Adres->setText(chosen->adres);
-}
-
-void TZlecenie::SpeedButton1Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(1)); }
-void TZlecenie::SpeedButton2Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(2)); }
-void TZlecenie::SpeedButton9Click() { DataWydania->setDate(DataWydania->date().addDays(1)); }
 
 // ---- documents ----
 
@@ -408,11 +295,7 @@ void TZlecenie::SpeedButton7Click() {
         uwaga += QStringLiteral("\nWybierz klienta.");
     if (ASK->IsEmpty() && LV->topLevelItemCount() == 0)
         uwaga += QStringLiteral("\nWprowadź dokument, albo załącznik");
-    if (!uwaga.isEmpty()) {
-        platform::Services::messages().MessageBox(uwaga, QStringLiteral("Uwaga"),
-                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
-        return;
-    }
+    if (orders::pokazUwage(uwaga)) return;
     Odp->setText(orders::settingOn(QStringLiteral("WysylajZleceniePoWprowadzeniu")) ? QStringLiteral("2")
                                                                                    : QStringLiteral("1"));
     close();
@@ -421,19 +304,4 @@ void TZlecenie::SpeedButton7Click() {
 void TZlecenie::SpeedButton8Click() {
     Odp->setText(QStringLiteral("0"));
     close();
-}
-
-void TZlecenie::FormClose() {
-    const QString odp = Odp->text();
-    if (odp != QStringLiteral("1") && odp != QStringLiteral("2")) Odp->setText(QStringLiteral("0"));
-}
-
-void TZlecenie::closeEvent(QCloseEvent* event) {
-    platform::guarded([this] { FormClose(); });
-    QDialog::closeEvent(event);
-}
-
-void TZlecenie::done(int result) {
-    platform::guarded([this] { FormClose(); });
-    QDialog::done(result);
 }

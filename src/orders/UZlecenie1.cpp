@@ -1,20 +1,256 @@
 #include "orders/UZlecenie1.h"
 
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
+#include "app/URepertorium.h"
+#include "dictionaries/UNowaKategoria.h"
+#include "orders/DateMaskEdit.h"
+#include "orders/OrderFormParts.h"
+#include "orders/Settings.h"
+#include "platform/Files.h"
+#include "platform/Handlers.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Tag.h"
 
 TZlecenie1* Zlecenie1 = nullptr;
 
-TZlecenie1::TZlecenie1(QWidget* parent) : QDialog(parent) {
+TZlecenie1::TZlecenie1(QWidget* parent) : TOknoZleceniaZZalacznikami(parent) {
     setObjectName(QStringLiteral("TZlecenie1"));
     setWindowTitle(QStringLiteral("Zlecenie1"));
-    auto* layout = new QVBoxLayout(this);
-    Odp = new QLabel(QStringLiteral("0"), this);
-    Odp->setObjectName(QStringLiteral("Odp"));
-    Odp->setVisible(false);
-    layout->addWidget(Odp);
+
+    ASK_Kategoria = orders::zapytanieKategorii(this);
+    ASK_Jezyk = orders::zapytanieJezykow(this);
+    OpenSzablon.DefaultExt = QStringLiteral("doc");
+    OpenSzablon.Filter = QStringLiteral("Szablon (*.doc)|*.doc");
+
+    buildControls();
+
+    platform::on(BNowaKategoria, &QPushButton::clicked, this, [this] { BNowaKategoriaClick(); });
+    platform::on(SzablonWybierz, &QPushButton::clicked, this, [this] { SzablonWybierzClick(); });
+    platform::on(SzablonUsun, &QPushButton::clicked, this, [this] { SzablonUsunClick(); });
+    // The pages and the rate recompute the fee, the copies and the fee the total.
+    for (QLineEdit* e : {ZLStron, ZStawka, ZStawkaGr})
+        platform::on(e, &QLineEdit::textChanged, this, [this] { ZLStronChange(); });
+    for (QLineEdit* e : {ZLDodEgzemplarzy, ZLEgzemplarzy, ZLEgzemplarzyGr, ZPWynagrodzenie, ZPWynagrodzenieGr})
+        platform::on(e, &QLineEdit::textChanged, this, [this] { ZLDodEgzemplarzyChange(); });
+    platform::on(WycenaButton, &QPushButton::clicked, this, [this] { WycenaButtonClick(); });
+    platform::on(ZlecenieDodaj, &QPushButton::clicked, this, [this] { ZlecenieDodajClick(); });
+    platform::on(ZlecenieAnuluj, &QPushButton::clicked, this, [this] { ZlecenieAnulujClick(); });
 }
 
 TZlecenie1::~TZlecenie1() {
     if (Zlecenie1 == this) Zlecenie1 = nullptr;
+}
+
+void TZlecenie1::buildControls() {
+    auto* layout = new QVBoxLayout(this);
+
+    dodajDatyIKlienta(layout, QStringLiteral("Data przyjęcia:"), QStringLiteral("Data wydania:"),
+                      QStringLiteral("Później"), QStringLiteral("Adres:"), QStringLiteral("Telefon:"));
+
+    auto* dokument = new QGroupBox(QStringLiteral("Dokument"), this);
+    dokument->setObjectName(QStringLiteral("Dokument"));
+    auto* columns = new QHBoxLayout(dokument);
+    auto* form = new QGridLayout();
+    columns->addLayout(form, 3);
+    int row = 0;
+    auto addRow = [&](const QString& label, QWidget* w, QWidget* extra = nullptr) {
+        form->addWidget(new QLabel(label, dokument), row, 0);
+        if (extra) {
+            auto* line = new QHBoxLayout();
+            line->addWidget(w, 1);
+            line->addWidget(extra);
+            form->addLayout(line, row, 1);
+        } else {
+            form->addWidget(w, row, 1);
+        }
+        ++row;
+    };
+    auto dropDown = [dokument](const char* name) {
+        auto* c = new QComboBox(dokument);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setEditable(false);
+        return c;
+    };
+    auto edit = [dokument](const char* name) {
+        auto* e = new QLineEdit(dokument);
+        e->setObjectName(QString::fromLatin1(name));
+        return e;
+    };
+    Czynnosc = dropDown("Czynnosc");
+    Czynnosc->addItems({QStringLiteral("Sporządzenie i poświadczenie"), QStringLiteral("Sprawdzenie i poświadczenie"),
+                        QStringLiteral("Sporządzenie poświadczonego odpisu"),
+                        QStringLiteral("Sprawdzenie i poświadczenie odpisu")});
+    Czynnosc->setCurrentIndex(0);
+    addRow(QStringLiteral("Czynność:"), Czynnosc);
+    Jezyk = dropDown("Jezyk");
+    addRow(QStringLiteral("Język dokumentu:"), Jezyk);
+    Kategoria = dropDown("Kategoria");
+    BNowaKategoria = orders::dialogButton(dokument, "BNowaKategoria", QStringLiteral("+"));
+    BNowaKategoria->setFixedWidth(28);
+    addRow(QStringLiteral("Kategoria dokumentu:"), Kategoria, BNowaKategoria);
+    DokumentOznaczenie = edit("DokumentOznaczenie");
+    addRow(QStringLiteral("Oznaczenie dokumentu:"), DokumentOznaczenie);
+    DokumentInstytucja = edit("DokumentInstytucja");
+    addRow(QStringLiteral("Instytucja wydająca:"), DokumentInstytucja);
+    DokumentData = new TDateMaskEdit(dokument, QStringLiteral("DokumentData"));
+    DokumentData->setFixedWidth(110);
+    addRow(QStringLiteral("Data wydania dokumentu:"), DokumentData);
+    DokumentUwagi = edit("DokumentUwagi");
+    addRow(QStringLiteral("Uwagi (rodzaj, forma,stan):"), DokumentUwagi);
+    SzablonWybierz = orders::dialogButton(dokument, "SzablonWybierz", QStringLiteral("..."));
+    SzablonWybierz->setToolTip(QStringLiteral("Wybierz"));
+    SzablonUsun = orders::dialogButton(dokument, "SzablonUsun", QStringLiteral("X"));
+    SzablonUsun->setToolTip(QStringLiteral("Usuń"));
+    Szablon = new QLabel(dokument);
+    Szablon->setObjectName(QStringLiteral("Szablon"));
+    Szablon->setWordWrap(true);
+    auto* templateLine = new QHBoxLayout();
+    templateLine->addWidget(Szablon, 1);
+    templateLine->addWidget(SzablonWybierz);
+    templateLine->addWidget(SzablonUsun);
+    form->addWidget(new QLabel(QStringLiteral("Indywidualny szablon:"), dokument), row, 0);
+    form->addLayout(templateLine, row, 1);
+
+    QBoxLayout* attachments = zbudujZalaczniki(dokument);
+    columns->addLayout(attachments, 2);
+    layout->addWidget(dokument);
+
+    WycenaGrupa = new QGroupBox(QStringLiteral("Wycena tłumaczenia"), this);
+    WycenaGrupa->setObjectName(QStringLiteral("WycenaGrupa"));
+    m_pricing = orders::buildPricingRows(WycenaGrupa, QStringLiteral("Cena za dodatkowy egzemplarz:"));
+    ZLDodEgzemplarzy = m_pricing.ZLDodEgzemplarzy;
+    ZLEgzemplarzy = m_pricing.ZLEgzemplarzy;
+    ZLEgzemplarzyGr = m_pricing.ZLEgzemplarzyGr;
+    ZLStron = m_pricing.ZLStron;
+    ZStawka = m_pricing.ZStawka;
+    ZStawkaGr = m_pricing.ZStawkaGr;
+    ZPWynagrodzenie = m_pricing.ZPWynagrodzenie;
+    ZPWynagrodzenieGr = m_pricing.ZPWynagrodzenieGr;
+    ZRazem = m_pricing.ZRazem;
+    ZRazemGr = m_pricing.ZRazemGr;
+    layout->addWidget(WycenaGrupa);
+    layout->addStretch(1);
+
+    auto* bottom = new QHBoxLayout();
+    WycenaButton = orders::dialogButton(this, "WycenaButton", QStringLiteral("Wycena..."));
+    WycenaButton->setCheckable(true);
+    WycenaButton->setChecked(true);
+    ZlecenieDodaj = orders::dialogButton(this, "ZlecenieDodaj", QStringLiteral("Wprowadź zlecenie"));
+    ZlecenieAnuluj = orders::dialogButton(this, "ZlecenieAnuluj", QStringLiteral("Anuluj"));
+    bottom->addWidget(WycenaButton);
+    bottom->addStretch(1);
+    bottom->addWidget(ZlecenieDodaj);
+    bottom->addWidget(ZlecenieAnuluj);
+    layout->addLayout(bottom);
+
+    dodajOdp(layout);
+    resize(651, 580);
+}
+
+// ---- document ----
+
+void TZlecenie1::BNowaKategoriaClick() {
+    RepertoriumTlumacza->NowaKategoriaClick();
+    if (!NowaKategoriaDokumentu || NowaKategoriaDokumentu->Odp->text() != QStringLiteral("1")) return;
+    // Box and the main window's id list are rebuilt together; the user chooses again.
+    orders::wypelnijKategorie(Kategoria, ASK_Kategoria, RepertoriumTlumacza->IdKategorii);
+}
+
+void TZlecenie1::SzablonWybierzClick() {
+    if (!OpenSzablon.Execute()) return;
+    Szablon->setText(OpenSzablon.FileName);
+}
+
+void TZlecenie1::SzablonUsunClick() {
+    Szablon->setText(QStringLiteral("Standardowy"));
+    OpenSzablon.FileName.clear();
+}
+
+// ---- pricing ----
+
+void TZlecenie1::UstawPole(QLineEdit* field, const QString& text) {
+    if (field == ZLStron || field == ZStawka || field == ZStawkaGr) {
+        platform::setTextAndCall(field, text, [this] { ZLStronChange(); });
+    } else if (field == ZRazem || field == ZRazemGr) {
+        field->setText(text);
+    } else {
+        platform::setTextAndCall(field, text, [this] { ZLDodEgzemplarzyChange(); });
+    }
+}
+
+void TZlecenie1::ZLStronChange() {
+    ZlecenieDodaj->setEnabled(orders::allPricingNumbers(m_pricing) || !WycenaButton->isChecked());
+    if (platform::tag(ZLStron) != 0) return;
+    const orders::AmountPair fee = ZlecenieDodaj->isEnabled() ? orders::feeOf(m_pricing)
+                                                              : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
+    // Writing the fee recomputes the total.
+    UstawPole(ZPWynagrodzenie, fee.zlote);
+    UstawPole(ZPWynagrodzenieGr, fee.grosze);
+}
+
+void TZlecenie1::ZLDodEgzemplarzyChange() {
+    ZlecenieDodaj->setEnabled(orders::allPricingNumbers(m_pricing));
+    if (platform::tag(ZLStron) != 0) return;
+    const orders::AmountPair total = ZlecenieDodaj->isEnabled()
+                                         ? orders::totalOf(m_pricing)
+                                         : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
+    ZRazem->setText(total.zlote);
+    ZRazemGr->setText(total.grosze);
+}
+
+void TZlecenie1::WycenaButtonClick() {
+    // 1. The group follows the switch.
+    const bool down = WycenaButton->isChecked();
+    WycenaGrupa->setVisible(down);
+    resize(width(), down ? 580 : 465);
+    // 2 to 4. Every turn clears the whole group without computing.
+    platform::setTag(ZLStron, 1);
+    platform::setTag(ZLDodEgzemplarzy, 1);
+    for (QLineEdit* e : m_pricing.all())
+        UstawPole(e, e == ZPWynagrodzenieGr || e == ZStawkaGr || e == ZLEgzemplarzyGr || e == ZRazemGr
+                         ? QStringLiteral("00")
+                         : QStringLiteral("0"));
+    platform::setTag(ZLStron, 0);
+    platform::setTag(ZLDodEgzemplarzy, 0);
+    ZlecenieDodaj->setEnabled(true);
+    // 5. Shared with the document dialog.
+    orders::writeSetting(QStringLiteral("Wycena"), down);
+}
+
+orders::PricedFields TZlecenie1::CzytajWycene() const { return orders::readPricing(m_pricing); }
+
+// ---- confirming and cancelling ----
+
+void TZlecenie1::ZlecenieDodajClick() {
+    QString uwaga;
+    if (platform::StrToIntDef(id_klient->text(), 0) == 0) uwaga += QStringLiteral("\nWybierz klienta.");
+    const bool opisany = !Jezyk->currentText().isEmpty() && !Kategoria->currentText().isEmpty() &&
+                         !DokumentOznaczenie->text().isEmpty() && !DokumentInstytucja->text().isEmpty() &&
+                         !DokumentData->IsBlank();
+    if (!opisany) uwaga += QStringLiteral("\nWypelnij wszystkie wymagane pola opisujące dokument.");
+    // A total typed over by hand is watched by no handler: one that cannot be stored is
+    // refused here, while the order can still be corrected.
+    if (!platform::parseWholeNumber(ZRazem->text()) || !platform::parseWholeNumber(ZRazemGr->text()))
+        uwaga += QStringLiteral("\nKwota Razem musi być liczbą całkowitą złotych i groszy.");
+    if (orders::pokazUwage(uwaga)) return;
+    Odp->setText(orders::settingOn(QStringLiteral("WysylajZleceniePoWprowadzeniu")) ? QStringLiteral("2")
+                                                                                   : QStringLiteral("1"));
+    close();
+}
+
+void TZlecenie1::ZlecenieAnulujClick() {
+    Odp->setText(QStringLiteral("0"));
+    close();
 }

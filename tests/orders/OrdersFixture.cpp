@@ -15,6 +15,7 @@
 #include "orders/UDokumentDodaj.h"
 #include "orders/UFirstTime.h"
 #include "orders/UZlecenie.h"
+#include "orders/UZlecenie1.h"
 
 namespace orderstest {
 
@@ -74,18 +75,20 @@ QByteArray OrdersFixture::readFile(const QString& path) {
 
 bool OrdersFixture::fileExists(const QString& path) { return QFileInfo(path).isFile(); }
 
-void OrdersFixture::pickClient(TZlecenie* z, const QString& namePrefix) {
+void OrdersFixture::pickClient(TZlecenie* z, const QString& namePrefix) { pickClient(z->SpeedButton3, namePrefix); }
+
+void OrdersFixture::pickClient(QPushButton* wybierzKlienta, const QString& namePrefix) {
     messages->expectModal("TSzukajKlienta", [namePrefix](QDialog* d) {
         auto* picker = static_cast<TSzukajKlienta*>(d);
         picker->KNazwa->clear();
         QTest::keyClicks(picker->KNazwa, namePrefix);
         picker->SpeedButton3->click();
     });
-    z->SpeedButton3->click();
+    wybierzKlienta->click();
 }
 
 // Types a text key by key (QTest types only ASCII keys; other letters come as typed input).
-static void typeInto(QLineEdit* e, const QString& text) {
+void typeInto(QLineEdit* e, const QString& text) {
     e->selectAll();
     if (text.isEmpty()) e->del();
     for (const QChar c : text) {
@@ -94,7 +97,9 @@ static void typeInto(QLineEdit* e, const QString& text) {
     }
 }
 
-void OrdersFixture::fillDocument(TDokumentDodaj* d, const DocumentInput& doc) {
+// The document dialog and the one-document order dialog name their document fields alike.
+template <typename Dialog>
+static void fillDocumentFields(testsupport::ScriptedMessages* messages, Dialog* d, const DocumentInput& doc) {
     d->Jezyk->setCurrentIndex(d->Jezyk->findText(doc.jezyk));
     d->Kategoria->setCurrentIndex(d->Kategoria->findText(doc.kategoria));
     d->Czynnosc->setCurrentIndex(doc.czynnosc);
@@ -115,6 +120,10 @@ void OrdersFixture::fillDocument(TDokumentDodaj* d, const DocumentInput& doc) {
     for (const auto& [edit, text] : fields)
         if (!text.isEmpty()) typeInto(edit, text);
 }
+
+void OrdersFixture::fillDocument(TDokumentDodaj* d, const DocumentInput& doc) { fillDocumentFields(messages, d, doc); }
+
+void OrdersFixture::fillDocument(TZlecenie1* d, const DocumentInput& doc) { fillDocumentFields(messages, d, doc); }
 
 void OrdersFixture::addDocument(TZlecenie* z, const DocumentInput& doc) {
     messages->expectModal("TDokumentDodaj", [this, doc](QDialog* d) {

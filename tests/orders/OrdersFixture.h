@@ -10,11 +10,18 @@
 
 class TDokumentDodaj;
 class TZlecenie;
+class TZlecenie1;
+
+class QLineEdit;
+class QPushButton;
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace orderstest {
+
+// Types a text key by key into an edit, replacing what it held.
+void typeInto(QLineEdit* e, const QString& text);
 
 // What the user types into the document dialog.
 struct DocumentInput {
@@ -47,8 +54,11 @@ protected:
 
     // Scripts for the nested dialogs; each queues its dialog and then clicks what opens it.
     void pickClient(TZlecenie* z, const QString& namePrefix);
+    // The same through any dialog's "Wybierz klienta" button.
+    void pickClient(QPushButton* wybierzKlienta, const QString& namePrefix);
     void addDocument(TZlecenie* z, const DocumentInput& doc);
     void fillDocument(TDokumentDodaj* d, const DocumentInput& doc);
+    void fillDocument(TZlecenie1* d, const DocumentInput& doc);
     void attach(TZlecenie* z, const QString& file);
 
     // Runs "&Nowe zlecenie" from its menu item, the order dialog driven by `script`.

@@ -1,0 +1,314 @@
+// The other ways into an order: one more document for an entered order, the one-document
+// order, the oral interpreting order and the refusal. Each writes what belongs together in one
+// transaction and touches files only after it is committed.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include "app/URepertorium.h"
+#include "data/SqlText.h"
+#include "orders/DateMaskEdit.h"
+#include "orders/OrderFormParts.h"
+#include "orders/Settings.h"
+#include "orders/UDokumentDodaj.h"
+#include "orders/UOdmowaZlecenia.h"
+#include "orders/UZlecenie1.h"
+#include "orders/UZlecenieUstne.h"
+#include "orders/Wycena.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Files.h"
+#include "platform/Handlers.h"
+#include "platform/Numbers.h"
+#include "platform/Services.h"
+#include "platform/Tag.h"
+
+namespace {
+
+void runStatement(platform::TUpdateSQL* sql, int slot, std::initializer_list<QString> lines) {
+    sql->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& s = sql->Slot(slot);
+    s.Clear();
+    for (const QString& l : lines) s.Add(l);
+    sql->ExecSQL(slot);
+}
+
+const int kUpdate = 0, kInsert = 1;
+
+// The id lists of the dialog's boxes are released when the command ends, whatever way it ends.
+struct IdListsRelease {
+    TRepertoriumTlumacza* m;
+    ~IdListsRelease() {
+        m->IdKategorii.clear();
+        m->IdJezykow.clear();
+    }
+};
+
+void reopen(std::initializer_list<platform::TQuery*> lists) {
+    for (platform::TQuery* q : lists) {
+        q->Close();
+        q->Open();
+    }
+}
+
+// The client and the two dates of a confirmed order, as its update sets them.
+QString klientIDaty(const TOknoZlecenia* z) {
+    return QStringLiteral("SET Id_Klient=") + data::sqlInt(platform::StrToInt(z->id_klient->text())) +
+           QStringLiteral(", DataPrzyjecia=") + data::sqlDate(z->DataPrzyjecia->date()) +
+           QStringLiteral(", DataWydania=") + data::sqlDate(z->DataWydania->date());
+}
+
+// A new order's dialog prepared up to its placeholder: today as both dates, the client, the
+// next order number of the year (shown in `numer` when the dialog has one) and the
+// placeholder order of the kind, whose id becomes the dialog's Tag. The year is fixed here for
+// the order number, the register number and every path.
+struct NoweZlecenie {
+    QDate dzis;
+    int rok = 0;
+    int numer = 0;
+    int id = 0;
+};
+
+NoweZlecenie przygotujZlecenie(TRepertoriumTlumacza* m, TOknoZlecenia* z, QLineEdit* numer, int rodzaj) {
+    NoweZlecenie n;
+    z->DataPrzyjecia->setDate(platform::Date());
+    z->DataWydania->setDate(z->DataPrzyjecia->date());
+    n.dzis = z->DataPrzyjecia->date();
+    n.rok = n.dzis.year();
+    m->KlientZlecenia(z->id_klient, z->NazwiskoImie, z->Adres, z->Telefon);
+    n.numer = m->NastepnyNumerZlecenia(n.rok);
+    if (numer) numer->setText(QString::number(n.numer) + QStringLiteral("-") + QString::number(n.rok));
+    n.id = m->WstawZlecenieTymczasowe(n.numer, n.rok, n.dzis, rodzaj);
+    platform::setTag(z, n.id);
+    return n;
+}
+
+// Shows the dialog with `Odp` "0"; an answer that does not confirm removes the placeholder.
+bool potwierdzone(TRepertoriumTlumacza* m, TOknoZlecenia* z, int id) {
+    z->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(z);
+    const QString odp = z->Odp->text();
+    if (odp == QStringLiteral("1") || odp == QStringLiteral("2")) return true;
+    m->UsunZlecenieTymczasowe(id);
+    return false;
+}
+
+} // namespace
+
+// "Dodaj dokument do zlecenia": one more written document for the current order of the orders
+// list, numbered in the order's year at once; the order is open again.
+void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
+    // Only a written order takes documents.
+    if (QZlecenia->IsEmpty() || QZlecenia->FieldByName(QStringLiteral("Rodzaj")).AsInteger() != 1) return;
+    const int idZlecenia = QZlecenia->FieldByName(QStringLiteral("id_zlecenie")).AsInteger();
+    const int rok = QZlecenia->FieldByName(QStringLiteral("Rok")).AsInteger();
+
+    TDokumentDodaj* d = DokumentDodaj;
+    const IdListsRelease release{this};
+    // 1 to 5. The dialog for a new document; the activity stays as it was last chosen.
+    d->Dodaj->setText(QStringLiteral("Dodaj"));
+    d->WypelnijKategorie(IdKategorii);
+    d->WypelnijJezyki(IdJezykow);
+    d->PrzygotujNowyDokument();
+    d->UstawWycene();
+    d->setWindowTitle(QStringLiteral("Dodaj dokument do zlecenia"));
+    d->Odp->setText(QStringLiteral("0"));
+    platform::Services::messages().ExecModal(d);
+    if (d->Odp->text() != QStringLiteral("1")) return;
+
+    // Nothing priced and no template of its own is stored: the entry is open and unpriced.
+    const int idKategoria = TDokumentDodaj::IdWybranego(d->Kategoria, IdKategorii);
+    const int idJezyk = TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow);
+    qint64 numer = 0, numerAll = 0;
+    {
+        platform::TTransaction transaction;
+        // 2 to 4.
+        NumeryRepertorium(rok, numer, numerAll);
+        runStatement(SQL, kInsert,
+                     {QStringLiteral("INSERT INTO Repertorium"),
+                      QStringLiteral("(rodzaj,numer,numerall,rok,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,"
+                                     "DokumentOznaczenie,DokumentInstytucja,DokumentData,DokumentUwagi)"),
+                      QStringLiteral("VALUES (1,") + data::sqlInt(numer) + "," + data::sqlInt(numerAll) + "," +
+                          data::sqlInt(rok) + "," + data::sqlInt(idZlecenia) + "," + data::sqlInt(idKategoria) + "," +
+                          data::sqlInt(idJezyk) + "," + data::sqlInt(d->Czynnosc->currentIndex()) + "," +
+                          data::sqlText(d->DokumentOznaczenie->text()) + "," +
+                          data::sqlText(d->DokumentInstytucja->text()) + "," + data::sqlText(d->DokumentData->Text()) +
+                          "," + data::sqlText(d->DokumentUwagi->text()) + ")"});
+        runStatement(SQL, kUpdate,
+                     {QStringLiteral("UPDATE Zlecenie"), QStringLiteral("SET Zamkniete=false"),
+                      QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(idZlecenia)});
+        transaction.Commit();
+    }
+    // 5.
+    reopen({QZlecenia, QRepertorium});
+    // 6 and 7. The document from the language pair's template, in the order's year.
+    platform::CreateDir(orders::programPath() + QStringLiteral("Data/") + QString::number(rok));
+    KopiujDokumentWpisu(SzablonWpisu(QString(), idJezyk), numer, rok);
+}
+
+// "Nowe zlecenie (1 dokument)": an order of one document for one client in a single dialog.
+void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
+    TZlecenie1* z = Zlecenie1;
+    const IdListsRelease release{this};
+
+    // 1 and 2. The boxes, with the main window's id lists.
+    orders::wypelnijKategorie(z->Kategoria, z->ASK_Kategoria, IdKategorii);
+    orders::wypelnijJezyki(z->Jezyk, z->ASK_Jezyk, IdJezykow);
+    // 3. The document cleared.
+    z->Czynnosc->setCurrentIndex(0);
+    z->DokumentOznaczenie->clear();
+    z->DokumentInstytucja->clear();
+    z->DokumentUwagi->clear();
+    z->DokumentData->SetText(QStringLiteral("  -  -    "));
+    z->Szablon->clear();
+    z->OpenSzablon.FileName.clear();
+    // 4 and 5. The pricing edits, then the switch as the setting Wycena says.
+    for (QLineEdit* e : {z->ZLStron, z->ZPWynagrodzenie, z->ZPWynagrodzenieGr, z->ZStawka, z->ZStawkaGr,
+                         z->ZLDodEgzemplarzy, z->ZLEgzemplarzy, z->ZLEgzemplarzyGr, z->ZRazem, z->ZRazemGr})
+        z->UstawPole(e, e == z->ZPWynagrodzenieGr || e == z->ZStawkaGr || e == z->ZLEgzemplarzyGr || e == z->ZRazemGr
+                            ? QStringLiteral("00")
+                            : QStringLiteral("0"));
+    z->WycenaButton->setChecked(orders::settingOn(QStringLiteral("Wycena")));
+    z->WycenaButtonClick();
+    // 6 to 8.
+    const NoweZlecenie n = przygotujZlecenie(this, z, nullptr, 1);
+    const int rok = n.rok, id = n.id;
+    // 9 and 10.
+    const QString path = orders::programPath();
+    const bool pdRepertorium = orders::settingOn(QStringLiteral("PDRepertorium"));
+    CzyscTEMP();
+    z->WyswietlTEMP(path + QStringLiteral("Data/TEMP/*.*"));
+    // 11.
+    if (!potwierdzone(this, z, id)) return;
+    const QString odp = z->Odp->text();
+
+    // Confirmation: what the dialog holds, read before anything is written.
+    const orders::PricedFields wycena = z->CzytajWycene();
+    const int idKategoria = TDokumentDodaj::IdWybranego(z->Kategoria, IdKategorii);
+    const int idJezyk = TDokumentDodaj::IdWybranego(z->Jezyk, IdJezykow);
+    const QString szablon = z->OpenSzablon.FileName;
+    // 3. Entry and order are stored closed when so set and priced above zero.
+    const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) &&
+                           (platform::StrToIntDef(z->ZRazem->text(), 0) > 0 ||
+                            platform::StrToIntDef(z->ZRazemGr->text(), 0) > 0);
+    qint64 numer = 0, numerAll = 0;
+    {
+        platform::TTransaction transaction;
+        // 1, 2 and 4. The entry with its numbers.
+        NumeryRepertorium(rok, numer, numerAll);
+        runStatement(
+            SQL, kInsert,
+            {QStringLiteral("INSERT INTO Repertorium"),
+             QStringLiteral("(rodzaj,rok,numer,numerall,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,DokumentOznaczenie,"
+                            "DokumentInstytucja,DokumentData,DokumentUwagi,Szablon,PisemneLiczbaStron,"
+                            "PobraneWynagrodzenieJednostkowe,PobraneWynagrodzenieDokument,PisemneLiczbaEgzemplarzy,"
+                            "PobraneWynagrodzenieDodatkowe,PobraneWynagrodzenie,Zamkniete)"),
+             QStringLiteral("VALUES (1,") + data::sqlInt(rok) + "," + data::sqlInt(numer) + "," + data::sqlInt(numerAll) +
+                 "," + data::sqlInt(id) + "," + data::sqlInt(idKategoria) + "," + data::sqlInt(idJezyk) + "," +
+                 data::sqlInt(z->Czynnosc->currentIndex()) + "," + data::sqlText(z->DokumentOznaczenie->text()) + "," +
+                 data::sqlText(z->DokumentInstytucja->text()) + "," + data::sqlText(z->DokumentData->Text()) + "," +
+                 data::sqlText(z->DokumentUwagi->text()) + "," + data::sqlText(szablon) + ",",
+             data::sqlInt(wycena.strony) + "," + data::sqlAmount(wycena.stawka) + "," +
+                 data::sqlAmount(wycena.wynagrodzenie) + "," + data::sqlInt(wycena.egzemplarze) + "," +
+                 data::sqlAmount(wycena.dodatkowe) + "," + data::sqlAmount(wycena.razem) + "," + data::sqlBool(zamkniete) +
+                 ")"});
+        // 7. The order completed.
+        runStatement(SQL, kUpdate,
+                     {QStringLiteral("UPDATE Zlecenie"),
+                      klientIDaty(z) + QStringLiteral(", REC_TMP=false,"),
+                      QStringLiteral("DoZaplaty=") + data::sqlAmount(wycena.razem) +
+                          (zamkniete ? QStringLiteral(",Zamkniete=true") : QStringLiteral(",Zamkniete=false")),
+                      QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id)});
+        transaction.Commit();
+    }
+    // 8.
+    reopen({QZlecenia, QKlient, QRepertorium});
+    // 5, 6 and 9. The entry's document, then the attachments into the order folder.
+    platform::CreateDir(path + QStringLiteral("Data/") + QString::number(rok));
+    KopiujDokumentWpisu(SzablonWpisu(szablon, idJezyk), numer, rok);
+    PrzeniesZalaczniki(n.numer, rok);
+    // 10 and 11.
+    if (pdRepertorium) System->setCurrentWidget(Repertorium);
+    if (odp == QStringLiteral("2")) WysylkaZlecenia(id, QStringLiteral("0"));
+}
+
+// "Zlecenie tłumaczenia ustnego": an oral interpreting order with its one entry of kind 2.
+void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {
+    TZlecenieUstne* z = ZlecenieUstne;
+    // 1 to 4.
+    const NoweZlecenie n = przygotujZlecenie(this, z, z->Numer, 2);
+    const int rok = n.rok, id = n.id;
+    // 5.
+    z->UstneMiejsce->clear();
+    z->UstneZakres->clear();
+    for (QLineEdit* e : {z->UstneCzasTrwania, z->ZPWynagrodzenie, z->ZPWynagrodzenieGr}) e->setEnabled(false);
+    platform::setCheckedAndCall(z->Ukonczone, false, [z] { z->UkonczoneClick(); });
+    // 6.
+    if (!potwierdzone(this, z, id)) return;
+
+    // Confirmation.
+    const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
+    const QString ukonczone = data::sqlBool(z->Ukonczone->isChecked());
+    {
+        platform::TTransaction transaction;
+        // 1.
+        runStatement(SQL, kUpdate,
+                     {QStringLiteral("UPDATE Zlecenie"),
+                      klientIDaty(z) + QStringLiteral(", REC_TMP=false, Zamkniete=") +
+                          ukonczone + QStringLiteral(",DoZaplaty=") + data::sqlAmount(wynagrodzenie),
+                      QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id)});
+        // 2 and 3.
+        qint64 numer = 0, numerAll = 0;
+        NumeryRepertorium(rok, numer, numerAll);
+        runStatement(SQL, kInsert,
+                     {QStringLiteral("INSERT INTO Repertorium"),
+                      QStringLiteral("(rodzaj,numerall,numer,rok,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,UstneMiejsce,"
+                                     "UstneZakres,UstneCzasTrwania,PobraneWynagrodzenie,Zamkniete)"),
+                      QStringLiteral("VALUES (2,") + data::sqlInt(numerAll) + "," + data::sqlInt(numer) + "," +
+                          data::sqlInt(rok) + "," + data::sqlInt(id) + ",0,0,4," +
+                          data::sqlText(z->UstneMiejsce->text()) + "," + data::sqlText(z->UstneZakres->text()) + "," +
+                          data::sqlText(z->UstneCzasTrwania->text()) + "," + data::sqlAmount(wynagrodzenie) + "," +
+                          ukonczone + ")"});
+        transaction.Commit();
+    }
+    // 4 and 5.
+    reopen({QZlecenia, QRepertorium, QKlient});
+    if (orders::settingOn(QStringLiteral("PDRepertorium"))) System->setCurrentWidget(Repertorium);
+}
+
+// "Odmowa tłumaczenia": a refusal, entered closed and paid with its one entry of kind 3.
+void TRepertoriumTlumacza::Odmowat1Click() {
+    TOdmowaZlecenia* z = OdmowaZlecenia;
+    // 1 to 4. The reason stays as the last refusal left it.
+    const NoweZlecenie n = przygotujZlecenie(this, z, z->Numer, 3);
+    const int rok = n.rok, id = n.id;
+    // 5.
+    if (!potwierdzone(this, z, id)) return;
+
+    // Confirmation.
+    {
+        platform::TTransaction transaction;
+        // 1.
+        runStatement(SQL, kUpdate,
+                     {QStringLiteral("UPDATE Zlecenie"),
+                      klientIDaty(z) + QStringLiteral(", REC_TMP=false, Zamkniete=true, Zaplacone = true"),
+                      QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id)});
+        // 2 and 3.
+        qint64 numer = 0, numerAll = 0;
+        NumeryRepertorium(rok, numer, numerAll);
+        runStatement(SQL, kInsert,
+                     {QStringLiteral("INSERT INTO Repertorium"),
+                      QStringLiteral("(rodzaj,numerall,numer,rok,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,"
+                                     "OdmowaPrzyczyna,Zamkniete)"),
+                      QStringLiteral("VALUES (3,") + data::sqlInt(numerAll) + "," + data::sqlInt(numer) + "," +
+                          data::sqlInt(rok) + "," + data::sqlInt(id) + ",0,0,5," +
+                          data::sqlText(z->PrzyczynaOdmowy->text()) + ",true)"});
+        transaction.Commit();
+    }
+    // 4 and 5.
+    reopen({QZlecenia, QRepertorium, QKlient});
+    if (orders::settingOn(QStringLiteral("PDRepertorium"))) System->setCurrentWidget(Repertorium);
+}

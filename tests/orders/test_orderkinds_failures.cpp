@@ -1,0 +1,126 @@
+// Failures on the other ways into an order: a placeholder that cannot be read back, and a
+// statement that fails while an order is confirmed, which leaves nothing half written and
+// touches no file.
+#include <QAction>
+#include <QCheckBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include "OrdersFixture.h"
+#include "app/URepertorium.h"
+#include "orders/UDokumentDodaj.h"
+#include "orders/UOdmowaZlecenia.h"
+#include "orders/UZlecenie1.h"
+#include "orders/UZlecenieUstne.h"
+
+using orderstest::DocumentInput;
+using orderstest::OrdersFixture;
+using orderstest::typeInto;
+
+namespace {
+
+class OrderKindsFailureTest : public OrdersFixture {
+protected:
+    // Confirms the command's dialog with everything it needs.
+    void confirm(const QString& command) {
+        if (command == "FunkcjeNoweZlecenie1") {
+            messages->expectModal("TZlecenie1", [this](QDialog* d) {
+                auto* z = static_cast<TZlecenie1*>(d);
+                pickClient(z->SpeedButton3, "Kow");
+                fillDocument(z, DocumentInput{});
+                messages->chooseFile(outside + "zal.txt");
+                z->PDodaj->click();
+                z->ZlecenieDodaj->click();
+            });
+        } else if (command == "Nowezlecenietlumaczeniaustnego1") {
+            messages->expectModal("TZlecenieUstne", [this](QDialog* d) {
+                auto* z = static_cast<TZlecenieUstne*>(d);
+                pickClient(z->SpeedButton3, "Kow");
+                typeInto(z->UstneMiejsce, "Kraków");
+                typeInto(z->UstneZakres, "umowa");
+                z->Ukonczone->click();
+                typeInto(z->ZPWynagrodzenie, "100");
+                z->Zapisz->click();
+            });
+        } else if (command == "Odmowat1") {
+            messages->expectModal("TOdmowaZlecenia", [this](QDialog* d) {
+                auto* z = static_cast<TOdmowaZlecenia*>(d);
+                pickClient(z->SpeedButton3, "Kow");
+                typeInto(z->PrzyczynaOdmowy, "brak czasu");
+                z->SpeedButton7->click();
+            });
+        } else {
+            messages->expectModal("TDokumentDodaj", [this](QDialog* d) {
+                auto* dd = static_cast<TDokumentDodaj*>(d);
+                fillDocument(dd, DocumentInput{});
+                dd->Dodaj->click();
+            });
+        }
+        main->findChild<QAction*>(command)->trigger();
+    }
+};
+
+TEST_F(OrderKindsFailureTest, PlaceholderThatCannotBeReadBackIsRemovedAndReported) {
+    startSeeded();
+    writeFile(outside + "zal.txt", "Z");
+    const std::pair<const char*, int> roads[] = {
+        {"FunkcjeNoweZlecenie1", 1}, {"Nowezlecenietlumaczeniaustnego1", 2}, {"Odmowat1", 3}};
+    for (const auto& [command, rodzaj] : roads) {
+        messages->clearRecord();
+        // Something in the database doubles every placeholder of this kind as it is inserted.
+        exec(QString("CREATE TRIGGER doubled AFTER INSERT ON Zlecenie WHEN NEW.REC_TMP=1 AND NEW.Rodzaj=%1 BEGIN "
+                     "INSERT INTO Zlecenie (rodzaj, numer, rok, REC_TMP) VALUES (9, NEW.numer, NEW.rok, 1); END")
+                 .arg(rodzaj));
+        main->findChild<QAction*>(command)->trigger();
+        EXPECT_TRUE(messages->modalsShown.isEmpty()) << command;
+        ASSERT_EQ(messages->errors().size(), 1) << command;
+        EXPECT_TRUE(messages->errors()[0].contains("1-2026")) << messages->errors()[0].toStdString();
+        EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0") << command;
+        exec("DROP TRIGGER doubled");
+        // Without the fault the same road gives the order its number.
+        confirm(command);
+        EXPECT_EQ(scalar("SELECT Numer || '/' || REC_TMP || '/' || Rodzaj FROM Zlecenie"), QString("1/0/%1").arg(rodzaj))
+            << command;
+        exec("DELETE FROM Repertorium WHERE Rodzaj>0");
+        exec("DELETE FROM Zlecenie");
+    }
+}
+
+TEST_F(OrderKindsFailureTest, FailedStatementLeavesNothingHalfWrittenAndNoFiles) {
+    startSeeded();
+    writeFile(outside + "zal.txt", "Z");
+    exec("CREATE TRIGGER full BEFORE INSERT ON Repertorium WHEN NEW.Rodzaj>0 BEGIN "
+         "SELECT RAISE(ABORT, 'dysk pełny'); END");
+    for (const char* command : {"FunkcjeNoweZlecenie1", "Nowezlecenietlumaczeniaustnego1", "Odmowat1"}) {
+        messages->clearRecord();
+        confirm(command);
+        ASSERT_EQ(messages->errors().size(), 1) << command;
+        EXPECT_TRUE(messages->errors()[0].contains(QString::fromUtf8("dysk pełny"))) << command;
+        // The order's update went with the failed insert: the placeholder is as it was.
+        EXPECT_EQ(scalar("SELECT REC_TMP || '/' || Id_Klient || '/' || Zamkniete || '/' || Zaplacone "
+                         "FROM Zlecenie ORDER BY Id_Zlecenie DESC LIMIT 1"),
+                  "1/0/0/0")
+            << command;
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj>0"), "0");
+    EXPECT_FALSE(fileExists(programFolder + "Data/2026/1-2026.doc"));
+    EXPECT_FALSE(QDir(programFolder + "Data/2026/Z-1-2026").exists());
+    EXPECT_TRUE(fileExists(temp + "zal.txt"));   // not moved; the next emptying takes it
+    exec("DROP TRIGGER full");
+
+    // Adding a document: a failed update of the order takes the inserted entry back with it.
+    exec("UPDATE Zlecenie SET REC_TMP=0, Rodzaj=1, Id_Klient=" + QString::number(klientId) + ", Zamkniete=1");
+    main->findChild<QAction*>("PokazWszystkieZlecenia")->trigger();
+    ASSERT_GT(main->QZlecenia->RecordCount(), 0);
+    const QString current = main->QZlecenia->FieldByName("Id_Zlecenie").AsString();
+    exec("CREATE TRIGGER full BEFORE UPDATE ON Zlecenie BEGIN SELECT RAISE(ABORT, 'dysk pełny'); END");
+    messages->clearRecord();
+    confirm("DodajDokumentDoZlecenia");
+    ASSERT_EQ(messages->errors().size(), 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj>0"), "0");
+    EXPECT_EQ(scalar("SELECT Zamkniete FROM Zlecenie WHERE Id_Zlecenie=" + current), "1");
+    EXPECT_FALSE(fileExists(programFolder + "Data/2026/1-2026.doc"));
+}
+
+} // namespace
