@@ -224,12 +224,11 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id)});
         transaction.Commit();
     }
+    // 5, 6 and 9. The entry's document, then the attachments into the order folder, at once
+    // after the commit; what cannot be written is named and kept.
+    ZapiszPlikiZlecenia({{SzablonWpisu(szablon, idJezyk), numer}}, n.numer, rok);
     // 8.
     reopen({QZlecenia, QKlient, QRepertorium});
-    // 5, 6 and 9. The entry's document, then the attachments into the order folder.
-    platform::CreateDir(path + QStringLiteral("Data/") + QString::number(rok));
-    KopiujDokumentWpisu(SzablonWpisu(szablon, idJezyk), numer, rok);
-    PrzeniesZalaczniki(n.numer, rok);
     // 10 and 11.
     if (pdRepertorium) System->setCurrentWidget(Repertorium);
     if (odp == QStringLiteral("2")) WysylkaZlecenia(id, QStringLiteral("0"));
