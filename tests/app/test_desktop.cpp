@@ -112,8 +112,9 @@ TEST_F(DesktopTest, MissingProgramFolderNamesTheSetupAndWritesNothing) {
         EXPECT_EQ(RepertoriumTlumacza, nullptr);
         ASSERT_EQ(messages->boxes.size(), 1u);
         EXPECT_TRUE(messages->boxes[0].text.contains("travenko-setup"));
-        if (!path.isEmpty())
+        if (!path.isEmpty()) {
             EXPECT_TRUE(messages->boxes[0].text.contains(path));
+        }
         EXPECT_EQ(snapshot(), before);
         EXPECT_FALSE(QFileInfo::exists(missingPath));
     }
