@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include "dictionaries/USzukajKlienta.h"
 #include "exchange/FileList.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
@@ -26,21 +27,8 @@ TAgentNoweZlecenie* AgentNoweZlecenie = nullptr;
 
 namespace {
 
-QLineEdit* readOnlyEdit(QWidget* parent, const char* name) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    e->setReadOnly(true);
-    return e;
-}
-
-QDateEdit* dateOnly(QWidget* parent, const char* name) {
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setLocale(QLocale(QLocale::Polish, QLocale::Poland));
-    d->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
-    d->setCalendarPopup(true);
-    return d;
-}
+using orders::readOnlyEdit;
+constexpr auto dateOnly = &orders::datePicker;
 
 // Staged entries: plain, read-only and hidden files; no folders and no system files.
 constexpr int kStaged = platform::faReadOnly | platform::faHidden | platform::faArchive;
