@@ -21,6 +21,7 @@
 #include "app/URepertorium.h"
 #include "app/UShortInfo.h"
 #include "app/UStatusBar.h"
+#include "billing/Integracja.h"
 #include "platform/Clock.h"
 #include "platform/Format.h"
 #include "platform/Handlers.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-const QString kInvoicingKey = QStringLiteral("SOFTWARE\\MorvenWare\\Bilvenor");
 // The program's web page: the caption of the item `www` and the page it opens.
 const QString kWww = QStringLiteral("https://travenko.example.org/");
 
@@ -639,7 +639,7 @@ void TRepertoriumTlumacza::UstawieniaShow() {
 
     // Step 2.
     platform::TRegistry reg;
-    const bool invoicing = reg.KeyExists(kInvoicingKey);
+    const bool invoicing = reg.KeyExists(billing::kKluczModulu);
     reg.OpenKey(app::kProgramKey, false);
     auto integration = [this] { IntegracjaKPiRClick(); };
     auto settings = [this] { PDRepertoriumClick(); };
