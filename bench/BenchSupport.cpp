@@ -14,20 +14,17 @@
 
 namespace bench {
 
-int ConsoleMessages::MessageBox(const QString& text, const QString&, int)
-{
+int ConsoleMessages::MessageBox(const QString& text, const QString&, int) {
     std::fprintf(stderr, "message: %s\n", qPrintable(text));
     return platform::IDOK;
 }
 
-void ConsoleMessages::ShowError(const QString& message)
-{
+void ConsoleMessages::ShowError(const QString& message) {
     std::fprintf(stderr, "error: %s\n", qPrintable(message));
     ++errors;
 }
 
-Program startOnGeneratedRegister()
-{
+Program startOnGeneratedRegister() {
     Program p;
     p.dir = std::make_unique<QTemporaryDir>();
     const QString root = p.dir->path();
@@ -41,8 +38,8 @@ Program startOnGeneratedRegister()
     QElapsedTimer timer;
     timer.start();
     const RegisterCounts counts = generateRegister(p.databaseFile, RegisterSize{});
-    std::printf("Generated register: %d clients, %d orders, %d entries over 20 years in %.1f s\n",
-                counts.clients, counts.orders, counts.entries, timer.elapsed() / 1000.0);
+    std::printf("Generated register: %d clients, %d orders, %d entries over 20 years in %.1f s\n", counts.clients,
+                counts.orders, counts.entries, timer.elapsed() / 1000.0);
 
     auto messages = std::make_unique<ConsoleMessages>();
     p.messages = messages.get();
@@ -54,8 +51,7 @@ Program startOnGeneratedRegister()
     return p;
 }
 
-void SummaryReporter::ReportRuns(const std::vector<Run>& runs)
-{
+void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& r : runs) {
         const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
@@ -64,8 +60,7 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs)
     }
 }
 
-void SummaryReporter::PrintSummary(const std::vector<std::string>& scenarios) const
-{
+void SummaryReporter::PrintSummary(const std::vector<std::string>& scenarios) const {
     std::printf("\n%-22s %12s %12s %8s\n", "scenario", "window ms", "bare ms", "ratio");
     for (const std::string& s : scenarios) {
         const auto w = medians.find(s + "/window");

@@ -3,9 +3,9 @@
 // a user, the start of the program on a temporary program folder holding the generated
 // register, and a console reporter that keeps the median of every benchmark for a summary of
 // the program's path against its floor.
+#include <benchmark/benchmark.h>
 #include <QString>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <map>
 #include <memory>
 #include <string>

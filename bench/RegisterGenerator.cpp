@@ -1,8 +1,8 @@
 #include "bench/RegisterGenerator.h"
 
+#include <sqlite3.h>
 #include <QDate>
 #include <random>
-#include <sqlite3.h>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,65 +12,104 @@ namespace bench {
 
 namespace {
 
-const char* const kImionaM[] = {"Stanisław", "Łukasz", "Paweł", "Michał", "Grzegorz", "Andrzej",
-                                "Jerzy", "Józef", "Kazimierz", "Wojciech", "Zbigniew", "Maciej",
-                                "Jarosław", "Mirosław", "Bartłomiej", "Tomasz", "Krzysztof", "Piotr"};
-const char* const kImionaK[] = {"Małgorzata", "Agnieszka", "Elżbieta", "Katarzyna", "Joanna",
-                                "Bożena", "Grażyna", "Jadwiga", "Żaneta", "Urszula", "Dorota",
-                                "Halina", "Łucja", "Zofia", "Anna", "Beata", "Ewa", "Iwona"};
+const char* const kImionaM[] = {"Stanisław", "Łukasz",   "Paweł",      "Michał",   "Grzegorz",  "Andrzej",
+                                "Jerzy",     "Józef",    "Kazimierz",  "Wojciech", "Zbigniew",  "Maciej",
+                                "Jarosław",  "Mirosław", "Bartłomiej", "Tomasz",   "Krzysztof", "Piotr"};
+const char* const kImionaK[] = {"Małgorzata", "Agnieszka", "Elżbieta", "Katarzyna", "Joanna", "Bożena",
+                                "Grażyna",    "Jadwiga",   "Żaneta",   "Urszula",   "Dorota", "Halina",
+                                "Łucja",      "Zofia",     "Anna",     "Beata",     "Ewa",    "Iwona"};
 // Surnames in their masculine form; those ending in -ski/-cki/-dzki take -ska/-cka/-dzka.
-const char* const kNazwiska[] = {
-    "Nowak", "Kowalski", "Wiśniewski", "Wójcik", "Kowalczyk", "Kamiński", "Lewandowski",
-    "Zieliński", "Szymański", "Woźniak", "Dąbrowski", "Kozłowski", "Jankowski", "Mazur",
-    "Krawczyk", "Piotrowski", "Grabowski", "Nowakowski", "Pawłowski", "Michalski", "Król",
-    "Wieczorek", "Jabłoński", "Wróbel", "Nowicki", "Majewski", "Olszewski", "Stępień",
-    "Jaworski", "Malinowski", "Górski", "Rutkowski", "Sikora", "Baran", "Duda", "Szewczyk",
-    "Tomaszewski", "Pietrzak", "Żółkiewski", "Ślusarczyk", "Łukaszewicz", "Kaczmarek",
-    "Zając", "Chmielewski", "Czerwiński", "Sobczak", "Kołodziej", "Żak", "Gałązka", "Bąk"};
-const char* const kFirmy[] = {"Przedsiębiorstwo Handlowe", "Biuro Rachunkowe", "Kancelaria Notarialna",
-                              "Kancelaria Adwokacka", "Zakład Usługowy", "Spółdzielnia Mieszkaniowa",
-                              "Hurtownia", "Przychodnia", "Fundacja", "Agencja Pośrednictwa"};
-const char* const kFirmyNazwy[] = {"Gęśla", "Źródło", "Łąka", "Żuraw", "Świt", "Polmex", "Orzeł",
-                                   "Bałtyk", "Tatry", "Mazowsze", "Wisła", "Sokół", "Jaśmin"};
+const char* const kNazwiska[] = {"Nowak",       "Kowalski",    "Wiśniewski", "Wójcik",     "Kowalczyk",   "Kamiński",
+                                 "Lewandowski", "Zieliński",   "Szymański",  "Woźniak",    "Dąbrowski",   "Kozłowski",
+                                 "Jankowski",   "Mazur",       "Krawczyk",   "Piotrowski", "Grabowski",   "Nowakowski",
+                                 "Pawłowski",   "Michalski",   "Król",       "Wieczorek",  "Jabłoński",   "Wróbel",
+                                 "Nowicki",     "Majewski",    "Olszewski",  "Stępień",    "Jaworski",    "Malinowski",
+                                 "Górski",      "Rutkowski",   "Sikora",     "Baran",      "Duda",        "Szewczyk",
+                                 "Tomaszewski", "Pietrzak",    "Żółkiewski", "Ślusarczyk", "Łukaszewicz", "Kaczmarek",
+                                 "Zając",       "Chmielewski", "Czerwiński", "Sobczak",    "Kołodziej",   "Żak",
+                                 "Gałązka",     "Bąk"};
+const char* const kFirmy[] = {"Przedsiębiorstwo Handlowe",
+                              "Biuro Rachunkowe",
+                              "Kancelaria Notarialna",
+                              "Kancelaria Adwokacka",
+                              "Zakład Usługowy",
+                              "Spółdzielnia Mieszkaniowa",
+                              "Hurtownia",
+                              "Przychodnia",
+                              "Fundacja",
+                              "Agencja Pośrednictwa"};
+const char* const kFirmyNazwy[] = {"Gęśla",  "Źródło", "Łąka",     "Żuraw", "Świt",  "Polmex", "Orzeł",
+                                   "Bałtyk", "Tatry",  "Mazowsze", "Wisła", "Sokół", "Jaśmin"};
 const char* const kFormy[] = {"sp. z o.o.", "S.A.", "s.c.", "sp.j."};
-const char* const kMiasta[][3] = {
-    {"Warszawa", "mazowieckie", "00-"}, {"Kraków", "małopolskie", "30-"},
-    {"Łódź", "łódzkie", "90-"},          {"Wrocław", "dolnośląskie", "50-"},
-    {"Poznań", "wielkopolskie", "60-"},  {"Gdańsk", "pomorskie", "80-"},
-    {"Szczecin", "zachodniopomorskie", "70-"}, {"Bydgoszcz", "kujawsko-pomorskie", "85-"},
-    {"Lublin", "lubelskie", "20-"},      {"Białystok", "podlaskie", "15-"},
-    {"Katowice", "śląskie", "40-"},      {"Gdynia", "pomorskie", "81-"},
-    {"Częstochowa", "śląskie", "42-"},   {"Radom", "mazowieckie", "26-"},
-    {"Toruń", "kujawsko-pomorskie", "87-"}, {"Kielce", "świętokrzyskie", "25-"},
-    {"Rzeszów", "podkarpackie", "35-"},  {"Olsztyn", "warmińsko-mazurskie", "10-"},
-    {"Zielona Góra", "lubuskie", "65-"}, {"Opole", "opolskie", "45-"},
-    {"Świnoujście", "zachodniopomorskie", "72-"}, {"Żyrardów", "mazowieckie", "96-"}};
-const char* const kUlice[] = {"Marszałkowska", "Piotrkowska", "Długa", "Krótka", "Świętojańska",
-                              "Grunwaldzka", "Mickiewicza", "Słowackiego", "Żeromskiego",
-                              "Kościuszki", "Jagiellońska", "Łąkowa", "Ogrodowa", "Źródlana",
-                              "Wąska", "Szeroka", "Polna", "Leśna", "Kwiatowa", "Sienkiewicza"};
-const char* const kKategorie[] = {
-    "Akt urodzenia", "Akt małżeństwa", "Akt zgonu", "Świadectwo szkolne", "Dyplom ukończenia studiów",
-    "Suplement do dyplomu", "Prawo jazdy", "Dowód rejestracyjny", "Umowa sprzedaży",
-    "Umowa o pracę", "Świadectwo pracy", "Zaświadczenie o niekaralności", "Wyrok sądu",
-    "Postanowienie sądu", "Pełnomocnictwo", "Akt notarialny", "Odpis z KRS", "Statut spółki",
-    "Sprawozdanie finansowe", "Faktura", "Zaświadczenie lekarskie", "Karta informacyjna leczenia",
-    "Certyfikat", "Zaświadczenie o zarobkach", "Wyciąg bankowy", "Paszport", "Dowód osobisty",
-    "Książeczka wojskowa", "Zaświadczenie z urzędu skarbowego", "Specyfikacja techniczna"};
-const char* const kJezyki[][3] = {
-    {"PL-DE", "polski", "niemiecki"}, {"DE-PL", "niemiecki", "polski"},
-    {"PL-EN", "polski", "angielski"}, {"EN-PL", "angielski", "polski"},
-    {"PL-FR", "polski", "francuski"}, {"FR-PL", "francuski", "polski"},
-    {"PL-RU", "polski", "rosyjski"},  {"RU-PL", "rosyjski", "polski"},
-    {"PL-UK", "polski", "ukraiński"}, {"UK-PL", "ukraiński", "polski"},
-    {"PL-IT", "polski", "włoski"},    {"IT-PL", "włoski", "polski"}};
-const char* const kInstytucje[] = {"Urząd Stanu Cywilnego w ", "Sąd Rejonowy w ", "Sąd Okręgowy w ",
-                                   "Uniwersytet w ", "Liceum Ogólnokształcące w ", "Starostwo Powiatowe w ",
-                                   "Urząd Skarbowy w ", "Standesamt ", "Amtsgericht ", "Registry Office "};
+const char* const kMiasta[][3] = {{"Warszawa", "mazowieckie", "00-"},
+                                  {"Kraków", "małopolskie", "30-"},
+                                  {"Łódź", "łódzkie", "90-"},
+                                  {"Wrocław", "dolnośląskie", "50-"},
+                                  {"Poznań", "wielkopolskie", "60-"},
+                                  {"Gdańsk", "pomorskie", "80-"},
+                                  {"Szczecin", "zachodniopomorskie", "70-"},
+                                  {"Bydgoszcz", "kujawsko-pomorskie", "85-"},
+                                  {"Lublin", "lubelskie", "20-"},
+                                  {"Białystok", "podlaskie", "15-"},
+                                  {"Katowice", "śląskie", "40-"},
+                                  {"Gdynia", "pomorskie", "81-"},
+                                  {"Częstochowa", "śląskie", "42-"},
+                                  {"Radom", "mazowieckie", "26-"},
+                                  {"Toruń", "kujawsko-pomorskie", "87-"},
+                                  {"Kielce", "świętokrzyskie", "25-"},
+                                  {"Rzeszów", "podkarpackie", "35-"},
+                                  {"Olsztyn", "warmińsko-mazurskie", "10-"},
+                                  {"Zielona Góra", "lubuskie", "65-"},
+                                  {"Opole", "opolskie", "45-"},
+                                  {"Świnoujście", "zachodniopomorskie", "72-"},
+                                  {"Żyrardów", "mazowieckie", "96-"}};
+const char* const kUlice[] = {"Marszałkowska", "Piotrkowska", "Długa",       "Krótka",      "Świętojańska",
+                              "Grunwaldzka",   "Mickiewicza", "Słowackiego", "Żeromskiego", "Kościuszki",
+                              "Jagiellońska",  "Łąkowa",      "Ogrodowa",    "Źródlana",    "Wąska",
+                              "Szeroka",       "Polna",       "Leśna",       "Kwiatowa",    "Sienkiewicza"};
+const char* const kKategorie[] = {"Akt urodzenia",
+                                  "Akt małżeństwa",
+                                  "Akt zgonu",
+                                  "Świadectwo szkolne",
+                                  "Dyplom ukończenia studiów",
+                                  "Suplement do dyplomu",
+                                  "Prawo jazdy",
+                                  "Dowód rejestracyjny",
+                                  "Umowa sprzedaży",
+                                  "Umowa o pracę",
+                                  "Świadectwo pracy",
+                                  "Zaświadczenie o niekaralności",
+                                  "Wyrok sądu",
+                                  "Postanowienie sądu",
+                                  "Pełnomocnictwo",
+                                  "Akt notarialny",
+                                  "Odpis z KRS",
+                                  "Statut spółki",
+                                  "Sprawozdanie finansowe",
+                                  "Faktura",
+                                  "Zaświadczenie lekarskie",
+                                  "Karta informacyjna leczenia",
+                                  "Certyfikat",
+                                  "Zaświadczenie o zarobkach",
+                                  "Wyciąg bankowy",
+                                  "Paszport",
+                                  "Dowód osobisty",
+                                  "Książeczka wojskowa",
+                                  "Zaświadczenie z urzędu skarbowego",
+                                  "Specyfikacja techniczna"};
+const char* const kJezyki[][3] = {{"PL-DE", "polski", "niemiecki"}, {"DE-PL", "niemiecki", "polski"},
+                                  {"PL-EN", "polski", "angielski"}, {"EN-PL", "angielski", "polski"},
+                                  {"PL-FR", "polski", "francuski"}, {"FR-PL", "francuski", "polski"},
+                                  {"PL-RU", "polski", "rosyjski"},  {"RU-PL", "rosyjski", "polski"},
+                                  {"PL-UK", "polski", "ukraiński"}, {"UK-PL", "ukraiński", "polski"},
+                                  {"PL-IT", "polski", "włoski"},    {"IT-PL", "włoski", "polski"}};
+const char* const kInstytucje[] = {
+    "Urząd Stanu Cywilnego w ", "Sąd Rejonowy w ",   "Sąd Okręgowy w ", "Uniwersytet w ", "Liceum Ogólnokształcące w ",
+    "Starostwo Powiatowe w ",   "Urząd Skarbowy w ", "Standesamt ",     "Amtsgericht ",   "Registry Office "};
 const char* const kMiejscaUstne[] = {"Sąd Rejonowy", "Kancelaria notarialna", "Urząd Stanu Cywilnego",
                                      "Komenda Policji", "Prokuratura Okręgowa"};
-const char* const kPrzyczyny[] = {"Konflikt interesów", "Brak kompetencji językowych",
-                                  "Dokument nieczytelny", "Termin niemożliwy do dotrzymania"};
+const char* const kPrzyczyny[] = {"Konflikt interesów", "Brak kompetencji językowych", "Dokument nieczytelny",
+                                  "Termin niemożliwy do dotrzymania"};
 
 template <size_t N>
 const char* pick(std::mt19937& rng, const char* const (&items)[N]) {
@@ -144,8 +183,9 @@ RegisterCounts generateRegister(const QString& databaseFile, const RegisterSize&
             db.step(st);
         }
         sqlite3_finalize(st);
-        st = db.prepare("INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest, Stawka, StawkaIlosc, StawkaZa) "
-                        "VALUES (?, ?, ?, ?, 1125, 'stronę')");
+        st = db.prepare(
+            "INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest, Stawka, StawkaIlosc, StawkaZa) "
+            "VALUES (?, ?, ?, ?, 1125, 'stronę')");
         for (const auto& j : kJezyki) {
             bindText(st, 1, j[0]);
             bindText(st, 2, j[1]);
@@ -180,7 +220,8 @@ RegisterCounts generateRegister(const QString& databaseFile, const RegisterSize&
                 email = "klientka" + std::to_string(i) + "@poczta.pl";
             }
             bindText(st, 1, nazwa);
-            bindText(st, 2, firma ? digits(rng, 3) + "-" + digits(rng, 3) + "-" + digits(rng, 2) + "-" + digits(rng, 2) : "");
+            bindText(st, 2,
+                     firma ? digits(rng, 3) + "-" + digits(rng, 3) + "-" + digits(rng, 2) + "-" + digits(rng, 2) : "");
             bindText(st, 3, firma ? digits(rng, 9) : "");
             bindText(st, 4, miasto[0]);
             bindText(st, 5, miasto[1]);
@@ -189,7 +230,8 @@ RegisterCounts generateRegister(const QString& databaseFile, const RegisterSize&
             bindText(st, 8, std::to_string(between(1, 150)));
             bindText(st, 9, chance(0.5) ? std::to_string(between(1, 80)) : "");
             bindText(st, 10, digits(rng, 2) + " " + digits(rng, 3) + " " + digits(rng, 2) + " " + digits(rng, 2));
-            bindText(st, 11, firma ? digits(rng, 2) + " " + digits(rng, 3) + " " + digits(rng, 2) + " " + digits(rng, 2) : "");
+            bindText(st, 11,
+                     firma ? digits(rng, 2) + " " + digits(rng, 3) + " " + digits(rng, 2) + " " + digits(rng, 2) : "");
             bindText(st, 12, email);
             bindText(st, 13, osoba);
             bindText(st, 14, chance(0.1) ? "stały klient, rabat 10%" : "");
@@ -246,7 +288,9 @@ RegisterCounts generateRegister(const QString& databaseFile, const RegisterSize&
                 ++numerAll;
                 const int k = kind[size_t(i)];
                 const int strony = k == 1 ? between(1, 12) : 0;
-                const double oplata = k == 3 ? 0 : k == 2 ? 120.0 * between(1, 6) : strony * (35.0 + between(0, 20)) + between(0, 99) / 100.0;
+                const double oplata = k == 3   ? 0
+                                      : k == 2 ? 120.0 * between(1, 6)
+                                               : strony * (35.0 + between(0, 20)) + between(0, 99) / 100.0;
                 suma += oplata;
                 int c = 1;
                 sqlite3_bind_int(entry, c++, orderId);
@@ -258,8 +302,10 @@ RegisterCounts generateRegister(const QString& databaseFile, const RegisterSize&
                 sqlite3_bind_int(entry, c++, numerAll);
                 sqlite3_bind_int(entry, c++, k == 1 ? between(0, 3) : k == 2 ? 4 : 5);
                 if (k == 1) {
-                    bindText(entry, c++, std::string(chance(0.5) ? "Nr " : "Sygn. ") + digits(rng, 2) + "/" + digits(rng, 4));
-                    bindText(entry, c++, std::string(pick(rng, kInstytucje)) + kMiasta[between(0, int(std::size(kMiasta)) - 1)][0]);
+                    bindText(entry, c++,
+                             std::string(chance(0.5) ? "Nr " : "Sygn. ") + digits(rng, 2) + "/" + digits(rng, 4));
+                    bindText(entry, c++,
+                             std::string(pick(rng, kInstytucje)) + kMiasta[between(0, int(std::size(kMiasta)) - 1)][0]);
                     const QDate dd = QDate(rok - between(0, 40), between(1, 12), between(1, 28));
                     bindText(entry, c++, dd.toString("dd-MM-yyyy").toStdString());
                     bindText(entry, c++, chance(0.2) ? "pieczęć okrągła, podpis nieczytelny" : "");
@@ -309,7 +355,8 @@ RegisterCounts generateRegister(const QString& databaseFile, const RegisterSize&
     sqlite3_finalize(entry);
     // The numbering seed row: order 0, no kind.
     db.exec(("INSERT INTO Repertorium (Id_Zlecenie, Numer, Rok, NumerAll) VALUES (0, 0, " +
-             std::to_string(size.firstYear) + ", 0)").c_str());
+             std::to_string(size.firstYear) + ", 0)")
+                .c_str());
     db.exec("COMMIT");
     return counts;
 }

@@ -11,6 +11,8 @@
 // 120,000 entries, window and bare side by side, so that the growth shows.
 //
 // Run: bench/bench_lists [--benchmark_repetitions=N]   (the program folder is a temporary one)
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -20,13 +22,11 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 #include "app/ProgramKey.h"
@@ -73,15 +73,18 @@ std::vector<std::string> capture(const std::function<void()>& work) {
     std::vector<std::string> out;
     sink = &out;
     sqlite3* db = M->Database->handle();
-    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, [](unsigned, void*, void* p, void*) -> int {
-        auto* stmt = static_cast<sqlite3_stmt*>(p);
-        if (char* sql = sqlite3_expanded_sql(stmt)) {
-            // Statements that SQLite runs for itself (schema reads) are not the program's.
-            if (sink && std::strncmp(sql, "--", 2) != 0) sink->push_back(sql);
-            sqlite3_free(sql);
-        }
-        return 0;
-    }, nullptr);
+    sqlite3_trace_v2(
+        db, SQLITE_TRACE_STMT,
+        [](unsigned, void*, void* p, void*) -> int {
+            auto* stmt = static_cast<sqlite3_stmt*>(p);
+            if (char* sql = sqlite3_expanded_sql(stmt)) {
+                // Statements that SQLite runs for itself (schema reads) are not the program's.
+                if (sink && std::strncmp(sql, "--", 2) != 0) sink->push_back(sql);
+                sqlite3_free(sql);
+            }
+            return 0;
+        },
+        nullptr);
     work();
     sqlite3_trace_v2(db, 0, nullptr, nullptr);
     sink = nullptr;
@@ -101,10 +104,18 @@ size_t runBare(sqlite3* db, const std::vector<std::string>& statements) {
         while (sqlite3_step(st) == SQLITE_ROW) {
             for (int c = 0; c < n; ++c) {
                 switch (sqlite3_column_type(st, c)) {
-                case SQLITE_INTEGER: bytes += size_t(sqlite3_column_int64(st, c) & 1); break;
-                case SQLITE_FLOAT: bytes += sqlite3_column_double(st, c) > 0; break;
-                case SQLITE_TEXT: sqlite3_column_text(st, c); bytes += size_t(sqlite3_column_bytes(st, c)); break;
-                default: break;
+                    case SQLITE_INTEGER:
+                        bytes += size_t(sqlite3_column_int64(st, c) & 1);
+                        break;
+                    case SQLITE_FLOAT:
+                        bytes += sqlite3_column_double(st, c) > 0;
+                        break;
+                    case SQLITE_TEXT:
+                        sqlite3_column_text(st, c);
+                        bytes += size_t(sqlite3_column_bytes(st, c));
+                        break;
+                    default:
+                        break;
                 }
             }
         }
@@ -134,8 +145,8 @@ void clearStrips() {
 
 struct Scenario {
     const char* name;
-    std::function<void()> prepare;   // puts the window in the state the step starts from
-    std::function<void()> step;      // one user action
+    std::function<void()> prepare; // puts the window in the state the step starts from
+    std::function<void()> step;    // one user action
 };
 
 // A keystroke alternates between two prefixes of a common surname, as typing and deleting
@@ -160,11 +171,31 @@ void oneYear(int layout) {
 
 std::vector<Scenario> scenarios() {
     return {
-        {"ROKClick/year", [] { clearStrips(); choosePeriod(M->ROK); }, [] { M->ROKClick(); }},
-        {"ROKClick/whole", [] { clearStrips(); choosePeriod(nullptr); }, [] { M->ROKClick(); }},
-        {"keystroke/register", [] { choosePeriod(nullptr); clearStrips(); M->System->setCurrentWidget(M->Repertorium); },
+        {"ROKClick/year",
+         [] {
+             clearStrips();
+             choosePeriod(M->ROK);
+         },
+         [] { M->ROKClick(); }},
+        {"ROKClick/whole",
+         [] {
+             clearStrips();
+             choosePeriod(nullptr);
+         },
+         [] { M->ROKClick(); }},
+        {"keystroke/register",
+         [] {
+             choosePeriod(nullptr);
+             clearStrips();
+             M->System->setCurrentWidget(M->Repertorium);
+         },
          [] { M->RNazwa->setText(kPrefixes[Keys++ % 2]); }},
-        {"keystroke/clients", [] { choosePeriod(nullptr); clearStrips(); M->System->setCurrentWidget(M->Klienci); },
+        {"keystroke/clients",
+         [] {
+             choosePeriod(nullptr);
+             clearStrips();
+             M->System->setCurrentWidget(M->Klienci);
+         },
          [] { M->KNazwa->setText(kPrefixes[Keys++ % 2]); }},
         {"printout/standard", [] { oneYear(0); }, [] { M->PodgladRepertoriumClick(); }},
         {"printout/narrow", [] { oneYear(1); }, [] { M->PodgladRepertoriumClick(); }},
@@ -224,7 +255,7 @@ void startProgram() {
 }
 
 bench::RegisterSize sizeFor(int entries) {
-    bench::RegisterSize size;   // 60,000 entries, 25,000 orders, 5,000 clients over 20 years
+    bench::RegisterSize size; // 60,000 entries, 25,000 orders, 5,000 clients over 20 years
     size.entriesPerYear = entries / size.years;
     size.orders = int(qint64(size.orders) * entries / 60000);
     size.clients = int(qint64(size.clients) * entries / 60000);
@@ -244,7 +275,7 @@ void printSpread(const char* label, const Spread& s) {
 
 void BM_Window(benchmark::State& state, Scenario s) {
     s.prepare();
-    s.step();   // the rows and caches warm
+    s.step(); // the rows and caches warm
     for (auto _ : state) {
         s.step();
         benchmark::DoNotOptimize(M->GRepertorium->model()->rowCount());
@@ -278,8 +309,8 @@ public:
                 spreads[r.run_name.function_name] = r.GetAdjustedRealTime();
         }
     }
-    std::map<std::string, double> medians;   // milliseconds
-    std::map<std::string, double> spreads;   // standard deviation over the repetitions
+    std::map<std::string, double> medians; // milliseconds
+    std::map<std::string, double> spreads; // standard deviation over the repetitions
 };
 
 } // namespace
@@ -299,8 +330,8 @@ int main(int argc, char** argv) {
     QElapsedTimer timer;
     timer.start();
     const bench::RegisterCounts counts = bench::generateRegister(DatabaseFile, bench::RegisterSize{});
-    std::printf("Generated register: %d clients, %d orders, %d entries over 20 years in %.1f s\n",
-                counts.clients, counts.orders, counts.entries, timer.elapsed() / 1000.0);
+    std::printf("Generated register: %d clients, %d orders, %d entries over 20 years in %.1f s\n", counts.clients,
+                counts.orders, counts.entries, timer.elapsed() / 1000.0);
 
     auto messages = std::make_unique<ConsoleMessages>();
     Messages = messages.get();
@@ -324,16 +355,20 @@ int main(int argc, char** argv) {
 
     for (const Scenario& s : scenarios()) {
         benchmark::RegisterBenchmark((std::string(s.name) + "/window").c_str(), BM_Window, s)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(2.0);
         benchmark::RegisterBenchmark((std::string(s.name) + "/bare").c_str(), BM_Bare, s)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(2.0);
     }
     benchmark::Initialize(&argc, argv);
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    std::printf("\n%-22s %12s %12s %8s %12s %12s\n", "scenario", "window ms", "bare ms", "ratio",
-                "window sd", "bare sd");
+    std::printf("\n%-22s %12s %12s %8s %12s %12s\n", "scenario", "window ms", "bare ms", "ratio", "window sd",
+                "bare sd");
     for (const Scenario& s : scenarios()) {
         const std::string w = std::string(s.name) + "/window", b = std::string(s.name) + "/bare";
         if (!reporter.medians.count(w) || !reporter.medians.count(b)) continue;
@@ -342,8 +377,8 @@ int main(int argc, char** argv) {
                     reporter.spreads.count(w) ? reporter.spreads[w] : 0.0,
                     reporter.spreads.count(b) ? reporter.spreads[b] : 0.0);
     }
-    std::printf("(register rows listed for the whole register: %d; clients: %d)\n\n",
-                M->QRepertorium->RecordCount(), M->QKlient->RecordCount());
+    std::printf("(register rows listed for the whole register: %d; clients: %d)\n\n", M->QRepertorium->RecordCount(),
+                M->QKlient->RecordCount());
     printSpread("start-up to the main window, ms", startUp);
     std::printf("%-34s %9.1f  (peak %.1f)\n", "memory with the register open, MB", memory.first, memory.second);
     app::DestroyWindows();
@@ -363,9 +398,8 @@ int main(int argc, char** argv) {
         runBare(db, steps[0]);
         const Spread bare = timeRuns(30, [&] { benchmark::DoNotOptimize(runBare(db, steps[i++ % 2])); });
         sqlite3_close(db);
-        std::printf("%-10d %10.2f (%5.2f .. %6.2f) %10.2f (%5.2f .. %6.2f) %7.2f\n", entries,
-                    window.median, window.min, window.max, bare.median, bare.min, bare.max,
-                    bare.median > 0 ? window.median / bare.median : 0.0);
+        std::printf("%-10d %10.2f (%5.2f .. %6.2f) %10.2f (%5.2f .. %6.2f) %7.2f\n", entries, window.median, window.min,
+                    window.max, bare.median, bare.min, bare.max, bare.median > 0 ? window.median / bare.median : 0.0);
         app::DestroyWindows();
     }
     benchmark::Shutdown();

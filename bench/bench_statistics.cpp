@@ -6,12 +6,12 @@
 // row stepped and both columns read.
 //
 // Run: bench/bench_statistics [--benchmark_repetitions=N]   (the program folder is a temporary one)
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
 #include <string>
 #include <vector>
 #include "app/Startup.h"
@@ -52,7 +52,7 @@ void prepare(const Scenario& s) {
     W->System->blockSignals(true);
     W->System->setCurrentWidget(W->Statystyka);
     W->System->blockSignals(false);
-    W->ROKClick();   // the searches set the period bounds and rebuild the charts
+    W->ROKClick(); // the searches set the period bounds and rebuild the charts
 }
 
 void rebuild() {
@@ -115,9 +115,13 @@ int main(int argc, char** argv) {
     for (const Scenario& s : kScenarios) {
         names.push_back(s.name);
         benchmark::RegisterBenchmark((std::string(s.name) + "/window").c_str(), BM_Rebuild, s)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(2.0);
         benchmark::RegisterBenchmark((std::string(s.name) + "/bare").c_str(), BM_Bare, s)
-            ->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(2.0);
     }
     benchmark::Initialize(&argc, argv);
     bench::SummaryReporter reporter;

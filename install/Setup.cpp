@@ -3,11 +3,11 @@
 // connection settings of the alias "Repertorium". Nothing that exists is ever replaced.
 #include "install/Setup.h"
 
+#include <sqlite3.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -26,14 +26,12 @@ const char* const kProgramFolderFiles[] = {"Info.txt", "help.htm", "splash.jpg",
 
 QString assetFile(const QString& name) {
     const QString path = assetsFolder() + QLatin1Char('/') + name;
-    if (!QFileInfo(path).isFile())
-        throw platform::Error(QStringLiteral("Brak pliku instalacji: %1").arg(path));
+    if (!QFileInfo(path).isFile()) throw platform::Error(QStringLiteral("Brak pliku instalacji: %1").arg(path));
     return path;
 }
 
 void removeDatabaseFiles(const QString& file) {
-    for (const char* suffix : {"", "-wal", "-shm", "-journal"})
-        QFile::remove(file + QLatin1String(suffix));
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) QFile::remove(file + QLatin1String(suffix));
 }
 
 // Runs every statement of `sql` on `db`, one at a time. Raises DatabaseError with the
@@ -47,26 +45,24 @@ void runStatements(sqlite3* db, const QByteArray& sql) {
         const int prepared = sqlite3_prepare_v2(db, next, int(end - next), &stmt, &tail);
         const QString statement = QString::fromUtf8(next, int((tail ? tail : end) - next)).trimmed();
         if (prepared != SQLITE_OK) {
-            throw platform::DatabaseError(QStringLiteral("%1\n%2")
-                                              .arg(QString::fromUtf8(sqlite3_errmsg(db)), statement));
+            throw platform::DatabaseError(
+                QStringLiteral("%1\n%2").arg(QString::fromUtf8(sqlite3_errmsg(db)), statement));
         }
         next = tail ? tail : end;
-        if (!stmt)
-            continue;   // only blanks or comments were left
+        if (!stmt) continue; // only blanks or comments were left
         int rc;
         while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
         }
         sqlite3_finalize(stmt);
         if (rc != SQLITE_DONE) {
-            throw platform::DatabaseError(QStringLiteral("%1\n%2")
-                                              .arg(QString::fromUtf8(sqlite3_errmsg(db)), statement));
+            throw platform::DatabaseError(
+                QStringLiteral("%1\n%2").arg(QString::fromUtf8(sqlite3_errmsg(db)), statement));
         }
     }
 }
 
 QString normalisedFolder(const QString& folder) {
-    if (folder.trimmed().isEmpty())
-        throw platform::Error(QStringLiteral("Nie podano folderu programu."));
+    if (folder.trimmed().isEmpty()) throw platform::Error(QStringLiteral("Nie podano folderu programu."));
     return QDir::cleanPath(QFileInfo(folder).absoluteFilePath()) + QLatin1Char('/');
 }
 
@@ -74,13 +70,11 @@ QString normalisedFolder(const QString& folder) {
 
 QString assetsFolder() {
     const QString fromEnvironment = qEnvironmentVariable("TRAVENKO_ASSETS");
-    if (!fromEnvironment.isEmpty())
-        return QDir::cleanPath(fromEnvironment);
+    if (!fromEnvironment.isEmpty()) return QDir::cleanPath(fromEnvironment);
     if (QCoreApplication::instance()) {
         const QString installed =
             QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/travenko"));
-        if (QFileInfo(installed + QStringLiteral("/schema.sql")).isFile())
-            return installed;
+        if (QFileInfo(installed + QStringLiteral("/schema.sql")).isFile()) return installed;
     }
     return QStringLiteral(TRAVENKO_SOURCE_DIR "/install");
 }
@@ -105,7 +99,7 @@ void createDatabase(const QString& file) {
         runStatements(db, "COMMIT");
     } catch (...) {
         sqlite3_close_v2(db);
-        removeDatabaseFiles(file);   // never leave a half-made database behind
+        removeDatabaseFiles(file); // never leave a half-made database behind
         throw;
     }
     if (sqlite3_close(db) != SQLITE_OK) {
@@ -122,8 +116,7 @@ SetupReport setupProgramFolder(const QString& folderArgument) {
     // Every source must be there before anything is laid out.
     const QString templateSource = assetFile(QStringLiteral("Default.doc"));
     assetFile(QStringLiteral("schema.sql"));
-    for (const char* name : kProgramFolderFiles)
-        assetFile(QLatin1String(name));
+    for (const char* name : kProgramFolderFiles) assetFile(QLatin1String(name));
 
     // The folders.
     if (platform::DirectoryExists(folder)) {
@@ -172,13 +165,14 @@ SetupReport setupProgramFolder(const QString& folderArgument) {
         const QString what = QStringLiteral("wartość Path w rejestrze (%1)").arg(platform::registryFilePath());
         platform::TRegistry reg;
         if (!reg.OpenKey(QLatin1String(kProgramKey), true))
-            throw platform::Error(QStringLiteral("Nie można otworzyć klucza rejestru %1").arg(QLatin1String(kProgramKey)));
+            throw platform::Error(
+                QStringLiteral("Nie można otworzyć klucza rejestru %1").arg(QLatin1String(kProgramKey)));
         bool same = false;
         if (reg.ValueExists(QStringLiteral("Path"))) {
             try {
                 same = reg.ReadString(QStringLiteral("Path")) == folder;
             } catch (const platform::RegistryError&) {
-                same = false;   // a value of another type is replaced by the string
+                same = false; // a value of another type is replaced by the string
             }
         }
         if (same) {
@@ -194,7 +188,8 @@ SetupReport setupProgramFolder(const QString& folderArgument) {
     {
         const QString what = QStringLiteral("alias %1 (%2)").arg(QLatin1String(kAlias), platform::aliasesFilePath());
         const platform::AliasSettings alias = platform::readAlias(QLatin1String(kAlias));
-        if (alias.exists && QFileInfo(alias.databaseFile).absoluteFilePath() == QFileInfo(database).absoluteFilePath()) {
+        if (alias.exists &&
+            QFileInfo(alias.databaseFile).absoluteFilePath() == QFileInfo(database).absoluteFilePath()) {
             report.kept << what;
         } else {
             platform::writeAlias(QLatin1String(kAlias), database, QString());

@@ -18,8 +18,8 @@ void createDatabase(const QString& file);
 QString databaseFileFor(const QString& programFolder);
 
 struct SetupReport {
-    QStringList created;   // what was laid out
-    QStringList kept;      // what existed already and was left as it was
+    QStringList created; // what was laid out
+    QStringList kept;    // what existed already and was left as it was
 };
 
 // Lays out the program folder (ending with "/" or not): the database, Data/, Data/TEMP/,

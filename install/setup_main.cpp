@@ -14,7 +14,8 @@ int main(int argc, char** argv) {
     QTextStream err(stderr);
 
     const QStringList args = app.arguments().mid(1);
-    if (args.size() > 1 || (args.size() == 1 && (args[0] == QLatin1String("-h") || args[0] == QLatin1String("--help")))) {
+    if (args.size() > 1 ||
+        (args.size() == 1 && (args[0] == QLatin1String("-h") || args[0] == QLatin1String("--help")))) {
         (args.size() > 1 ? err : out)
             << "Użycie: travenko-setup [FOLDER]\n"
                "Przygotowuje folder programu Travenko (domyślnie ~/Travenko/): bazę danych, folder Data,\n"
@@ -33,11 +34,9 @@ int main(int argc, char** argv) {
             out << "Folder programu " << QDir::cleanPath(QDir(folder).absolutePath())
                 << "/ jest już zainstalowany; niczego nie zmieniono.\n";
         }
-        for (const QString& item : report.created)
-            out << "Utworzono: " << item << '\n';
+        for (const QString& item : report.created) out << "Utworzono: " << item << '\n';
         if (!report.created.isEmpty()) {
-            for (const QString& item : report.kept)
-                out << "Pozostawiono bez zmian: " << item << '\n';
+            for (const QString& item : report.kept) out << "Pozostawiono bez zmian: " << item << '\n';
         }
         return 0;
     } catch (const platform::Error& e) {

@@ -16,6 +16,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev         # the tests
   poppler-utils                     # the tests read printed pages back (pdfinfo, pdftotext)
   libbenchmark-dev                  # the benchmarks
+  clang-format-14                   # the layout check of the sources (scripts/format.sh)
 )
 if [ "${1:-}" = "--desktop" ]; then
   # Every written entry is a .doc document: LibreOffice Writer opens and prints it.

@@ -495,17 +495,15 @@ void pencil(QPainter& p) {
 void arrowDown(QPainter& p, const QColor& c) {
     p.setPen(pen(darker(c)));
     p.setBrush(c);
-    p.drawPolygon(QPolygonF({QPointF(10.5, 8.0), QPointF(13.5, 8.0), QPointF(13.5, 11.5),
-                             QPointF(15.5, 11.5), QPointF(12.0, 15.5), QPointF(8.5, 11.5),
-                             QPointF(10.5, 11.5)}));
+    p.drawPolygon(QPolygonF({QPointF(10.5, 8.0), QPointF(13.5, 8.0), QPointF(13.5, 11.5), QPointF(15.5, 11.5),
+                             QPointF(12.0, 15.5), QPointF(8.5, 11.5), QPointF(10.5, 11.5)}));
 }
 
 void arrowRight(QPainter& p, const QColor& c) {
     p.setPen(pen(darker(c)));
     p.setBrush(c);
-    p.drawPolygon(QPolygonF({QPointF(7.5, 10.5), QPointF(11.5, 10.5), QPointF(11.5, 8.5),
-                             QPointF(15.5, 12.0), QPointF(11.5, 15.5), QPointF(11.5, 13.5),
-                             QPointF(7.5, 13.5)}));
+    p.drawPolygon(QPolygonF({QPointF(7.5, 10.5), QPointF(11.5, 10.5), QPointF(11.5, 8.5), QPointF(15.5, 12.0),
+                             QPointF(11.5, 15.5), QPointF(11.5, 13.5), QPointF(7.5, 13.5)}));
 }
 
 void star(QPainter& p) {
@@ -543,27 +541,98 @@ std::vector<Draw> pictures() {
     v[2] = [](QPainter& p) { book(p, false, kBlue); };
     v[3] = [](QPainter& p) { folder(p, true, kOlive); };
     v[4] = [](QPainter& p) { folder(p, false, kYellow); };
-    v[5] = [=](QPainter& p) { client(p); plus(p); };
-    v[6] = [=](QPainter& p) { folder(p, false, kYellow); plus(p); };
-    v[7] = [](QPainter& p) { bubble(p, QColor(0x8e, 0xc5, 0xf0)); clock(p); };
-    v[8] = [](QPainter& p) { bubble(p, QColor(0x8e, 0xc5, 0xf0)); tick(p); };
-    v[9] = [=](QPainter& p) { file(p); pencil(p); };
-    v[10] = [](QPainter& p) { book(p, true, kBlue); bigCross(p); };
+    v[5] = [=](QPainter& p) {
+        client(p);
+        plus(p);
+    };
+    v[6] = [=](QPainter& p) {
+        folder(p, false, kYellow);
+        plus(p);
+    };
+    v[7] = [](QPainter& p) {
+        bubble(p, QColor(0x8e, 0xc5, 0xf0));
+        clock(p);
+    };
+    v[8] = [](QPainter& p) {
+        bubble(p, QColor(0x8e, 0xc5, 0xf0));
+        tick(p);
+    };
+    v[9] = [=](QPainter& p) {
+        file(p);
+        pencil(p);
+    };
+    v[10] = [](QPainter& p) {
+        book(p, true, kBlue);
+        bigCross(p);
+    };
     v[11] = [](QPainter& p) { printer(p); };
-    v[12] = [](QPainter& p) { printer(p); tick(p); };
-    v[13] = [=](QPainter& p) { file(p); magnifier(p, 5.0, 5.0, 0.7); };
+    v[12] = [](QPainter& p) {
+        printer(p);
+        tick(p);
+    };
+    v[13] = [=](QPainter& p) {
+        file(p);
+        magnifier(p, 5.0, 5.0, 0.7);
+    };
     v[14] = [](QPainter& p) { paperclip(p); };
     v[15] = [](QPainter& p) { floppy(p); };
-    v[16] = [](QPainter& p) { person(p, 4.0, 0.0, 0.8, QColor(0x6a, 0x9f, 0xd8)); person(p, 0.0, 3.0, 0.8, kShirt); person(p, 7.0, 3.5, 0.8, QColor(0x2e, 0x5e, 0x9e)); };
-    v[17] = [](QPainter& p) { p.save(); p.translate(1.5, -2.0); folder(p, false, kYellow.darker(110)); p.restore(); p.save(); p.translate(-0.5, 1.5); folder(p, false, kYellow); p.restore(); };
-    v[18] = [](QPainter& p) { p.save(); p.translate(2.0, -1.5); p.scale(0.85, 0.85); book(p, false, QColor(0x4c, 0xae, 0x4f)); p.restore(); p.save(); p.translate(-1.5, 1.5); p.scale(0.85, 0.85); book(p, false, kBlue); p.restore(); };
+    v[16] = [](QPainter& p) {
+        person(p, 4.0, 0.0, 0.8, QColor(0x6a, 0x9f, 0xd8));
+        person(p, 0.0, 3.0, 0.8, kShirt);
+        person(p, 7.0, 3.5, 0.8, QColor(0x2e, 0x5e, 0x9e));
+    };
+    v[17] = [](QPainter& p) {
+        p.save();
+        p.translate(1.5, -2.0);
+        folder(p, false, kYellow.darker(110));
+        p.restore();
+        p.save();
+        p.translate(-0.5, 1.5);
+        folder(p, false, kYellow);
+        p.restore();
+    };
+    v[18] = [](QPainter& p) {
+        p.save();
+        p.translate(2.0, -1.5);
+        p.scale(0.85, 0.85);
+        book(p, false, QColor(0x4c, 0xae, 0x4f));
+        p.restore();
+        p.save();
+        p.translate(-1.5, 1.5);
+        p.scale(0.85, 0.85);
+        book(p, false, kBlue);
+        p.restore();
+    };
     v[19] = [](QPainter& p) { magnifier(p, 0.0, 0.0, 1.0); };
-    v[20] = [](QPainter& p) { magnifier(p, 0.0, 0.0, 1.0); cross(p); };
-    v[21] = [=](QPainter& p) { client(p); pencil(p); };
-    v[22] = [=](QPainter& p) { client(p); cross(p); };
-    v[23] = [](QPainter& p) { folder(p, false, kYellow); pencil(p); };
-    v[24] = [](QPainter& p) { folder(p, false, kYellow); cross(p); };
-    v[25] = [](QPainter& p) { folder(p, true, kOlive); p.save(); p.translate(7.0, 1.0); p.scale(0.5, 0.5); page(p); p.restore(); plus(p); };
+    v[20] = [](QPainter& p) {
+        magnifier(p, 0.0, 0.0, 1.0);
+        cross(p);
+    };
+    v[21] = [=](QPainter& p) {
+        client(p);
+        pencil(p);
+    };
+    v[22] = [=](QPainter& p) {
+        client(p);
+        cross(p);
+    };
+    v[23] = [](QPainter& p) {
+        folder(p, false, kYellow);
+        pencil(p);
+    };
+    v[24] = [](QPainter& p) {
+        folder(p, false, kYellow);
+        cross(p);
+    };
+    v[25] = [](QPainter& p) {
+        folder(p, true, kOlive);
+        p.save();
+        p.translate(7.0, 1.0);
+        p.scale(0.5, 0.5);
+        page(p);
+        p.restore();
+        plus(p);
+    };
     v[26] = [](QPainter& p) { coins(p); };
     v[27] = [](QPainter& p) { calculator(p); };
     v[28] = [](QPainter& p) { calendar(p); };
@@ -576,7 +645,14 @@ std::vector<Draw> pictures() {
         p.setPen(QColor(0xc6, 0x28, 0x28));
         p.drawText(QRectF(2.5, 5.0, 10.0, 9.0), Qt::AlignCenter, QStringLiteral("%"));
     };
-    v[30] = [=](QPainter& p) { file(p); p.save(); p.translate(6.0, 6.0); p.scale(0.6, 0.6); coins(p); p.restore(); };
+    v[30] = [=](QPainter& p) {
+        file(p);
+        p.save();
+        p.translate(6.0, 6.0);
+        p.scale(0.6, 0.6);
+        coins(p);
+        p.restore();
+    };
     v[31] = [](QPainter& p) { roundSign(p, QColor(0x2f, 0x6d, 0xcc), QStringLiteral("?")); };
     v[32] = [](QPainter& p) { bulb(p); };
     const QColor flags[7] = {QColor(0xe0, 0x24, 0x24), QColor(0xf5, 0x8a, 0x1f), QColor(0xf7, 0xd7, 0x1e),
@@ -593,20 +669,56 @@ std::vector<Draw> pictures() {
     v[44] = [](QPainter& p) { exitDoor(p); };
     v[45] = [](QPainter& p) { chart(p); };
     v[46] = [](QPainter& p) { envelope(p); };
-    v[47] = [](QPainter& p) { folder(p, true, kOlive); arrowDown(p, QColor(0x2e, 0xa0, 0x43)); };
-    v[48] = [](QPainter& p) { floppy(p); arrowRight(p, QColor(0x2e, 0xa0, 0x43)); };
-    v[49] = [](QPainter& p) { book(p, false, kBlue); pencil(p); };
-    v[50] = [](QPainter& p) { book(p, false, kBlue); strike(p); };
+    v[47] = [](QPainter& p) {
+        folder(p, true, kOlive);
+        arrowDown(p, QColor(0x2e, 0xa0, 0x43));
+    };
+    v[48] = [](QPainter& p) {
+        floppy(p);
+        arrowRight(p, QColor(0x2e, 0xa0, 0x43));
+    };
+    v[49] = [](QPainter& p) {
+        book(p, false, kBlue);
+        pencil(p);
+    };
+    v[50] = [](QPainter& p) {
+        book(p, false, kBlue);
+        strike(p);
+    };
     v[51] = [](QPainter& p) { trash(p); };
-    v[52] = [](QPainter& p) { tagLabel(p); plus(p); };
-    v[53] = [](QPainter& p) { tagLabel(p); pencil(p); };
-    v[54] = [](QPainter& p) { tagLabel(p); cross(p); };
-    v[55] = [](QPainter& p) { languages(p); plus(p); };
+    v[52] = [](QPainter& p) {
+        tagLabel(p);
+        plus(p);
+    };
+    v[53] = [](QPainter& p) {
+        tagLabel(p);
+        pencil(p);
+    };
+    v[54] = [](QPainter& p) {
+        tagLabel(p);
+        cross(p);
+    };
+    v[55] = [](QPainter& p) {
+        languages(p);
+        plus(p);
+    };
     v[56] = [](QPainter& p) { translatorSeal(p); };
-    v[57] = [=](QPainter& p) { file(p); star(p); };
-    v[58] = [=](QPainter& p) { file(p); plus(p); };
-    v[59] = [](QPainter& p) { languages(p); pencil(p); };
-    v[60] = [](QPainter& p) { languages(p); cross(p); };
+    v[57] = [=](QPainter& p) {
+        file(p);
+        star(p);
+    };
+    v[58] = [=](QPainter& p) {
+        file(p);
+        plus(p);
+    };
+    v[59] = [](QPainter& p) {
+        languages(p);
+        pencil(p);
+    };
+    v[60] = [](QPainter& p) {
+        languages(p);
+        cross(p);
+    };
     return v;
 }
 
@@ -626,7 +738,9 @@ int main(int argc, char** argv) {
             p.scale(scale, scale);
             if (list[i]) list[i](p);
             p.end();
-            const QString name = QStringLiteral("%1/%2%3.png").arg(dir).arg(i, 2, 10, QChar('0'))
+            const QString name = QStringLiteral("%1/%2%3.png")
+                                     .arg(dir)
+                                     .arg(i, 2, 10, QChar('0'))
                                      .arg(scale == 2 ? QStringLiteral("@2x") : QString());
             if (!img.save(name)) return 1;
         }

@@ -19,7 +19,8 @@ namespace {
 constexpr int kCount = 61;
 
 QString fileOf(int index, bool twice) {
-    return QStringLiteral(":/icons/%1%2.png").arg(index, 2, 10, QChar('0'))
+    return QStringLiteral(":/icons/%1%2.png")
+        .arg(index, 2, 10, QChar('0'))
         .arg(twice ? QStringLiteral("@2x") : QString());
 }
 

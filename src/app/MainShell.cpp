@@ -61,8 +61,8 @@ QIcon TRepertoriumTlumacza::ImageList(int index) const { return app::imageIcon(i
 
 void TRepertoriumTlumacza::BuildShell() {
     // An item of a menu: its name, caption, image (-1 none), hint and command.
-    auto item = [this](QMenu* menu, QAction*& member, const char* name, const QString& caption,
-                       int image, const QString& hint, Handler handler) {
+    auto item = [this](QMenu* menu, QAction*& member, const char* name, const QString& caption, int image,
+                       const QString& hint, Handler handler) {
         auto* a = new QAction(caption, menu);
         a->setObjectName(QString::fromLatin1(name));
         if (image >= 0) a->setIcon(app::imageIcon(image));
@@ -73,7 +73,10 @@ void TRepertoriumTlumacza::BuildShell() {
         member = a;
         return a;
     };
-    auto hidden = [](QAction* a) { a->setVisible(false); return a; };
+    auto hidden = [](QAction* a) {
+        a->setVisible(false);
+        return a;
+    };
     auto separator = [](QMenu* menu, const char* name = nullptr) {
         QAction* s = menu->addSeparator();
         if (name) s->setObjectName(QString::fromLatin1(name));
@@ -114,8 +117,8 @@ void TRepertoriumTlumacza::BuildShell() {
     topMenu(MenuKlienci, "Klienci1", QStringLiteral("Klienci"), &TRepertoriumTlumacza::Klienci1Click);
     item(MenuKlienci, FNowyKlient, "FNowyKlient", QStringLiteral("Nowy klient"), app::imgNowyKlient,
          QStringLiteral("Nowy klient"), &TRepertoriumTlumacza::FNowyKlientClick);
-    item(MenuKlienci, FZmienDaneKlienta, "FZmienDaneKlienta", QStringLiteral("Zmień dane klienta"), app::imgZmienKlienta,
-         QStringLiteral("Zmiana danych klienta"), &TRepertoriumTlumacza::FZmienDaneKlientaClick);
+    item(MenuKlienci, FZmienDaneKlienta, "FZmienDaneKlienta", QStringLiteral("Zmień dane klienta"),
+         app::imgZmienKlienta, QStringLiteral("Zmiana danych klienta"), &TRepertoriumTlumacza::FZmienDaneKlientaClick);
     item(MenuKlienci, FUsunKlienta, "FUsunKlienta", QStringLiteral("Usuń klienta"), app::imgUsunKlienta,
          QStringLiteral("Usunięcie klienta"), &TRepertoriumTlumacza::FUsunKlientaClick);
 
@@ -123,11 +126,12 @@ void TRepertoriumTlumacza::BuildShell() {
     item(MenuZlecenia, FunkcjeNoweZlecenie1, "FunkcjeNoweZlecenie1", QStringLiteral("Nowe zlecenie (1 dokument)"),
          app::imgNoweZlecenie1, QStringLiteral("Nowe zlecenie z jednym dokumentem"),
          &TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click);
-    item(MenuZlecenia, FunkcjeNoweZlecenie, "FunkcjeNoweZlecenie", QStringLiteral("&Nowe zlecenie"), app::imgNoweZlecenie,
-         QStringLiteral("Nowe zlecenie"), &TRepertoriumTlumacza::FunkcjeNoweZlecenieClick);
+    item(MenuZlecenia, FunkcjeNoweZlecenie, "FunkcjeNoweZlecenie", QStringLiteral("&Nowe zlecenie"),
+         app::imgNoweZlecenie, QStringLiteral("Nowe zlecenie"), &TRepertoriumTlumacza::FunkcjeNoweZlecenieClick);
     item(MenuZlecenia, Nowezlecenietlumaczeniaustnego1, "Nowezlecenietlumaczeniaustnego1",
          QStringLiteral("Zlecenie tłumaczenia &ustnego"), app::imgUstneOtwarte,
-         QStringLiteral("Nowe zlecenia tłumaczenia ustnego"), &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
+         QStringLiteral("Nowe zlecenia tłumaczenia ustnego"),
+         &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
     item(MenuZlecenia, Odmowat1, "Odmowat1", QStringLiteral("&Odmowa tłumaczenia"), app::imgOdmowa,
          QStringLiteral("Odmowa tłumaczenia"), &TRepertoriumTlumacza::Odmowat1Click);
     separator(MenuZlecenia);
@@ -136,29 +140,34 @@ void TRepertoriumTlumacza::BuildShell() {
          QStringLiteral("Podgląd raportu zleceń"), &TRepertoriumTlumacza::RaportZlecenPokazClick);
     item(sub, RaportZlecenDrukuj, "RaportZlecenDrukuj", QStringLiteral("Drukuj"), app::imgDrukuj,
          QStringLiteral("Drukuj raport zleceń"), &TRepertoriumTlumacza::RaportZlecenDrukujClick);
-    hidden(item(MenuZlecenia, WczytajZlecenieZPliku, "WczytajZlecenieZPliku", QStringLiteral("Wczytaj zlecenie z pliku"),
-                app::imgWczytaj, QString(), &TRepertoriumTlumacza::WczytajZlecenieZPlikuClick));
-    hidden(item(MenuZlecenia, ZapiszZlecenieDoPliku, "ZapiszZlecenieDoPliku", QStringLiteral("Zapisz zlecenie do pliku"),
-                app::imgZapiszDoPliku, QString(), &TRepertoriumTlumacza::ZapiszZlecenieDoPlikuClick));
-    hidden(item(MenuZlecenia, WyslijZlecenie, "WyslijZlecenie", QStringLiteral("Wyślij zlecenie pocztą"), app::imgWyslij,
-                QString(), &TRepertoriumTlumacza::WyslijZlecenieClick));
+    hidden(item(MenuZlecenia, WczytajZlecenieZPliku, "WczytajZlecenieZPliku",
+                QStringLiteral("Wczytaj zlecenie z pliku"), app::imgWczytaj, QString(),
+                &TRepertoriumTlumacza::WczytajZlecenieZPlikuClick));
+    hidden(item(MenuZlecenia, ZapiszZlecenieDoPliku, "ZapiszZlecenieDoPliku",
+                QStringLiteral("Zapisz zlecenie do pliku"), app::imgZapiszDoPliku, QString(),
+                &TRepertoriumTlumacza::ZapiszZlecenieDoPlikuClick));
+    hidden(item(MenuZlecenia, WyslijZlecenie, "WyslijZlecenie", QStringLiteral("Wyślij zlecenie pocztą"),
+                app::imgWyslij, QString(), &TRepertoriumTlumacza::WyslijZlecenieClick));
     hidden(separator(MenuZlecenia));
-    item(MenuZlecenia, ZmieDaneZlecenia, "ZmieDaneZlecenia", QStringLiteral("Zmień dane zlecenia"), app::imgZmienZlecenie,
-         QStringLiteral("Zmiana danych zlecenia"), &TRepertoriumTlumacza::ZmieDaneZleceniaClick);
+    item(MenuZlecenia, ZmieDaneZlecenia, "ZmieDaneZlecenia", QStringLiteral("Zmień dane zlecenia"),
+         app::imgZmienZlecenie, QStringLiteral("Zmiana danych zlecenia"), &TRepertoriumTlumacza::ZmieDaneZleceniaClick);
     item(MenuZlecenia, UsunZlecenie, "UsunZlecenie", QStringLiteral("Usuń zlecenie"), app::imgUsunZlecenie,
          QStringLiteral("Usunięcie zlecenia"), &TRepertoriumTlumacza::UsunZlecenieClick);
     item(MenuZlecenia, DodajDokumentDoZlecenia, "DodajDokumentDoZlecenia", QStringLiteral("Dodaj dokument do zlecenia"),
          app::imgDodajDokument, QStringLiteral("Dodaj dokument do zlecenia"),
          &TRepertoriumTlumacza::DodajDokumentDoZleceniaClick);
     item(MenuZlecenia, ZalacznikiZlecenia, "ZalacznikiZlecenia", QStringLiteral("Pokaż załączniki zlecenia"),
-         app::imgZalaczniki, QStringLiteral("Pokaż załączniki zlecenia"), &TRepertoriumTlumacza::ZalacznikiZleceniaClick);
+         app::imgZalaczniki, QStringLiteral("Pokaż załączniki zlecenia"),
+         &TRepertoriumTlumacza::ZalacznikiZleceniaClick);
     separator(MenuZlecenia);
     sub = submenu(MenuZlecenia, Zaplata, "Zaplata", QStringLiteral("Za&płata"), app::imgZaplata);
     platform::on(Zaplata, &QMenu::aboutToShow, this, [this] { ZaplataClick(); });
     item(sub, ZZaplacone, "ZZaplacone", QStringLiteral("&Zapłacone"), -1, QStringLiteral("Zlecenie zapłacone"),
-         &TRepertoriumTlumacza::ZZaplaconeClick)->setCheckable(true);
-    item(sub, ZNieZaplacone, "ZNieZaplacone", QStringLiteral("&Nie zapłacone"), -1, QStringLiteral("Zlecenie nie zapłacone"),
-         &TRepertoriumTlumacza::ZNieZaplaconeClick)->setCheckable(true);
+         &TRepertoriumTlumacza::ZZaplaconeClick)
+        ->setCheckable(true);
+    item(sub, ZNieZaplacone, "ZNieZaplacone", QStringLiteral("&Nie zapłacone"), -1,
+         QStringLiteral("Zlecenie nie zapłacone"), &TRepertoriumTlumacza::ZNieZaplaconeClick)
+        ->setCheckable(true);
     sub = submenu(MenuZlecenia, Rozliczenia2, "Rozliczenia2", QStringLiteral("Rozliczenia"), app::imgRachunek);
     item(sub, WystawfakturVAT1, "WystawfakturVAT1", QStringLiteral("Wystaw fakturę VAT"), app::imgFaktura,
          QStringLiteral("Wystaw fakturę VAT"), &TRepertoriumTlumacza::WystawFaktureClick);
@@ -171,7 +180,8 @@ void TRepertoriumTlumacza::BuildShell() {
     item(MenuRepertorium, DrukujDokument, "DrukujDokument", QStringLiteral("Drukuj dokument"), app::imgDrukuj,
          QStringLiteral("Drukuj dokument"), &TRepertoriumTlumacza::DrukujDokumentClick);
     item(MenuRepertorium, ZamknijDokument, "ZamknijDokument", QStringLiteral("Wyceń/zakończ dokument"),
-         app::imgRepertoriumZamkniete, QStringLiteral("Zakończ dokument"), &TRepertoriumTlumacza::Zamknijdokument1Click);
+         app::imgRepertoriumZamkniete, QStringLiteral("Zakończ dokument"),
+         &TRepertoriumTlumacza::Zamknijdokument1Click);
     item(MenuRepertorium, DrukujZakonczDokument, "DrukujZakonczDokument", QStringLiteral("Drukuj i zakończ dokument"),
          app::imgDrukujZakoncz, QStringLiteral("Drukuj i zakończ dokument"),
          &TRepertoriumTlumacza::DrukujZakonczDokumentClick);
@@ -185,16 +195,17 @@ void TRepertoriumTlumacza::BuildShell() {
                               &TRepertoriumTlumacza::N37Click};
     QAction** flagItems[7] = {&N31, &N32, &N33, &N34, &N35, &N36, &N37};
     const char* flagNames[7] = {"N31", "N32", "N33", "N34", "N35", "N36", "N37"};
-    const char* flagHints[7] = {"Flaga czerwona", "Flaga pomarańczowa", "Flaga żółta", "Flaga zielona",
-                                "Flaga niebieska", "Flaga błękitna", "Flaga brązowa"};
+    const char* flagHints[7] = {"Flaga czerwona",  "Flaga pomarańczowa", "Flaga żółta",  "Flaga zielona",
+                                "Flaga niebieska", "Flaga błękitna",     "Flaga brązowa"};
     sub = submenu(MenuRepertorium, Flaga2, "Flaga2", QStringLiteral("Flaga"), app::imgFlaga1);
     for (int i = 0; i < 7; ++i)
         item(sub, *flagItems[i], flagNames[i], QStringLiteral(" "), app::imgFlaga1 + i, QString::fromUtf8(flagHints[i]),
              flags[i]);
-    item(sub, brak1, "brak1", QStringLiteral("brak"), -1, QStringLiteral("Bez flagi"), &TRepertoriumTlumacza::brak1Click);
+    item(sub, brak1, "brak1", QStringLiteral("brak"), -1, QStringLiteral("Bez flagi"),
+         &TRepertoriumTlumacza::brak1Click);
     separator(MenuRepertorium);
-    item(MenuRepertorium, ZmienDokumentWRepertorium, "ZmienDokumentWRepertorium", QStringLiteral("Zmień wpis w repertorium"),
-         app::imgZmienWpis, QStringLiteral("Zmiana wpisu w repertorium"),
+    item(MenuRepertorium, ZmienDokumentWRepertorium, "ZmienDokumentWRepertorium",
+         QStringLiteral("Zmień wpis w repertorium"), app::imgZmienWpis, QStringLiteral("Zmiana wpisu w repertorium"),
          &TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick);
     item(MenuRepertorium, WykreslWpis, "WykreslWpis", QStringLiteral("Wykreśl wpis z repertorium"), app::imgWykreslWpis,
          QStringLiteral("Wykreślenie wpisu z repertorium"), &TRepertoriumTlumacza::WykreslWpisClick);
@@ -225,10 +236,11 @@ void TRepertoriumTlumacza::BuildShell() {
          app::imgWszystkieDokumenty, QStringLiteral("Pokaż wszystkie dokumenty"),
          &TRepertoriumTlumacza::PokazWszystkieDokumentyClick);
     separator(MenuPrzeglad);
-    item(MenuPrzeglad, Szukaj, "Szukaj", QStringLiteral("Szukaj"), app::imgSzukaj, QStringLiteral("Szukaj wg kryteriow"),
-         &TRepertoriumTlumacza::SzukajClick);
+    item(MenuPrzeglad, Szukaj, "Szukaj", QStringLiteral("Szukaj"), app::imgSzukaj,
+         QStringLiteral("Szukaj wg kryteriow"), &TRepertoriumTlumacza::SzukajClick);
     item(MenuPrzeglad, CzyscKryteriaSzukania, "CzyscKryteriaSzukania", QStringLiteral("Czyść kryteria szukania"),
-         app::imgCzyscKryteria, QStringLiteral("Usuń kryteria szukania"), &TRepertoriumTlumacza::CzyscKryteriaSzukaniaClick);
+         app::imgCzyscKryteria, QStringLiteral("Usuń kryteria szukania"),
+         &TRepertoriumTlumacza::CzyscKryteriaSzukaniaClick);
 
     topMenu(MenuRozliczenia, "Rozliczenia", QStringLiteral("Rozliczenia"), &TRepertoriumTlumacza::RozliczeniaClick);
     item(MenuRozliczenia, WystawFakture, "WystawFakture", QStringLiteral("Wystaw fakturę VAT"), app::imgFaktura,
@@ -259,8 +271,9 @@ void TRepertoriumTlumacza::BuildShell() {
 
     topMenu(MenuPomoc, "Pomoc", QStringLiteral("Pomoc"), nullptr);
     item(MenuPomoc, Pomoc1, "Pomoc1", QStringLiteral("Pomoc"), app::imgPomoc, QStringLiteral("Pomoc programu"),
-         &TRepertoriumTlumacza::Pomoc1Click)->setShortcut(QKeySequence(Qt::Key_F1));
-    addAction(Pomoc1);   // F1 anywhere in the main window
+         &TRepertoriumTlumacza::Pomoc1Click)
+        ->setShortcut(QKeySequence(Qt::Key_F1));
+    addAction(Pomoc1); // F1 anywhere in the main window
     item(MenuPomoc, Info, "Info", QStringLiteral("Podpowiedzi"), app::imgPodpowiedzi, QStringLiteral("Podpowiedzi"),
          &TRepertoriumTlumacza::InfoClick);
     item(MenuPomoc, www, "www", kWww, app::imgWww, QStringLiteral("Strona programu"), &TRepertoriumTlumacza::wwwClick);
@@ -306,8 +319,10 @@ void TRepertoriumTlumacza::BuildShell() {
     linked("ToolButton1", Nowezlecenietlumaczeniaustnego1);
     linked("ToolButton4", Odmowat1);
     ToolBar1->addSeparator();
-    button("ToolButton9", QStringLiteral("Edytuj dokument"), app::imgEdytuj, &TRepertoriumTlumacza::EdytujDokumentClick);
-    button("ToolButton11", QStringLiteral("Drukuj dokument"), app::imgDrukuj, &TRepertoriumTlumacza::DrukujDokumentClick);
+    button("ToolButton9", QStringLiteral("Edytuj dokument"), app::imgEdytuj,
+           &TRepertoriumTlumacza::EdytujDokumentClick);
+    button("ToolButton11", QStringLiteral("Drukuj dokument"), app::imgDrukuj,
+           &TRepertoriumTlumacza::DrukujDokumentClick);
     button("ToolButton12", QStringLiteral("Zakończ dokument"), app::imgRepertoriumZamkniete,
            &TRepertoriumTlumacza::Zamknijdokument1Click);
     button("ToolButton19", QStringLiteral("Pokaż załączniki zlecenia"), app::imgZalaczniki,
@@ -340,8 +355,9 @@ void TRepertoriumTlumacza::BuildShell() {
     popup(KlientPopUp, "KlientPopUp", &TRepertoriumTlumacza::KlientPopUpPopup);
     like(KlientPopUp, Nowezlecenie2, "Nowezlecenie2", QStringLiteral("Nowe zlecenie"), FunkcjeNoweZlecenie,
          &TRepertoriumTlumacza::FunkcjeNoweZlecenieClick);
-    like(KlientPopUp, ZlecenieTlumaczeniaUstnego, "ZlecenieTlumaczeniaUstnego", QStringLiteral("Zlecenie tłumaczenia &ustnego"),
-         Nowezlecenietlumaczeniaustnego1, &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
+    like(KlientPopUp, ZlecenieTlumaczeniaUstnego, "ZlecenieTlumaczeniaUstnego",
+         QStringLiteral("Zlecenie tłumaczenia &ustnego"), Nowezlecenietlumaczeniaustnego1,
+         &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
     like(KlientPopUp, OdmowaTlumaczenia, "OdmowaTlumaczenia", QStringLiteral("&Odmowa tłumaczenia"), Odmowat1,
          &TRepertoriumTlumacza::Odmowat1Click);
     separator(KlientPopUp);
@@ -360,8 +376,9 @@ void TRepertoriumTlumacza::BuildShell() {
     popup(ZleceniePopUp, "ZleceniePopUp", &TRepertoriumTlumacza::ZleceniePopUpPopup);
     like(ZleceniePopUp, Nowezlecenie1, "Nowezlecenie1", QStringLiteral("Nowe zlecenie"), FunkcjeNoweZlecenie,
          &TRepertoriumTlumacza::FunkcjeNoweZlecenieClick);
-    like(ZleceniePopUp, Zlecenietumaczeniaustnego1, "Zlecenietumaczeniaustnego1", QStringLiteral("Zlecenie tłumaczenia &ustnego"),
-         Nowezlecenietlumaczeniaustnego1, &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
+    like(ZleceniePopUp, Zlecenietumaczeniaustnego1, "Zlecenietumaczeniaustnego1",
+         QStringLiteral("Zlecenie tłumaczenia &ustnego"), Nowezlecenietlumaczeniaustnego1,
+         &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
     like(ZleceniePopUp, Odmowatumaczenia1, "Odmowatumaczenia1", QStringLiteral("&Odmowa tłumaczenia"), Odmowat1,
          &TRepertoriumTlumacza::Odmowat1Click);
     separator(ZleceniePopUp);
@@ -370,10 +387,12 @@ void TRepertoriumTlumacza::BuildShell() {
          &TRepertoriumTlumacza::RaportZlecenPokazClick);
     like(sub, ZlecenieDrukuj2, "ZlecenieDrukuj2", QStringLiteral("Drukuj"), RaportZlecenDrukuj,
          &TRepertoriumTlumacza::RaportZlecenDrukujClick);
-    hidden(like(ZleceniePopUp, ZWczytajZlecenieZPliku, "ZWczytajZlecenieZPliku", QStringLiteral("Wczytaj zlecenie z pliku"),
-                WczytajZlecenieZPliku, &TRepertoriumTlumacza::WczytajZlecenieZPlikuClick));
-    hidden(like(ZleceniePopUp, ZZapiszZlecenieDoPliku, "ZZapiszZlecenieDoPliku", QStringLiteral("Zapisz zlecenie do pliku"),
-                ZapiszZlecenieDoPliku, &TRepertoriumTlumacza::ZapiszZlecenieDoPlikuClick));
+    hidden(like(ZleceniePopUp, ZWczytajZlecenieZPliku, "ZWczytajZlecenieZPliku",
+                QStringLiteral("Wczytaj zlecenie z pliku"), WczytajZlecenieZPliku,
+                &TRepertoriumTlumacza::WczytajZlecenieZPlikuClick));
+    hidden(like(ZleceniePopUp, ZZapiszZlecenieDoPliku, "ZZapiszZlecenieDoPliku",
+                QStringLiteral("Zapisz zlecenie do pliku"), ZapiszZlecenieDoPliku,
+                &TRepertoriumTlumacza::ZapiszZlecenieDoPlikuClick));
     hidden(like(ZleceniePopUp, ZWyslijZlecenie, "ZWyslijZlecenie", QStringLiteral("Wyślij zlecenie"), WyslijZlecenie,
                 &TRepertoriumTlumacza::WyslijZlecenieClick));
     hidden(separator(ZleceniePopUp));
@@ -381,15 +400,16 @@ void TRepertoriumTlumacza::BuildShell() {
          &TRepertoriumTlumacza::ZmieDaneZleceniaClick);
     like(ZleceniePopUp, ZUsunZlecenie, "ZUsunZlecenie", QStringLiteral("Usuń zlecenie"), UsunZlecenie,
          &TRepertoriumTlumacza::UsunZlecenieClick);
-    like(ZleceniePopUp, Dodajdokumentdozlecenia2, "Dodajdokumentdozlecenia2", QStringLiteral("Dodaj dokument do zlecenia"),
-         DodajDokumentDoZlecenia, &TRepertoriumTlumacza::DodajDokumentDoZleceniaClick);
+    like(ZleceniePopUp, Dodajdokumentdozlecenia2, "Dodajdokumentdozlecenia2",
+         QStringLiteral("Dodaj dokument do zlecenia"), DodajDokumentDoZlecenia,
+         &TRepertoriumTlumacza::DodajDokumentDoZleceniaClick);
     like(ZleceniePopUp, ZalacznikiZlecenia2, "ZalacznikiZlecenia2", QStringLiteral("Pokaż załączniki zlecenia"),
          ZalacznikiZlecenia, &TRepertoriumTlumacza::ZalacznikiZleceniaClick);
     separator(ZleceniePopUp);
     like(ZleceniePopUp, Pokaklienta1, "Pokaklienta1", QStringLiteral("Pokaż k&lienta"), PokazKlienta,
          &TRepertoriumTlumacza::PokazKlientaClick);
-    like(ZleceniePopUp, Dokumentyzlecenia1, "Dokumentyzlecenia1", QStringLiteral("Pokaż dokumenty zlecenia"), PokazDokumenty,
-         &TRepertoriumTlumacza::PokazDokumentyClick);
+    like(ZleceniePopUp, Dokumentyzlecenia1, "Dokumentyzlecenia1", QStringLiteral("Pokaż dokumenty zlecenia"),
+         PokazDokumenty, &TRepertoriumTlumacza::PokazDokumentyClick);
     sub = submenu(ZleceniePopUp, Zapata1, "Zapata1", QStringLiteral("Za&płata"), app::imgZaplata);
     like(sub, Zapacone1, "Zapacone1", QStringLiteral("&Zapłacone"), ZZaplacone, &TRepertoriumTlumacza::ZZaplaconeClick);
     like(sub, Niezapacone1, "Niezapacone1", QStringLiteral("&Nie zapłacone"), ZNieZaplacone,
@@ -417,10 +437,10 @@ void TRepertoriumTlumacza::BuildShell() {
     separator(RepertoriumPopUp);
     like(RepertoriumPopUp, Zmiewpiswrepertorium1, "Zmiewpiswrepertorium1", QStringLiteral("Zmień wpis w repertorium"),
          ZmienDokumentWRepertorium, &TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick);
-    like(RepertoriumPopUp, Wykrelwpiszrepertorium1, "Wykrelwpiszrepertorium1", QStringLiteral("Wykreśl wpis z repertorium"),
-         WykreslWpis, &TRepertoriumTlumacza::WykreslWpisClick);
-    like(RepertoriumPopUp, UsunWpisZRepertorium, "UsunWpisZRepertorium", QStringLiteral("Usun wpis z repertorium"), UsunWpis,
-         &TRepertoriumTlumacza::UsunWpisClick);
+    like(RepertoriumPopUp, Wykrelwpiszrepertorium1, "Wykrelwpiszrepertorium1",
+         QStringLiteral("Wykreśl wpis z repertorium"), WykreslWpis, &TRepertoriumTlumacza::WykreslWpisClick);
+    like(RepertoriumPopUp, UsunWpisZRepertorium, "UsunWpisZRepertorium", QStringLiteral("Usun wpis z repertorium"),
+         UsunWpis, &TRepertoriumTlumacza::UsunWpisClick);
     like(RepertoriumPopUp, ZapiszDokumentJako1, "ZapiszDokumentJako1", QStringLiteral("Zapisz dokument jako..."),
          ZapiszDokumentJako, &TRepertoriumTlumacza::ZapiszDokumentJakoClick);
     hidden(like(RepertoriumPopUp, WyslijDokument1, "WyslijDokument1", QStringLiteral("Wyślij dokument"), WyslijDokument,
@@ -428,22 +448,24 @@ void TRepertoriumTlumacza::BuildShell() {
     separator(RepertoriumPopUp);
     like(RepertoriumPopUp, Nowezlecenie3, "Nowezlecenie3", QStringLiteral("Nowe zlecenie"), FunkcjeNoweZlecenie,
          &TRepertoriumTlumacza::FunkcjeNoweZlecenieClick);
-    like(RepertoriumPopUp, Zlecenietumaczeniaustnego2, "Zlecenietumaczeniaustnego2", QStringLiteral("Zlecenie tłumaczenia &ustnego"),
-         Nowezlecenietlumaczeniaustnego1, &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
+    like(RepertoriumPopUp, Zlecenietumaczeniaustnego2, "Zlecenietumaczeniaustnego2",
+         QStringLiteral("Zlecenie tłumaczenia &ustnego"), Nowezlecenietlumaczeniaustnego1,
+         &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
     like(RepertoriumPopUp, Odmowatumaczenia2, "Odmowatumaczenia2", QStringLiteral("&Odmowa tłumaczenia"), Odmowat1,
          &TRepertoriumTlumacza::Odmowat1Click);
     separator(RepertoriumPopUp);
     like(RepertoriumPopUp, Pokaklienta2, "Pokaklienta2", QStringLiteral("Pokaż k&lienta"), PokazKlienta,
          &TRepertoriumTlumacza::PokazKlientaClick);
-    like(RepertoriumPopUp, Pokazleceniaklienta1, "Pokazleceniaklienta1", QStringLiteral("Pokaż zlecenie"), PokazZlecenia,
-         &TRepertoriumTlumacza::PokazZleceniaClick);
-    like(RepertoriumPopUp, ZalacznikiZleceniaClick1, "ZalacznikiZleceniaClick1", QStringLiteral("Pokaż załączniki zlecenia"),
-         ZalacznikiZlecenia, &TRepertoriumTlumacza::ZalacznikiZleceniaClick);
+    like(RepertoriumPopUp, Pokazleceniaklienta1, "Pokazleceniaklienta1", QStringLiteral("Pokaż zlecenie"),
+         PokazZlecenia, &TRepertoriumTlumacza::PokazZleceniaClick);
+    like(RepertoriumPopUp, ZalacznikiZleceniaClick1, "ZalacznikiZleceniaClick1",
+         QStringLiteral("Pokaż załączniki zlecenia"), ZalacznikiZlecenia,
+         &TRepertoriumTlumacza::ZalacznikiZleceniaClick);
     separator(RepertoriumPopUp);
     like(RepertoriumPopUp, Repertorium1, "Repertorium1", QStringLiteral("Podgląd &repertorium"), PodgladRepertorium,
          &TRepertoriumTlumacza::PodgladRepertoriumClick);
-    like(RepertoriumPopUp, Drukujrepertorium1, "Drukujrepertorium1", QStringLiteral("&Drukuj repertorium"), DrukujRepertorium,
-         &TRepertoriumTlumacza::DrukujRepertoriumClick);
+    like(RepertoriumPopUp, Drukujrepertorium1, "Drukujrepertorium1", QStringLiteral("&Drukuj repertorium"),
+         DrukujRepertorium, &TRepertoriumTlumacza::DrukujRepertoriumClick);
 
     popup(KategoriaPopUp, "KategoriaPopUp", &TRepertoriumTlumacza::KategoriaPopUpPopup);
     like(KategoriaPopUp, Dodaj, "Dodaj", QStringLiteral("Nowa kategoria"), NowaKategoria,
@@ -550,7 +572,8 @@ void TRepertoriumTlumacza::BuildShell() {
     check(ZawszePokazujKlientowZCalejBazy, "ZawszePokazujKlientowZCalejBazy",
           QStringLiteral("Zawsze pokazuj klientów z całej bazy"));
     check(WysylajZleceniePoWprowadzeniu, "WysylajZleceniePoWprowadzeniu",
-          QStringLiteral("Wysyłaj zlecenie po wprowadzeniu"))->setVisible(false);
+          QStringLiteral("Wysyłaj zlecenie po wprowadzeniu"))
+        ->setVisible(false);
     check(ZamykajPoWycenie, "ZamykajPoWycenie", QStringLiteral("Zamykaj dokument po wprowadzeniu z wyceną"));
     label(nullptr, QStringLiteral("Katalog indywidualnych szablonów:"));
     PathSzablony = new QLineEdit(Parametry);
@@ -663,7 +686,8 @@ void TRepertoriumTlumacza::UstawieniaShow() {
     platform::setTextAndCall(PathSzablony, reg.ReadString(QStringLiteral("PathSzablony")), settings);
     // Step 7.
     platform::setCheckedAndCall(PDRepertorium, reg.ReadBool(QStringLiteral("PDRepertorium")), settings);
-    platform::setCheckedAndCall(ZZPoZakonczeniuZlecenia, reg.ReadBool(QStringLiteral("ZZPoZakonczeniuZlecenia")), settings);
+    platform::setCheckedAndCall(ZZPoZakonczeniuZlecenia, reg.ReadBool(QStringLiteral("ZZPoZakonczeniuZlecenia")),
+                                settings);
     platform::setCheckedAndCall(WysylajZleceniePoWprowadzeniu,
                                 reg.ReadBool(QStringLiteral("WysylajZleceniePoWprowadzeniu")), settings);
     // Step 8: the stored integers are item indexes; one outside the list selects nothing.
@@ -753,8 +777,8 @@ void TRepertoriumTlumacza::TimerTimer() {
 
 void TRepertoriumTlumacza::PlikArchiwizujDaneClick() {
     const QString path = app::programFolder();
-    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), path + QStringLiteral("Dolvask.exe"), QString(),
-                                             path, platform::SW_SHOWNORMAL);
+    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), path + QStringLiteral("Dolvask.exe"),
+                                             QString(), path, platform::SW_SHOWNORMAL);
     close();
 }
 
@@ -813,14 +837,17 @@ void TRepertoriumTlumacza::FunkcjeClick() {
     // The current order's kind is read only when L holds.
     const bool w = l && QZlecenia->FieldByName(QStringLiteral("Rodzaj")).AsInteger() == 1;
     enable({ZmieDaneZlecenia, Zaplata->menuAction(), Rozliczenia2->menuAction(), UsunZlecenie,
-            ZlecenieRaport->menuAction()}, l);
-    enable({DodajDokumentDoZlecenia, ZalacznikiZlecenia, WczytajZlecenieZPliku, ZapiszZlecenieDoPliku, WyslijZlecenie}, w);
+            ZlecenieRaport->menuAction()},
+           l);
+    enable({DodajDokumentDoZlecenia, ZalacznikiZlecenia, WczytajZlecenieZPliku, ZapiszZlecenieDoPliku, WyslijZlecenie},
+           w);
 }
 
 void TRepertoriumTlumacza::EdycjaClick() {
     const bool r = pageName(System) == QLatin1String("Repertorium") && rows(QRepertorium) > 0;
     enable({EdytujDokument, DrukujDokument, ZamknijDokument, DrukujZakonczDokument, ZmienDokumentWRepertorium,
-            WykreslWpis, UsunWpis, ZapiszDokumentJako, WyslijDokument, Otw3, Flaga2->menuAction()}, r);
+            WykreslWpis, UsunWpis, ZapiszDokumentJako, WyslijDokument, Otw3, Flaga2->menuAction()},
+           r);
     Wykorzystaj->setEnabled(r && !QRepertorium->FieldByName(QStringLiteral("Zamkniete")).AsBoolean());
 }
 
@@ -850,34 +877,31 @@ void TRepertoriumTlumacza::RozliczeniaClick() {
     enable({WystawRachunek, WystawFakture}, pageName(System) == QLatin1String("Zlecenia") && rows(QZlecenia) > 0);
 }
 
-void TRepertoriumTlumacza::Rozliczenia1Click() {
-    enable({WystawRachunek1, WystawFakture1}, rows(QZlecenia) > 0);
-}
+void TRepertoriumTlumacza::Rozliczenia1Click() { enable({WystawRachunek1, WystawFakture1}, rows(QZlecenia) > 0); }
 
-void TRepertoriumTlumacza::KlientPopUpPopup() {
-    enable({Zmiedaneklienta1, Usuklienta1}, rows(QKlient) > 0);
-}
+void TRepertoriumTlumacza::KlientPopUpPopup() { enable({Zmiedaneklienta1, Usuklienta1}, rows(QKlient) > 0); }
 
 void TRepertoriumTlumacza::ZleceniePopUpPopup() {
     if (rows(QZlecenia) < 1) {
         enable({Zmiedanezlecenia1, Zapata1->menuAction(), Dodajdokumentdozlecenia2, ZalacznikiZlecenia2, ZUsunZlecenie,
-                ZWczytajZlecenieZPliku, ZZapiszZlecenieDoPliku, ZWyslijZlecenie}, false);
+                ZWczytajZlecenieZPliku, ZZapiszZlecenieDoPliku, ZWyslijZlecenie},
+               false);
         return;
     }
     enable({Zmiedanezlecenia1, Zapata1->menuAction(), ZUsunZlecenie}, true);
     const bool written = QZlecenia->FieldByName(QStringLiteral("Rodzaj")).AsInteger() == 1;
     enable({Dodajdokumentdozlecenia2, ZalacznikiZlecenia2, ZWczytajZlecenieZPliku, ZZapiszZlecenieDoPliku,
-            ZWyslijZlecenie}, written);
+            ZWyslijZlecenie},
+           written);
 }
 
 void TRepertoriumTlumacza::RepertoriumPopUpPopup() {
     enable({Zmiewpiswrepertorium1, Wykrelwpiszrepertorium1, Otw1, Drukuj1, Zamknijdokument1, DrukujiZakocz1,
-            UsunWpisZRepertorium, ZapiszDokumentJako1, Flaga1->menuAction()}, rows(QRepertorium) > 0);
+            UsunWpisZRepertorium, ZapiszDokumentJako1, Flaga1->menuAction()},
+           rows(QRepertorium) > 0);
 }
 
-void TRepertoriumTlumacza::KategoriaPopUpPopup() {
-    enable({Zmie1, Usun}, rows(QKategorie) > 0);
-}
+void TRepertoriumTlumacza::KategoriaPopUpPopup() { enable({Zmie1, Usun}, rows(QKategorie) > 0); }
 
 void TRepertoriumTlumacza::RodzajPopUpPopup() {
     enable({Zmierodzaj1, Usurodzaj1, Edytujdokumentreferencyjny1}, rows(QJezyki) > 0);

@@ -6,8 +6,7 @@ namespace app {
 
 QString programFolder() {
     platform::TRegistry reg;
-    if (!reg.OpenKeyReadOnly(kProgramKey))
-        return QString();
+    if (!reg.OpenKeyReadOnly(kProgramKey)) return QString();
     return reg.ReadString(QStringLiteral("Path"));
 }
 

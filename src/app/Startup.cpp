@@ -9,8 +9,8 @@
 #include <QTranslator>
 #include <functional>
 #include "app/ProgramKey.h"
-#include "app/UInformacje.h"
 #include "app/StartupSafety.h"
+#include "app/UInformacje.h"
 #include "app/URepertorium.h"
 #include "app/UShortInfo.h"
 #include "app/UStarter.h"
@@ -40,10 +40,10 @@
 #include "platform/Activation.h"
 #include "platform/Errors.h"
 #include "platform/Format.h"
-#include "platform/Messages.h"
-#include "platform/Services.h"
 #include "platform/Handlers.h"
+#include "platform/Messages.h"
 #include "platform/Registry.h"
+#include "platform/Services.h"
 
 namespace app {
 
@@ -116,13 +116,32 @@ QWidget* StartUp(bool splash) {
 void DestroyWindows() {
     delete Starter;
     Starter = nullptr;
-    QWidget* dialogs[] = {OdmowaZlecenia, SzukajKlienta, DokumentDodaj, NowyKlient, FirstTime,
-                          NowaKategoriaDokumentu, ZakonczUstne, Zlecenie, ZlecenieUstne,
-                          RepertoriumSZaawansowane, ZlecenieSZaawansowane, KlientSZaawansowane,
-                          Zakoncz, ZlecenieZmien, DaneTlumacza, RodzajDodaj, ZmienUstne,
-                          ZmienOdmowe, Informacje, Zalaczniki, Rachunki, AgentNoweZlecenie,
-                          Zlecenie1, ShortInfo, ZakresDat};
-    for (QWidget* w : dialogs) delete w;   // each clears its own global
+    QWidget* dialogs[] = {OdmowaZlecenia,
+                          SzukajKlienta,
+                          DokumentDodaj,
+                          NowyKlient,
+                          FirstTime,
+                          NowaKategoriaDokumentu,
+                          ZakonczUstne,
+                          Zlecenie,
+                          ZlecenieUstne,
+                          RepertoriumSZaawansowane,
+                          ZlecenieSZaawansowane,
+                          KlientSZaawansowane,
+                          Zakoncz,
+                          ZlecenieZmien,
+                          DaneTlumacza,
+                          RodzajDodaj,
+                          ZmienUstne,
+                          ZmienOdmowe,
+                          Informacje,
+                          Zalaczniki,
+                          Rachunki,
+                          AgentNoweZlecenie,
+                          Zlecenie1,
+                          ShortInfo,
+                          ZakresDat};
+    for (QWidget* w : dialogs) delete w; // each clears its own global
     platform::ActivationTracker::instance().unwatch();
     delete RepertoriumTlumacza;
     RepertoriumTlumacza = nullptr;
@@ -146,17 +165,18 @@ bool SettingsLetTheProgramStart() {
     if (!platform::registryFileReadable()) {
         const QString file = platform::registryFilePath();
         const QString kept = KeepDamagedRegistry();
-        const QString text =
-            kept.isEmpty()
-                ? QStringLiteral("Plik ustawień programu %1 jest uszkodzony i nie daje się odczytać. "
-                                 "Nie można go też zachować pod inną nazwą; pozostawiono go bez zmian.\n\n"
-                                 "Program zostanie zamknięty.")
-                      .arg(QDir::toNativeSeparators(file))
-                : QStringLiteral("Plik ustawień programu %1 jest uszkodzony i nie daje się odczytać. "
-                                 "Zachowano go bez zmian jako %2.\n\n"
-                                 "Uruchom travenko-setup, aby ponownie wskazać folder programu; "
-                                 "program zostanie teraz zamknięty.")
-                      .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept));
+        const QString text = kept.isEmpty()
+                                 ? QStringLiteral(
+                                       "Plik ustawień programu %1 jest uszkodzony i nie daje się odczytać. "
+                                       "Nie można go też zachować pod inną nazwą; pozostawiono go bez zmian.\n\n"
+                                       "Program zostanie zamknięty.")
+                                       .arg(QDir::toNativeSeparators(file))
+                                 : QStringLiteral(
+                                       "Plik ustawień programu %1 jest uszkodzony i nie daje się odczytać. "
+                                       "Zachowano go bez zmian jako %2.\n\n"
+                                       "Uruchom travenko-setup, aby ponownie wskazać folder programu; "
+                                       "program zostanie teraz zamknięty.")
+                                       .arg(QDir::toNativeSeparators(file), QDir::toNativeSeparators(kept));
         messages.MessageBox(text, title, MB_OK | MB_ICONERROR);
         return false;
     }
@@ -164,18 +184,19 @@ bool SettingsLetTheProgramStart() {
     try {
         folder = programFolder();
     } catch (const platform::Error&) {
-        folder.clear();   // a Path of another type names no folder either
+        folder.clear(); // a Path of another type names no folder either
     }
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        const QString text =
-            folder.isEmpty()
-                ? QStringLiteral("Nie wskazano folderu programu (wartość Path w pliku ustawień %1).\n\n"
-                                 "Uruchom travenko-setup, aby przygotować folder programu.")
-                      .arg(QDir::toNativeSeparators(platform::registryFilePath()))
-                : QStringLiteral("Folder programu %1 nie istnieje.\n\n"
-                                 "Uruchom travenko-setup, aby przygotować folder programu, "
-                                 "albo przywróć ten folder.")
-                      .arg(QDir::toNativeSeparators(folder));
+        const QString text = folder.isEmpty()
+                                 ? QStringLiteral(
+                                       "Nie wskazano folderu programu (wartość Path w pliku ustawień %1).\n\n"
+                                       "Uruchom travenko-setup, aby przygotować folder programu.")
+                                       .arg(QDir::toNativeSeparators(platform::registryFilePath()))
+                                 : QStringLiteral(
+                                       "Folder programu %1 nie istnieje.\n\n"
+                                       "Uruchom travenko-setup, aby przygotować folder programu, "
+                                       "albo przywróć ten folder.")
+                                       .arg(QDir::toNativeSeparators(folder));
         messages.MessageBox(text, title, MB_OK | MB_ICONERROR);
         return false;
     }
@@ -189,16 +210,15 @@ void InitProcess() {
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
     static QTranslator qtTranslator;
     if (QCoreApplication::instance() &&
-        qtTranslator.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"),
-                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        qtTranslator.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&qtTranslator);
     platform::initFormatsFromLocale();
 }
 
 int Run(bool loop) {
     try {
-        if (!SettingsLetTheProgramStart())
-            return 1;
+        if (!SettingsLetTheProgramStart()) return 1;
         if (!StartUp(loop)) return 0;
         platform::ActivationTracker::instance().ensureFirstActivation();
         // Step 6.

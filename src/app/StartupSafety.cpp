@@ -92,7 +92,8 @@ void cleanUpInterruptedRun() {
             const QString folder = orders::moveToRecoveryFolder(names, &notMoved);
             QString text = QStringLiteral("Program nie został ostatnio poprawnie zakończony.");
             if (!folder.isEmpty() && notMoved.size() < names.size())
-                text += QStringLiteral("\nPliki pozostawione w folderze tymczasowym przeniesiono do folderu:\n") + folder;
+                text +=
+                    QStringLiteral("\nPliki pozostawione w folderze tymczasowym przeniesiono do folderu:\n") + folder;
             if (!notMoved.isEmpty())
                 text += QStringLiteral("\nNie można przenieść z folderu ") + staging + QStringLiteral(":\n") +
                         notMoved.join(QStringLiteral("\n"));

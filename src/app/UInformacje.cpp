@@ -25,7 +25,10 @@ TInformacje::TInformacje(QWidget* parent)
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     QString folder;
-    try { folder = app::programFolder(); } catch (...) {}
+    try {
+        folder = app::programFolder();
+    } catch (...) {
+    }
     const QPixmap picture(folder + QStringLiteral("about.jpg"));
     if (!picture.isNull()) Image1->setPixmap(picture);
     layout->addWidget(Image1, 0, Qt::AlignHCenter);
@@ -54,8 +57,7 @@ TInformacje::TInformacje(QWidget* parent)
 
     layout->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 TInformacje::~TInformacje() {

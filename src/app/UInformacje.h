@@ -12,11 +12,11 @@ public:
     ~TInformacje() override;
 
     QLabel* Image1 = nullptr;
-    QLabel* Label1 = nullptr;   // "Travenko"
-    QLabel* Label2 = nullptr;   // "Wersja: 4.0.4"
-    QLabel* Label3 = nullptr;   // "Wydanie: 10.2007"
-    QPushButton* SpeedButton1 = nullptr;   // "OK"
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QLabel* Label1 = nullptr;            // "Travenko"
+    QLabel* Label2 = nullptr;            // "Wersja: 4.0.4"
+    QLabel* Label3 = nullptr;            // "Wydanie: 10.2007"
+    QPushButton* SpeedButton1 = nullptr; // "OK"
+    QLabel* Odp = nullptr;               // hidden result label: "0" preset by the caller, "1" confirmed
 
     void SpeedButton1Click();
 };

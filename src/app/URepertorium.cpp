@@ -8,9 +8,9 @@
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include "app/UStatusBar.h"
-#include "app/UShortInfo.h"
 #include "app/UInformacje.h"
+#include "app/UShortInfo.h"
+#include "app/UStatusBar.h"
 #include "billing/URachunki.h"
 #include "dictionaries/UDaneTlumacza.h"
 #include "dictionaries/UNowaKategoria.h"
@@ -21,6 +21,7 @@
 #include "lists/USzukajKlient.h"
 #include "lists/USzukajRepertorium.h"
 #include "lists/USzukajZlecenie.h"
+#include "orders/Settings.h"
 #include "orders/UDokumentDodaj.h"
 #include "orders/UFirstTime.h"
 #include "orders/UOdmowaZlecenia.h"
@@ -28,7 +29,6 @@
 #include "orders/UZamykanieUstne.h"
 #include "orders/UZlecenie.h"
 #include "orders/UZlecenieUstne.h"
-#include "orders/Settings.h"
 #include "orders/UZlecenieZmien.h"
 #include "orders/UZmienOdmowe.h"
 #include "orders/UZmienUstne.h"
@@ -56,7 +56,7 @@ const Setting kDefaults[] = {
     {"iRachunki", false, 1, nullptr},
     {"iFaktury", false, 0, nullptr},
     {"Id_RodzajKsiegowania", false, 0, nullptr},
-    {"PathSzablony", true, 0, nullptr},   // the user's home folder
+    {"PathSzablony", true, 0, nullptr}, // the user's home folder
     {"PDRepertorium", false, 0, nullptr},
     {"ZZPoZakonczeniuZlecenia", false, 0, nullptr},
     {"WysylajZleceniePoWprowadzeniu", false, 0, nullptr},
@@ -198,8 +198,7 @@ void TRepertoriumTlumacza::FormActivate() {
     ASK->SQL.Add(QStringLiteral("SELECT count(*) as Ile FROM repertorium"));
     ASK->Open();
     const int ile = ASK->FieldByName(QStringLiteral("Ile")).AsInteger();
-    if (ile <= 1 && FirstTime)
-        platform::Services::messages().ExecModal(FirstTime);
+    if (ile <= 1 && FirstTime) platform::Services::messages().ExecModal(FirstTime);
     ASK->Close();
     ROKClick();
 }

@@ -30,7 +30,7 @@ class TStatusBar;
 namespace reports {
 class TSeria;
 class TWykres;
-}
+} // namespace reports
 
 class TRepertoriumTlumacza : public QMainWindow {
     Q_OBJECT
@@ -81,7 +81,7 @@ public:
     QWidget* Statystyka = nullptr;
     QWidget* Tlumacz = nullptr;
     QWidget* Ustawienia = nullptr;
-    QGroupBox* PeriodPanel = nullptr;   // group box "Data"
+    QGroupBox* PeriodPanel = nullptr; // group box "Data"
     TStatusBar* SB = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QMenu* MenuPlik = nullptr;
@@ -93,9 +93,9 @@ public:
     QMenu* MenuZasoby = nullptr;
     QMenu* MenuPomoc = nullptr;
     QAction* PlikZakoncz = nullptr;
-    QWidget* PanelInformacji = nullptr;   // information panel of the register page
-    QWidget* UstawieniaSlowniki = nullptr;   // settings page: categories and kinds of translation
-    QWidget* UstawieniaParametry = nullptr;  // settings page: group "Parametry"
+    QWidget* PanelInformacji = nullptr;     // information panel of the register page
+    QWidget* UstawieniaSlowniki = nullptr;  // settings page: categories and kinds of translation
+    QWidget* UstawieniaParametry = nullptr; // settings page: group "Parametry"
     QTimer* Timer = nullptr;
     platform::TSaveDialog SavePlik;
     platform::TSaveDialog SaveDokument;
@@ -105,7 +105,7 @@ public:
     QPushButton* Prev = nullptr;
     QPushButton* Next = nullptr;
     QPushButton* ROK = nullptr;
-    std::vector<QPushButton*> Miesiace;   // Sty .. Gru
+    std::vector<QPushButton*> Miesiace; // Sty .. Gru
     QPushButton* Zak = nullptr;
     platform::TDBGrid* GKlient = nullptr;
     platform::TDBGrid* GZlecenie = nullptr;
@@ -135,8 +135,8 @@ public:
     QLabel* KLNIP = nullptr;
     QLabel* KLMiejscowosc = nullptr;
     QLabel* KLUlica = nullptr;
-    QToolButton* SpeedButton1 = nullptr;   // search dialog of the clients
-    QToolButton* SpeedButton2 = nullptr;   // clear the criteria
+    QToolButton* SpeedButton1 = nullptr; // search dialog of the clients
+    QToolButton* SpeedButton2 = nullptr; // clear the criteria
     QLineEdit* ZNumer = nullptr;
     QLineEdit* ZNazwa = nullptr;
     QLabel* ZLNumer = nullptr;
@@ -154,10 +154,10 @@ public:
     QLabel* RLNumerId = nullptr;
     QLabel* RLNumer = nullptr;
     QLabel* RLNazwa = nullptr;
-    QRadioButton* ZOtwarte = nullptr;      // orders of the register strip
+    QRadioButton* ZOtwarte = nullptr; // orders of the register strip
     QRadioButton* ZZamkniete = nullptr;
     QRadioButton* ZWszystkie = nullptr;
-    QRadioButton* DOtwarte = nullptr;      // entries of the register strip
+    QRadioButton* DOtwarte = nullptr; // entries of the register strip
     QRadioButton* DZamkniete = nullptr;
     QRadioButton* DWszystkie = nullptr;
     QToolButton* SpeedButton5 = nullptr;
@@ -179,7 +179,7 @@ public:
     // Run by BuildLayout once every page is built: the popup menus of the grids, the cell
     // drawing, the grids' Enter and double click, the reactions to the lists' movement.
     void AttachShell();
-    void AttachListDisplay();   // lists/MainDisplay.cpp
+    void AttachListDisplay(); // lists/MainDisplay.cpp
 
     // Settings page, group "Parametry" inside UstawieniaParametry (app/MainShell.cpp). The
     // page's Tag is 1 while UstawieniaShow loads the controls.
@@ -192,7 +192,7 @@ public:
     QCheckBox* PDRepertorium = nullptr;
     QCheckBox* ZZPoZakonczeniuZlecenia = nullptr;
     QCheckBox* ZawszePokazujKlientowZCalejBazy = nullptr;
-    QCheckBox* WysylajZleceniePoWprowadzeniu = nullptr;   // never visible
+    QCheckBox* WysylajZleceniePoWprowadzeniu = nullptr; // never visible
     QCheckBox* ZamykajPoWycenie = nullptr;
     QLineEdit* PathSzablony = nullptr;
     QComboBox* WydrukRepertorium = nullptr;
@@ -207,7 +207,7 @@ public:
 
     // Status bar and clock (app/MainShell.cpp).
     void SBDrawPanel(QPainter& painter, int panel, const QRect& rect);
-    void SBClick(const QPoint& pos);   // pos in the status bar's coordinates
+    void SBClick(const QPoint& pos); // pos in the status bar's coordinates
     void TimerTimer();
 
     // List display (lists/MainDisplay.cpp): the information panel, the similar documents,
@@ -227,11 +227,11 @@ public:
     void QRepertoriumAfterOpen();
     void RepertoriumShow();
     void ZleceniaShow();
-    void GKlientKeyDown();        // Enter on GKlient
-    void GZlecenieKeyDown();      // Enter on GZlecenie
-    void GRepertoriumKeyDown();   // Enter on GRepertorium
+    void GKlientKeyDown();      // Enter on GKlient
+    void GZlecenieKeyDown();    // Enter on GZlecenie
+    void GRepertoriumKeyDown(); // Enter on GRepertorium
     void GRepertoriumDblClick();
-    void GInneDblClick();         // double click on GInne: Otw2Click
+    void GInneDblClick(); // double click on GInne: Otw2Click
     // Refreshes the attachments window, while it is showing, for the order of the current row
     // of `list` (number "Zlecenie", year `rokField`, "DataPrzyjecia", "Nazwisko"): its labels
     // Numer, Data and Klient and its WyswietlTEMP(mask) slot.
@@ -253,9 +253,9 @@ public:
     QMenu* ZlecenieRaport = nullptr;
     QAction* RaportZlecenPokaz = nullptr;
     QAction* RaportZlecenDrukuj = nullptr;
-    QAction* WczytajZlecenieZPliku = nullptr;   // hidden
-    QAction* ZapiszZlecenieDoPliku = nullptr;   // hidden
-    QAction* WyslijZlecenie = nullptr;          // hidden
+    QAction* WczytajZlecenieZPliku = nullptr; // hidden
+    QAction* ZapiszZlecenieDoPliku = nullptr; // hidden
+    QAction* WyslijZlecenie = nullptr;        // hidden
     QAction* ZmieDaneZlecenia = nullptr;
     QAction* UsunZlecenie = nullptr;
     QAction* DodajDokumentDoZlecenia = nullptr;
@@ -271,7 +271,7 @@ public:
     QAction* ZamknijDokument = nullptr;
     QAction* DrukujZakonczDokument = nullptr;
     QAction* ZapiszDokumentJako = nullptr;
-    QAction* WyslijDokument = nullptr;          // hidden
+    QAction* WyslijDokument = nullptr; // hidden
     QMenu* Flaga2 = nullptr;
     QAction* N31 = nullptr;
     QAction* N32 = nullptr;
@@ -326,9 +326,9 @@ public:
     QMenu* ZlecenieRaport2 = nullptr;
     QAction* RaportPokaz2 = nullptr;
     QAction* ZlecenieDrukuj2 = nullptr;
-    QAction* ZWczytajZlecenieZPliku = nullptr;   // hidden
-    QAction* ZZapiszZlecenieDoPliku = nullptr;   // hidden
-    QAction* ZWyslijZlecenie = nullptr;          // hidden
+    QAction* ZWczytajZlecenieZPliku = nullptr; // hidden
+    QAction* ZZapiszZlecenieDoPliku = nullptr; // hidden
+    QAction* ZWyslijZlecenie = nullptr;        // hidden
     QAction* Zmiedanezlecenia1 = nullptr;
     QAction* ZUsunZlecenie = nullptr;
     QAction* Dodajdokumentdozlecenia2 = nullptr;
@@ -352,7 +352,7 @@ public:
     QAction* Wykrelwpiszrepertorium1 = nullptr;
     QAction* UsunWpisZRepertorium = nullptr;
     QAction* ZapiszDokumentJako1 = nullptr;
-    QAction* WyslijDokument1 = nullptr;          // hidden
+    QAction* WyslijDokument1 = nullptr; // hidden
     QAction* Nowezlecenie3 = nullptr;
     QAction* Zlecenietumaczeniaustnego2 = nullptr;
     QAction* Odmowatumaczenia2 = nullptr;
@@ -572,16 +572,17 @@ protected:
 
 private:
     // Building the window, area by area; each lives with the subsystem whose controls it makes.
-    void CreateDataAccess();       // data/MainData.cpp
-    void BuildLayout();            // app/URepertorium.cpp
-    void BuildPeriodPanel();       // lists/MainListsUi.cpp
-    void BuildListPages();         // lists/MainListsUi.cpp: Klienci, Zlecenia, Repertorium
-    void BuildShell();             // app/MainShell.cpp: menus, toolbar, status bar, settings
-    void BuildDictionaryPages();   // dictionaries/MainDictionaries.cpp: Tlumacz, Ustawienia grids
-    void BuildStatisticsPage();    // reports/MainReports.cpp: Statystyka
+    void CreateDataAccess();     // data/MainData.cpp
+    void BuildLayout();          // app/URepertorium.cpp
+    void BuildPeriodPanel();     // lists/MainListsUi.cpp
+    void BuildListPages();       // lists/MainListsUi.cpp: Klienci, Zlecenia, Repertorium
+    void BuildShell();           // app/MainShell.cpp: menus, toolbar, status bar, settings
+    void BuildDictionaryPages(); // dictionaries/MainDictionaries.cpp: Tlumacz, Ustawienia grids
+    void BuildStatisticsPage();  // reports/MainReports.cpp: Statystyka
 public:
     // The contents of PanelInformacji (lists/MainDisplay.cpp), called by BuildListPages.
     void BuildPanelInformacji();
+
 private:
     bool m_closed = false;
 };

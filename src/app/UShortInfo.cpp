@@ -20,9 +20,7 @@ const QString kUstawienia = QStringLiteral("Ustawienia");
 const QString kInfo = QStringLiteral("Info");
 
 // The tips file: the program folder (Path, ending with "/") and "Info.txt".
-QString tipsFile() {
-    return app::programFolder() + QStringLiteral("Info.txt");
-}
+QString tipsFile() { return app::programFolder() + QStringLiteral("Info.txt"); }
 
 } // namespace
 
@@ -71,8 +69,7 @@ TShortInfo::TShortInfo(QWidget* parent) : QDialog(parent) {
     platform::on(Nastepne, &QPushButton::clicked, this, [this] { NastepneClick(); });
     platform::on(Zamknij, &QPushButton::clicked, this, [this] { ZamknijClick(); });
 
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 TShortInfo::~TShortInfo() {

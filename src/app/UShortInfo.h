@@ -4,7 +4,9 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-namespace platform { class TIniFile; }
+namespace platform {
+class TIniFile;
+}
 
 // The tips window "Podpowiedź": one tip of the tips file Info.txt of the program folder at a
 // time. The file's section "Ustawienia" holds Numer (the tip shown last), Maks (the number of
@@ -20,7 +22,7 @@ public:
     QPushButton* Poprzednie = nullptr;
     QPushButton* Nastepne = nullptr;
     QPushButton* Zamknij = nullptr;
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QLabel* Odp = nullptr; // hidden result label: "0" preset by the caller, "1" confirmed
     // The number of the tip shown.
     int Tag = 0;
 

@@ -23,7 +23,10 @@ TStarter::TStarter(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::Fra
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     QString folder;
-    try { folder = app::programFolder(); } catch (...) {}
+    try {
+        folder = app::programFolder();
+    } catch (...) {
+    }
     const QPixmap picture(folder + QStringLiteral("splash.jpg"));
     if (!picture.isNull()) Image1->setPixmap(picture);
     layout->addWidget(Image1, 0, Qt::AlignHCenter);
@@ -43,13 +46,11 @@ TStarter::TStarter(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::Fra
     PB->setRange(0, 28);
     PB->setValue(1);
     PB->setTextVisible(false);
-    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2),
-                       static_cast<QWidget*>(Label3), static_cast<QWidget*>(Modul),
-                       static_cast<QWidget*>(PB)})
+    for (QWidget* w : {static_cast<QWidget*>(Label1), static_cast<QWidget*>(Label2), static_cast<QWidget*>(Label3),
+                       static_cast<QWidget*>(Modul), static_cast<QWidget*>(PB)})
         layout->addWidget(w);
     resize(420, 260);
-    if (QScreen* s = QGuiApplication::primaryScreen())
-        move(s->availableGeometry().center() - rect().center());
+    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 TStarter::~TStarter() {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 namespace {
-constexpr int kTextInset = 3;   // between a panel's border and its text
+constexpr int kTextInset = 3; // between a panel's border and its text
 }
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -45,8 +45,7 @@ std::vector<int> TStatusBar::drawnWidths() const {
     for (size_t k = 0; k < m_panels.size(); ++k) {
         const Panel& p = m_panels[k];
         w[k] = std::max(0, p.Width);
-        if (int(k) == m_freePanel || p.OwnerDraw || p.Text.isEmpty())
-            continue;
+        if (int(k) == m_freePanel || p.OwnerDraw || p.Text.isEmpty()) continue;
         const int needed = fm.horizontalAdvance(p.Text) + 2 * kTextInset;
         if (needed > w[k]) {
             extra += needed - w[k];

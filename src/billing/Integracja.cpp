@@ -81,8 +81,8 @@ qint64 kopiujKlienta(TRepertoriumTlumacza& w, const platform::TQuery* z, qint64 
     otworzKsiegi(w);
     platform::TTransaction ksiegi(w.DatabaseInterface);
     QStringList wartosci;
-    for (const char* pole : {"Nazwisko", "Nip", "Regon", "Kraj", "Miejscowosc", "KodPocztowy", "Ulica", "Dom",
-                             "Lokal", "Telefon", "Fax", "Email", "OsobaKontaktowa"})
+    for (const char* pole : {"Nazwisko", "Nip", "Regon", "Kraj", "Miejscowosc", "KodPocztowy", "Ulica", "Dom", "Lokal",
+                             "Telefon", "Fax", "Email", "OsobaKontaktowa"})
         wartosci << data::sqlText(z->FieldByName(QString::fromLatin1(pole)).AsString());
     wartosci << data::sqlInt(idKlient);
     wykonaj(w, kKsiegi, 1,
@@ -222,17 +222,17 @@ void WystawPrzezModul(TRepertoriumTlumacza& w, bool faktura, TLogKrokow* log) {
     const QString plikModulu = folderModulu + QLatin1Char('/') + kPlikModulu;
     w.UchwytBiblioteki = platform::LoadLibrary(plikModulu);
     if (!w.UchwytBiblioteki)
-        throw platform::Error(QStringLiteral("Nie można wczytać modułu fakturowania %1.\n%2")
-                                  .arg(plikModulu, platform::ModuleError()));
+        throw platform::Error(
+            QStringLiteral("Nie można wczytać modułu fakturowania %1.\n%2").arg(plikModulu, platform::ModuleError()));
 
     // Step 7: an issued document is edited, else a new one is issued for the ledger's client.
     const bool edycja = idDokumentu > 0;
-    const char* nazwa = faktura ? (edycja ? "WystawFaktureEdit" : "WystawFakture")
-                                : (edycja ? "WystawRachunekEdit" : "WystawRachunek");
+    const char* nazwa =
+        faktura ? (edycja ? "WystawFaktureEdit" : "WystawFakture") : (edycja ? "WystawRachunekEdit" : "WystawRachunek");
     auto funkcja = reinterpret_cast<FunkcjaModulu>(platform::GetProcAddress(w.UchwytBiblioteki, nazwa));
     if (!funkcja)
-        throw platform::Error(QStringLiteral("Moduł fakturowania %1 nie ma funkcji %2.")
-                                  .arg(plikModulu, QString::fromLatin1(nazwa)));
+        throw platform::Error(
+            QStringLiteral("Moduł fakturowania %1 nie ma funkcji %2.").arg(plikModulu, QString::fromLatin1(nazwa)));
     const QByteArray sciezka = QFile::encodeName(plikWymiany);
     const int wynik = funkcja(int(edycja ? idDokumentu : idKlientaKsiegi), sciezka.constData());
     krok("Koniec");

@@ -72,9 +72,10 @@ void wystaw(TRepertoriumTlumacza& w, bool faktura) {
     if (rodzaj == 1) {
         r->DBGridUstne->hide();
         r->DBGridPisemne->show();
-        q->SQL.Add(QStringLiteral("SELECT Jezyk.Skrot, Kategoria.Kategoria, Repertorium.Numer,Repertorium.Rok,"
-                                  "Repertorium.DokumentInstytucja,Repertorium.PisemneLiczbaStron,"
-                                  "Repertorium.PobraneWynagrodzenie"));
+        q->SQL.Add(
+            QStringLiteral("SELECT Jezyk.Skrot, Kategoria.Kategoria, Repertorium.Numer,Repertorium.Rok,"
+                           "Repertorium.DokumentInstytucja,Repertorium.PisemneLiczbaStron,"
+                           "Repertorium.PobraneWynagrodzenie"));
         q->SQL.Add(QStringLiteral("FROM Jezyk, Kategoria, Repertorium"));
         q->SQL.Add(QStringLiteral("WHERE Repertorium.Id_Kategoria = Kategoria.Id_Kategoria"));
         q->SQL.Add(QStringLiteral("AND Repertorium.Id_Jezyk = Jezyk.Id_Jezyk"));
@@ -84,8 +85,9 @@ void wystaw(TRepertoriumTlumacza& w, bool faktura) {
     } else if (rodzaj == 2) {
         r->DBGridPisemne->hide();
         r->DBGridUstne->show();
-        q->SQL.Add(QStringLiteral("SELECT Repertorium.UstneZakres, Repertorium.Numer, Repertorium.Rok, "
-                                  "Repertorium.UstneMiejsce, Repertorium.UstneCzasTrwania,"));
+        q->SQL.Add(
+            QStringLiteral("SELECT Repertorium.UstneZakres, Repertorium.Numer, Repertorium.Rok, "
+                           "Repertorium.UstneMiejsce, Repertorium.UstneCzasTrwania,"));
         q->SQL.Add(QStringLiteral("Repertorium.PobraneWynagrodzenie"));
         q->SQL.Add(QStringLiteral("FROM Repertorium"));
         q->SQL.Add(QStringLiteral("WHERE Repertorium.Skreslone=false"));

@@ -151,11 +151,12 @@ TRachunki::TRachunki(QWidget* parent) : QDialog(parent) {
         return g;
     };
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    DBGridPisemne = grid("DBGridPisemne", {{QStringLiteral("Skrot"), QStringLiteral("Skrót"), 70},
-                                           {QStringLiteral("Kategoria"), QStringLiteral("Kategoria"), 150},
-                                           {QStringLiteral("DokumentInstytucja"), QStringLiteral("Instytucja"), 150},
-                                           {QStringLiteral("PisemneLiczbaStron"), QStringLiteral("Stron"), 50, right},
-                                           {QStringLiteral("PobraneWynagrodzenie"), QStringLiteral("Koszt"), 70, right}});
+    DBGridPisemne =
+        grid("DBGridPisemne", {{QStringLiteral("Skrot"), QStringLiteral("Skrót"), 70},
+                               {QStringLiteral("Kategoria"), QStringLiteral("Kategoria"), 150},
+                               {QStringLiteral("DokumentInstytucja"), QStringLiteral("Instytucja"), 150},
+                               {QStringLiteral("PisemneLiczbaStron"), QStringLiteral("Stron"), 50, right},
+                               {QStringLiteral("PobraneWynagrodzenie"), QStringLiteral("Koszt"), 70, right}});
     DBGridUstne = grid("DBGridUstne", {{QStringLiteral("UstneZakres"), QStringLiteral("Zakres"), 170},
                                        {QStringLiteral("UstneMiejsce"), QStringLiteral("Miejsce"), 150},
                                        {QStringLiteral("UstneCzasTrwania"), QStringLiteral("Godziny"), 60, right},
@@ -220,7 +221,8 @@ TRachunki::~TRachunki() {
 }
 
 void TRachunki::PokazVat(bool visible) {
-    for (QWidget* w : std::initializer_list<QWidget*>{LPVat, LPVat2, PVat, LKwotaVat, KwotaVat, LKwotaBrutto, KwotaBrutto})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{LPVat, LPVat2, PVat, LKwotaVat, KwotaVat, LKwotaBrutto, KwotaBrutto})
         w->setVisible(visible);
 }
 
@@ -292,109 +294,161 @@ void TRachunki::BudujVat(const QString& Sciezka) {
     const bool faktura = caption == kFaktura;
     TRepertoriumTlumacza* m = RepertoriumTlumacza;
     reports::WriteHtmlFile(Sciezka, [&](reports::HtmlWriter& out) {
-        const QString rule = QStringLiteral(
-            "    <table border=0 width=600>      <tr>        <td><hr></td>      </tr>    </table>");
+        const QString rule =
+            QStringLiteral("    <table border=0 width=600>      <tr>        <td><hr></td>      </tr>    </table>");
         // Step 2.
-        out << "<html>" << "<head>" << "  <meta http-equiv=Content-Language content=pl>"
+        out << "<html>"
+            << "<head>"
+            << "  <meta http-equiv=Content-Language content=pl>"
             << "  <meta http-equiv=Content-Type content=text/html; charset=windows-1250>"
-            << "  <title>" + caption + "</title>" << "</head>" << "<body>" << "<p>&nbsp;</p>"
-            << "<table align=center border=1 width=620 cellspacing=0>" << "  <tr>"
+            << "  <title>" + caption + "</title>"
+            << "</head>"
+            << "<body>"
+            << "<p>&nbsp;</p>"
+            << "<table align=center border=1 width=620 cellspacing=0>"
+            << "  <tr>"
             << "  <td width=100% valign=middle align=center>&nbsp;";
         // Step 3.
-        out << "    <table border=0 width=600>" << "      <tr>"
+        out << "    <table border=0 width=600>"
+            << "      <tr>"
             << "        <td><p align=left><font size=3>" + caption + " NR: <b>" + htmlEscape(Numer->text()) +
                    "</b></font></p></td>"
             << "        <td><p align=right><font size=3>Data wystawienia: <b>" + platform::DateToStr(DT->date()) +
                    "</b></font></p></td>"
-            << "      </tr>" << "      <tr>" << "        <td><p align=left><font size=3> Oryginał / Kopia </font></p></td>"
-            << "        <td></td>" << "      </tr>" << "    </table>" << "    <p><font size=3>&nbsp;</font></p>";
+            << "      </tr>"
+            << "      <tr>"
+            << "        <td><p align=left><font size=3> Oryginał / Kopia </font></p></td>"
+            << "        <td></td>"
+            << "      </tr>"
+            << "    </table>"
+            << "    <p><font size=3>&nbsp;</font></p>";
         // Step 4.
-        out << "    <table border=0 width=600>" << "      <tr>"
+        out << "    <table border=0 width=600>"
+            << "      <tr>"
             << "        <td width=50%><font size=3>Data zlecenia: " + htmlEscape(DataZlecenia->text()) + "</font></td>"
-            << "        <td width=50%>&nbsp;</td>" << "      </tr>" << "    </table>";
+            << "        <td width=50%>&nbsp;</td>"
+            << "      </tr>"
+            << "    </table>";
         // Step 5.
         out << rule;
         // Step 6: the seller from the translator's particulars, the buyer from the labels.
         platform::TQuery* t = m->QTlumacz;
         auto sprzedawca = [t](const char* name) { return htmlEscape(pole(t, name)); };
-        out << "    <table border=0 width=600>" << "      <tr>"
+        out << "    <table border=0 width=600>"
+            << "      <tr>"
             << "        <td width=50%><font size=3>Sprzedawca:</font></td>"
-            << "        <td width=50%><font size=3>Kupujący</font></td></tr>" << "        <tr>"
+            << "        <td width=50%><font size=3>Kupujący</font></td></tr>"
+            << "        <tr>"
             << "        <td width=50%><font size=3>" + sprzedawca("KorespondencjaFirma") + "<br>"
-            << "        " + sprzedawca("KorespondencjaKodPocztowy") + " " + sprzedawca("KorespondencjaMiejscowosc") + "; "
+            << "        " + sprzedawca("KorespondencjaKodPocztowy") + " " + sprzedawca("KorespondencjaMiejscowosc") +
+                   "; "
             << "        " + sprzedawca("KorespondencjaAdres") + "<br>"
             << "        NIP:" + sprzedawca("KorespondencjaNIP") + "</font></td>"
-            << "        <td width=50%><font size=3>" + htmlEscape(Nazwisko->text()) + "<br>" + htmlEscape(Adres->text()) +
-                   "<br>NIP: " + htmlEscape(Nip->text()) + "</font></td>"
-            << "      </tr>" << "    </table>";
+            << "        <td width=50%><font size=3>" + htmlEscape(Nazwisko->text()) + "<br>" +
+                   htmlEscape(Adres->text()) + "<br>NIP: " + htmlEscape(Nip->text()) + "</font></td>"
+            << "      </tr>"
+            << "    </table>";
         // Step 7.
-        out << rule << "    &nbsp;" << "    <table border=0 width=600>" << "      <tr>"
-            << "        <td><font size=3>&nbsp;</font></td>" << "      </tr>" << "    </table>";
+        out << rule << "    &nbsp;"
+            << "    <table border=0 width=600>"
+            << "      <tr>"
+            << "        <td><font size=3>&nbsp;</font></td>"
+            << "      </tr>"
+            << "    </table>";
         // Step 8: the items in the order of their entries.
         out << "    <table border=1 width=600 cellspacing=0>";
         platform::TQuery* q = m->QRachunki;
         auto wartosc = [q](const char* name) { return htmlEscape(pole(q, name)); };
         const int rodzaj = zlecenia()->FieldByName(QStringLiteral("Rodzaj")).AsInteger();
         if (rodzaj == 1) {
-            out << "      <tr>" << "        <td><font size=3>Lp.</font></td>"
+            out << "      <tr>"
+                << "        <td><font size=3>Lp.</font></td>"
                 << "        <td><font size=3>Tłumaczenie dokumentów:</font></td>"
                 << "        <td align=center><font size=3>Cena jedn.</font></td>"
                 << "        <td align=center><font size=3>Strony</font></td>"
-                << "        <td width=100 align=center><font size=3>Cena</font></td>" << "      </tr>";
+                << "        <td width=100 align=center><font size=3>Cena</font></td>"
+                << "      </tr>";
             int n = 0;
             for (q->First(); !q->Eof(); q->Next()) {
                 ++n;
                 // A price per page only where there are pages.
                 const qint64 strony = q->FieldByName(QStringLiteral("PisemneLiczbaStron")).AsLargeInt();
                 const qint64 cena = data::groszeOf(q->FieldByName(QStringLiteral("PobraneWynagrodzenie")).AsFloat());
-                const QString jednostkowa = strony > 0 ? billing::tekstKwoty(orders::groszeShare(cena, 1, strony)) : QString();
-                out << "      <tr>" << "        <td>" + QString::number(n) + "</td>"
+                const QString jednostkowa =
+                    strony > 0 ? billing::tekstKwoty(orders::groszeShare(cena, 1, strony)) : QString();
+                out << "      <tr>"
+                    << "        <td>" + QString::number(n) + "</td>"
                     << "        <td>" + wartosc("Skrot") + ", "
-                    << "            " + wartosc("Kategoria") + " Syg." + wartosc("Numer") + "/" + wartosc("Rok") + "</td>"
+                    << "            " + wartosc("Kategoria") + " Syg." + wartosc("Numer") + "/" + wartosc("Rok") +
+                           "</td>"
                     << "        <td align=center>" + jednostkowa + "</td>"
                     << "        <td align=center>" + wartosc("PisemneLiczbaStron") + "</td>"
-                    << "        <td width=100 align=right>" + htmlEscape(data::Kwota(pole(q, "PobraneWynagrodzenie"))) + " zł</td>"
+                    << "        <td width=100 align=right>" + htmlEscape(data::Kwota(pole(q, "PobraneWynagrodzenie"))) +
+                           " zł</td>"
                     << "      </tr>";
             }
         } else if (rodzaj == 2) {
-            out << "      <tr>" << "        <td><font size=3>Lp.</font></td>"
+            out << "      <tr>"
+                << "        <td><font size=3>Lp.</font></td>"
                 << "        <td colspan=2><font size=3>Tłumaczenie ustne</font></td>"
                 << "        <td align=center><font size=3>Godziny</font></td>"
-                << "        <td width=100 align=center><font size=3>Cena</font></td>" << "      </tr>";
+                << "        <td width=100 align=center><font size=3>Cena</font></td>"
+                << "      </tr>";
             int n = 0;
             for (q->First(); !q->Eof(); q->Next()) {
                 ++n;
-                out << "      <tr>" << "        <td>" + QString::number(n) + "</td>"
+                out << "      <tr>"
+                    << "        <td>" + QString::number(n) + "</td>"
                     << "        <td colspan=2>" + wartosc("UstneMiejsce") + ", "
                     << "            " + wartosc("UstneZakres") + "</td> "
                     << "        <td align=center>" + wartosc("UstneCzasTrwania") + "</td>"
-                    << "        <td width=100 align=right>" + htmlEscape(data::Kwota(pole(q, "PobraneWynagrodzenie"))) + " zł</td>"
+                    << "        <td width=100 align=right>" + htmlEscape(data::Kwota(pole(q, "PobraneWynagrodzenie"))) +
+                           " zł</td>"
                     << "      </tr>";
             }
         }
         // Step 9.
-        out << "      <tr>" << "        <td colspan=4 align=right>" << "          <font size=3>";
+        out << "      <tr>"
+            << "        <td colspan=4 align=right>"
+            << "          <font size=3>";
         if (faktura)
-            out << "          Razem netto:<br>" << "          Stawka podatku Vat:<br>" << "          Kwota podatku Vat:<br>"
+            out << "          Razem netto:<br>"
+                << "          Stawka podatku Vat:<br>"
+                << "          Kwota podatku Vat:<br>"
                 << "          Razem do zapłaty brutto:</font>";
-        else
-            out << "          Razem do zapłaty:<br>";
-        out << "        </td>" << "        <td align=right><font size=3>" + htmlEscape(Koszt->text()) + " zł<br>";
+        else out << "          Razem do zapłaty:<br>";
+        out << "        </td>"
+            << "        <td align=right><font size=3>" + htmlEscape(Koszt->text()) + " zł<br>";
         if (faktura)
-            out << "          " + htmlEscape(PVat->text()) + " %<br>" << "          " + htmlEscape(KwotaVat->text()) + " zł<br>"
+            out << "          " + htmlEscape(PVat->text()) + " %<br>"
+                << "          " + htmlEscape(KwotaVat->text()) + " zł<br>"
                 << "          <b>" + htmlEscape(KwotaBrutto->text()) + " zł</b></font></td>";
-        out << "      </tr>" << "    </table>";
+        out << "      </tr>"
+            << "    </table>";
         // Step 10.
-        out << "    <table border=0 width=600>" << "      <tr>" << "        <td width=150>Sposób zapłaty:</td>"
-            << "        <td width=450>" + htmlEscape(Zaplata->currentText()) + "</td>" << "      </tr>" << "      <tr>"
-            << "        <td>&nbsp</td>" << "        <td>" + htmlEscape(Konto->text()) + "</td>" << "      </tr>"
-            << "    </table>" << "    <p><font size=3>&nbsp;</font></p>";
+        out << "    <table border=0 width=600>"
+            << "      <tr>"
+            << "        <td width=150>Sposób zapłaty:</td>"
+            << "        <td width=450>" + htmlEscape(Zaplata->currentText()) + "</td>"
+            << "      </tr>"
+            << "      <tr>"
+            << "        <td>&nbsp</td>"
+            << "        <td>" + htmlEscape(Konto->text()) + "</td>"
+            << "      </tr>"
+            << "    </table>"
+            << "    <p><font size=3>&nbsp;</font></p>";
         // Step 11.
-        out << "    <table border=1 width=600 cellspacing=0>" << "      <tr>"
+        out << "    <table border=1 width=600 cellspacing=0>"
+            << "      <tr>"
             << "        <td><p align=center><br><br><font size=1><br><br><br><br>Pieczęć i podpis Sprzedawcy:</font></p></td>"
             << "        <td><p align=center><font size=1><br><br><br><br><br><br><br>Podpis Kupującego</font></p></td>"
-            << "      </tr>" << "    </table>";
+            << "      </tr>"
+            << "    </table>";
         // Step 12.
-        out << "    <p>&nbsp;</td>" << "  </tr>" << "</table>" << "</body>" << "</html>";
+        out << "    <p>&nbsp;</td>"
+            << "  </tr>"
+            << "</table>"
+            << "</body>"
+            << "</html>";
     });
 }

@@ -43,27 +43,27 @@ public:
     explicit TRachunki(QWidget* parent = nullptr);
     ~TRachunki() override;
 
-    QLabel* FR = nullptr;             // "RACHUNEK NR" or "FAKTURA VAT NR"
+    QLabel* FR = nullptr; // "RACHUNEK NR" or "FAKTURA VAT NR"
     QLineEdit* Numer = nullptr;
-    QDateEdit* DT = nullptr;          // date of issue
+    QDateEdit* DT = nullptr; // date of issue
     QLabel* Nazwisko = nullptr;
     QLabel* Adres = nullptr;
     QLabel* Nip = nullptr;
-    QLabel* Zlecenie = nullptr;       // order number "/" year
+    QLabel* Zlecenie = nullptr; // order number "/" year
     QLabel* DataZlecenia = nullptr;
-    QLabel* Etykieta = nullptr;       // title above the items
+    QLabel* Etykieta = nullptr; // title above the items
     platform::TDBGrid* DBGridPisemne = nullptr;
     platform::TDBGrid* DBGridUstne = nullptr;
-    QLabel* Koszt = nullptr;          // net amount
+    QLabel* Koszt = nullptr; // net amount
     QLabel* LPVat = nullptr;
-    QLineEdit* PVat = nullptr;        // VAT rate in per cent
+    QLineEdit* PVat = nullptr; // VAT rate in per cent
     QLabel* LPVat2 = nullptr;
     QLabel* LKwotaVat = nullptr;
     QLabel* KwotaVat = nullptr;
     QLabel* LKwotaBrutto = nullptr;
     QLabel* KwotaBrutto = nullptr;
-    QComboBox* Zaplata = nullptr;     // "Gotówka" or "Przelew"
-    QLineEdit* Konto = nullptr;       // account number or remarks
+    QComboBox* Zaplata = nullptr; // "Gotówka" or "Przelew"
+    QLineEdit* Konto = nullptr;   // account number or remarks
     QPushButton* Drukuj = nullptr;
     QPushButton* Podglad = nullptr;
     QPushButton* Zamknij = nullptr;

@@ -32,24 +32,23 @@ void TRepertoriumTlumacza::CreateDataAccess() {
     QKategorie = makeQuery(this, "QKategorie", {"SELECT *", "FROM Kategoria", "ORDER BY Kategoria.Kategoria"});
     QJezyki = makeQuery(this, "QJezyki", {"SELECT * FROM Jezyk"});
     QRachunki = makeQuery(this, "QRachunki",
-        {"SELECT Repertorium.*, Jezyk.Skrot, Jezyk.JezykSrc, Jezyk.JezykDest, Kategoria.Kategoria",
-         "FROM (Repertorium LEFT JOIN Jezyk ON Repertorium.Id_Jezyk = Jezyk.Id_Jezyk)",
-         "LEFT JOIN Kategoria ON Repertorium.Id_Kategoria = Kategoria.Id_Kategoria",
-         "WHERE Repertorium.Id_Zlecenie=0 AND Repertorium.Skreslone=false",
-         "ORDER BY Repertorium.Id_Repertorium"});
+                          {"SELECT Repertorium.*, Jezyk.Skrot, Jezyk.JezykSrc, Jezyk.JezykDest, Kategoria.Kategoria",
+                           "FROM (Repertorium LEFT JOIN Jezyk ON Repertorium.Id_Jezyk = Jezyk.Id_Jezyk)",
+                           "LEFT JOIN Kategoria ON Repertorium.Id_Kategoria = Kategoria.Id_Kategoria",
+                           "WHERE Repertorium.Id_Zlecenie=0 AND Repertorium.Skreslone=false",
+                           "ORDER BY Repertorium.Id_Repertorium"});
     QKlient = makeQuery(this, "QKlient", {"SELECT * FROM Klient"});
     QZlecenia = makeQuery(this, "QZlecenia",
-        {"SELECT Zlecenie.*, Klient.Nazwisko",
-         "FROM Zlecenie LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"});
-    QRepertorium = makeQuery(this, "QRepertorium",
+                          {"SELECT Zlecenie.*, Klient.Nazwisko",
+                           "FROM Zlecenie LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"});
+    QRepertorium = makeQuery(
+        this, "QRepertorium",
         {"SELECT Repertorium.*, Kategoria.Kategoria, Jezyk.Skrot, Zlecenie.Numer as Zlecenie, Klient.Nazwisko",
          "FROM (((Repertorium LEFT JOIN Kategoria ON Repertorium.Id_Kategoria = Kategoria.Id_Kategoria) LEFT JOIN Jezyk ON Repertorium.Id_Jezyk = Jezyk.Id_Jezyk) LEFT JOIN Zlecenie ON Repertorium.Id_Zlecenie = Zlecenie.Id_Zlecenie) LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"});
     QInne = makeQuery(this, "QInne",
-        {"SELECT Flaga, DokumentInstytucja, DokumentOznaczenie, NumerAll, Numer, Rok",
-         "FROM Repertorium",
-         "WHERE Id_Kategoria=:Id_Kategoria AND Id_Jezyk=:Id_Jezyk AND Zamkniete=true",
-         "AND Id_Repertorium<>:Id_Repertorium",
-         "ORDER BY Id_Repertorium DESC"});
+                      {"SELECT Flaga, DokumentInstytucja, DokumentOznaczenie, NumerAll, Numer, Rok", "FROM Repertorium",
+                       "WHERE Id_Kategoria=:Id_Kategoria AND Id_Jezyk=:Id_Jezyk AND Zamkniete=true",
+                       "AND Id_Repertorium<>:Id_Repertorium", "ORDER BY Id_Repertorium DESC"});
     QInne->Master = QRepertorium;
     ASK = makeQuery(this, "ASK", {});
     ASK2 = makeQuery(this, "ASK2", {});

@@ -9,8 +9,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include "app/URepertorium.h"
 #include "app/ProgramKey.h"
+#include "app/URepertorium.h"
 #include "data/SqlText.h"
 #include "dictionaries/UDaneTlumacza.h"
 #include "dictionaries/UNowaKategoria.h"
@@ -33,9 +33,7 @@ namespace {
 const QString kOdpTak = QStringLiteral("1");
 
 // The program folder (the registry value Path), ending with "/".
-QString programFolder() {
-    return platform::IncludeTrailingPathDelimiter(app::programFolder());
-}
+QString programFolder() { return platform::IncludeTrailingPathDelimiter(app::programFolder()); }
 
 // The template of a kind of translation.
 QString szablonRodzaju(const QString& folder, qint64 idJezyk) {
@@ -61,20 +59,18 @@ QString stawkaSql(const TRodzajDodaj* d) {
 // The delete guard of the dictionaries: counts through `ask` (`count` gives the column Ile) the
 // rows that still use the current row; none: runs `del` in slot 2 of `runner`, on the register
 // database; otherwise shows `refusal` captioned "Uwaga" and deletes nothing. True when deleted.
-bool usunNieuzywany(TQuery* ask, platform::TUpdateSQL* runner, const QStringList& count,
-                    const QStringList& del, const QString& refusal) {
+bool usunNieuzywany(TQuery* ask, platform::TUpdateSQL* runner, const QStringList& count, const QStringList& del,
+                    const QString& refusal) {
     ask->Close();
     ask->SQL.Clear();
-    for (const QString& line : count)
-        ask->SQL.Add(line);
+    for (const QString& line : count) ask->SQL.Add(line);
     ask->Open();
     const bool unused = ask->FieldByName(QStringLiteral("Ile")).AsInteger() <= 0;
     if (unused) {
         runner->DatabaseName = QStringLiteral("RepertoriumDB");
         platform::TStrings& s = runner->Slot(2);
         s.Clear();
-        for (const QString& line : del)
-            s.Add(line);
+        for (const QString& line : del) s.Add(line);
         runner->ExecSQL(2);
     } else {
         platform::Services::messages().MessageBox(refusal, QStringLiteral("Uwaga"),
@@ -86,8 +82,8 @@ bool usunNieuzywany(TQuery* ask, platform::TUpdateSQL* runner, const QStringList
 
 // One caption and one label bound to a column of `q`.
 void boundRow(QFormLayout* form, QWidget* parent, TQuery* q, const QString& caption, const char* field) {
-    auto* label = new platform::TDBText(parent, QStringLiteral("DB") + QString::fromLatin1(field), q,
-                                        QString::fromLatin1(field));
+    auto* label =
+        new platform::TDBText(parent, QStringLiteral("DB") + QString::fromLatin1(field), q, QString::fromLatin1(field));
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     form->addRow(caption, label);
 }
@@ -171,18 +167,15 @@ void TRepertoriumTlumacza::FNowyKlientClick() {
     NowyKlient->Odp->setText(QStringLiteral("0"));
     platform::Services::messages().ExecModal(NowyKlient);
     const QString odp = NowyKlient->Odp->text();
-    if (odp != QLatin1String("1") && odp != QLatin1String("2"))
-        return;
+    if (odp != QLatin1String("1") && odp != QLatin1String("2")) return;
     NowyKlient->WstawKlienta(*SQL);
     reopen(QKlient);
     QKlient->Last();
-    if (odp == QLatin1String("2"))
-        FunkcjeNoweZlecenieClick();
+    if (odp == QLatin1String("2")) FunkcjeNoweZlecenieClick();
 }
 
 void TRepertoriumTlumacza::FZmienDaneKlientaClick() {
-    if (!hasCurrentRow(QKlient))
-        return;
+    if (!hasCurrentRow(QKlient)) return;
     const qint64 id = QKlient->FieldByName(QStringLiteral("id_klient")).AsLargeInt();
     auto field = [this](const char* name) { return QKlient->FieldByName(QString::fromLatin1(name)).AsString(); };
     NowyKlient->Nazwisko->setText(field("Nazwisko"));
@@ -209,21 +202,16 @@ void TRepertoriumTlumacza::FZmienDaneKlientaClick() {
         platform::TStrings& s = SQL->Slot(0);
         s.Clear();
         s.Add(QStringLiteral("UPDATE Klient"));
-        s.Add(QStringLiteral("SET Nazwisko=") + sqlText(d->Nazwisko->text()) +
-              QStringLiteral(",NIP=") + sqlText(d->Nip->text()) +
-              QStringLiteral(",REGON=") + sqlText(d->Regon->text()) +
-              QStringLiteral(",Kraj=") + sqlText(d->Kraj->text()) +
-              QStringLiteral(",Miejscowosc=") + sqlText(d->Miejscowosc->text()) +
-              QStringLiteral(",Wojewodztwo=") + sqlText(d->Wojewodztwo->text()) +
-              QStringLiteral(",KodPocztowy=") + sqlText(d->KodPocztowy->text()) +
-              QStringLiteral(",Ulica=") + sqlText(d->Ulica->text()) +
-              QStringLiteral(",Dom=") + sqlText(d->Dom->text()) +
-              QStringLiteral(",Lokal=") + sqlText(d->Lokal->text()) +
-              QStringLiteral(",Telefon=") + sqlText(d->Telefon->text()) +
-              QStringLiteral(",Fax=") + sqlText(d->Fax->text()) +
-              QStringLiteral(",Email=") + sqlText(d->Email->text()) +
-              QStringLiteral(",OsobaKontaktowa=") + sqlText(d->OsobaKontaktowa->text()) +
-              QStringLiteral(","));
+        s.Add(QStringLiteral("SET Nazwisko=") + sqlText(d->Nazwisko->text()) + QStringLiteral(",NIP=") +
+              sqlText(d->Nip->text()) + QStringLiteral(",REGON=") + sqlText(d->Regon->text()) +
+              QStringLiteral(",Kraj=") + sqlText(d->Kraj->text()) + QStringLiteral(",Miejscowosc=") +
+              sqlText(d->Miejscowosc->text()) + QStringLiteral(",Wojewodztwo=") + sqlText(d->Wojewodztwo->text()) +
+              QStringLiteral(",KodPocztowy=") + sqlText(d->KodPocztowy->text()) + QStringLiteral(",Ulica=") +
+              sqlText(d->Ulica->text()) + QStringLiteral(",Dom=") + sqlText(d->Dom->text()) +
+              QStringLiteral(",Lokal=") + sqlText(d->Lokal->text()) + QStringLiteral(",Telefon=") +
+              sqlText(d->Telefon->text()) + QStringLiteral(",Fax=") + sqlText(d->Fax->text()) +
+              QStringLiteral(",Email=") + sqlText(d->Email->text()) + QStringLiteral(",OsobaKontaktowa=") +
+              sqlText(d->OsobaKontaktowa->text()) + QStringLiteral(","));
         s.Add(QStringLiteral("Uwagi=") + sqlText(d->Uwagi->toPlainText()));
         s.Add(QStringLiteral("WHERE Id_Klient=") + sqlInt(id));
         SQL->ExecSQL(0);
@@ -232,12 +220,12 @@ void TRepertoriumTlumacza::FZmienDaneKlientaClick() {
 }
 
 void TRepertoriumTlumacza::FUsunKlientaClick() {
-    if (!hasCurrentRow(QKlient))
-        return;
+    if (!hasCurrentRow(QKlient)) return;
     const qint64 id = QKlient->FieldByName(QStringLiteral("id_klient")).AsLargeInt();
     // Every order counts, placeholders of an order being entered included.
     usunNieuzywany(ASK, SQL,
-                   {QStringLiteral("SELECT count(*) as Ile FROM Zlecenie"), QStringLiteral("WHERE id_klient=") + sqlInt(id)},
+                   {QStringLiteral("SELECT count(*) as Ile FROM Zlecenie"),
+                    QStringLiteral("WHERE id_klient=") + sqlInt(id)},
                    {QStringLiteral("DELETE FROM Klient"), QStringLiteral("WHERE Id_Klient=") + sqlInt(id)},
                    QStringLiteral("Klienta nie można usunąc z listy, gdyż istnieją dla niego zlecenia."));
     reopen(QKlient);
@@ -267,8 +255,7 @@ void TRepertoriumTlumacza::ZmienDaneTlumaczaClick() {
     d->AgentEmail->setText(field("AgentEmail"));
     const qint64 id = QTlumacz->FieldByName(QStringLiteral("id_tlumacz")).AsLargeInt();
     platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != kOdpTak)
-        return;
+    if (d->Odp->text() != kOdpTak) return;
 
     auto line = [](const char* column, const QLineEdit* e) {
         return QString::fromLatin1(column) + QLatin1Char('=') + sqlText(e->text()) + QLatin1Char(',');
@@ -304,8 +291,7 @@ void TRepertoriumTlumacza::NowaKategoriaClick() {
     d->Kategoria->setText(QString());
     d->Odp->setText(QStringLiteral("0"));
     platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != kOdpTak)
-        return;
+    if (d->Odp->text() != kOdpTak) return;
     try {
         SQL->DatabaseName = QStringLiteral("RepertoriumDB");
         platform::TStrings& s = SQL->Slot(1);
@@ -323,15 +309,13 @@ void TRepertoriumTlumacza::NowaKategoriaClick() {
 }
 
 void TRepertoriumTlumacza::ZmienKategorieClick() {
-    if (!hasCurrentRow(QKategorie))
-        return;
+    if (!hasCurrentRow(QKategorie)) return;
     TNowaKategoriaDokumentu* d = NowaKategoriaDokumentu;
     const qint64 id = QKategorie->FieldByName(QStringLiteral("Id_Kategoria")).AsLargeInt();
     d->Kategoria->setText(QKategorie->FieldByName(QStringLiteral("Kategoria")).AsString());
     d->Odp->setText(QStringLiteral("0"));
     platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != kOdpTak)
-        return;
+    if (d->Odp->text() != kOdpTak) return;
     SQL->DatabaseName = QStringLiteral("RepertoriumDB");
     platform::TStrings& s = SQL->Slot(0);
     s.Clear();
@@ -343,8 +327,7 @@ void TRepertoriumTlumacza::ZmienKategorieClick() {
 }
 
 void TRepertoriumTlumacza::UsunKategorieClick() {
-    if (!hasCurrentRow(QKategorie))
-        return;
+    if (!hasCurrentRow(QKategorie)) return;
     const qint64 id = QKategorie->FieldByName(QStringLiteral("Id_Kategoria")).AsLargeInt();
     usunNieuzywany(ASK, SQL,
                    {QStringLiteral("SELECT count(*) as Ile FROM Repertorium"),
@@ -366,8 +349,7 @@ void TRepertoriumTlumacza::NowyRodzajClick() {
     d->DokumentReferencyjny->setText(QString());
     d->StawkaChange();
     platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != kOdpTak)
-        return;
+    if (d->Odp->text() != kOdpTak) return;
 
     SQL->DatabaseName = QStringLiteral("RepertoriumDB");
     platform::TStrings& s = SQL->Slot(1);
@@ -400,8 +382,7 @@ void TRepertoriumTlumacza::NowyRodzajClick() {
 }
 
 void TRepertoriumTlumacza::ZmienRodzajClick() {
-    if (!hasCurrentRow(QJezyki))
-        return;
+    if (!hasCurrentRow(QJezyki)) return;
     TRodzajDodaj* d = RodzajDodaj;
     const qint64 id = QJezyki->FieldByName(QStringLiteral("Id_Jezyk")).AsLargeInt();
     d->Zapisz->setEnabled(true);
@@ -418,8 +399,7 @@ void TRepertoriumTlumacza::ZmienRodzajClick() {
     d->DokumentReferencyjny->setText(QString());
     d->StawkaChange();
     platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != kOdpTak)
-        return;
+    if (d->Odp->text() != kOdpTak) return;
 
     SQL->DatabaseName = QStringLiteral("RepertoriumDB");
     platform::TStrings& s = SQL->Slot(0);
@@ -442,12 +422,12 @@ void TRepertoriumTlumacza::ZmienRodzajClick() {
 }
 
 void TRepertoriumTlumacza::UsunRodzajClick() {
-    if (!hasCurrentRow(QJezyki))
-        return;
+    if (!hasCurrentRow(QJezyki)) return;
     const qint64 id = QJezyki->FieldByName(QStringLiteral("Id_Jezyk")).AsLargeInt();
     // The template file of a deleted kind stays on disk; after a refusal the list is not read
     // again, so the current row stays.
-    if (usunNieuzywany(ASK, SQL, {QStringLiteral("SELECT Count(*) as Ile FROM Repertorium WHERE id_jezyk=") + sqlInt(id)},
+    if (usunNieuzywany(ASK, SQL,
+                       {QStringLiteral("SELECT Count(*) as Ile FROM Repertorium WHERE id_jezyk=") + sqlInt(id)},
                        {QStringLiteral("DELETE FROM Jezyk WHERE id_jezyk=") + sqlInt(id)},
                        QStringLiteral("Nie można usunąc pozycji z listy, gdyż istnieją dla niej dokumenty.")))
         reopen(QJezyki);
@@ -456,8 +436,7 @@ void TRepertoriumTlumacza::UsunRodzajClick() {
 void TRepertoriumTlumacza::Edytujdokumentreferencyjny1Click() {
     // Opens the template of the current kind of translation; editing it changes the template of
     // the later entries of that kind.
-    if (!hasCurrentRow(QJezyki))
-        return;
+    if (!hasCurrentRow(QJezyki)) return;
     const QString folder = programFolder();
     const qint64 id = QJezyki->FieldByName(QStringLiteral("id_jezyk")).AsLargeInt();
     platform::Services::shell().ShellExecute(this, QStringLiteral("open"), szablonRodzaju(folder, id), QString(),

@@ -73,11 +73,8 @@ void TDaneTlumacza::ZapiszClick() {
     close();
 }
 
-void TDaneTlumacza::AnulujClick() {
-    close();
-}
+void TDaneTlumacza::AnulujClick() { close(); }
 
 void TDaneTlumacza::AgentChange() {
-    if (platform::StrToIntDef(Agent->text(), -1) == -1)
-        Agent->setText(QStringLiteral("0"));
+    if (platform::StrToIntDef(Agent->text(), -1) == -1) Agent->setText(QStringLiteral("0"));
 }

@@ -16,7 +16,7 @@ public:
     // "Dane osobowe:"
     QLineEdit* Imie = nullptr;
     QLineEdit* Nazwisko = nullptr;
-    QLineEdit* DataUrodzenia = nullptr;     // free text
+    QLineEdit* DataUrodzenia = nullptr; // free text
     QLineEdit* MiejsceUrodzenia = nullptr;
     QLineEdit* Obywatelstwo = nullptr;
     // "Adres zamieszkania"
@@ -31,12 +31,12 @@ public:
     QLineEdit* KorespondencjaMiejscowosc = nullptr;
     QLineEdit* KorespondencjaEmail = nullptr;
     // "Identyfikator agenta"
-    QLineEdit* Agent = nullptr;             // always the text of a whole number
+    QLineEdit* Agent = nullptr; // always the text of a whole number
     QLineEdit* AgentEmail = nullptr;
 
     QPushButton* Zapisz = nullptr;
     QPushButton* Anuluj = nullptr;
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QLabel* Odp = nullptr; // hidden result label: "0" preset by the caller, "1" confirmed
 
     void ZapiszClick();
     void AnulujClick();

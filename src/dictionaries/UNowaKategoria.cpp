@@ -46,6 +46,4 @@ void TNowaKategoriaDokumentu::AnulujClick() {
     close();
 }
 
-void TNowaKategoriaDokumentu::KategoriaChange() {
-    Zapisz->setEnabled(!Kategoria->text().isEmpty());
-}
+void TNowaKategoriaDokumentu::KategoriaChange() { Zapisz->setEnabled(!Kategoria->text().isEmpty()); }

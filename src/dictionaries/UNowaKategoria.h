@@ -16,7 +16,7 @@ public:
     QLineEdit* Kategoria = nullptr;
     QPushButton* Zapisz = nullptr;
     QPushButton* Anuluj = nullptr;
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QLabel* Odp = nullptr; // hidden result label: "0" preset by the caller, "1" confirmed
 
     void ZapiszClick();
     void AnulujClick();

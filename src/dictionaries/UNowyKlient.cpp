@@ -108,8 +108,8 @@ void TNowyKlient::SpeedButton1Click() {
 }
 
 void TNowyKlient::WyczyscPola() {
-    for (QLineEdit* e : {Nazwisko, Ulica, Dom, Lokal, KodPocztowy, Miejscowosc, Wojewodztwo, Kraj,
-                         Nip, Regon, OsobaKontaktowa, Telefon, Fax, Email})
+    for (QLineEdit* e : {Nazwisko, Ulica, Dom, Lokal, KodPocztowy, Miejscowosc, Wojewodztwo, Kraj, Nip, Regon,
+                         OsobaKontaktowa, Telefon, Fax, Email})
         e->clear();
     Uwagi->clear();
 }
@@ -120,14 +120,17 @@ void TNowyKlient::WstawKlienta(platform::TUpdateSQL& runner) const {
     platform::TStrings& s = runner.Slot(1);
     s.Clear();
     s.Add(QStringLiteral("INSERT INTO Klient"));
-    s.Add(QStringLiteral("(Nazwisko, NIP, REGON, Kraj, Miejscowosc, Wojewodztwo, KodPocztowy, Ulica, "
-                         "Dom, Lokal, Telefon, Fax, Email, OsobaKontaktowa, Uwagi)"));
-    const QStringList values = {
-        sqlText(Nazwisko->text()), sqlText(Nip->text()), sqlText(Regon->text()),
-        sqlText(Kraj->text()), sqlText(Miejscowosc->text()), sqlText(Wojewodztwo->text()),
-        sqlText(KodPocztowy->text()), sqlText(Ulica->text()), sqlText(Dom->text()),
-        sqlText(Lokal->text()), sqlText(Telefon->text()), sqlText(Fax->text()),
-        sqlText(Email->text()), sqlText(OsobaKontaktowa->text()), sqlText(Uwagi->toPlainText())};
+    s.Add(
+        QStringLiteral("(Nazwisko, NIP, REGON, Kraj, Miejscowosc, Wojewodztwo, KodPocztowy, Ulica, "
+                       "Dom, Lokal, Telefon, Fax, Email, OsobaKontaktowa, Uwagi)"));
+    const QStringList values = {sqlText(Nazwisko->text()),    sqlText(Nip->text()),
+                                sqlText(Regon->text()),       sqlText(Kraj->text()),
+                                sqlText(Miejscowosc->text()), sqlText(Wojewodztwo->text()),
+                                sqlText(KodPocztowy->text()), sqlText(Ulica->text()),
+                                sqlText(Dom->text()),         sqlText(Lokal->text()),
+                                sqlText(Telefon->text()),     sqlText(Fax->text()),
+                                sqlText(Email->text()),       sqlText(OsobaKontaktowa->text()),
+                                sqlText(Uwagi->toPlainText())};
     s.Add(QStringLiteral("VALUES (") + values.join(QLatin1Char(',')) + QStringLiteral(")"));
     runner.ExecSQL(1);
 }

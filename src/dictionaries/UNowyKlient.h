@@ -5,7 +5,9 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-namespace platform { class TUpdateSQL; }
+namespace platform {
+class TUpdateSQL;
+}
 
 // The window "Dane klienta": one client's data, for a new client and for a change.
 // The caller fills (or clears) the edits, sets Odp to "0", shows the window modally and reads
@@ -29,15 +31,15 @@ public:
     QLineEdit* Nip = nullptr;
     QLineEdit* Regon = nullptr;
     QLineEdit* OsobaKontaktowa = nullptr;
-    QPlainTextEdit* Uwagi = nullptr;     // several lines
+    QPlainTextEdit* Uwagi = nullptr; // several lines
     QLineEdit* Telefon = nullptr;
     QLineEdit* Fax = nullptr;
     QLineEdit* Email = nullptr;
 
     QPushButton* Zapisz = nullptr;
     QPushButton* Anuluj = nullptr;
-    QPushButton* SpeedButton1 = nullptr;   // "Nowe zlecenie"; never shown
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QPushButton* SpeedButton1 = nullptr; // "Nowe zlecenie"; never shown
+    QLabel* Odp = nullptr;               // hidden result label: "0" preset by the caller, "1" confirmed
 
     void ZapiszClick();
     void AnulujClick();

@@ -76,13 +76,11 @@ void TRodzajDodaj::AnulujClick() {
 }
 
 void TRodzajDodaj::SpeedButton3Click() {
-    if (OpenDialog.Execute())
-        DokumentReferencyjny->setText(OpenDialog.FileName);
+    if (OpenDialog.Execute()) DokumentReferencyjny->setText(OpenDialog.FileName);
 }
 
 void TRodzajDodaj::StawkaChange() {
     auto number = [](QLineEdit* e) { return platform::StrToIntDef(e->text(), -1) != -1; };
-    Zapisz->setEnabled(number(Stawka) && number(StawkaGr) && number(Ile) &&
-                       !Skrot->text().isEmpty() && !JezykZrodlowy->text().isEmpty() &&
-                       !JezykDocelowy->text().isEmpty());
+    Zapisz->setEnabled(number(Stawka) && number(StawkaGr) && number(Ile) && !Skrot->text().isEmpty() &&
+                       !JezykZrodlowy->text().isEmpty() && !JezykDocelowy->text().isEmpty());
 }

@@ -18,16 +18,16 @@ public:
     QLineEdit* Skrot = nullptr;
     QLineEdit* JezykZrodlowy = nullptr;
     QLineEdit* JezykDocelowy = nullptr;
-    QLineEdit* Stawka = nullptr;       // whole złote
-    QLineEdit* StawkaGr = nullptr;     // grosze
-    QLineEdit* Ile = nullptr;          // "Za ile:"
+    QLineEdit* Stawka = nullptr;   // whole złote
+    QLineEdit* StawkaGr = nullptr; // grosze
+    QLineEdit* Ile = nullptr;      // "Za ile:"
     QLineEdit* Jednostka = nullptr;
-    QPushButton* SpeedButton3 = nullptr;        // chooses the reference document
-    QLabel* DokumentReferencyjny = nullptr;     // full path of the chosen document, or empty
+    QPushButton* SpeedButton3 = nullptr;    // chooses the reference document
+    QLabel* DokumentReferencyjny = nullptr; // full path of the chosen document, or empty
     platform::TOpenDialog OpenDialog;
     QPushButton* Zapisz = nullptr;
     QPushButton* Anuluj = nullptr;
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QLabel* Odp = nullptr; // hidden result label: "0" preset by the caller, "1" confirmed
 
     void ZapiszClick();
     void AnulujClick();

@@ -95,8 +95,7 @@ TSzukajKlienta::~TSzukajKlienta() {
 
 void TSzukajKlienta::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (!event->spontaneous())
-        platform::guarded([this] { FormActivate(); });
+    if (!event->spontaneous()) platform::guarded([this] { FormActivate(); });
 }
 
 void TSzukajKlienta::FormActivate() {
@@ -117,22 +116,18 @@ void TSzukajKlienta::KNazwaChange() {
 
 void TSzukajKlienta::SpeedButton3Click() {
     // Without a current row there is no client to hand back: the picker stays open.
-    if (!ASK->Active() || ASK->RecNo() < 0)
-        return;
+    if (!ASK->Active() || ASK->RecNo() < 0) return;
     Odp->setText(QStringLiteral("1"));
     close();
 }
 
-void TSzukajKlienta::SpeedButton2Click() {
-    close();
-}
+void TSzukajKlienta::SpeedButton2Click() { close(); }
 
 void TSzukajKlienta::SpeedButton1Click() {
     NowyKlient->WyczyscPola();
     NowyKlient->Odp->setText(QStringLiteral("0"));
     platform::Services::messages().ExecModal(NowyKlient);
-    if (NowyKlient->Odp->text() != QLatin1String("1"))
-        return;
+    if (NowyKlient->Odp->text() != QLatin1String("1")) return;
     NowyKlient->WstawKlienta(*RepertoriumTlumacza->SQL);
     ASK->Close();
     ASK->Open();
@@ -143,8 +138,7 @@ std::optional<TWybranyKlient> WybierzKlienta() {
     SzukajKlienta->Odp->setText(QStringLiteral("0"));
     platform::Services::messages().ExecModal(SzukajKlienta);
     const platform::TQuery* q = SzukajKlienta->ASK;
-    if (SzukajKlienta->Odp->text() != QLatin1String("1") || !q->Active() || q->RecNo() < 0)
-        return std::nullopt;
+    if (SzukajKlienta->Odp->text() != QLatin1String("1") || !q->Active() || q->RecNo() < 0) return std::nullopt;
     auto field = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
     return TWybranyKlient{field("id_klient"), field("Nazwisko") + QStringLiteral(" ") + field("Imie"),
                           field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") +

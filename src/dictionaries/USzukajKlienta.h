@@ -9,7 +9,7 @@ class QPushButton;
 namespace platform {
 class TDBGrid;
 class TQuery;
-}
+} // namespace platform
 
 // The client picker "SzukajKlienta" of the order dialogs.
 //
@@ -24,22 +24,22 @@ public:
     explicit TSzukajKlienta(QWidget* parent = nullptr);
     ~TSzukajKlienta() override;
 
-    platform::TQuery* ASK = nullptr;       // the picker's own list, "SELECT * FROM Klient" at first
-    platform::TDBGrid* GKlient = nullptr;  // the grid over ASK
-    QLineEdit* KNazwa = nullptr;           // names that begin with this text
-    QLineEdit* KNIP = nullptr;             // NIPs that begin with this text
-    QPushButton* SpeedButton3 = nullptr;   // "Wybierz"
-    QPushButton* SpeedButton2 = nullptr;   // "Anuluj"
-    QPushButton* SpeedButton1 = nullptr;   // "Dodaj"
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" chosen
+    platform::TQuery* ASK = nullptr;      // the picker's own list, "SELECT * FROM Klient" at first
+    platform::TDBGrid* GKlient = nullptr; // the grid over ASK
+    QLineEdit* KNazwa = nullptr;          // names that begin with this text
+    QLineEdit* KNIP = nullptr;            // NIPs that begin with this text
+    QPushButton* SpeedButton3 = nullptr;  // "Wybierz"
+    QPushButton* SpeedButton2 = nullptr;  // "Anuluj"
+    QPushButton* SpeedButton1 = nullptr;  // "Dodaj"
+    QLabel* Odp = nullptr;                // hidden result label: "0" preset by the caller, "1" chosen
 
     // The quick filter: runs on every change of KNazwa and of KNIP.
     void KNazwaChange();
     // Each showing: the list is read again with its current statement.
     void FormActivate();
-    void SpeedButton3Click();   // "Wybierz", and a double click on the grid
-    void SpeedButton2Click();   // "Anuluj"
-    void SpeedButton1Click();   // "Dodaj": a new client through "Dane klienta"
+    void SpeedButton3Click(); // "Wybierz", and a double click on the grid
+    void SpeedButton2Click(); // "Anuluj"
+    void SpeedButton1Click(); // "Dodaj": a new client through "Dane klienta"
 
 protected:
     void showEvent(QShowEvent* event) override;

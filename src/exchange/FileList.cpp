@@ -29,8 +29,7 @@ int listFiles(QTreeWidget* list, const QString& mask, int attributes) {
     list->clear();
     const auto entries =
         platform::FindFiles(platform::ExtractFilePath(mask), platform::ExtractFileName(mask), attributes);
-    for (const platform::TSearchRec& rec : entries)
-        list->addTopLevelItem(new QTreeWidgetItem(QStringList{rec.Name}));
+    for (const platform::TSearchRec& rec : entries) list->addTopLevelItem(new QTreeWidgetItem(QStringList{rec.Name}));
     return int(entries.size());
 }
 
@@ -57,8 +56,7 @@ bool FocusHandlers::eventFilter(QObject* watched, QEvent* event) {
         platform::guarded(m_enter);
     } else if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            platform::guarded(m_leave);
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) platform::guarded(m_leave);
     }
     return QObject::eventFilter(watched, event);
 }

@@ -29,18 +29,18 @@ int g_archiverTimeoutMs = 5 * 60 * 1000;
 
 // How a key's value is written.
 enum class Form {
-    Integer,   // the column's integer value, 0 when missing
-    Flag,      // "1" or "0"
-    Number,    // general decimal text with the decimal separator of the process-wide format
-    Text,      // the column's text (a date in the short date format, yes/no as True/False)
-    Ok,        // always "ok"
-    Zero,      // always "0"
+    Integer, // the column's integer value, 0 when missing
+    Flag,    // "1" or "0"
+    Number,  // general decimal text with the decimal separator of the process-wide format
+    Text,    // the column's text (a date in the short date format, yes/no as True/False)
+    Ok,      // always "ok"
+    Zero,    // always "0"
 };
 
 struct Key {
     const char* key;
     Form form;
-    const char* column;   // the table's column; nullptr for the forms that read none
+    const char* column; // the table's column; nullptr for the forms that read none
 };
 
 const std::vector<Key> kKlient = {
@@ -149,12 +149,18 @@ void addColumns(platform::TStrings& sql, std::initializer_list<const std::vector
 QString value(const platform::TQuery* q, const Key& k) {
     const auto field = [&] { return q->FieldByName(alias(k.column)); };
     switch (k.form) {
-    case Form::Integer: return QString::number(field().AsLargeInt());
-    case Form::Flag: return field().AsBoolean() ? QStringLiteral("1") : QStringLiteral("0");
-    case Form::Number: return platform::FloatToStr(field().AsFloat());
-    case Form::Text: return field().AsString();
-    case Form::Ok: return QStringLiteral("ok");
-    case Form::Zero: return QStringLiteral("0");
+        case Form::Integer:
+            return QString::number(field().AsLargeInt());
+        case Form::Flag:
+            return field().AsBoolean() ? QStringLiteral("1") : QStringLiteral("0");
+        case Form::Number:
+            return platform::FloatToStr(field().AsFloat());
+        case Form::Text:
+            return field().AsString();
+        case Form::Ok:
+            return QStringLiteral("ok");
+        case Form::Zero:
+            return QStringLiteral("0");
     }
     return QString();
 }
@@ -181,18 +187,18 @@ struct WaitCursor {
 // Why the archiver gave no archive; "" when it gave one.
 QString archiverProblem(const platform::ProcessResult& r, const QString& program, const QString& archive) {
     switch (r.outcome) {
-    case platform::ProcessResult::NotStarted:
-        return QStringLiteral("nie można uruchomić programu %1").arg(program);
-    case platform::ProcessResult::TimedOut:
-        return QStringLiteral("program %1 nie zakończył pracy w ciągu %2 s i został zatrzymany")
-            .arg(program)
-            .arg(g_archiverTimeoutMs / 1000.0);
-    case platform::ProcessResult::Crashed:
-        return QStringLiteral("program %1 przerwał pracę").arg(program);
-    case platform::ProcessResult::Finished:
-        if (r.exitCode != 0)
-            return QStringLiteral("program %1 zakończył pracę z błędem (kod %2)").arg(program).arg(r.exitCode);
-        break;
+        case platform::ProcessResult::NotStarted:
+            return QStringLiteral("nie można uruchomić programu %1").arg(program);
+        case platform::ProcessResult::TimedOut:
+            return QStringLiteral("program %1 nie zakończył pracy w ciągu %2 s i został zatrzymany")
+                .arg(program)
+                .arg(g_archiverTimeoutMs / 1000.0);
+        case platform::ProcessResult::Crashed:
+            return QStringLiteral("program %1 przerwał pracę").arg(program);
+        case platform::ProcessResult::Finished:
+            if (r.exitCode != 0)
+                return QStringLiteral("program %1 zakończył pracę z błędem (kod %2)").arg(program).arg(r.exitCode);
+            break;
     }
     if (!platform::FileExists(archive) || QFileInfo(archive).size() == 0)
         return QStringLiteral("program %1 nie utworzył archiwum %2").arg(program, archive);
@@ -270,7 +276,8 @@ void TRepertoriumTlumacza::BudujMetryke(int IdZlecenia, const QString& Folder) {
     // 1 and 2.
     platform::TIniFile ini(Folder + QStringLiteral("/Metryka.tvkm"));
     const QString parametry = QStringLiteral("Parametry");
-    ini.WriteString(parametry, QStringLiteral("Sender"), QTlumacz->FieldByName(QStringLiteral("AgentEmail")).AsString());
+    ini.WriteString(parametry, QStringLiteral("Sender"),
+                    QTlumacz->FieldByName(QStringLiteral("AgentEmail")).AsString());
     ini.WriteInteger(parametry, QStringLiteral("Klient"), 0);
     ini.WriteInteger(parametry, QStringLiteral("Zlecenie"), 0);
     ini.WriteInteger(parametry, QStringLiteral("Repertorium"), 0);
@@ -376,8 +383,9 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     platform::ProcessResult result;
     {
         const WaitCursor wait;
-        result = platform::RunProcess(program, {QStringLiteral("a"), nazwa + QStringLiteral(".7z"), QStringLiteral("*")},
-                                      folder, g_archiverTimeoutMs);
+        result =
+            platform::RunProcess(program, {QStringLiteral("a"), nazwa + QStringLiteral(".7z"), QStringLiteral("*")},
+                                 folder, g_archiverTimeoutMs);
     }
     QString problem = archiverProblem(result, program, archiwum);
 
@@ -430,7 +438,8 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     const QString dokument = QRepertorium->FieldByName(QStringLiteral("numer")).AsString() + QStringLiteral("-") + rok +
                              QStringLiteral(".doc");
     // 2.
-    platform::CopyFile(path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument, staging + dokument, false);
+    platform::CopyFile(path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument, staging + dokument,
+                       false);
     // 3.
     exchange::sendByMail(this, path, staging + dokument, staging);
 }

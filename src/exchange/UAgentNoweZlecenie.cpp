@@ -60,7 +60,8 @@ TAgentNoweZlecenie::TAgentNoweZlecenie(QWidget* parent) : QDialog(parent) {
     platform::on(Zalacznikow, &QLineEdit::textChanged, this, [this] { ZalacznikowChange(); });
     platform::on(LV, &QTreeWidget::itemSelectionChanged, this, [this] { LVSelectItem(); });
     platform::on(Timer, &QTimer::timeout, this, [this] { OdswiezClick(); });
-    new exchange::FocusHandlers(LV, [this] { LVEnter(); }, [this] { LVExit(); });
+    new exchange::FocusHandlers(
+        LV, [this] { LVEnter(); }, [this] { LVExit(); });
     // No count yet: nothing to confirm.
     ZalacznikowChange();
 }
@@ -226,7 +227,8 @@ void TAgentNoweZlecenie::SpeedButton3Click() {
     auto field = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
     id_klient->setText(field("id_klient"));
     NazwiskoImie->setText(field("Nazwisko") + QStringLiteral(" ") + field("Imie"));
-    Adres->setText(QStringList{field("Miejscowosc"), field("Ulica"), field("Dom"), field("Lokal")}.join(QLatin1Char(' ')));
+    Adres->setText(
+        QStringList{field("Miejscowosc"), field("Ulica"), field("Dom"), field("Lokal")}.join(QLatin1Char(' ')));
 }
 
 // ---- the answer ----

@@ -22,18 +22,18 @@ public:
     // group "Czas realizacji"
     QDateEdit* DataPrzyjecia = nullptr;
     QDateEdit* DataWydania = nullptr;
-    QPushButton* SpeedButton1 = nullptr;   // "Jutro"
-    QPushButton* SpeedButton2 = nullptr;   // "Pojutrze"
-    QPushButton* SpeedButton9 = nullptr;   // "Poźniej"
+    QPushButton* SpeedButton1 = nullptr; // "Jutro"
+    QPushButton* SpeedButton2 = nullptr; // "Pojutrze"
+    QPushButton* SpeedButton9 = nullptr; // "Poźniej"
     // group "Klient"
     QLineEdit* NazwiskoImie = nullptr;
     QLineEdit* Adres = nullptr;
     QLineEdit* Telefon = nullptr;
-    QLabel* id_klient = nullptr;           // the chosen client's id, "?" when none
-    QPushButton* SpeedButton3 = nullptr;   // "Znajdź"
+    QLabel* id_klient = nullptr;         // the chosen client's id, "?" when none
+    QPushButton* SpeedButton3 = nullptr; // "Znajdź"
     // group "Podsumowanie"
     QLineEdit* Numer = nullptr;
-    QLineEdit* Zalacznikow = nullptr;      // number of staged files
+    QLineEdit* Zalacznikow = nullptr; // number of staged files
     // the staged files
     QTreeWidget* LV = nullptr;
     QPushButton* Odswiez = nullptr;
@@ -46,7 +46,7 @@ public:
     QPushButton* WprowadzWyslij = nullptr;
     QLabel* Odp = nullptr;
     platform::TOpenDialog Open;
-    QTimer* Timer = nullptr;               // 5 s, disabled: its tick refreshes the list
+    QTimer* Timer = nullptr; // 5 s, disabled: its tick refreshes the list
 
     // Lists the staged entries that match `mask` (a folder and a file pattern): plain,
     // read-only and hidden files; their number goes into Zalacznikow.

@@ -1,6 +1,5 @@
 #include "exchange/UZalaczniki.h"
 
-#include <algorithm>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -10,6 +9,7 @@
 #include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include "app/URepertorium.h"
 #include "exchange/FileList.h"
 #include "orders/Settings.h"
@@ -37,8 +37,8 @@ TZalaczniki::TZalaczniki(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TZalaczniki"));
     setWindowTitle(QStringLiteral("Załączniki"));
     setModal(false);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
-                   Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     Open.Title = QStringLiteral("Wybierz załącznik");
 
     auto* layout = new QVBoxLayout(this);
@@ -90,7 +90,8 @@ TZalaczniki::TZalaczniki(QWidget* parent) : QDialog(parent) {
     platform::on(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     platform::on(LV, &QTreeWidget::itemSelectionChanged, this, [this] { LVSelectItem(); });
     platform::on(LV, &QTreeWidget::itemDoubleClicked, this, [this] { PPokazClick(); });
-    new exchange::FocusHandlers(LV, [this] { LVEnter(); }, [this] { LVExit(); });
+    new exchange::FocusHandlers(
+        LV, [this] { LVEnter(); }, [this] { LVExit(); });
 }
 
 TZalaczniki::~TZalaczniki() {

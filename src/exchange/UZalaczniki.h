@@ -19,15 +19,15 @@ public:
     QLabel* Label8 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
-    QLabel* Numer = nullptr;    // the order's number, "-" and its year
-    QLabel* Data = nullptr;     // the order's date of acceptance
-    QLabel* Klient = nullptr;   // the client's name
+    QLabel* Numer = nullptr;  // the order's number, "-" and its year
+    QLabel* Data = nullptr;   // the order's date of acceptance
+    QLabel* Klient = nullptr; // the client's name
     QTreeWidget* LV = nullptr;
     QPushButton* PUsun = nullptr;
     QPushButton* PZapisz = nullptr;
     QPushButton* PPokaz = nullptr;
     QPushButton* PDodaj = nullptr;
-    QPushButton* SpeedButton1 = nullptr;   // "Zamknij"
+    QPushButton* SpeedButton1 = nullptr; // "Zamknij"
     platform::TOpenDialog Open;
     platform::TSaveDialog Save;
 

@@ -30,19 +30,20 @@ struct Row {
     bool yes(const QString& name) const { return integer(name) != 0; }
 };
 
-bool is(const QString& field, const char* name) {
-    return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
-}
+bool is(const QString& field, const char* name) { return field.compare(QLatin1String(name), Qt::CaseInsensitive) == 0; }
 
 // The state icon by kind of order and state; -1 for a kind that draws nothing.
 int stateIcon(qint64 kind, bool closed, bool registerList) {
     switch (kind) {
-    case 1:
-        if (registerList) return closed ? app::imgRepertoriumZamkniete : app::imgRepertoriumOtwarte;
-        return closed ? app::imgZlecenieZamkniete : app::imgZlecenieOtwarte;
-    case 2: return closed ? app::imgUstneZamkniete : app::imgUstneOtwarte;
-    case 3: return app::imgOdmowa;
-    default: return -1;
+        case 1:
+            if (registerList) return closed ? app::imgRepertoriumZamkniete : app::imgRepertoriumOtwarte;
+            return closed ? app::imgZlecenieZamkniete : app::imgZlecenieOtwarte;
+        case 2:
+            return closed ? app::imgUstneZamkniete : app::imgUstneOtwarte;
+        case 3:
+            return app::imgOdmowa;
+        default:
+            return -1;
     }
 }
 
@@ -56,61 +57,66 @@ int flagIcon(qint64 flag) {
 
 QString czynnoscText(int code) {
     switch (code) {
-    case 0: return QStringLiteral("Sporządzenie i poświadczenie");
-    case 1: return QStringLiteral("Sprawdzenie i poświadczenie");
-    case 2: return QStringLiteral("Sporządzenie poświadczonego odpisu");
-    case 3: return QStringLiteral("Sprawdzenie i poświadczenie odpisu");
-    case 4: return QStringLiteral("Tłumaczenie ustne");
-    case 5: return QStringLiteral("Odmowa tłumaczenia");
-    default: return QString();
+        case 0:
+            return QStringLiteral("Sporządzenie i poświadczenie");
+        case 1:
+            return QStringLiteral("Sprawdzenie i poświadczenie");
+        case 2:
+            return QStringLiteral("Sporządzenie poświadczonego odpisu");
+        case 3:
+            return QStringLiteral("Sprawdzenie i poświadczenie odpisu");
+        case 4:
+            return QStringLiteral("Tłumaczenie ustne");
+        case 5:
+            return QStringLiteral("Odmowa tłumaczenia");
+        default:
+            return QString();
     }
 }
 
-CellLook cellLook(ListKind kind, const platform::TQuery& q, int row, const QString& field,
-                  const QString& text) {
+CellLook cellLook(ListKind kind, const platform::TQuery& q, int row, const QString& field, const QString& text) {
     const Row r{q, row};
     CellLook look;
     look.text = text;
     switch (kind) {
-    case ListKind::Register:
-        // The font of the whole row: struck out alone, or blue while the order is not paid.
-        if (r.yes(QStringLiteral("Skreslone"))) look.strikeOut = true;
-        else if (!r.yes(QStringLiteral("Zaplacone"))) look.blue = true;
-        if (text.isEmpty()) break;
-        if (is(field, "czynnosc")) {
-            const int code = platform::StrToIntDef(text, -1);
-            look.text = czynnoscText(code);
-            look.topLeft = true;
-        } else if (is(field, "zamkniete")) {
-            look.iconCell = true;
-            look.icon = stateIcon(r.integer(QStringLiteral("Rodzaj")), r.yes(field), true);
-        } else if (is(field, "Flaga")) {
-            look.iconCell = true;
-            look.icon = flagIcon(r.integer(field));
-        }
-        break;
-    case ListKind::Orders:
-        if (!r.yes(QStringLiteral("Zaplacone"))) look.blue = true;
-        if (is(field, "Zamkniete") && !text.isEmpty()) {
-            look.iconCell = true;
-            look.icon = stateIcon(r.integer(QStringLiteral("Rodzaj")), r.yes(field), false);
-        } else if (is(field, "DoZaplaty")) {
-            look.text = data::Kwota(text);
-            look.topLeft = true;
-        }
-        break;
-    case ListKind::Similar:
-        if (is(field, "Flaga") && !text.isEmpty()) {
-            look.iconCell = true;
-            look.icon = flagIcon(r.integer(field));
-        }
-        break;
+        case ListKind::Register:
+            // The font of the whole row: struck out alone, or blue while the order is not paid.
+            if (r.yes(QStringLiteral("Skreslone"))) look.strikeOut = true;
+            else if (!r.yes(QStringLiteral("Zaplacone"))) look.blue = true;
+            if (text.isEmpty()) break;
+            if (is(field, "czynnosc")) {
+                const int code = platform::StrToIntDef(text, -1);
+                look.text = czynnoscText(code);
+                look.topLeft = true;
+            } else if (is(field, "zamkniete")) {
+                look.iconCell = true;
+                look.icon = stateIcon(r.integer(QStringLiteral("Rodzaj")), r.yes(field), true);
+            } else if (is(field, "Flaga")) {
+                look.iconCell = true;
+                look.icon = flagIcon(r.integer(field));
+            }
+            break;
+        case ListKind::Orders:
+            if (!r.yes(QStringLiteral("Zaplacone"))) look.blue = true;
+            if (is(field, "Zamkniete") && !text.isEmpty()) {
+                look.iconCell = true;
+                look.icon = stateIcon(r.integer(QStringLiteral("Rodzaj")), r.yes(field), false);
+            } else if (is(field, "DoZaplaty")) {
+                look.text = data::Kwota(text);
+                look.topLeft = true;
+            }
+            break;
+        case ListKind::Similar:
+            if (is(field, "Flaga") && !text.isEmpty()) {
+                look.iconCell = true;
+                look.icon = flagIcon(r.integer(field));
+            }
+            break;
     }
     return look;
 }
 
-TListCellDelegate::TListCellDelegate(ListKind kind, QObject* parent)
-    : QStyledItemDelegate(parent), m_kind(kind) {}
+TListCellDelegate::TListCellDelegate(ListKind kind, QObject* parent) : QStyledItemDelegate(parent), m_kind(kind) {}
 
 CellLook TListCellDelegate::look(const QModelIndex& index) const {
     const auto* model = qobject_cast<const platform::QueryModel*>(index.model());
@@ -147,8 +153,7 @@ void TListCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QMod
     }
 }
 
-void TListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
-                              const QModelIndex& index) const {
+void TListCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyledItemDelegate::paint(painter, option, index);
     const CellLook l = look(index);
     if (l.icon < 0) return;

@@ -6,7 +6,9 @@
 #include <QString>
 #include <QStyledItemDelegate>
 
-namespace platform { class TQuery; }
+namespace platform {
+class TQuery;
+}
 
 namespace lists {
 
@@ -14,12 +16,12 @@ namespace lists {
 QString czynnoscText(int code);
 
 struct CellLook {
-    bool strikeOut = false;   // the entry is struck out
-    bool blue = false;        // the entry's order is not paid
-    int icon = -1;            // image-list position drawn at the cell's top-left corner
-    bool iconCell = false;    // the cell shows an icon (or nothing) instead of its text
-    QString text;             // the text drawn (the field's text unless replaced)
-    bool topLeft = false;     // the text is written at the top-left corner, left-aligned
+    bool strikeOut = false; // the entry is struck out
+    bool blue = false;      // the entry's order is not paid
+    int icon = -1;          // image-list position drawn at the cell's top-left corner
+    bool iconCell = false;  // the cell shows an icon (or nothing) instead of its text
+    QString text;           // the text drawn (the field's text unless replaced)
+    bool topLeft = false;   // the text is written at the top-left corner, left-aligned
 };
 
 enum class ListKind { Register, Orders, Similar };
@@ -27,8 +29,7 @@ enum class ListKind { Register, Orders, Similar };
 // The look of the cell in column `field` of row `row` of the list query `q`, whose text as the
 // grid shows it is `text`. Fields are read by name, letter case ignored; a field the list does
 // not have reads as empty.
-CellLook cellLook(ListKind kind, const platform::TQuery& q, int row, const QString& field,
-                  const QString& text);
+CellLook cellLook(ListKind kind, const platform::TQuery& q, int row, const QString& field, const QString& text);
 
 // The grid delegate of GRepertorium (Register), GZlecenie (Orders) and GInne (Similar). The
 // grid's model is a platform::QueryModel.
@@ -39,8 +40,7 @@ public:
     ListKind kind() const { return m_kind; }
     // The look of a cell of the grid (a default look when the model has no query).
     CellLook look(const QModelIndex& index) const;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;

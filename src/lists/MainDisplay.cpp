@@ -10,8 +10,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
-#include "app/URepertorium.h"
 #include "app/ProgramKey.h"
+#include "app/URepertorium.h"
 #include "exchange/UZalaczniki.h"
 #include "lists/CellDrawing.h"
 #include "platform/Format.h"
@@ -155,8 +155,7 @@ void TRepertoriumTlumacza::AttachListDisplay() {
     // Cell drawing.
     if (GRepertorium)
         GRepertorium->setItemDelegate(new lists::TListCellDelegate(lists::ListKind::Register, GRepertorium));
-    if (GZlecenie)
-        GZlecenie->setItemDelegate(new lists::TListCellDelegate(lists::ListKind::Orders, GZlecenie));
+    if (GZlecenie) GZlecenie->setItemDelegate(new lists::TListCellDelegate(lists::ListKind::Orders, GZlecenie));
     if (GInne) GInne->setItemDelegate(new lists::TListCellDelegate(lists::ListKind::Similar, GInne));
 
     // The register list: statistics on opening; the similar documents and the information
@@ -210,8 +209,8 @@ void TRepertoriumTlumacza::OdswiezZalaczniki(TQuery* list, const QString& rokFie
     const QString path = app::programFolder();
     const QString numer = list->FieldByName(QStringLiteral("Zlecenie")).AsString();
     const QString rok = list->FieldByName(rokField).AsString();
-    const QString mask = path + QStringLiteral("Data/") + rok + QStringLiteral("/Z-") + numer +
-                         QStringLiteral("-") + rok + QStringLiteral("/*.*");
+    const QString mask = path + QStringLiteral("Data/") + rok + QStringLiteral("/Z-") + numer + QStringLiteral("-") +
+                         rok + QStringLiteral("/*.*");
     if (auto* l = Zalaczniki->findChild<QLabel*>(QStringLiteral("Numer")))
         l->setText(numer + QStringLiteral("-") + rok);
     if (auto* l = Zalaczniki->findChild<QLabel*>(QStringLiteral("Data")))
@@ -233,9 +232,8 @@ void TRepertoriumTlumacza::QRepertoriumAfterScroll() {
     if (QRepertorium->RecordCount() < 1) return;
     if (System->currentWidget() == Repertorium) OdswiezZalaczniki(QRepertorium, QStringLiteral("rok"));
     // The information panel.
-    Stan->setText(QRepertorium->FieldByName(QStringLiteral("Zamkniete")).AsBoolean()
-                      ? QStringLiteral("Zamknięte")
-                      : QStringLiteral("Otwarte"));
+    Stan->setText(QRepertorium->FieldByName(QStringLiteral("Zamkniete")).AsBoolean() ? QStringLiteral("Zamknięte")
+                                                                                     : QStringLiteral("Otwarte"));
     Termin->setText(QRepertorium->FieldByName(QStringLiteral("DataWydania")).AsString());
     LiczbaStron->setText(QRepertorium->FieldByName(QStringLiteral("PisemneLiczbaStron")).AsString());
     LiczbaEgzemplarzy->setText(QRepertorium->FieldByName(QStringLiteral("PisemneLiczbaEgzemplarzy")).AsString());
@@ -259,7 +257,7 @@ void TRepertoriumTlumacza::QRepertoriumAfterOpen() {
     Zlecen->setText(QStringLiteral("0"));
     Wpisow->setText(QString::number(QRepertorium->RecordCount()));
     const QVariant str = QRepertorium->ColumnSum(QStringLiteral("PisemneLiczbaStron"));
-    Stron->setText(!str.isValid() ? QString()
+    Stron->setText(!str.isValid()                        ? QString()
                    : str.typeId() == QMetaType::LongLong ? QString::number(str.toLongLong())
                                                          : platform::FloatToStr(str.toDouble()));
     // Two decimal places, halves to even.

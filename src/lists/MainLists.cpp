@@ -29,42 +29,55 @@
 namespace {
 
 // Status-bar text of a month button, before the year.
-const std::pair<const char*, const char*> kNazwyMiesiecy[12] = {
-    {"Sty", "Styczeń "}, {"Lut", "Luty "}, {"Mar", "Marzec "}, {"Kwi", "Kwiecień "},
-    {"Maj", "Maj "}, {"Cze", "Czerwiec "}, {"Lip", "Lipiec "}, {"Sie", "Sierpień "},
-    {"Wrz", "Wrzesień "}, {"Paz", "Październik "}, {"Lis", "Listopad "}, {"Gru", "Grudzień "}};
+const std::pair<const char*, const char*> kNazwyMiesiecy[12] = {{"Sty", "Styczeń "},  {"Lut", "Luty "},
+                                                                {"Mar", "Marzec "},   {"Kwi", "Kwiecień "},
+                                                                {"Maj", "Maj "},      {"Cze", "Czerwiec "},
+                                                                {"Lip", "Lipiec "},   {"Sie", "Sierpień "},
+                                                                {"Wrz", "Wrzesień "}, {"Paz", "Październik "},
+                                                                {"Lis", "Listopad "}, {"Gru", "Grudzień "}};
 
 // Column-title sort: field name of a grid column -> ORDER BY column.
 const std::map<QString, QString>& mapaRepertorium() {
-    static const std::map<QString, QString> m = {
-        {"numerall", "repertorium.numerall"}, {"numer", "repertorium.numer"},
-        {"rok", "repertorium.rok"}, {"skrot", "jezyk.skrot"},
-        {"zamkniete", "repertorium.zamkniete"},
-        {"dokumentinstytucja", "repertorium.dokumentinstytucja"},
-        {"kategoria", "kategoria.kategoria"}};
+    static const std::map<QString, QString> m = {{"numerall", "repertorium.numerall"},
+                                                 {"numer", "repertorium.numer"},
+                                                 {"rok", "repertorium.rok"},
+                                                 {"skrot", "jezyk.skrot"},
+                                                 {"zamkniete", "repertorium.zamkniete"},
+                                                 {"dokumentinstytucja", "repertorium.dokumentinstytucja"},
+                                                 {"kategoria", "kategoria.kategoria"}};
     return m;
 }
 const std::map<QString, QString>& mapaZlecen() {
-    static const std::map<QString, QString> m = {
-        {"Rok", "zlecenie.rok"}, {"Zamkniete", "zlecenie.zamkniete"},
-        {"Nazwisko", "klient.nazwisko"}, {"Telefon", "klient.telefon"},
-        {"DataPrzyjecia", "zlecenie.dataprzyjecia"}, {"DataWydania", "zlecenie.datawydania"},
-        {"DoZaplaty", "zlecenie.dozaplaty"}};
+    static const std::map<QString, QString> m = {{"Rok", "zlecenie.rok"},
+                                                 {"Zamkniete", "zlecenie.zamkniete"},
+                                                 {"Nazwisko", "klient.nazwisko"},
+                                                 {"Telefon", "klient.telefon"},
+                                                 {"DataPrzyjecia", "zlecenie.dataprzyjecia"},
+                                                 {"DataWydania", "zlecenie.datawydania"},
+                                                 {"DoZaplaty", "zlecenie.dozaplaty"}};
     return m;
 }
 const std::map<QString, QString>& mapaKlientow() {
-    static const std::map<QString, QString> m = {
-        {"Nazwisko", "nazwisko"}, {"Telefon", "telefon"}, {"Ulica", "ulica"}, {"Dom", "dom"},
-        {"Lokal", "lokal"}, {"Miejscowosc", "miejscowosc"}, {"KodPocztowy", "kodpocztowy"},
-        {"Wojewodztwo", "wojewodztwo"}, {"NIP", "NIP"}, {"REGON", "REGON"}, {"Kraj", "kraj"},
-        {"Fax", "fax"}, {"email", "email"}, {"OsobaKontaktowa", "osobakontaktowa"},
-        {"Uwagi", "uwagi"}};
+    static const std::map<QString, QString> m = {{"Nazwisko", "nazwisko"},
+                                                 {"Telefon", "telefon"},
+                                                 {"Ulica", "ulica"},
+                                                 {"Dom", "dom"},
+                                                 {"Lokal", "lokal"},
+                                                 {"Miejscowosc", "miejscowosc"},
+                                                 {"KodPocztowy", "kodpocztowy"},
+                                                 {"Wojewodztwo", "wojewodztwo"},
+                                                 {"NIP", "NIP"},
+                                                 {"REGON", "REGON"},
+                                                 {"Kraj", "kraj"},
+                                                 {"Fax", "fax"},
+                                                 {"email", "email"},
+                                                 {"OsobaKontaktowa", "osobakontaktowa"},
+                                                 {"Uwagi", "uwagi"}};
     return m;
 }
 
 // Steps 1 to 3 of a column-title sort; the caller runs the list's search.
-void sortuj(const std::map<QString, QString>& mapa, const QString& field, QString& kolumna,
-            QString& kierunek) {
+void sortuj(const std::map<QString, QString>& mapa, const QString& field, QString& kolumna, QString& kierunek) {
     const QString poprzednia = kolumna;
     const auto it = mapa.find(field);
     if (it != mapa.end()) kolumna = it->second;
@@ -82,8 +95,8 @@ void napraw(QLineEdit* e) {
 void pokoloruj(QLabel* label, const QLineEdit* e) {
     QPalette p = label->palette();
     const QPalette system = QApplication::palette(label);
-    p.setColor(QPalette::WindowText, e->text().isEmpty() ? system.color(QPalette::WindowText)
-                                                         : system.color(QPalette::Highlight));
+    p.setColor(QPalette::WindowText,
+               e->text().isEmpty() ? system.color(QPalette::WindowText) : system.color(QPalette::Highlight));
     label->setPalette(p);
 }
 
@@ -132,8 +145,7 @@ void TRepertoriumTlumacza::ROKClick() {
     QString okres = QStringLiteral("Od początku");
     if (ROK->isChecked()) okres = QStringLiteral("Rok ") + RRok->text();
     for (const auto& [przycisk, nazwa] : kNazwyMiesiecy)
-        if (PrzyciskOkresu(QString::fromLatin1(przycisk))->isChecked())
-            okres = QString::fromUtf8(nazwa) + RRok->text();
+        if (PrzyciskOkresu(QString::fromLatin1(przycisk))->isChecked()) okres = QString::fromUtf8(nazwa) + RRok->text();
     if (Zak->isChecked())
         okres = platform::DateToStr(ZakresDat->MCOd->selectedDate()) + QStringLiteral(" - ") +
                 platform::DateToStr(ZakresDat->MCDo->selectedDate());
@@ -142,15 +154,15 @@ void TRepertoriumTlumacza::ROKClick() {
 
 void TRepertoriumTlumacza::NextClick() {
     const auto rok = platform::parseWholeNumber(RRok->text());
-    const QString nowy = rok && *rok != 0 ? QString::number(qint64(*rok) + 1)
-                                          : QString::number(platform::Date().year());
+    const QString nowy =
+        rok && *rok != 0 ? QString::number(qint64(*rok) + 1) : QString::number(platform::Date().year());
     platform::setTextAndCall(RRok, nowy, [this] { ROKClick(); });
 }
 
 void TRepertoriumTlumacza::PrevClick() {
     const auto rok = platform::parseWholeNumber(RRok->text());
-    const QString nowy = rok && *rok != 0 ? QString::number(qint64(*rok) - 1)
-                                          : QString::number(platform::Date().year());
+    const QString nowy =
+        rok && *rok != 0 ? QString::number(qint64(*rok) - 1) : QString::number(platform::Date().year());
     platform::setTextAndCall(RRok, nowy, [this] { ROKClick(); });
 }
 

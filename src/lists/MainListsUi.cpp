@@ -16,8 +16,7 @@
 
 namespace {
 
-const char* const kMiesiace[12] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze",
-                                   "Lip", "Sie", "Wrz", "Paz", "Lis", "Gru"};
+const char* const kMiesiace[12] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze", "Lip", "Sie", "Wrz", "Paz", "Lis", "Gru"};
 const char* const kMiesiaceNapisy[12] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze",
                                          "Lip", "Sie", "Wrz", "Paź", "Lis", "Gru"};
 
@@ -29,8 +28,8 @@ QPushButton* periodButton(QWidget* parent, const char* name, const QString& capt
 }
 
 // A quick-filter edit with its caption label above it, added to the strip.
-QLineEdit* stripEdit(QWidget* strip, QHBoxLayout* row, const char* name, QLabel*& label,
-                     const char* labelName, const QString& caption, int width) {
+QLineEdit* stripEdit(QWidget* strip, QHBoxLayout* row, const char* name, QLabel*& label, const char* labelName,
+                     const QString& caption, int width) {
     auto* cell = new QVBoxLayout();
     cell->setSpacing(1);
     label = new QLabel(caption, strip);
@@ -60,8 +59,8 @@ QGroupBox* radioGroup(QWidget* strip, const char* name, const QString& caption) 
     return g;
 }
 
-QToolButton* stripButton(QWidget* strip, QHBoxLayout* row, const char* name,
-                         QStyle::StandardPixmap icon, const QString& hint) {
+QToolButton* stripButton(QWidget* strip, QHBoxLayout* row, const char* name, QStyle::StandardPixmap icon,
+                         const QString& hint) {
     auto* b = new QToolButton(strip);
     b->setObjectName(QString::fromLatin1(name));
     b->setIcon(strip->style()->standardIcon(icon));
@@ -137,8 +136,7 @@ void TRepertoriumTlumacza::BuildPeriodPanel() {
     platform::on(Prev, &QPushButton::clicked, this, [this] { PrevClick(); });
     platform::on(Next, &QPushButton::clicked, this, [this] { NextClick(); });
     platform::on(ROK, &QPushButton::clicked, this, [this] { ROKClick(); });
-    for (QPushButton* b : Miesiace)
-        platform::on(b, &QPushButton::clicked, this, [this] { ROKClick(); });
+    for (QPushButton* b : Miesiace) platform::on(b, &QPushButton::clicked, this, [this] { ROKClick(); });
     platform::on(Zak, &QPushButton::clicked, this, [this] { ZakClick(); });
 }
 
@@ -155,29 +153,28 @@ void TRepertoriumTlumacza::BuildListPages() {
     split->setObjectName(QStringLiteral("RSplitter"));
     GRepertorium = new platform::TDBGrid(split, QStringLiteral("GRepertorium"));
     GRepertorium->setQuery(QRepertorium);
-    GRepertorium->setColumns({
-        {QStringLiteral("Flaga"), QStringLiteral("Flaga"), 17},
-        {QStringLiteral("numerall"), QStringLiteral("Numer Id"), 56},
-        {QStringLiteral("numer"), QStringLiteral("Numer"), 48},
-        {QStringLiteral("rok"), QStringLiteral("Rok"), 40},
-        {QStringLiteral("nazwisko"), QStringLiteral("Zleceniodawca"), 150},
-        {QStringLiteral("skrot"), QStringLiteral("Tłumaczenie"), 70},
-        {QStringLiteral("zamkniete"), QStringLiteral("Stan"), 17},
-        {QStringLiteral("dokumentinstytucja"), QStringLiteral("Instytucja sporządzająca"), 150},
-        {QStringLiteral("dokumentoznaczenie"), QStringLiteral("Oznaczenie dokumentu"), 120},
-        {QStringLiteral("kategoria"), QStringLiteral("Nazwa dokumentu"), 120},
-        {QStringLiteral("dokumentdata"), QStringLiteral("Data dokumentu"), 80},
-        {QStringLiteral("JezykSrc"), QStringLiteral("Język dokumentu"), 90},
-        {QStringLiteral("czynnosc"), QStringLiteral("Czynność"), 150},
-        {QStringLiteral("PisemneLiczbaStron"), QStringLiteral("Liczba stron"), 70},
-        {QStringLiteral("PisemneLiczbaEgzemplarzy"), QStringLiteral("Liczba egzemplarzy"), 70},
-        {QStringLiteral("UstneMiejsce"), QStringLiteral("Ustne miejsce"), 100},
-        {QStringLiteral("UstneZakres"), QStringLiteral("Ustne zakres"), 100},
-        {QStringLiteral("UstneCzasTrwania"), QStringLiteral("Ustne czas trwania"), 80},
-        {QStringLiteral("PobraneWynagrodzenie"), QStringLiteral("Wynagrodzenie"), 80},
-        {QStringLiteral("OdmowaPrzyczyna"), QStringLiteral("Przyczyna odmowy"), 120},
-        {QStringLiteral("DataWydania"), QStringLiteral("Data wydania/realizacji"), 80},
-        {QStringLiteral("DataPrzyjecia"), QStringLiteral("Data przyjecia"), 80}});
+    GRepertorium->setColumns({{QStringLiteral("Flaga"), QStringLiteral("Flaga"), 17},
+                              {QStringLiteral("numerall"), QStringLiteral("Numer Id"), 56},
+                              {QStringLiteral("numer"), QStringLiteral("Numer"), 48},
+                              {QStringLiteral("rok"), QStringLiteral("Rok"), 40},
+                              {QStringLiteral("nazwisko"), QStringLiteral("Zleceniodawca"), 150},
+                              {QStringLiteral("skrot"), QStringLiteral("Tłumaczenie"), 70},
+                              {QStringLiteral("zamkniete"), QStringLiteral("Stan"), 17},
+                              {QStringLiteral("dokumentinstytucja"), QStringLiteral("Instytucja sporządzająca"), 150},
+                              {QStringLiteral("dokumentoznaczenie"), QStringLiteral("Oznaczenie dokumentu"), 120},
+                              {QStringLiteral("kategoria"), QStringLiteral("Nazwa dokumentu"), 120},
+                              {QStringLiteral("dokumentdata"), QStringLiteral("Data dokumentu"), 80},
+                              {QStringLiteral("JezykSrc"), QStringLiteral("Język dokumentu"), 90},
+                              {QStringLiteral("czynnosc"), QStringLiteral("Czynność"), 150},
+                              {QStringLiteral("PisemneLiczbaStron"), QStringLiteral("Liczba stron"), 70},
+                              {QStringLiteral("PisemneLiczbaEgzemplarzy"), QStringLiteral("Liczba egzemplarzy"), 70},
+                              {QStringLiteral("UstneMiejsce"), QStringLiteral("Ustne miejsce"), 100},
+                              {QStringLiteral("UstneZakres"), QStringLiteral("Ustne zakres"), 100},
+                              {QStringLiteral("UstneCzasTrwania"), QStringLiteral("Ustne czas trwania"), 80},
+                              {QStringLiteral("PobraneWynagrodzenie"), QStringLiteral("Wynagrodzenie"), 80},
+                              {QStringLiteral("OdmowaPrzyczyna"), QStringLiteral("Przyczyna odmowy"), 120},
+                              {QStringLiteral("DataWydania"), QStringLiteral("Data wydania/realizacji"), 80},
+                              {QStringLiteral("DataPrzyjecia"), QStringLiteral("Data przyjecia"), 80}});
     PanelInformacji = new QWidget(split);
     PanelInformacji->setObjectName(QStringLiteral("PanelInformacji"));
     split->addWidget(GRepertorium);
@@ -220,40 +217,39 @@ void TRepertoriumTlumacza::BuildListPages() {
     kLayout->setContentsMargins(2, 2, 2, 2);
     GKlient = new platform::TDBGrid(Klienci, QStringLiteral("GKlient"));
     GKlient->setQuery(QKlient);
-    GKlient->setColumns({
-        {QStringLiteral("Nazwisko"), QStringLiteral("Nazwisko"), 180},
-        {QStringLiteral("Telefon"), QStringLiteral("Telefon"), 90},
-        {QStringLiteral("Ulica"), QStringLiteral("Ulica"), 120},
-        {QStringLiteral("Dom"), QStringLiteral("Dom"), 40},
-        {QStringLiteral("Lokal"), QStringLiteral("Lokal"), 40},
-        {QStringLiteral("Miejscowosc"), QStringLiteral("Miejscowosc"), 110},
-        {QStringLiteral("KodPocztowy"), QStringLiteral("Kod pocztowy"), 70},
-        {QStringLiteral("Wojewodztwo"), QStringLiteral("Wojewodztwo"), 100},
-        {QStringLiteral("NIP"), QStringLiteral("NIP"), 90},
-        {QStringLiteral("REGON"), QStringLiteral("REGON"), 90},
-        {QStringLiteral("Kraj"), QStringLiteral("Kraj"), 70},
-        {QStringLiteral("Fax"), QStringLiteral("Fax"), 90},
-        {QStringLiteral("email"), QStringLiteral("e-mail"), 120},
-        {QStringLiteral("OsobaKontaktowa"), QStringLiteral("Osoba kontaktowa"), 120},
-        {QStringLiteral("Uwagi"), QStringLiteral("Uwagi"), 150},
-        {QStringLiteral("REC_DATA"), QStringLiteral("REC_DATA"), 80}});
+    GKlient->setColumns({{QStringLiteral("Nazwisko"), QStringLiteral("Nazwisko"), 180},
+                         {QStringLiteral("Telefon"), QStringLiteral("Telefon"), 90},
+                         {QStringLiteral("Ulica"), QStringLiteral("Ulica"), 120},
+                         {QStringLiteral("Dom"), QStringLiteral("Dom"), 40},
+                         {QStringLiteral("Lokal"), QStringLiteral("Lokal"), 40},
+                         {QStringLiteral("Miejscowosc"), QStringLiteral("Miejscowosc"), 110},
+                         {QStringLiteral("KodPocztowy"), QStringLiteral("Kod pocztowy"), 70},
+                         {QStringLiteral("Wojewodztwo"), QStringLiteral("Wojewodztwo"), 100},
+                         {QStringLiteral("NIP"), QStringLiteral("NIP"), 90},
+                         {QStringLiteral("REGON"), QStringLiteral("REGON"), 90},
+                         {QStringLiteral("Kraj"), QStringLiteral("Kraj"), 70},
+                         {QStringLiteral("Fax"), QStringLiteral("Fax"), 90},
+                         {QStringLiteral("email"), QStringLiteral("e-mail"), 120},
+                         {QStringLiteral("OsobaKontaktowa"), QStringLiteral("Osoba kontaktowa"), 120},
+                         {QStringLiteral("Uwagi"), QStringLiteral("Uwagi"), 150},
+                         {QStringLiteral("REC_DATA"), QStringLiteral("REC_DATA"), 80}});
     kLayout->addWidget(GKlient, 1);
     QWidget* kStrip = newStrip(Klienci, "KPasek", row);
     KNazwa = stripEdit(kStrip, row, "KNazwa", KLNazwa, "KLNazwa", QStringLiteral("Nazwisko / Firma"), 160);
     KNIP = stripEdit(kStrip, row, "KNIP", KLNIP, "KLNIP", QStringLiteral("NIP"), 90);
-    KMiejscowosc = stripEdit(kStrip, row, "KMiejscowosc", KLMiejscowosc, "KLMiejscowosc",
-                             QStringLiteral("Miejscowość:"), 110);
+    KMiejscowosc =
+        stripEdit(kStrip, row, "KMiejscowosc", KLMiejscowosc, "KLMiejscowosc", QStringLiteral("Miejscowość:"), 110);
     KUlica = stripEdit(kStrip, row, "KUlica", KLUlica, "KLUlica", QStringLiteral("Ulica"), 110);
     SpeedButton1 = stripButton(kStrip, row, "SpeedButton1", QStyle::SP_FileDialogContentsView,
                                QStringLiteral("Szukaj wg kryteriów"));
     SpeedButton2 = stripButton(kStrip, row, "SpeedButton2", QStyle::SP_DialogResetButton,
                                QStringLiteral("Usuń kryteria szukania"));
-    QToolButton* kNoweZlecenie = stripButton(kStrip, row, "SpeedButton8", QStyle::SP_FileIcon,
-                                             QStringLiteral("Nowe zlecenie"));
-    QToolButton* kNoweZlecenie1 = stripButton(kStrip, row, "SpeedButton14", QStyle::SP_FileLinkIcon,
-                                              QStringLiteral("Nowe zlecenie"));
-    QToolButton* kNowyKlient = stripButton(kStrip, row, "SpeedButton10", QStyle::SP_FileDialogNewFolder,
-                                           QStringLiteral("Nowy klient"));
+    QToolButton* kNoweZlecenie =
+        stripButton(kStrip, row, "SpeedButton8", QStyle::SP_FileIcon, QStringLiteral("Nowe zlecenie"));
+    QToolButton* kNoweZlecenie1 =
+        stripButton(kStrip, row, "SpeedButton14", QStyle::SP_FileLinkIcon, QStringLiteral("Nowe zlecenie"));
+    QToolButton* kNowyKlient =
+        stripButton(kStrip, row, "SpeedButton10", QStyle::SP_FileDialogNewFolder, QStringLiteral("Nowy klient"));
     row->addStretch(1);
     kLayout->addWidget(kStrip);
 
@@ -262,17 +258,16 @@ void TRepertoriumTlumacza::BuildListPages() {
     zLayout->setContentsMargins(2, 2, 2, 2);
     GZlecenie = new platform::TDBGrid(Zlecenia, QStringLiteral("GZlecenie"));
     GZlecenie->setQuery(QZlecenia);
-    GZlecenie->setColumns({
-        {QStringLiteral("Zlecenie"), QStringLiteral("Zlecenie"), 56},
-        {QStringLiteral("Rok"), QStringLiteral("Rok"), 40},
-        {QStringLiteral("Zamkniete"), QStringLiteral("Stan"), 17},
-        {QStringLiteral("Nazwisko"), QStringLiteral("Nazwisko imię / Firma"), 200},
-        {QStringLiteral("Telefon"), QStringLiteral("Telefon"), 90},
-        {QStringLiteral("DataPrzyjecia"), QStringLiteral("Data przyjecia"), 80},
-        {QStringLiteral("DataWydania"), QStringLiteral("Data wydania"), 80},
-        {QStringLiteral("DoZaplaty"), QStringLiteral("Do zapłaty"), 80, right},
-        {QStringLiteral("Faktura"), QStringLiteral("Faktura"), 80, right},
-        {QStringLiteral("Dok"), QStringLiteral("Dokumenty"), 64, centre}});
+    GZlecenie->setColumns({{QStringLiteral("Zlecenie"), QStringLiteral("Zlecenie"), 56},
+                           {QStringLiteral("Rok"), QStringLiteral("Rok"), 40},
+                           {QStringLiteral("Zamkniete"), QStringLiteral("Stan"), 17},
+                           {QStringLiteral("Nazwisko"), QStringLiteral("Nazwisko imię / Firma"), 200},
+                           {QStringLiteral("Telefon"), QStringLiteral("Telefon"), 90},
+                           {QStringLiteral("DataPrzyjecia"), QStringLiteral("Data przyjecia"), 80},
+                           {QStringLiteral("DataWydania"), QStringLiteral("Data wydania"), 80},
+                           {QStringLiteral("DoZaplaty"), QStringLiteral("Do zapłaty"), 80, right},
+                           {QStringLiteral("Faktura"), QStringLiteral("Faktura"), 80, right},
+                           {QStringLiteral("Dok"), QStringLiteral("Dokumenty"), 64, centre}});
     zLayout->addWidget(GZlecenie, 1);
     QWidget* zStrip = newStrip(Zlecenia, "ZPasek", row);
     ZNumer = stripEdit(zStrip, row, "ZNumer", ZLNumer, "ZLNumer", QStringLiteral("Zlecenie:"), 50);
@@ -287,8 +282,8 @@ void TRepertoriumTlumacza::BuildListPages() {
                                QStringLiteral("Szukaj wg kryteriów"));
     SpeedButton4 = stripButton(zStrip, row, "SpeedButton4", QStyle::SP_DialogResetButton, QString());
     QToolButton* zNoweZlecenie = stripButton(zStrip, row, "SpeedButton7", QStyle::SP_FileIcon, QString());
-    QToolButton* zNoweZlecenie1 = stripButton(zStrip, row, "SpeedButton15", QStyle::SP_FileLinkIcon,
-                                              QStringLiteral("Nowe zlecenie"));
+    QToolButton* zNoweZlecenie1 =
+        stripButton(zStrip, row, "SpeedButton15", QStyle::SP_FileLinkIcon, QStringLiteral("Nowe zlecenie"));
     row->addStretch(1);
     zLayout->addWidget(zStrip);
 
@@ -299,10 +294,8 @@ void TRepertoriumTlumacza::BuildListPages() {
 
     for (QLineEdit* e : {KNazwa, KNIP, KMiejscowosc, KUlica})
         platform::on(e, &QLineEdit::textChanged, this, [this] { KNazwaChange(); });
-    for (QLineEdit* e : {ZNumer, ZNazwa})
-        platform::on(e, &QLineEdit::textChanged, this, [this] { ZNumerChange(); });
-    for (QRadioButton* r : {ZZOtwarte, ZZZamkniete, ZZWszystkie})
-        onChecked(r, this, [this] { ZNumerChange(); });
+    for (QLineEdit* e : {ZNumer, ZNazwa}) platform::on(e, &QLineEdit::textChanged, this, [this] { ZNumerChange(); });
+    for (QRadioButton* r : {ZZOtwarte, ZZZamkniete, ZZWszystkie}) onChecked(r, this, [this] { ZNumerChange(); });
     for (QLineEdit* e : {RNazwa, RNumer, RZNumer, RNumerId})
         platform::on(e, &QLineEdit::textChanged, this, [this] { RNazwaChange(); });
     for (QRadioButton* r : {ZOtwarte, ZZamkniete, ZWszystkie, DOtwarte, DZamkniete, DWszystkie})

@@ -13,8 +13,8 @@ TKlientSZaawansowane* KlientSZaawansowane = nullptr;
 
 TKlientSZaawansowane::TKlientSZaawansowane(QWidget* parent)
     : TSzukanieZaawansowane(parent, QStringLiteral("TKlientSZaawansowane"),
-                            QStringLiteral("Klient - Szukanie zaawansowane"),
-                            QStringLiteral("Szukaj wsrod Klientow"), true) {
+                            QStringLiteral("Klient - Szukanie zaawansowane"), QStringLiteral("Szukaj wsrod Klientow"),
+                            true) {
     platform::on(Szukaj, &QPushButton::clicked, this, [this] { SzukajClick(); });
 }
 
@@ -51,9 +51,9 @@ void TKlientSZaawansowane::SzukajClick() {
         "SELECT distinct Klient.id_klient, Klient.Nazwisko, Klient.Ulica, Klient.Dom, Klient.Lokal, "
         "Klient.KodPocztowy, Klient.Miejscowosc, Klient.Wojewodztwo, Klient.Kraj, Klient.Nip, Klient.Regon, "
         "Klient.OsobaKontaktowa, Klient.Telefon, Klient.Fax, Klient.Email, Klient.Uwagi"));
-    q->SQL.Add(QStringLiteral(
-        "FROM (Klient LEFT JOIN Zlecenie ON Klient.Id_Klient = Zlecenie.Id_Klient) "
-        "LEFT JOIN Repertorium ON Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie"));
+    q->SQL.Add(
+        QStringLiteral("FROM (Klient LEFT JOIN Zlecenie ON Klient.Id_Klient = Zlecenie.Id_Klient) "
+                       "LEFT JOIN Repertorium ON Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie"));
     q->SQL.Add(QStringLiteral("WHERE Klient.id_klient>0"));
     // Steps 4 and 5: the year is read whatever the setting; the period applies only while
     // the client list is not to show the whole database.

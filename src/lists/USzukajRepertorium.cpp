@@ -30,8 +30,7 @@ void TRepertoriumSZaawansowane::FormShow() {
     TRepertoriumTlumacza* m = RepertoriumTlumacza;
     // Step 1: the year and the period buttons (the dialog has no "od..do").
     RokN->setText(m->RRok->text());
-    for (QAbstractButton* b : Okres->Buttons())
-        Okres->SetDown(b, m->PrzyciskOkresu(b->objectName())->isChecked());
+    for (QAbstractButton* b : Okres->Buttons()) Okres->SetDown(b, m->PrzyciskOkresu(b->objectName())->isChecked());
     // Step 2: the register page's radio buttons.
     DOtwarte->setChecked(m->DOtwarte->isChecked());
     DZamkniete->setChecked(m->DZamkniete->isChecked());
@@ -84,11 +83,11 @@ void TRepertoriumSZaawansowane::SzukajClick() {
         "Repertorium.PisemneLiczbaStron, Repertorium.PisemneLiczbaEgzemplarzy, Repertorium.UstneMiejsce,"
         "Repertorium.UstneZakres,Repertorium.UstneCzasTrwania, Repertorium.PobraneWynagrodzenie, "
         "Repertorium.OdmowaPrzyczyna"));
-    q->SQL.Add(QStringLiteral(
-        "FROM (((Repertorium LEFT JOIN Kategoria ON Repertorium.Id_Kategoria = Kategoria.Id_Kategoria) "
-        "LEFT JOIN Jezyk ON Repertorium.Id_Jezyk = Jezyk.Id_Jezyk) "
-        "LEFT JOIN Zlecenie ON Repertorium.Id_Zlecenie = Zlecenie.Id_Zlecenie) "
-        "LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"));
+    q->SQL.Add(
+        QStringLiteral("FROM (((Repertorium LEFT JOIN Kategoria ON Repertorium.Id_Kategoria = Kategoria.Id_Kategoria) "
+                       "LEFT JOIN Jezyk ON Repertorium.Id_Jezyk = Jezyk.Id_Jezyk) "
+                       "LEFT JOIN Zlecenie ON Repertorium.Id_Zlecenie = Zlecenie.Id_Zlecenie) "
+                       "LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"));
     q->SQL.Add(QStringLiteral("WHERE Repertorium.Rodzaj>0"));
     DodajOkres(q->SQL, true);
     DodajKryteria(q->SQL, QStringLiteral("Zlecenie.id_klient"));
@@ -106,7 +105,8 @@ void TRepertoriumSZaawansowane::SzukajClick() {
         const QString kolumna = m->SortRepertorium.toLower();
         const QString kierunek = QLatin1Char(' ') + m->KierunekRepertorium;
         if (kolumna == QLatin1String("repertorium.rok"))
-            porzadek += QStringLiteral(", Repertorium.numer") + kierunek + QStringLiteral(", Repertorium.id_repertorium") + kierunek;
+            porzadek += QStringLiteral(", Repertorium.numer") + kierunek +
+                        QStringLiteral(", Repertorium.id_repertorium") + kierunek;
         else if (kolumna == QLatin1String("repertorium.numerall"))
             porzadek += QStringLiteral(", Repertorium.id_repertorium") + kierunek;
         else if (kolumna != QLatin1String("repertorium.id_repertorium"))

@@ -12,8 +12,8 @@ TZlecenieSZaawansowane* ZlecenieSZaawansowane = nullptr;
 
 TZlecenieSZaawansowane::TZlecenieSZaawansowane(QWidget* parent)
     : TSzukanieZaawansowane(parent, QStringLiteral("TZlecenieSZaawansowane"),
-                            QStringLiteral("Zlecenie - Szukanie zaawansowane"),
-                            QStringLiteral("Szukaj w Zleceniach"), false) {
+                            QStringLiteral("Zlecenie - Szukanie zaawansowane"), QStringLiteral("Szukaj w Zleceniach"),
+                            false) {
     platform::on(Szukaj, &QPushButton::clicked, this, [this] { SzukajClick(); });
 }
 
@@ -29,8 +29,7 @@ void TZlecenieSZaawansowane::showEvent(QShowEvent* event) {
 void TZlecenieSZaawansowane::FormShow() {
     TRepertoriumTlumacza* m = RepertoriumTlumacza;
     RokN->setText(m->RRok->text());
-    for (QAbstractButton* b : Okres->Buttons())
-        Okres->SetDown(b, m->PrzyciskOkresu(b->objectName())->isChecked());
+    for (QAbstractButton* b : Okres->Buttons()) Okres->SetDown(b, m->PrzyciskOkresu(b->objectName())->isChecked());
     // The orders page's radio buttons; the entry radio buttons keep their own state.
     ZOtwarte->setChecked(m->ZZOtwarte->isChecked());
     ZZamkniete->setChecked(m->ZZZamkniete->isChecked());
@@ -68,9 +67,9 @@ void TZlecenieSZaawansowane::SzukajClick() {
         "Zlecenie.Id_Zlecenie_Primary, Klient.Nip, Klient.Regon, Klient.OsobaKontaktowa, Zlecenie.Id_zlecenie,"
         "Zlecenie.Zamkniete,Zlecenie.Numer as Zlecenie,Zlecenie.Rok,Zlecenie.DataPrzyjecia,Zlecenie.DataWydania,"
         "Zlecenie.DoZaplaty,Zlecenie.Faktura, count(Repertorium.Id_Repertorium) as dok"));
-    q->SQL.Add(QStringLiteral(
-        "FROM (Zlecenie LEFT JOIN Repertorium ON Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie) "
-        "LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"));
+    q->SQL.Add(
+        QStringLiteral("FROM (Zlecenie LEFT JOIN Repertorium ON Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie) "
+                       "LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"));
     q->SQL.Add(QStringLiteral("WHERE Zlecenie.id_klient=Klient.id_klient"));
     // Steps 4 and 5.
     DodajOkres(q->SQL, true);

@@ -23,8 +23,7 @@
 
 namespace {
 
-const char* const kMiesiace[12] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze",
-                                   "Lip", "Sie", "Wrz", "Paz", "Lis", "Gru"};
+const char* const kMiesiace[12] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze", "Lip", "Sie", "Wrz", "Paz", "Lis", "Gru"};
 const char* const kMiesiaceNapisy[12] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze",
                                          "Lip", "Sie", "Wrz", "Paź", "Lis", "Gru"};
 
@@ -43,7 +42,7 @@ QRadioButton* radio(QWidget* parent, const char* name, const QString& caption) {
 QComboBox* list(QWidget* parent, const char* name) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(false);   // only its items
+    c->setEditable(false); // only its items
     return c;
 }
 
@@ -63,7 +62,9 @@ QString like(const QString& column, const QString& pattern) {
     return column + QStringLiteral(" like ") + data::sqlText(pattern);
 }
 
-QString andLike(const QString& column, const QString& pattern) { return QStringLiteral("AND ") + like(column, pattern); }
+QString andLike(const QString& column, const QString& pattern) {
+    return QStringLiteral("AND ") + like(column, pattern);
+}
 
 // Two digits, for the month and the day of the period bounds.
 QString dwie(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -79,9 +80,8 @@ QString dataZakresu(const QDate& d) {
 TWyciszenie::TWyciszenie(QObject* edit) : m_edit(edit) { platform::setTag(m_edit, 1); }
 TWyciszenie::~TWyciszenie() { platform::setTag(m_edit, 0); }
 
-TSzukanieZaawansowane::TSzukanieZaawansowane(QWidget* parent, const QString& name,
-                                             const QString& caption, const QString& searchCaption,
-                                             bool addressColons)
+TSzukanieZaawansowane::TSzukanieZaawansowane(QWidget* parent, const QString& name, const QString& caption,
+                                             const QString& searchCaption, bool addressColons)
     : QDialog(parent) {
     setObjectName(name);
     setWindowTitle(caption);
@@ -161,8 +161,8 @@ TSzukanieZaawansowane::TSzukanieZaawansowane(QWidget* parent, const QString& nam
     zg->addWidget(okres, 0, 0, 1, 4);
     ZId = edit(zlecenie, "ZId");
     RodzajZlecenia = list(zlecenie, "RodzajZlecenia");
-    RodzajZlecenia->addItems({QStringLiteral("Wszystkie"), QStringLiteral("Pisemne"),
-                              QStringLiteral("Ustne"), QStringLiteral("Odmowa")});
+    RodzajZlecenia->addItems(
+        {QStringLiteral("Wszystkie"), QStringLiteral("Pisemne"), QStringLiteral("Ustne"), QStringLiteral("Odmowa")});
     RodzajZlecenia->setCurrentIndex(0);
     ZNumer = edit(zlecenie, "ZNumer");
     row(zg, 1, QStringLiteral("Identyfikator zlecenia:"), ZId, 1);
@@ -202,11 +202,10 @@ TSzukanieZaawansowane::TSzukanieZaawansowane(QWidget* parent, const QString& nam
         rg->addWidget(numery, 1, 1, 1, 3);
     }
     Czynnosc = list(rep, "Czynnosc");
-    Czynnosc->addItems({QStringLiteral("Sporządzenie i poświadczenie"),
-                        QStringLiteral("Sprawdzenie i poświadczenie"),
+    Czynnosc->addItems({QStringLiteral("Sporządzenie i poświadczenie"), QStringLiteral("Sprawdzenie i poświadczenie"),
                         QStringLiteral("Sporządzenie poświadczonego odpisu"),
-                        QStringLiteral("Sprawdzenie i poświadczenie odpisu"),
-                        QStringLiteral("Tłumaczenie ustne"), QStringLiteral("Odmowa tłumaczenia")});
+                        QStringLiteral("Sprawdzenie i poświadczenie odpisu"), QStringLiteral("Tłumaczenie ustne"),
+                        QStringLiteral("Odmowa tłumaczenia")});
     Czynnosc->setCurrentIndex(-1);
     Jezyk = list(rep, "Jezyk");
     Kategoria = list(rep, "Kategoria");
@@ -260,9 +259,7 @@ QPushButton* TSzukanieZaawansowane::PrzyciskOkresu(const QString& name) const {
     return qobject_cast<QPushButton*>(Okres->Button(name));
 }
 
-void TSzukanieZaawansowane::FormCreate() {
-    RokN->setText(QString::number(platform::Date().year()));
-}
+void TSzukanieZaawansowane::FormCreate() { RokN->setText(QString::number(platform::Date().year())); }
 
 void TSzukanieZaawansowane::AnulujClick() { close(); }
 
@@ -274,8 +271,8 @@ void TSzukanieZaawansowane::closeEvent(QCloseEvent* event) {
 }
 
 void TSzukanieZaawansowane::Czysc() {
-    for (QLineEdit* e : {KId, Nazwisko, Ulica, Dom, Lokal, KodPocztowy, Miejscowosc, Wojewodztwo,
-                         Kraj, Nip, Regon, OsobaKontaktowa, Telefon, Fax, Email, ZId})
+    for (QLineEdit* e : {KId, Nazwisko, Ulica, Dom, Lokal, KodPocztowy, Miejscowosc, Wojewodztwo, Kraj, Nip, Regon,
+                         OsobaKontaktowa, Telefon, Fax, Email, ZId})
         e->setText(QString());
     RodzajZlecenia->setCurrentIndex(0);
     ZNumer->setText(QString());
@@ -323,9 +320,8 @@ void TSzukanieZaawansowane::DodajOkres(platform::TStrings& sql, bool applies) {
         if (!Miesiace[size_t(i)]->isChecked()) continue;
         const int miesiac = i + 1;
         m->OkresOd = QLatin1Char('#') + dwie(miesiac) + QLatin1Char('/') + y + QLatin1Char('#');
-        m->OkresDo = miesiac < 12
-            ? QLatin1Char('#') + dwie(miesiac + 1) + QLatin1Char('/') + y + QLatin1Char('#')
-            : QStringLiteral("#01/") + y1 + QLatin1Char('#');
+        m->OkresDo = miesiac < 12 ? QLatin1Char('#') + dwie(miesiac + 1) + QLatin1Char('/') + y + QLatin1Char('#')
+                                  : QStringLiteral("#01/") + y1 + QLatin1Char('#');
     }
     const bool zakres = m->Zak->isChecked();
     if (zakres) {
@@ -334,11 +330,11 @@ void TSzukanieZaawansowane::DodajOkres(platform::TStrings& sql, bool applies) {
     }
     const QString pole = QStringLiteral("Zlecenie.") + m->PoleDatyPodstawowej;
     if (zakres)
-        sql.Add(QStringLiteral("AND ") + pole + QStringLiteral(">=") + m->OkresOd + QStringLiteral(" AND ") +
-                pole + QStringLiteral("<=") + m->OkresDo);
+        sql.Add(QStringLiteral("AND ") + pole + QStringLiteral(">=") + m->OkresOd + QStringLiteral(" AND ") + pole +
+                QStringLiteral("<=") + m->OkresDo);
     else if (!m->OkresOd.isEmpty())
-        sql.Add(QStringLiteral("AND ") + pole + QStringLiteral(">=") + m->OkresOd + QStringLiteral(" AND ") +
-                pole + QStringLiteral("<") + m->OkresDo);
+        sql.Add(QStringLiteral("AND ") + pole + QStringLiteral(">=") + m->OkresOd + QStringLiteral(" AND ") + pole +
+                QStringLiteral("<") + m->OkresDo);
 }
 
 void TSzukanieZaawansowane::DodajKryteria(platform::TStrings& sql, const QString& kIdColumn) {
@@ -358,13 +354,13 @@ void TSzukanieZaawansowane::DodajKryteria(platform::TStrings& sql, const QString
     if (filled(RNumerId)) sql.Add(QStringLiteral("AND Repertorium.numerall=") + liczba(RNumerId));
     if (filled(DokumentOznaczenie))
         sql.Add(andLike(QStringLiteral("Repertorium.DokumentOznaczenie"),
-                     QLatin1Char('%') + DokumentOznaczenie->text() + QLatin1Char('%')));
+                        QLatin1Char('%') + DokumentOznaczenie->text() + QLatin1Char('%')));
     if (filled(DokumentInstytucja))
         sql.Add(andLike(QStringLiteral("Repertorium.DokumentInstytucja"),
-                     QLatin1Char('%') + DokumentInstytucja->text() + QLatin1Char('%')));
+                        QLatin1Char('%') + DokumentInstytucja->text() + QLatin1Char('%')));
     if (!DokumentData->IsBlank())
         sql.Add(andLike(QStringLiteral("Repertorium.DokumentData"),
-                     QLatin1Char('%') + DokumentData->Text() + QLatin1Char('%')));
+                        QLatin1Char('%') + DokumentData->Text() + QLatin1Char('%')));
     if (Czynnosc->currentIndex() >= 0)
         sql.Add(QStringLiteral("AND Repertorium.Czynnosc=") + QString::number(Czynnosc->currentIndex()));
     if (Kategoria->currentIndex() >= 0)
@@ -376,13 +372,20 @@ void TSzukanieZaawansowane::DodajKryteria(platform::TStrings& sql, const QString
 }
 
 QStringList TSzukanieZaawansowane::WarunkiKlienta() const {
-    const std::pair<QLineEdit*, const char*> prefixes[] = {
-        {Nazwisko, "Klient.nazwisko"}, {Ulica, "Klient.ulica"}, {Dom, "Klient.dom"},
-        {Lokal, "Klient.lokal"}, {KodPocztowy, "Klient.KodPocztowy"},
-        {Miejscowosc, "Klient.Miejscowosc"}, {Wojewodztwo, "Klient.Wojewodztwo"},
-        {Kraj, "Klient.Kraj"}, {Nip, "Klient.NIP"}, {Regon, "Klient.Regon"},
-        {OsobaKontaktowa, "Klient.OsobaKontaktowa"}, {Telefon, "Klient.Telefon"},
-        {Fax, "Klient.Fax"}, {Email, "Klient.Email"}};
+    const std::pair<QLineEdit*, const char*> prefixes[] = {{Nazwisko, "Klient.nazwisko"},
+                                                           {Ulica, "Klient.ulica"},
+                                                           {Dom, "Klient.dom"},
+                                                           {Lokal, "Klient.lokal"},
+                                                           {KodPocztowy, "Klient.KodPocztowy"},
+                                                           {Miejscowosc, "Klient.Miejscowosc"},
+                                                           {Wojewodztwo, "Klient.Wojewodztwo"},
+                                                           {Kraj, "Klient.Kraj"},
+                                                           {Nip, "Klient.NIP"},
+                                                           {Regon, "Klient.Regon"},
+                                                           {OsobaKontaktowa, "Klient.OsobaKontaktowa"},
+                                                           {Telefon, "Klient.Telefon"},
+                                                           {Fax, "Klient.Fax"},
+                                                           {Email, "Klient.Email"}};
     QStringList out;
     for (const auto& [e, column] : prefixes)
         if (!e->text().isEmpty()) out << like(QString::fromLatin1(column), e->text() + QLatin1Char('%'));
@@ -434,8 +437,7 @@ void TSzukanieZaawansowane::WypelnijSlowniki() {
         if (ASK->RecordCount() > 0) {
             IdJezykowUtworzone = true;
             for (ASK->First(); !ASK->Eof(); ASK->Next()) {
-                Jezyk->addItem(ASK->FieldByName(QStringLiteral("JezykSrc")).AsString() +
-                               QStringLiteral(" -> ") +
+                Jezyk->addItem(ASK->FieldByName(QStringLiteral("JezykSrc")).AsString() + QStringLiteral(" -> ") +
                                ASK->FieldByName(QStringLiteral("JezykDest")).AsString());
                 IdJezykow.push_back(ASK->FieldByName(QStringLiteral("id_Jezyk")).AsInteger());
             }

@@ -59,8 +59,8 @@ public:
     // ---- group "Zlecenie" ----
     QLineEdit* RokN = nullptr;
     QPushButton* ROK = nullptr;
-    std::vector<QPushButton*> Miesiace;   // Sty .. Gru
-    TGrupaOkresu* Okres = nullptr;        // ROK, Sty .. Gru: none or one down
+    std::vector<QPushButton*> Miesiace; // Sty .. Gru
+    TGrupaOkresu* Okres = nullptr;      // ROK, Sty .. Gru: none or one down
     QLineEdit* ZId = nullptr;
     QComboBox* RodzajZlecenia = nullptr;
     QLineEdit* ZNumer = nullptr;
@@ -83,20 +83,20 @@ public:
     // ---- buttons ----
     QPushButton* Anuluj = nullptr;
     QPushButton* Szukaj = nullptr;
-    QLabel* Odp = nullptr;   // hidden result label; no caller reads it
+    QLabel* Odp = nullptr; // hidden result label; no caller reads it
 
     // The period button of that name ("ROK", "Sty" .. "Gru"), nullptr when none.
     QPushButton* PrzyciskOkresu(const QString& name) const;
 
-    void FormCreate();    // RokN := the current year
-    void AnulujClick();   // closes the dialog, nothing else
-    void Czysc();         // clears the criteria; the year and the period buttons stay
-    void FormClose();     // leaves the criteria and the id lists as they are
+    void FormCreate();  // RokN := the current year
+    void AnulujClick(); // closes the dialog, nothing else
+    void Czysc();       // clears the criteria; the year and the period buttons stay
+    void FormClose();   // leaves the criteria and the id lists as they are
 
 protected:
     // `addressColons`: the labels of Ulica, Dom and Lokal end with a colon.
-    TSzukanieZaawansowane(QWidget* parent, const QString& name, const QString& caption,
-                          const QString& searchCaption, bool addressColons);
+    TSzukanieZaawansowane(QWidget* parent, const QString& name, const QString& caption, const QString& searchCaption,
+                          bool addressColons);
     void closeEvent(QCloseEvent* event) override;
 
     // Writes the down state of ROK, Sty .. Gru into the main window's buttons of the same

@@ -17,12 +17,12 @@ public:
     QCalendarWidget* MCDo = nullptr;
     QPushButton* Anuluj = nullptr;
     QPushButton* OK = nullptr;
-    QLabel* Odp = nullptr;   // hidden result label of every dialog; this one answers by Tag
+    QLabel* Odp = nullptr; // hidden result label of every dialog; this one answers by Tag
 
-    void FormCreate();    // both calendars at today's date
-    void FormShow();      // Tag := 0
-    void OKClick();       // Tag := 1, close
-    void AnulujClick();   // Tag := 0, close
+    void FormCreate();  // both calendars at today's date
+    void FormShow();    // Tag := 0
+    void OKClick();     // Tag := 1, close
+    void AnulujClick(); // Tag := 0, close
 
 protected:
     void showEvent(QShowEvent* event) override;

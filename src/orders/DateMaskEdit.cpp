@@ -5,7 +5,7 @@
 namespace {
 
 const int kLength = 10;
-const char kBlank = '_';   // how an empty place is drawn; it reads as a blank
+const char kBlank = '_'; // how an empty place is drawn; it reads as a blank
 
 bool isDigitPlace(int i) { return i != 2 && i != 5; }
 

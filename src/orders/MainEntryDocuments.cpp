@@ -81,7 +81,8 @@ void TRepertoriumTlumacza::WykorzystajClick() {
     if (platform::Services::messages().MessageBox(
             QStringLiteral("Wybrany dokument z repertorium zostanie zastąpiony podobnym dokumentem.\n"
                            "Cofnięcie operacji nie będzie możliwe.\nCzy zastąpić dokument?"),
-            QStringLiteral("Zastępowanie dokumentu"), platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
+            QStringLiteral("Zastępowanie dokumentu"),
+            platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
         return;
     // 4. A missing source (an oral entry has no document) leaves the target as it is.
     platform::CopyFile(source, target, false);

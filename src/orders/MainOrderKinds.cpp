@@ -191,34 +191,34 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
     const int idJezyk = TDokumentDodaj::IdWybranego(z->Jezyk, IdJezykow);
     const QString szablon = z->OpenSzablon.FileName;
     // 3. Entry and order are stored closed when so set and priced above zero.
-    const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) &&
-                           (platform::StrToIntDef(z->ZRazem->text(), 0) > 0 ||
-                            platform::StrToIntDef(z->ZRazemGr->text(), 0) > 0);
+    const bool zamkniete =
+        orders::settingOn(QStringLiteral("ZamykajPoWycenie")) &&
+        (platform::StrToIntDef(z->ZRazem->text(), 0) > 0 || platform::StrToIntDef(z->ZRazemGr->text(), 0) > 0);
     qint64 numer = 0, numerAll = 0;
     {
         platform::TTransaction transaction;
         // 1, 2 and 4. The entry with its numbers.
         NumeryRepertorium(rok, numer, numerAll);
-        runStatement(
-            SQL, kInsert,
-            {QStringLiteral("INSERT INTO Repertorium"),
-             QStringLiteral("(rodzaj,rok,numer,numerall,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,DokumentOznaczenie,"
-                            "DokumentInstytucja,DokumentData,DokumentUwagi,Szablon,PisemneLiczbaStron,"
-                            "PobraneWynagrodzenieJednostkowe,PobraneWynagrodzenieDokument,PisemneLiczbaEgzemplarzy,"
-                            "PobraneWynagrodzenieDodatkowe,PobraneWynagrodzenie,Zamkniete)"),
-             QStringLiteral("VALUES (1,") + data::sqlInt(rok) + "," + data::sqlInt(numer) + "," + data::sqlInt(numerAll) +
-                 "," + data::sqlInt(id) + "," + data::sqlInt(idKategoria) + "," + data::sqlInt(idJezyk) + "," +
-                 data::sqlInt(z->Czynnosc->currentIndex()) + "," + data::sqlText(z->DokumentOznaczenie->text()) + "," +
-                 data::sqlText(z->DokumentInstytucja->text()) + "," + data::sqlText(z->DokumentData->Text()) + "," +
-                 data::sqlText(z->DokumentUwagi->text()) + "," + data::sqlText(szablon) + ",",
-             data::sqlInt(wycena.strony) + "," + data::sqlAmount(wycena.stawka) + "," +
-                 data::sqlAmount(wycena.wynagrodzenie) + "," + data::sqlInt(wycena.egzemplarze) + "," +
-                 data::sqlAmount(wycena.dodatkowe) + "," + data::sqlAmount(wycena.razem) + "," + data::sqlBool(zamkniete) +
-                 ")"});
+        runStatement(SQL, kInsert,
+                     {QStringLiteral("INSERT INTO Repertorium"),
+                      QStringLiteral(
+                          "(rodzaj,rok,numer,numerall,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,DokumentOznaczenie,"
+                          "DokumentInstytucja,DokumentData,DokumentUwagi,Szablon,PisemneLiczbaStron,"
+                          "PobraneWynagrodzenieJednostkowe,PobraneWynagrodzenieDokument,PisemneLiczbaEgzemplarzy,"
+                          "PobraneWynagrodzenieDodatkowe,PobraneWynagrodzenie,Zamkniete)"),
+                      QStringLiteral("VALUES (1,") + data::sqlInt(rok) + "," + data::sqlInt(numer) + "," +
+                          data::sqlInt(numerAll) + "," + data::sqlInt(id) + "," + data::sqlInt(idKategoria) + "," +
+                          data::sqlInt(idJezyk) + "," + data::sqlInt(z->Czynnosc->currentIndex()) + "," +
+                          data::sqlText(z->DokumentOznaczenie->text()) + "," +
+                          data::sqlText(z->DokumentInstytucja->text()) + "," + data::sqlText(z->DokumentData->Text()) +
+                          "," + data::sqlText(z->DokumentUwagi->text()) + "," + data::sqlText(szablon) + ",",
+                      data::sqlInt(wycena.strony) + "," + data::sqlAmount(wycena.stawka) + "," +
+                          data::sqlAmount(wycena.wynagrodzenie) + "," + data::sqlInt(wycena.egzemplarze) + "," +
+                          data::sqlAmount(wycena.dodatkowe) + "," + data::sqlAmount(wycena.razem) + "," +
+                          data::sqlBool(zamkniete) + ")"});
         // 7. The order completed.
         runStatement(SQL, kUpdate,
-                     {QStringLiteral("UPDATE Zlecenie"),
-                      klientIDaty(z) + QStringLiteral(", REC_TMP=false,"),
+                     {QStringLiteral("UPDATE Zlecenie"), klientIDaty(z) + QStringLiteral(", REC_TMP=false,"),
                       QStringLiteral("DoZaplaty=") + data::sqlAmount(wycena.razem) +
                           (zamkniete ? QStringLiteral(",Zamkniete=true") : QStringLiteral(",Zamkniete=false")),
                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id)});
@@ -256,21 +256,21 @@ void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {
         // 1.
         runStatement(SQL, kUpdate,
                      {QStringLiteral("UPDATE Zlecenie"),
-                      klientIDaty(z) + QStringLiteral(", REC_TMP=false, Zamkniete=") +
-                          ukonczone + QStringLiteral(",DoZaplaty=") + data::sqlAmount(wynagrodzenie),
+                      klientIDaty(z) + QStringLiteral(", REC_TMP=false, Zamkniete=") + ukonczone +
+                          QStringLiteral(",DoZaplaty=") + data::sqlAmount(wynagrodzenie),
                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id)});
         // 2 and 3.
         qint64 numer = 0, numerAll = 0;
         NumeryRepertorium(rok, numer, numerAll);
-        runStatement(SQL, kInsert,
-                     {QStringLiteral("INSERT INTO Repertorium"),
-                      QStringLiteral("(rodzaj,numerall,numer,rok,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,UstneMiejsce,"
-                                     "UstneZakres,UstneCzasTrwania,PobraneWynagrodzenie,Zamkniete)"),
-                      QStringLiteral("VALUES (2,") + data::sqlInt(numerAll) + "," + data::sqlInt(numer) + "," +
-                          data::sqlInt(rok) + "," + data::sqlInt(id) + ",0,0,4," +
-                          data::sqlText(z->UstneMiejsce->text()) + "," + data::sqlText(z->UstneZakres->text()) + "," +
-                          data::sqlText(z->UstneCzasTrwania->text()) + "," + data::sqlAmount(wynagrodzenie) + "," +
-                          ukonczone + ")"});
+        runStatement(
+            SQL, kInsert,
+            {QStringLiteral("INSERT INTO Repertorium"),
+             QStringLiteral("(rodzaj,numerall,numer,rok,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,UstneMiejsce,"
+                            "UstneZakres,UstneCzasTrwania,PobraneWynagrodzenie,Zamkniete)"),
+             QStringLiteral("VALUES (2,") + data::sqlInt(numerAll) + "," + data::sqlInt(numer) + "," +
+                 data::sqlInt(rok) + "," + data::sqlInt(id) + ",0,0,4," + data::sqlText(z->UstneMiejsce->text()) + "," +
+                 data::sqlText(z->UstneZakres->text()) + "," + data::sqlText(z->UstneCzasTrwania->text()) + "," +
+                 data::sqlAmount(wynagrodzenie) + "," + ukonczone + ")"});
         transaction.Commit();
     }
     // 4 and 5.

@@ -38,12 +38,14 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
     // 5. Its documents (none yet).
     z->ASK->Close();
     z->ASK->SQL.Clear();
-    z->ASK->SQL.Add(QStringLiteral("SELECT r.czynnosc, r.id_repertorium, r.dokumentoznaczenie, r.dokumentinstytucja, "
-                                   "r.dokumentdata, r.dokumentuwagi, k.kategoria, r.id_kategoria, j.skrot, r.id_jezyk, "
-                                   "r.szablon,"));
-    z->ASK->SQL.Add(QStringLiteral("r.PisemneLiczbaStron, r.PobraneWynagrodzenieJednostkowe, "
-                                   "r.PobraneWynagrodzenieDokument, r.PisemneLiczbaEgzemplarzy, "
-                                   "r.PobraneWynagrodzenieDodatkowe, r.PobraneWynagrodzenie"));
+    z->ASK->SQL.Add(
+        QStringLiteral("SELECT r.czynnosc, r.id_repertorium, r.dokumentoznaczenie, r.dokumentinstytucja, "
+                       "r.dokumentdata, r.dokumentuwagi, k.kategoria, r.id_kategoria, j.skrot, r.id_jezyk, "
+                       "r.szablon,"));
+    z->ASK->SQL.Add(
+        QStringLiteral("r.PisemneLiczbaStron, r.PobraneWynagrodzenieJednostkowe, "
+                       "r.PobraneWynagrodzenieDokument, r.PisemneLiczbaEgzemplarzy, "
+                       "r.PobraneWynagrodzenieDodatkowe, r.PobraneWynagrodzenie"));
     z->ASK->SQL.Add(QStringLiteral("FROM Repertorium r,Jezyk j,Kategoria k WHERE r.id_jezyk = j.id_jezyk AND "
                                    "r.id_kategoria = k.id_kategoria AND r.id_zlecenie=") +
                     data::sqlInt(id));

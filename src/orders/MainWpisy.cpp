@@ -60,7 +60,7 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
     auto field = [this](const char* name) { return QRepertorium->FieldByName(QString::fromLatin1(name)); };
     const int rodzaj = field("Rodzaj").AsInteger();
     const int idRepertorium = field("id_repertorium").AsInteger();
-    QStringList set;   // the SET lines of the entry's UPDATE
+    QStringList set; // the SET lines of the entry's UPDATE
 
     if (rodzaj == 1) {
         TDokumentDodaj* d = DokumentDodaj;
@@ -113,8 +113,8 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
         set << QStringLiteral("SET numer=") + data::sqlInt(platform::StrToInt(d->Numer->text())) +
                    QStringLiteral(",czynnosc=") + data::sqlInt(d->Czynnosc->currentIndex()) +
                    QStringLiteral(",id_kategoria=") +
-                   data::sqlInt(TDokumentDodaj::IdWybranego(d->Kategoria, IdKategorii)) +
-                   QStringLiteral(",id_jezyk=") + data::sqlInt(TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow)) +
+                   data::sqlInt(TDokumentDodaj::IdWybranego(d->Kategoria, IdKategorii)) + QStringLiteral(",id_jezyk=") +
+                   data::sqlInt(TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow)) +
                    QStringLiteral(",DokumentOznaczenie=") + data::sqlText(d->DokumentOznaczenie->text()) +
                    QStringLiteral(",DokumentInstytucja=") + data::sqlText(d->DokumentInstytucja->text()) +
                    QStringLiteral(",DokumentData=") + data::sqlText(d->DokumentData->text()) +
@@ -151,8 +151,9 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
 
     {
         platform::TTransaction transakcja;
-        wykonaj(SQL, 0, {QStringLiteral("UPDATE Repertorium"), set.join(QString()),
-                         QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
+        wykonaj(SQL, 0,
+                {QStringLiteral("UPDATE Repertorium"), set.join(QString()),
+                 QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
         transakcja.Commit();
     }
     QRepertorium->Close();
@@ -165,10 +166,11 @@ void TRepertoriumTlumacza::WykreslWpisClick() {
                                                               QStringLiteral("Wykreślenie dokumentu"),
                                                               platform::MB_YESNOCANCEL | platform::MB_ICONQUESTION);
     if (odp != platform::IDYES && odp != platform::IDNO) return;
-    wykonaj(SQL, 0, {QStringLiteral("UPDATE Repertorium"),
-                     QStringLiteral("SET Skreslone=") + data::sqlBool(odp == platform::IDYES),
-                     QStringLiteral("WHERE id_repertorium=") +
-                         data::sqlInt(QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger())});
+    wykonaj(SQL, 0,
+            {QStringLiteral("UPDATE Repertorium"),
+             QStringLiteral("SET Skreslone=") + data::sqlBool(odp == platform::IDYES),
+             QStringLiteral("WHERE id_repertorium=") +
+                 data::sqlInt(QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger())});
     QRepertorium->Close();
     QRepertorium->Open();
 }
@@ -188,8 +190,9 @@ void TRepertoriumTlumacza::UsunWpisClick() {
     // a missing file is no error).
     {
         platform::TTransaction transakcja;
-        wykonaj(SQL, 2, {QStringLiteral("DELETE FROM Repertorium"),
-                         QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
+        wykonaj(SQL, 2,
+                {QStringLiteral("DELETE FROM Repertorium"),
+                 QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
         transakcja.Commit();
     }
     platform::DeleteFile(dokument);
@@ -227,10 +230,12 @@ void TRepertoriumTlumacza::UsunZlecenieClick() {
         }
         ASK->Close();
         for (const int id : wpisy)
-            wykonaj(SQL, 2, {QStringLiteral("DELETE FROM Repertorium"),
-                             QStringLiteral("WHERE id_repertorium=") + data::sqlInt(id)});
-        wykonaj(SQL, 2, {QStringLiteral("DELETE FROM Zlecenie"),
-                         QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(idZlecenia)});
+            wykonaj(SQL, 2,
+                    {QStringLiteral("DELETE FROM Repertorium"),
+                     QStringLiteral("WHERE id_repertorium=") + data::sqlInt(id)});
+        wykonaj(SQL, 2,
+                {QStringLiteral("DELETE FROM Zlecenie"),
+                 QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(idZlecenia)});
         transakcja.Commit();
     }
 

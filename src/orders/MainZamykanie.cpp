@@ -37,7 +37,7 @@ void TRepertoriumTlumacza::Zamknijdokument1Click() {
     const int idZlecenia = field("id_zlecenie").AsInteger();
     const bool ustne = rodzaj == 2;
 
-    QStringList wpis;   // the entry's UPDATE
+    QStringList wpis; // the entry's UPDATE
     if (!ustne) {
         // 4 to 6. The document and its pricing: as priced before, or from the pair's rate.
         TZakoncz* z = Zakoncz;
@@ -96,10 +96,11 @@ void TRepertoriumTlumacza::Zamknijdokument1Click() {
         if (z->Odp->text() != QStringLiteral("1")) return;
         // 14.
         const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
-        wpis << QStringLiteral("UPDATE Repertorium SET Zamkniete=true,UstneMiejsce=") + data::sqlText(z->Miejsce->text()) +
-                    QStringLiteral(",UstneZakres=") + data::sqlText(z->Zakres->text()) +
-                    QStringLiteral(",UstneCzasTrwania=") + data::sqlText(z->CzasTrwania->text()) +
-                    QStringLiteral(",PobraneWynagrodzenie=") + data::sqlAmount(wynagrodzenie);
+        wpis << QStringLiteral("UPDATE Repertorium SET Zamkniete=true,UstneMiejsce=") +
+                    data::sqlText(z->Miejsce->text()) + QStringLiteral(",UstneZakres=") +
+                    data::sqlText(z->Zakres->text()) + QStringLiteral(",UstneCzasTrwania=") +
+                    data::sqlText(z->CzasTrwania->text()) + QStringLiteral(",PobraneWynagrodzenie=") +
+                    data::sqlAmount(wynagrodzenie);
     }
     wpis << QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium);
 
@@ -116,8 +117,7 @@ void TRepertoriumTlumacza::Zamknijdokument1Click() {
         rozliczenie = RozliczZlecenie(idZlecenia);
         const QString doZaplaty = data::sqlAmount(rozliczenie.DoZaplaty);
         s.Clear();
-        if (rozliczenie.Otwarte != 0)
-            s.Add(QStringLiteral("UPDATE Zlecenie SET DoZaplaty=") + doZaplaty);
+        if (rozliczenie.Otwarte != 0) s.Add(QStringLiteral("UPDATE Zlecenie SET DoZaplaty=") + doZaplaty);
         else if (!ustne)
             s.Add(QStringLiteral("UPDATE Zlecenie SET DoZaplaty=") + doZaplaty + QStringLiteral(",Zamkniete=true"));
         else
@@ -138,7 +138,8 @@ void TRepertoriumTlumacza::Zamknijdokument1Click() {
     if (rozliczenie.Otwarte == 0) {
         if (naZlecenia) System->setCurrentWidget(Zlecenia);
         platform::Services::messages().MessageBox(
-            QStringLiteral("Zamknięto ostatni dokument zlecenia.\nZlecenie zostało ukończone.\n \nKwota netto do zapłaty: ") +
+            QStringLiteral(
+                "Zamknięto ostatni dokument zlecenia.\nZlecenie zostało ukończone.\n \nKwota netto do zapłaty: ") +
                 kwotaDoZaplaty(rozliczenie.DoZaplaty) + QStringLiteral("zł"),
             QStringLiteral("Zlecenie"), platform::MB_OK | platform::MB_ICONINFORMATION);
     }

@@ -20,8 +20,8 @@ QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text =
 QDateEdit* datePicker(QWidget* parent, const char* name);
 
 struct CzasCaptions {
-    QString przyjecia, wydania;          // the labels of DataPrzyjecia and DataWydania
-    QString jutro, pojutrze, pozniej;    // SpeedButton1, SpeedButton2, SpeedButton9
+    QString przyjecia, wydania;       // the labels of DataPrzyjecia and DataWydania
+    QString jutro, pojutrze, pozniej; // SpeedButton1, SpeedButton2, SpeedButton9
 };
 
 template <typename Dialog>
@@ -47,9 +47,9 @@ QGroupBox* czasRealizacji(Dialog* d, const CzasCaptions& c) {
 }
 
 struct KlientCaptions {
-    QString nazwisko, adres, telefon;    // the labels of NazwiskoImie, Adres and Telefon
-    QString wybierz;                     // SpeedButton3
-    QString id;                          // the label before id_klient; "" keeps the id hidden
+    QString nazwisko, adres, telefon; // the labels of NazwiskoImie, Adres and Telefon
+    QString wybierz;                  // SpeedButton3
+    QString id;                       // the label before id_klient; "" keeps the id hidden
 };
 
 template <typename Dialog>

@@ -46,8 +46,10 @@ int TRepertoriumTlumacza::WstawZlecenieTymczasowe(int Numer, int Rok, const QDat
     platform::TTransaction transaction;
     SQL->DatabaseName = QStringLiteral("RepertoriumDB");
     SQL->Slot(1).Clear();
-    SQL->Slot(1).Add(QStringLiteral("INSERT INTO Zlecenie (rodzaj,numer,rok,DataPrzyjecia,DataWydania,REC_DATA,REC_TMP) values (") +
-                     data::sqlInt(Rodzaj) + "," + data::sqlInt(Numer) + "," + data::sqlInt(Rok) + "," + dzis + "," + dzis + "," + dzis + ",true);");
+    SQL->Slot(1).Add(
+        QStringLiteral("INSERT INTO Zlecenie (rodzaj,numer,rok,DataPrzyjecia,DataWydania,REC_DATA,REC_TMP) values (") +
+        data::sqlInt(Rodzaj) + "," + data::sqlInt(Numer) + "," + data::sqlInt(Rok) + "," + dzis + "," + dzis + "," +
+        dzis + ",true);");
     SQL->ExecSQL(1);
 
     const QString which = QStringLiteral("numer=") + data::sqlInt(Numer) + QStringLiteral(" AND rok=") +
@@ -97,7 +99,8 @@ bool TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Num
 void TRepertoriumTlumacza::CzyscTEMP() {
     const QString staging = orders::programPath() + QStringLiteral("Data/TEMP/");
     for (const platform::TSearchRec& rec :
-         platform::FindFiles(staging, QStringLiteral("*.*"), platform::faReadOnly | platform::faHidden | platform::faArchive))
+         platform::FindFiles(staging, QStringLiteral("*.*"),
+                             platform::faReadOnly | platform::faHidden | platform::faArchive))
         platform::DeleteFile(staging + rec.Name);
 }
 
@@ -112,8 +115,7 @@ QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok)
     return notMoved;
 }
 
-void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia,
-                                                int Rok) {
+void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok) {
     const QString path = orders::programPath();
     // The year folder; one that exists, or cannot be made, is not reported.
     platform::CreateDir(path + QStringLiteral("Data/") + QString::number(Rok));
@@ -126,7 +128,8 @@ void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dok
     const QStringList attachments = PrzeniesZalaczniki(NumerZlecenia, Rok);
     if (documents.isEmpty() && attachments.isEmpty()) return;
 
-    QString text = QStringLiteral("Zlecenie %1-%2 zostało zapisane, lecz nie wszystkie jego pliki.").arg(NumerZlecenia).arg(Rok);
+    QString text =
+        QStringLiteral("Zlecenie %1-%2 zostało zapisane, lecz nie wszystkie jego pliki.").arg(NumerZlecenia).arg(Rok);
     if (!documents.isEmpty())
         text += QStringLiteral("\n\nNie można zapisać dokumentów wpisów:\n") + documents.join(QStringLiteral("\n"));
     if (!attachments.isEmpty()) {
@@ -140,7 +143,8 @@ void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dok
             text += QStringLiteral("\n\nW folderze ") + orders::stagingPath() + QStringLiteral(" pozostały:\n") +
                     kept.join(QStringLiteral("\n"));
     }
-    platform::Services::messages().MessageBox(text, QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+    platform::Services::messages().MessageBox(text, QStringLiteral("Uwaga"),
+                                              platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
@@ -196,8 +200,8 @@ void TRepertoriumTlumacza::KlientZlecenia(QLabel* id_klient, QLineEdit* Nazwisko
         auto field = [this](const char* name) { return QKlient->FieldByName(QString::fromLatin1(name)).AsString(); };
         id_klient->setText(field("id_klient"));
         NazwiskoImie->setText(field("Nazwisko"));
-        Adres->setText(field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") + field("Dom") +
-                       QStringLiteral(" ") + field("Lokal"));
+        Adres->setText(field("Miejscowosc") + QStringLiteral(" ") + field("Ulica") + QStringLiteral(" ") +
+                       field("Dom") + QStringLiteral(" ") + field("Lokal"));
     } else {
         NazwiskoImie->clear();
         Adres->clear();

@@ -148,10 +148,9 @@ QTreeWidget* buildAttachmentList(QWidget* parent) {
 
 void wypelnijZalaczniki(QTreeWidget* LV, const QString& mask) {
     LV->clear();
-    const auto entries = platform::FindFiles(platform::ExtractFilePath(mask), platform::ExtractFileName(mask),
-                                             platform::faArchive);
-    for (const platform::TSearchRec& rec : entries)
-        LV->addTopLevelItem(new QTreeWidgetItem(QStringList{rec.Name}));
+    const auto entries =
+        platform::FindFiles(platform::ExtractFilePath(mask), platform::ExtractFileName(mask), platform::faArchive);
+    for (const platform::TSearchRec& rec : entries) LV->addTopLevelItem(new QTreeWidgetItem(QStringList{rec.Name}));
 }
 
 bool dodajZalacznik(platform::TOpenDialog& open, const QString& staging) {

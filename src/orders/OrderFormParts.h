@@ -1,7 +1,7 @@
 #pragma once
-// What the dialogs of the other ways into an order share: the group "Czas realizacji" with its date shortcuts, the group
-// "Klient" with the client picker, the boxes of categories and language pairs with their id
-// lists, and the list of the attachments staged in Data/TEMP/.
+// What the dialogs of the other ways into an order share: the group "Czas realizacji" with its date shortcuts, the
+// group "Klient" with the client picker, the boxes of categories and language pairs with their id lists, and the list
+// of the attachments staged in Data/TEMP/.
 #include <QString>
 #include <vector>
 #include "orders/OrderDialogParts.h"
@@ -23,16 +23,15 @@ class TQuery;
 
 namespace orders {
 
-
 // The group "Czas realizacji": the two dates, "Jutro", "Pojutrze" and the one-day step of the
 // second date (its caption as the dialog has it).
 struct DatesGroup {
     QGroupBox* group = nullptr;
     QDateEdit* DataPrzyjecia = nullptr;
     QDateEdit* DataWydania = nullptr;
-    QPushButton* SpeedButton1 = nullptr;   // "Jutro"
-    QPushButton* SpeedButton2 = nullptr;   // "Pojutrze"
-    QPushButton* SpeedButton9 = nullptr;   // one day later
+    QPushButton* SpeedButton1 = nullptr; // "Jutro"
+    QPushButton* SpeedButton2 = nullptr; // "Pojutrze"
+    QPushButton* SpeedButton9 = nullptr; // one day later
 };
 DatesGroup buildDatesGroup(QWidget* parent, const QString& labelPrzyjecia, const QString& labelWydania,
                            const QString& laterCaption);

@@ -16,8 +16,8 @@ template <class Dialog>
 void connectPricingPanel(Dialog* d) {
     for (QLineEdit* e : {d->ZLStron, d->ZStawka, d->ZStawkaGr})
         platform::on(e, &QLineEdit::textChanged, d, [d] { d->ZLStronChange(); });
-    for (QLineEdit* e : {d->ZLDodEgzemplarzy, d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, d->ZPWynagrodzenie,
-                         d->ZPWynagrodzenieGr})
+    for (QLineEdit* e :
+         {d->ZLDodEgzemplarzy, d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, d->ZPWynagrodzenie, d->ZPWynagrodzenieGr})
         platform::on(e, &QLineEdit::textChanged, d, [d] { d->ZLDodEgzemplarzyChange(); });
 }
 
@@ -45,8 +45,8 @@ void setPricingAmount(Dialog* d, QLineEdit* zlote, QLineEdit* grosze, double amo
 // True when every field but the pages is a whole number (the pages have each dialog's rule).
 template <class Dialog>
 bool pricingAmountsAreNumbers(const Dialog* d) {
-    for (const QLineEdit* e : {d->ZPWynagrodzenie, d->ZPWynagrodzenieGr, d->ZStawka, d->ZStawkaGr,
-                               d->ZLDodEgzemplarzy, d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, d->ZRazem, d->ZRazemGr})
+    for (const QLineEdit* e : {d->ZPWynagrodzenie, d->ZPWynagrodzenieGr, d->ZStawka, d->ZStawkaGr, d->ZLDodEgzemplarzy,
+                               d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, d->ZRazem, d->ZRazemGr})
         if (!isPricingNumber(e->text())) return false;
     return true;
 }

@@ -26,8 +26,8 @@ PricingEdits buildPricingRows(QGroupBox* group, const QString& copyPriceLabel) {
         grid->addWidget(field, row, 1);
         ++row;
     };
-    auto amountRow = [&](const QString& label, QLineEdit*& zl, const char* zlName, QLineEdit*& gr,
-                         const char* grName, bool strong) {
+    auto amountRow = [&](const QString& label, QLineEdit*& zl, const char* zlName, QLineEdit*& gr, const char* grName,
+                         bool strong) {
         zl = edit(zlName, QStringLiteral("0"), 60);
         gr = edit(grName, QStringLiteral("00"), 30);
         auto* l = new QLabel(label, group);
@@ -43,8 +43,8 @@ PricingEdits buildPricingRows(QGroupBox* group, const QString& copyPriceLabel) {
     amountRow(copyPriceLabel, e.ZLEgzemplarzy, "ZLEgzemplarzy", e.ZLEgzemplarzyGr, "ZLEgzemplarzyGr", false);
     countRow(QStringLiteral("Liczba stron dokumentu:"), e.ZLStron, "ZLStron");
     amountRow(QStringLiteral("Stawka za stronę:"), e.ZStawka, "ZStawka", e.ZStawkaGr, "ZStawkaGr", false);
-    amountRow(QStringLiteral("Wynagrodzenie za dokument:"), e.ZPWynagrodzenie, "ZPWynagrodzenie",
-              e.ZPWynagrodzenieGr, "ZPWynagrodzenieGr", true);
+    amountRow(QStringLiteral("Wynagrodzenie za dokument:"), e.ZPWynagrodzenie, "ZPWynagrodzenie", e.ZPWynagrodzenieGr,
+              "ZPWynagrodzenieGr", true);
     amountRow(QStringLiteral("Razem:"), e.ZRazem, "ZRazem", e.ZRazemGr, "ZRazemGr", true);
     return e;
 }
@@ -62,8 +62,7 @@ AmountPair feeOf(const PricingEdits& e) {
 
 AmountPair totalOf(const PricingEdits& e) {
     return totalWithCopies(pricingValueOrZero(e.ZLDodEgzemplarzy->text()), pricingValueOrZero(e.ZLEgzemplarzy->text()),
-                           pricingValueOrZero(e.ZLEgzemplarzyGr->text()),
-                           pricingValueOrZero(e.ZPWynagrodzenie->text()),
+                           pricingValueOrZero(e.ZLEgzemplarzyGr->text()), pricingValueOrZero(e.ZPWynagrodzenie->text()),
                            pricingValueOrZero(e.ZPWynagrodzenieGr->text()));
 }
 

@@ -12,19 +12,19 @@ class QLineEdit;
 namespace orders {
 
 struct PricingEdits {
-    QLineEdit* ZLDodEgzemplarzy = nullptr;   // extra copies
-    QLineEdit* ZLEgzemplarzy = nullptr;      // price of one extra copy
+    QLineEdit* ZLDodEgzemplarzy = nullptr; // extra copies
+    QLineEdit* ZLEgzemplarzy = nullptr;    // price of one extra copy
     QLineEdit* ZLEgzemplarzyGr = nullptr;
-    QLineEdit* ZLStron = nullptr;            // pages
-    QLineEdit* ZStawka = nullptr;            // rate per page
+    QLineEdit* ZLStron = nullptr; // pages
+    QLineEdit* ZStawka = nullptr; // rate per page
     QLineEdit* ZStawkaGr = nullptr;
-    QLineEdit* ZPWynagrodzenie = nullptr;    // fee for the document
+    QLineEdit* ZPWynagrodzenie = nullptr; // fee for the document
     QLineEdit* ZPWynagrodzenieGr = nullptr;
-    QLineEdit* ZRazem = nullptr;             // total (no change handler: the user may overwrite it)
+    QLineEdit* ZRazem = nullptr; // total (no change handler: the user may overwrite it)
     QLineEdit* ZRazemGr = nullptr;
     std::array<QLineEdit*, 10> all() const {
-        return {ZLStron, ZPWynagrodzenie, ZPWynagrodzenieGr, ZStawka, ZStawkaGr,
-                ZLDodEgzemplarzy, ZLEgzemplarzy, ZLEgzemplarzyGr, ZRazem, ZRazemGr};
+        return {ZLStron,          ZPWynagrodzenie, ZPWynagrodzenieGr, ZStawka, ZStawkaGr,
+                ZLDodEgzemplarzy, ZLEgzemplarzy,   ZLEgzemplarzyGr,   ZRazem,  ZRazemGr};
     }
 };
 
@@ -43,12 +43,12 @@ AmountPair totalOf(const PricingEdits& e);
 // The priced fields read back after a confirmation. A field that is not a whole number raises
 // the conversion error.
 struct PricedFields {
-    int strony = 0;              // pages
-    qint64 egzemplarze = 1;      // extra copies plus 1
-    qint64 stawka = 0;           // rate per page, whole grosze
-    qint64 wynagrodzenie = 0;    // fee for the document
-    qint64 dodatkowe = 0;        // price of one extra copy
-    qint64 razem = 0;            // total
+    int strony = 0;           // pages
+    qint64 egzemplarze = 1;   // extra copies plus 1
+    qint64 stawka = 0;        // rate per page, whole grosze
+    qint64 wynagrodzenie = 0; // fee for the document
+    qint64 dodatkowe = 0;     // price of one extra copy
+    qint64 razem = 0;         // total
 };
 PricedFields readPricing(const PricingEdits& e);
 

@@ -10,8 +10,8 @@ QString stagingPath() { return programPath() + QStringLiteral("Data/TEMP/"); }
 
 QString moveToRecoveryFolder(const QStringList& names, QStringList* notMoved) {
     const QString staging = stagingPath();
-    const QString base = staging + QStringLiteral("odzyskane-") +
-                         platform::Now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
+    const QString base =
+        staging + QStringLiteral("odzyskane-") + platform::Now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     // A second recovery within the same second gets a folder of its own.
     QString folder = base;
     for (int n = 2; !platform::CreateDir(folder); ++n) {

@@ -105,8 +105,7 @@ void TDokumentDodaj::buildControls() {
     LNumer->setObjectName(QStringLiteral("LNumer"));
 
     Czynnosc = dropDown(this, "Czynnosc");
-    Czynnosc->addItems({QStringLiteral("Sporządzenie i poświadczenie"),
-                        QStringLiteral("Sprawdzenie i poświadczenie"),
+    Czynnosc->addItems({QStringLiteral("Sporządzenie i poświadczenie"), QStringLiteral("Sprawdzenie i poświadczenie"),
                         QStringLiteral("Sporządzenie poświadczonego odpisu"),
                         QStringLiteral("Sprawdzenie i poświadczenie odpisu")});
     Czynnosc->setCurrentIndex(0);
@@ -189,8 +188,8 @@ void TDokumentDodaj::buildControls() {
 
 void TDokumentDodaj::DodajClick() {
     const bool complete = !Jezyk->currentText().isEmpty() && !Kategoria->currentText().isEmpty() &&
-                          !DokumentOznaczenie->text().isEmpty() &&
-                          !DokumentInstytucja->text().isEmpty() && !DokumentData->IsBlank();
+                          !DokumentOznaczenie->text().isEmpty() && !DokumentInstytucja->text().isEmpty() &&
+                          !DokumentData->IsBlank();
     if (!complete) {
         platform::Services::messages().MessageBox(QStringLiteral("Wypelnij wszystkie wymagane pola."),
                                                   QStringLiteral("Uwaga"),
@@ -218,8 +217,7 @@ void TDokumentDodaj::BNowaKategoriaClick() {
     // The main window asks for the name and inserts the category; its dialog's answer says
     // whether one was inserted.
     RepertoriumTlumacza->NowaKategoriaClick();
-    if (!NowaKategoriaDokumentu || NowaKategoriaDokumentu->Odp->text() != QStringLiteral("1"))
-        return;
+    if (!NowaKategoriaDokumentu || NowaKategoriaDokumentu->Odp->text() != QStringLiteral("1")) return;
     // Box and list are rebuilt together; the user chooses again.
     WypelnijKategorie(m_idKategorii ? *m_idKategorii : m_ownIdKategorii);
 }
@@ -259,8 +257,7 @@ void TDokumentDodaj::ZLStronChange() {
     Dodaj->setEnabled(allPricingFieldsAreNumbers() || !WycenaButton->isChecked());
     if (platform::tag(ZLStron) != 0) return;
     orders::AmountPair fee{QStringLiteral("0"), QStringLiteral("00")};
-    if (Dodaj->isEnabled())
-        fee = orders::pricingFee(this);
+    if (Dodaj->isEnabled()) fee = orders::pricingFee(this);
     // Writing the fee recomputes the total.
     UstawPole(ZPWynagrodzenie, fee.zlote);
     UstawPole(ZPWynagrodzenieGr, fee.grosze);
@@ -270,8 +267,7 @@ void TDokumentDodaj::ZLDodEgzemplarzyChange() {
     Dodaj->setEnabled(allPricingFieldsAreNumbers());
     if (platform::tag(ZLStron) != 0) return;
     orders::AmountPair total{QStringLiteral("0"), QStringLiteral("00")};
-    if (Dodaj->isEnabled())
-        total = orders::pricingTotal(this);
+    if (Dodaj->isEnabled()) total = orders::pricingTotal(this);
     ZRazem->setText(total.zlote);
     ZRazemGr->setText(total.grosze);
 }
@@ -308,7 +304,9 @@ void TDokumentDodaj::WypelnijKategorie(std::vector<int>& IdKategorii) {
     orders::wypelnijKategorie(Kategoria, ASK_Kategoria, IdKategorii);
 }
 
-void TDokumentDodaj::WypelnijJezyki(std::vector<int>& IdJezykow) { orders::wypelnijJezyki(Jezyk, ASK_Jezyk, IdJezykow); }
+void TDokumentDodaj::WypelnijJezyki(std::vector<int>& IdJezykow) {
+    orders::wypelnijJezyki(Jezyk, ASK_Jezyk, IdJezykow);
+}
 
 void TDokumentDodaj::PrzygotujNowyDokument() {
     DokumentOznaczenie->clear();
@@ -346,7 +344,6 @@ void TDokumentDodaj::WybierzPoId(QComboBox* box, const std::vector<int>& ids, in
 
 int TDokumentDodaj::IdWybranego(const QComboBox* box, const std::vector<int>& ids) {
     const int i = box->currentIndex();
-    if (i < 0 || i >= int(ids.size()))
-        throw platform::Error(QStringLiteral("List index out of bounds (%1)").arg(i));
+    if (i < 0 || i >= int(ids.size())) throw platform::Error(QStringLiteral("List index out of bounds (%1)").arg(i));
     return ids[size_t(i)];
 }

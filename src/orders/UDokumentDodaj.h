@@ -25,8 +25,8 @@ public:
     explicit TDokumentDodaj(QWidget* parent = nullptr);
     ~TDokumentDodaj() override;
 
-    QLabel* LNumer = nullptr;                // "Repertorium:" (always shown)
-    QLineEdit* Numer = nullptr;              // hidden unless an entry is changed
+    QLabel* LNumer = nullptr;   // "Repertorium:" (always shown)
+    QLineEdit* Numer = nullptr; // hidden unless an entry is changed
     QComboBox* Czynnosc = nullptr;
     QComboBox* Jezyk = nullptr;
     QComboBox* Kategoria = nullptr;
@@ -38,23 +38,23 @@ public:
     QLabel* LSzablon = nullptr;
     QPushButton* SzablonWybierz = nullptr;
     QPushButton* SzablonUsun = nullptr;
-    QLabel* Szablon = nullptr;               // the chosen template's full path
-    QPushButton* WycenaButton = nullptr;     // pricing switch: down shows the pricing panel
+    QLabel* Szablon = nullptr;           // the chosen template's full path
+    QPushButton* WycenaButton = nullptr; // pricing switch: down shows the pricing panel
     QGroupBox* WycenaGrupa = nullptr;
-    QLineEdit* ZLDodEgzemplarzy = nullptr;   // extra copies
-    QLineEdit* ZLEgzemplarzy = nullptr;      // price of one extra copy
+    QLineEdit* ZLDodEgzemplarzy = nullptr; // extra copies
+    QLineEdit* ZLEgzemplarzy = nullptr;    // price of one extra copy
     QLineEdit* ZLEgzemplarzyGr = nullptr;
-    QLineEdit* ZLStron = nullptr;            // pages; its Tag mutes the recomputation
-    QLineEdit* ZStawka = nullptr;            // rate per page
+    QLineEdit* ZLStron = nullptr; // pages; its Tag mutes the recomputation
+    QLineEdit* ZStawka = nullptr; // rate per page
     QLineEdit* ZStawkaGr = nullptr;
-    QLineEdit* ZPWynagrodzenie = nullptr;    // fee for the document
+    QLineEdit* ZPWynagrodzenie = nullptr; // fee for the document
     QLineEdit* ZPWynagrodzenieGr = nullptr;
-    QLineEdit* ZRazem = nullptr;             // total (the user may overwrite it)
+    QLineEdit* ZRazem = nullptr; // total (the user may overwrite it)
     QLineEdit* ZRazemGr = nullptr;
-    QPushButton* Dodaj = nullptr;            // confirm; its caption is set by the caller
+    QPushButton* Dodaj = nullptr; // confirm; its caption is set by the caller
     QPushButton* Anuluj = nullptr;
-    QLabel* Odp = nullptr;                   // "0" preset by the caller, "1" confirmed
-    platform::TOpenDialog OpenSzablon;       // its FileName is the template callers store
+    QLabel* Odp = nullptr;             // "0" preset by the caller, "1" confirmed
+    platform::TOpenDialog OpenSzablon; // its FileName is the template callers store
     platform::TQuery* ASK_Kategoria = nullptr;
     platform::TQuery* ASK_Jezyk = nullptr;
     // A caller's own check, run by DodajClick once the required fields are given: the lines it
@@ -104,8 +104,8 @@ private:
     bool allPricingFieldsAreNumbers() const;
     void buildControls();
     orders::PricingEdits m_pricing;
-    std::vector<int>* m_idKategorii = nullptr;   // the caller's category list
-    std::vector<int> m_ownIdKategorii;           // used when no caller filled one
+    std::vector<int>* m_idKategorii = nullptr; // the caller's category list
+    std::vector<int> m_ownIdKategorii;         // used when no caller filled one
 };
 
 extern TDokumentDodaj* DokumentDodaj;

@@ -45,8 +45,7 @@ int valueOf(const QLineEdit* e) { return platform::StrToIntDef(e->text(), -1); }
 
 } // namespace
 
-TFirstTime::TFirstTime(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+TFirstTime::TFirstTime(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("TFirstTime"));
     setWindowTitle(QStringLiteral("Repertorium"));
     setModal(true);
@@ -59,8 +58,9 @@ TFirstTime::TFirstTime(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     Label1 = label(this, "Label1", QStringLiteral("UWAGA:"));
     Label1->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
-    Label2 = label(this, "Label2",
-                   QStringLiteral("Przed pierwszym wpisem do repertorium musisz ustalić sposób numerowania dokumentów."));
+    Label2 =
+        label(this, "Label2",
+              QStringLiteral("Przed pierwszym wpisem do repertorium musisz ustalić sposób numerowania dokumentów."));
     Label2->setStyleSheet(QStringLiteral("color: red;"));
     Label3 = label(this, "Label3",
                    QStringLiteral("Jeżeli rozpoczynasz numerację w systemie od jakiegoś numeru, wtedy wprowadź numer "
@@ -211,9 +211,9 @@ void TFirstTime::OKClick() {
     TRepertoriumTlumacza* m = RepertoriumTlumacza;
     // The numbers as the enable rule accepted them (whole numbers of at least 0).
     const int numerAll = RBNumer->isChecked() ? platform::StrToInt(NumerAll->text()) : 0;
-    const int numer = RBNumer->isChecked() ? platform::StrToInt(Numer->text())
+    const int numer = RBNumer->isChecked()    ? platform::StrToInt(Numer->text())
                       : RBNumer1->isChecked() ? platform::StrToInt(Numer1->text())
-                                               : 0;
+                                              : 0;
     const int year = platform::Date().year();
 
     // 1. A seed stored by an earlier confirmation is replaced; a real entry never goes. The old

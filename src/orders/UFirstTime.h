@@ -19,16 +19,16 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label3 = nullptr;
     QLabel* Label4 = nullptr;
-    QRadioButton* RBNumer = nullptr;    // both numbers given
-    QLineEdit* NumerAll = nullptr;      // last running number given so far
-    QLineEdit* Numer = nullptr;         // last number given this calendar year
+    QRadioButton* RBNumer = nullptr; // both numbers given
+    QLineEdit* NumerAll = nullptr;   // last running number given so far
+    QLineEdit* Numer = nullptr;      // last number given this calendar year
     QLabel* LRok1 = nullptr;
-    QRadioButton* RBNumer1 = nullptr;   // only this year's number given
+    QRadioButton* RBNumer1 = nullptr; // only this year's number given
     QLineEdit* Numer1 = nullptr;
     QLabel* LRok2 = nullptr;
-    QRadioButton* RBZero = nullptr;     // numbering from zero
+    QRadioButton* RBZero = nullptr; // numbering from zero
     QPushButton* OK = nullptr;
-    QLabel* Odp = nullptr;              // kept for the callers' convention; not read
+    QLabel* Odp = nullptr; // kept for the callers' convention; not read
 
     void FormShow();
     void RBNumerClick();
@@ -45,7 +45,7 @@ protected:
 
 private:
     void enableRule();
-    bool m_stored = false;   // set by OKClick: only then may the window close
+    bool m_stored = false; // set by OKClick: only then may the window close
 };
 
 extern TFirstTime* FirstTime;

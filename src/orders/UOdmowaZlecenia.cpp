@@ -60,7 +60,6 @@ TOdmowaZlecenia::~TOdmowaZlecenia() {
     if (OdmowaZlecenia == this) OdmowaZlecenia = nullptr;
 }
 
-
 void TOdmowaZlecenia::SpeedButton7Click() {
     QString uwaga;
     if (platform::StrToIntDef(id_klient->text(), 0) == 0) uwaga += QStringLiteral("\nWybierz klienta.");

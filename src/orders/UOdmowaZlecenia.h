@@ -17,9 +17,9 @@ public:
 
     QLineEdit* PrzyczynaOdmowy = nullptr;
     // group "Podsumowanie" and the bottom panel
-    QLineEdit* Numer = nullptr;            // the order number, "-" and the year
-    QPushButton* SpeedButton7 = nullptr;   // "Wprowadź zlecenie"
-    QPushButton* SpeedButton8 = nullptr;   // "Anuluj"
+    QLineEdit* Numer = nullptr;          // the order number, "-" and the year
+    QPushButton* SpeedButton7 = nullptr; // "Wprowadź zlecenie"
+    QPushButton* SpeedButton8 = nullptr; // "Anuluj"
 
     void SpeedButton7Click();
     void SpeedButton8Click();

@@ -21,16 +21,16 @@ public:
     // group "Czas realizacji"
     QDateEdit* DataPrzyjecia = nullptr;
     QDateEdit* DataWydania = nullptr;
-    QPushButton* SpeedButton1 = nullptr;   // "Jutro"
-    QPushButton* SpeedButton2 = nullptr;   // "Pojutrze"
-    QPushButton* SpeedButton9 = nullptr;   // one day later
+    QPushButton* SpeedButton1 = nullptr; // "Jutro"
+    QPushButton* SpeedButton2 = nullptr; // "Pojutrze"
+    QPushButton* SpeedButton9 = nullptr; // one day later
     // group "Klient"
     QLineEdit* NazwiskoImie = nullptr;
     QLineEdit* Adres = nullptr;
     QLineEdit* Telefon = nullptr;
-    QLabel* id_klient = nullptr;           // hidden: the chosen client's id, "?" when none
-    QPushButton* SpeedButton3 = nullptr;   // "Wybierz klienta"
-    QLabel* Odp = nullptr;                 // the answer: "1" confirmed, "0" cancelled
+    QLabel* id_klient = nullptr;         // hidden: the chosen client's id, "?" when none
+    QPushButton* SpeedButton3 = nullptr; // "Wybierz klienta"
+    QLabel* Odp = nullptr;               // the answer: "1" confirmed, "0" cancelled
 
     void SpeedButton1Click();
     void SpeedButton2Click();
@@ -58,11 +58,11 @@ class TOknoZleceniaZZalacznikami : public TOknoZlecenia {
 public:
     explicit TOknoZleceniaZZalacznikami(QWidget* parent = nullptr);
 
-    QTreeWidget* LV = nullptr;             // the staged attachments
+    QTreeWidget* LV = nullptr; // the staged attachments
     QPushButton* PDodaj = nullptr;
     QPushButton* PUsun = nullptr;
     QPushButton* PPokaz = nullptr;
-    platform::TOpenDialog Open;            // "Wybierz załącznik"
+    platform::TOpenDialog Open; // "Wybierz załącznik"
 
     // Fills the attachment list with the staged files that `mask` (a full path with a file
     // pattern, in practice Path + "Data/TEMP/*.*") finds.

@@ -135,8 +135,8 @@ void TZakoncz::UstawKwote(QLineEdit* zlote, QLineEdit* grosze, double amount) {
 
 void TZakoncz::ZLStronChange() {
     OK->setEnabled(okAllowed());
-    const orders::AmountPair fee = OK->isEnabled() ? orders::pricingFee(this)
-                                                   : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
+    const orders::AmountPair fee =
+        OK->isEnabled() ? orders::pricingFee(this) : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
     // Writing the fee recomputes the total.
     UstawPole(ZPWynagrodzenie, fee.zlote);
     UstawPole(ZPWynagrodzenieGr, fee.grosze);
@@ -145,9 +145,7 @@ void TZakoncz::ZLStronChange() {
 void TZakoncz::ZLDodEgzemplarzyChange() {
     OK->setEnabled(okAllowed());
     const orders::AmountPair total =
-        OK->isEnabled()
-            ? orders::pricingTotal(this)
-            : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
+        OK->isEnabled() ? orders::pricingTotal(this) : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
     ZRazem->setText(total.zlote);
     ZRazemGr->setText(total.grosze);
 }

@@ -16,24 +16,24 @@ public:
     explicit TZakoncz(QWidget* parent = nullptr);
     ~TZakoncz() override;
 
-    QLabel* ZNazwa = nullptr;               // category of the entry
-    QLabel* ZZleceniodawca = nullptr;       // client
-    QLabel* ZInstytucja = nullptr;          // issuing institution
-    QLabel* ZOznaczenie = nullptr;          // document designation
-    QLineEdit* ZLDodEgzemplarzy = nullptr;  // extra copies
-    QLineEdit* ZLEgzemplarzy = nullptr;     // price of one extra copy
+    QLabel* ZNazwa = nullptr;              // category of the entry
+    QLabel* ZZleceniodawca = nullptr;      // client
+    QLabel* ZInstytucja = nullptr;         // issuing institution
+    QLabel* ZOznaczenie = nullptr;         // document designation
+    QLineEdit* ZLDodEgzemplarzy = nullptr; // extra copies
+    QLineEdit* ZLEgzemplarzy = nullptr;    // price of one extra copy
     QLineEdit* ZLEgzemplarzyGr = nullptr;
-    QLineEdit* ZLStron = nullptr;           // pages
-    QLineEdit* ZStawka = nullptr;           // rate per page
+    QLineEdit* ZLStron = nullptr; // pages
+    QLineEdit* ZStawka = nullptr; // rate per page
     QLineEdit* ZStawkaGr = nullptr;
-    QLineEdit* ZPWynagrodzenie = nullptr;   // fee for the document
+    QLineEdit* ZPWynagrodzenie = nullptr; // fee for the document
     QLineEdit* ZPWynagrodzenieGr = nullptr;
-    QLineEdit* ZRazem = nullptr;            // total (the user may overwrite it)
+    QLineEdit* ZRazem = nullptr; // total (the user may overwrite it)
     QLineEdit* ZRazemGr = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Anuluj = nullptr;
-    QPushButton* SpeedButton1 = nullptr;    // "Kalkulator"
-    QLabel* Odp = nullptr;                  // hidden result label: "0" preset by the caller, "1" confirmed
+    QPushButton* SpeedButton1 = nullptr; // "Kalkulator"
+    QLabel* Odp = nullptr;               // hidden result label: "0" preset by the caller, "1" confirmed
 
     void OKClick();
     void AnulujClick();

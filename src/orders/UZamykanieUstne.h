@@ -14,15 +14,15 @@ public:
     explicit TZakonczUstne(QWidget* parent = nullptr);
     ~TZakonczUstne() override;
 
-    QLabel* ZZleceniodawca = nullptr;       // client
+    QLabel* ZZleceniodawca = nullptr; // client
     QLineEdit* Miejsce = nullptr;
     QLineEdit* Zakres = nullptr;
-    QLineEdit* CzasTrwania = nullptr;       // hours
-    QLineEdit* ZPWynagrodzenie = nullptr;   // fee
+    QLineEdit* CzasTrwania = nullptr;     // hours
+    QLineEdit* ZPWynagrodzenie = nullptr; // fee
     QLineEdit* ZPWynagrodzenieGr = nullptr;
     QPushButton* OK = nullptr;
     QPushButton* Anuluj = nullptr;
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QLabel* Odp = nullptr; // hidden result label: "0" preset by the caller, "1" confirmed
 
     void OKClick();
     void AnulujClick();

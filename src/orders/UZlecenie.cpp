@@ -186,14 +186,15 @@ void TZlecenie::BDodajClick() {
     platform::TStrings& s = SQL->Slot(1);
     s.Clear();
     s.Add(QStringLiteral("INSERT INTO Repertorium"));
-    s.Add(QStringLiteral("(rodzaj,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,DokumentOznaczenie,DokumentInstytucja,"
-                         "DokumentData,DokumentUwagi,Szablon,PisemneLiczbaStron,PobraneWynagrodzenieJednostkowe,"
-                         "PobraneWynagrodzenieDokument,PisemneLiczbaEgzemplarzy,PobraneWynagrodzenieDodatkowe,"
-                         "PobraneWynagrodzenie,Zamkniete)"));
-    s.Add(QStringLiteral("VALUES (1,") + data::sqlInt(platform::tag(this)) + "," + data::sqlInt(doc.idKategoria) +
-          "," + data::sqlInt(doc.idJezyk) + "," + data::sqlInt(doc.czynnosc) + "," + data::sqlText(doc.oznaczenie) +
-          "," + data::sqlText(doc.instytucja) + "," + data::sqlText(doc.data) + "," + data::sqlText(doc.uwagi) +
-          "," + data::sqlText(doc.szablon) + ",");
+    s.Add(
+        QStringLiteral("(rodzaj,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,DokumentOznaczenie,DokumentInstytucja,"
+                       "DokumentData,DokumentUwagi,Szablon,PisemneLiczbaStron,PobraneWynagrodzenieJednostkowe,"
+                       "PobraneWynagrodzenieDokument,PisemneLiczbaEgzemplarzy,PobraneWynagrodzenieDodatkowe,"
+                       "PobraneWynagrodzenie,Zamkniete)"));
+    s.Add(QStringLiteral("VALUES (1,") + data::sqlInt(platform::tag(this)) + "," + data::sqlInt(doc.idKategoria) + "," +
+          data::sqlInt(doc.idJezyk) + "," + data::sqlInt(doc.czynnosc) + "," + data::sqlText(doc.oznaczenie) + "," +
+          data::sqlText(doc.instytucja) + "," + data::sqlText(doc.data) + "," + data::sqlText(doc.uwagi) + "," +
+          data::sqlText(doc.szablon) + ",");
     s.Add(data::sqlInt(doc.wycena.strony) + "," + data::sqlAmount(doc.wycena.stawka) + "," +
           data::sqlAmount(doc.wycena.wynagrodzenie) + "," + data::sqlInt(doc.wycena.egzemplarze) + "," +
           data::sqlAmount(doc.wycena.dodatkowe) + "," + data::sqlAmount(doc.wycena.razem) + "," +
@@ -214,7 +215,8 @@ void TZlecenie::BZmienClick() {
     d->Dodaj->setText(QStringLiteral("Zmień"));
     d->WypelnijKategorie(IdKategorii);
     d->WypelnijJezyki(IdJezykow);
-    TDokumentDodaj::WybierzPoId(d->Kategoria, IdKategorii, ASK->FieldByName(QStringLiteral("id_kategoria")).AsInteger());
+    TDokumentDodaj::WybierzPoId(d->Kategoria, IdKategorii,
+                                ASK->FieldByName(QStringLiteral("id_kategoria")).AsInteger());
     TDokumentDodaj::WybierzPoId(d->Jezyk, IdJezykow, ASK->FieldByName(QStringLiteral("id_Jezyk")).AsInteger());
     d->Czynnosc->setCurrentIndex(ASK->FieldByName(QStringLiteral("Czynnosc")).AsInteger());
 
@@ -294,13 +296,11 @@ void TZlecenie::BUsunClick() {
 
 void TZlecenie::SpeedButton7Click() {
     QString uwaga;
-    if (platform::StrToIntDef(id_klient->text(), 0) == 0)
-        uwaga += QStringLiteral("\nWybierz klienta.");
-    if (ASK->IsEmpty() && LV->topLevelItemCount() == 0)
-        uwaga += QStringLiteral("\nWprowadź dokument, albo załącznik");
+    if (platform::StrToIntDef(id_klient->text(), 0) == 0) uwaga += QStringLiteral("\nWybierz klienta.");
+    if (ASK->IsEmpty() && LV->topLevelItemCount() == 0) uwaga += QStringLiteral("\nWprowadź dokument, albo załącznik");
     if (orders::pokazUwage(uwaga)) return;
     Odp->setText(orders::settingOn(QStringLiteral("WysylajZleceniePoWprowadzeniu")) ? QStringLiteral("2")
-                                                                                   : QStringLiteral("1"));
+                                                                                    : QStringLiteral("1"));
     close();
 }
 

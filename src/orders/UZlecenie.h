@@ -26,14 +26,14 @@ public:
     QPushButton* BZmien = nullptr;
     QPushButton* BUsun = nullptr;
     // group "Podsumowanie"
-    QLineEdit* Numer = nullptr;            // the order number, "-" and the year
-    QLineEdit* Zalacznikow = nullptr;      // number of attachments
-    QPushButton* SpeedButton7 = nullptr;   // "Wprowadź zlecenie"
-    QPushButton* SpeedButton8 = nullptr;   // "Anuluj"
+    QLineEdit* Numer = nullptr;          // the order number, "-" and the year
+    QLineEdit* Zalacznikow = nullptr;    // number of attachments
+    QPushButton* SpeedButton7 = nullptr; // "Wprowadź zlecenie"
+    QPushButton* SpeedButton8 = nullptr; // "Anuluj"
 
-    platform::TQuery* ASK = nullptr;       // the placeholder order's documents
-    platform::TUpdateSQL* SQL = nullptr;   // the dialog's own statement runner
-    std::vector<int> IdKategorii;          // ids behind the document dialog's boxes
+    platform::TQuery* ASK = nullptr;     // the placeholder order's documents
+    platform::TUpdateSQL* SQL = nullptr; // the dialog's own statement runner
+    std::vector<int> IdKategorii;        // ids behind the document dialog's boxes
     std::vector<int> IdJezykow;
 
     void BDodajClick();

@@ -193,8 +193,9 @@ void TZlecenie1::UstawPole(QLineEdit* field, const QString& text) {
 void TZlecenie1::ZLStronChange() {
     ZlecenieDodaj->setEnabled(orders::allPricingNumbers(m_pricing) || !WycenaButton->isChecked());
     if (platform::tag(ZLStron) != 0) return;
-    const orders::AmountPair fee = ZlecenieDodaj->isEnabled() ? orders::feeOf(m_pricing)
-                                                              : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
+    const orders::AmountPair fee = ZlecenieDodaj->isEnabled()
+                                       ? orders::feeOf(m_pricing)
+                                       : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
     // Writing the fee recomputes the total.
     UstawPole(ZPWynagrodzenie, fee.zlote);
     UstawPole(ZPWynagrodzenieGr, fee.grosze);
@@ -246,7 +247,7 @@ void TZlecenie1::ZlecenieDodajClick() {
         uwaga += QStringLiteral("\nKwota Razem musi być liczbą całkowitą złotych i groszy.");
     if (orders::pokazUwage(uwaga)) return;
     Odp->setText(orders::settingOn(QStringLiteral("WysylajZleceniePoWprowadzeniu")) ? QStringLiteral("2")
-                                                                                   : QStringLiteral("1"));
+                                                                                    : QStringLiteral("1"));
     close();
 }
 

@@ -25,8 +25,8 @@ public:
 
     // group "Dokument"
     QComboBox* Czynnosc = nullptr;
-    QComboBox* Jezyk = nullptr;            // ids in the main window's IdJezykow
-    QComboBox* Kategoria = nullptr;        // ids in the main window's IdKategorii
+    QComboBox* Jezyk = nullptr;     // ids in the main window's IdJezykow
+    QComboBox* Kategoria = nullptr; // ids in the main window's IdKategorii
     QPushButton* BNowaKategoria = nullptr;
     QLineEdit* DokumentOznaczenie = nullptr;
     QLineEdit* DokumentInstytucja = nullptr;
@@ -34,13 +34,13 @@ public:
     QLineEdit* DokumentUwagi = nullptr;
     QPushButton* SzablonWybierz = nullptr;
     QPushButton* SzablonUsun = nullptr;
-    QLabel* Szablon = nullptr;             // the chosen template's full path
+    QLabel* Szablon = nullptr; // the chosen template's full path
     // group "Wycena tłumaczenia"
     QGroupBox* WycenaGrupa = nullptr;
     QLineEdit* ZLDodEgzemplarzy = nullptr;
     QLineEdit* ZLEgzemplarzy = nullptr;
     QLineEdit* ZLEgzemplarzyGr = nullptr;
-    QLineEdit* ZLStron = nullptr;          // its Tag mutes the computations
+    QLineEdit* ZLStron = nullptr; // its Tag mutes the computations
     QLineEdit* ZStawka = nullptr;
     QLineEdit* ZStawkaGr = nullptr;
     QLineEdit* ZPWynagrodzenie = nullptr;
@@ -48,11 +48,11 @@ public:
     QLineEdit* ZRazem = nullptr;
     QLineEdit* ZRazemGr = nullptr;
     // bottom panel
-    QPushButton* ZlecenieDodaj = nullptr;  // "Wprowadź zlecenie"
+    QPushButton* ZlecenieDodaj = nullptr; // "Wprowadź zlecenie"
     QPushButton* ZlecenieAnuluj = nullptr;
-    QPushButton* WycenaButton = nullptr;   // toggle "Wycena..."
+    QPushButton* WycenaButton = nullptr; // toggle "Wycena..."
 
-    platform::TOpenDialog OpenSzablon;     // its FileName is the template the order stores
+    platform::TOpenDialog OpenSzablon; // its FileName is the template the order stores
     platform::TQuery* ASK_Kategoria = nullptr;
     platform::TQuery* ASK_Jezyk = nullptr;
 

@@ -91,7 +91,6 @@ TZlecenieUstne::~TZlecenieUstne() {
     if (ZlecenieUstne == this) ZlecenieUstne = nullptr;
 }
 
-
 void TZlecenieUstne::UkonczoneClick() {
     const bool ticked = Ukonczone->isChecked();
     for (QLineEdit* e : {UstneCzasTrwania, ZPWynagrodzenie, ZPWynagrodzenieGr}) {

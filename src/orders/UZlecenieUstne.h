@@ -25,9 +25,9 @@ public:
     QLineEdit* ZPWynagrodzenie = nullptr;  // fee, złote
     QLineEdit* ZPWynagrodzenieGr = nullptr;
     // group "Podsumowanie" and the bottom panel
-    QLineEdit* Numer = nullptr;            // the order number, "-" and the year
-    QPushButton* Zapisz = nullptr;         // "Wprowadź zlecenie"
-    QPushButton* SpeedButton8 = nullptr;   // "Anuluj"
+    QLineEdit* Numer = nullptr;          // the order number, "-" and the year
+    QPushButton* Zapisz = nullptr;       // "Wprowadź zlecenie"
+    QPushButton* SpeedButton8 = nullptr; // "Anuluj"
 
     void UkonczoneClick();
     void UstneCzasTrwaniaChange();

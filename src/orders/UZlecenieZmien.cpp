@@ -16,12 +16,13 @@ TZlecenieZmien::TZlecenieZmien(QWidget* parent) : QDialog(parent) {
     setModal(true);
     auto* layout = new QVBoxLayout(this);
 
-    layout->addWidget(orders::czasRealizacji(
-        this, {QStringLiteral("Data zgłoszenia"), QStringLiteral("Data wydania / realizacji / odmowy"),
-               QStringLiteral("Jutro"), QStringLiteral("Po jutrze"), QStringLiteral("Poźniej")}));
-    layout->addWidget(orders::grupaKlient(this, {QStringLiteral("Nazwisko i imię:"), QStringLiteral("Adres"),
-                                                 QStringLiteral("Telefon"), QStringLiteral("Znajdź"),
-                                                 QStringLiteral("id_klient:")}));
+    layout->addWidget(
+        orders::czasRealizacji(this,
+                               {QStringLiteral("Data zgłoszenia"), QStringLiteral("Data wydania / realizacji / odmowy"),
+                                QStringLiteral("Jutro"), QStringLiteral("Po jutrze"), QStringLiteral("Poźniej")}));
+    layout->addWidget(
+        orders::grupaKlient(this, {QStringLiteral("Nazwisko i imię:"), QStringLiteral("Adres"),
+                                   QStringLiteral("Telefon"), QStringLiteral("Znajdź"), QStringLiteral("id_klient:")}));
 
     auto* summary = new QGroupBox(QStringLiteral("Podsumowanie"), this);
     summary->setObjectName(QStringLiteral("Podsumowanie"));

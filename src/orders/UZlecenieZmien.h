@@ -19,20 +19,20 @@ public:
     // group "Czas realizacji"
     QDateEdit* DataPrzyjecia = nullptr;
     QDateEdit* DataWydania = nullptr;
-    QPushButton* SpeedButton1 = nullptr;   // "Jutro"
-    QPushButton* SpeedButton2 = nullptr;   // "Po jutrze"
-    QPushButton* SpeedButton9 = nullptr;   // "Poźniej"
+    QPushButton* SpeedButton1 = nullptr; // "Jutro"
+    QPushButton* SpeedButton2 = nullptr; // "Po jutrze"
+    QPushButton* SpeedButton9 = nullptr; // "Poźniej"
     // group "Klient"
     QLineEdit* NazwiskoImie = nullptr;
     QLineEdit* Adres = nullptr;
     QLineEdit* Telefon = nullptr;
-    QLabel* id_klient = nullptr;           // the client's id, the value that is stored
-    QPushButton* SpeedButton3 = nullptr;   // "Znajdź"
+    QLabel* id_klient = nullptr;         // the client's id, the value that is stored
+    QPushButton* SpeedButton3 = nullptr; // "Znajdź"
     // group "Podsumowanie"
-    QLineEdit* Numer = nullptr;            // the order's number, "-" and its year
-    QPushButton* Zmien = nullptr;          // "Zmień zlecenie"
+    QLineEdit* Numer = nullptr;   // the order's number, "-" and its year
+    QPushButton* Zmien = nullptr; // "Zmień zlecenie"
     QPushButton* Anuluj = nullptr;
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QLabel* Odp = nullptr; // hidden result label: "0" preset by the caller, "1" confirmed
 
     void ZmienClick();
     void AnulujClick();

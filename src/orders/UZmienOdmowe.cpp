@@ -19,8 +19,9 @@ TZmienOdmowe::TZmienOdmowe(QWidget* parent) : QDialog(parent) {
     Odmowa = new QLineEdit(this);
     Odmowa->setObjectName(QStringLiteral("Odmowa"));
     layout->addWidget(Odmowa);
-    const dictionaries::AnswerRow answer = dictionaries::addAnswerRow(
-        this, layout, nullptr, QStringLiteral("Zmień"), QStringLiteral("Zmien"), QStringLiteral("SpeedButton1"));
+    const dictionaries::AnswerRow answer =
+        dictionaries::addAnswerRow(this, layout, nullptr, QStringLiteral("Zmień"), QStringLiteral("Zmien"),
+                                   QStringLiteral("SpeedButton1"));
     Zmien = answer.Zapisz;
     SpeedButton1 = answer.Anuluj;
     Odp = answer.Odp;

@@ -13,10 +13,10 @@ public:
     explicit TZmienOdmowe(QWidget* parent = nullptr);
     ~TZmienOdmowe() override;
 
-    QLineEdit* Odmowa = nullptr;         // the reason
+    QLineEdit* Odmowa = nullptr; // the reason
     QPushButton* Zmien = nullptr;
     QPushButton* SpeedButton1 = nullptr; // "Anuluj"
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QLabel* Odp = nullptr;               // hidden result label: "0" preset by the caller, "1" confirmed
 
     void ZmienClick();
     void SpeedButton1Click();

@@ -49,8 +49,9 @@ TZmienUstne::TZmienUstne(QWidget* parent) : QDialog(parent) {
     form->addWidget(ZPWynagrodzenieGr, 4, 3);
     form->addWidget(new QLabel(QStringLiteral("zl"), this), 4, 4);
 
-    const dictionaries::AnswerRow answer = dictionaries::addAnswerRow(
-        this, layout, nullptr, QStringLiteral("Zmień"), QStringLiteral("Zmien"), QStringLiteral("SpeedButton1"));
+    const dictionaries::AnswerRow answer =
+        dictionaries::addAnswerRow(this, layout, nullptr, QStringLiteral("Zmień"), QStringLiteral("Zmien"),
+                                   QStringLiteral("SpeedButton1"));
     Zmien = answer.Zapisz;
     SpeedButton1 = answer.Anuluj;
     Odp = answer.Odp;
@@ -86,8 +87,7 @@ void TZmienUstne::UkonczoneClick() {
 
 // An open entry may be stored as it stands; a finished one needs whole numbers (0 hours too).
 void TZmienUstne::UstneCzasTrwaniaChange() {
-    Zmien->setEnabled(!Ukonczone->isChecked() ||
-                      (orders::isPricingNumber(UstneCzasTrwania->text()) &&
-                       orders::isPricingNumber(ZPWynagrodzenie->text()) &&
-                       orders::isPricingNumber(ZPWynagrodzenieGr->text())));
+    Zmien->setEnabled(!Ukonczone->isChecked() || (orders::isPricingNumber(UstneCzasTrwania->text()) &&
+                                                  orders::isPricingNumber(ZPWynagrodzenie->text()) &&
+                                                  orders::isPricingNumber(ZPWynagrodzenieGr->text())));
 }

@@ -18,13 +18,13 @@ public:
 
     QLineEdit* UstneMiejsce = nullptr;
     QLineEdit* UstneZakres = nullptr;
-    QCheckBox* Ukonczone = nullptr;          // "Zlecenie ukończone"
-    QLineEdit* UstneCzasTrwania = nullptr;   // hours
-    QLineEdit* ZPWynagrodzenie = nullptr;    // fee
+    QCheckBox* Ukonczone = nullptr;        // "Zlecenie ukończone"
+    QLineEdit* UstneCzasTrwania = nullptr; // hours
+    QLineEdit* ZPWynagrodzenie = nullptr;  // fee
     QLineEdit* ZPWynagrodzenieGr = nullptr;
     QPushButton* Zmien = nullptr;
-    QPushButton* SpeedButton1 = nullptr;     // "Anuluj"
-    QLabel* Odp = nullptr;   // hidden result label: "0" preset by the caller, "1" confirmed
+    QPushButton* SpeedButton1 = nullptr; // "Anuluj"
+    QLabel* Odp = nullptr;               // hidden result label: "0" preset by the caller, "1" confirmed
 
     void ZmienClick();
     void SpeedButton1Click();

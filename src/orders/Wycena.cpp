@@ -22,8 +22,7 @@ AmountPair feeForDocument(qint64 pages, qint64 rateZlote, qint64 rateGrosze) {
     return {QString::number(pages * rateZlote + g / 100), groszeText(g % 100)};
 }
 
-AmountPair totalWithCopies(qint64 copies, qint64 copyZlote, qint64 copyGrosze,
-                           qint64 feeZlote, qint64 feeGrosze) {
+AmountPair totalWithCopies(qint64 copies, qint64 copyZlote, qint64 copyGrosze, qint64 feeZlote, qint64 feeGrosze) {
     const qint64 u = copies * copyGrosze + feeGrosze;
     return {QString::number(copies * copyZlote + feeZlote + u / 100), groszeText(u % 100)};
 }

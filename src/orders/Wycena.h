@@ -29,8 +29,7 @@ struct AmountPair {
 AmountPair feeForDocument(qint64 pages, qint64 rateZlote, qint64 rateGrosze);
 // The total: c extra copies at e złote f grosze, plus the fee w złote v grosze.
 // u = c*f + v; the złote are c*e + w + u div 100 and the grosze u mod 100.
-AmountPair totalWithCopies(qint64 copies, qint64 copyZlote, qint64 copyGrosze,
-                           qint64 feeZlote, qint64 feeGrosze);
+AmountPair totalWithCopies(qint64 copies, qint64 copyZlote, qint64 copyGrosze, qint64 feeZlote, qint64 feeGrosze);
 
 // The same, read from the pricing fields of a dialog as the arithmetic reads them (a text
 // that does not convert counts as 0).

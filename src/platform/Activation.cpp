@@ -44,8 +44,7 @@ void ActivationTracker::noteActivated(QWidget* window) {
         return;
     }
     // Coming back from a modal dialog, a message box or another program activates nothing.
-    if (previous && previous != m_main && m_nonModal.contains(previous))
-        fire();
+    if (previous && previous != m_main && m_nonModal.contains(previous)) fire();
 }
 
 void ActivationTracker::ensureFirstActivation() {

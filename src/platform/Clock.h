@@ -6,7 +6,7 @@
 namespace platform {
 
 QDateTime Now();
-QDate Date();       // today
+QDate Date(); // today
 // Pins the clock (tests); an invalid value goes back to the system clock.
 void setClock(const QDateTime& fixed);
 

@@ -6,10 +6,10 @@
 #include "platform/Format.h"
 #include "platform/IniFile.h"
 
+#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <charconv>
@@ -25,31 +25,25 @@ namespace platform {
 
 // ---- connection settings ---------------------------------------------------------------
 
-QString aliasesFilePath()
-{
+QString aliasesFilePath() {
     const QByteArray over = qgetenv("TRAVENKO_ALIASES");
-    if (!over.isEmpty())
-        return QFile::decodeName(over);
+    if (!over.isEmpty()) return QFile::decodeName(over);
     QString config = QFile::decodeName(qgetenv("XDG_CONFIG_HOME"));
-    if (config.isEmpty())
-        config = QDir::homePath() + QStringLiteral("/.config");
+    if (config.isEmpty()) config = QDir::homePath() + QStringLiteral("/.config");
     return config + QStringLiteral("/MorvenWare/aliases.ini");
 }
 
-AliasSettings readAlias(const QString& alias)
-{
+AliasSettings readAlias(const QString& alias) {
     AliasSettings a;
     TIniFile ini(aliasesFilePath(), TIniFile::Encoding::Utf8);
-    if (!ini.SectionExists(alias))
-        return a;
+    if (!ini.SectionExists(alias)) return a;
     a.databaseFile = ini.ReadString(alias, QStringLiteral("Database"), QString());
     a.password = ini.ReadString(alias, QStringLiteral("Password"), QString());
     a.exists = true;
     return a;
 }
 
-void writeAlias(const QString& alias, const QString& databaseFile, const QString& password)
-{
+void writeAlias(const QString& alias, const QString& databaseFile, const QString& password) {
     const QString path = aliasesFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     {
@@ -65,13 +59,9 @@ void writeAlias(const QString& alias, const QString& databaseFile, const QString
 
 namespace {
 
-QString sqliteMessage(sqlite3* db)
-{
-    return QString::fromUtf8(sqlite3_errmsg(db));
-}
+QString sqliteMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
-[[noreturn]] void statementError(const QString& message, const QString& statement)
-{
+[[noreturn]] void statementError(const QString& message, const QString& statement) {
     throw DatabaseError(message + QStringLiteral("\n\n") + statement);
 }
 
@@ -80,8 +70,7 @@ struct StatementGuard {
     ~StatementGuard() { sqlite3_finalize(stmt); }
 };
 
-void execPragma(sqlite3* db, const char* sql, const QString& file)
-{
+void execPragma(sqlite3* db, const char* sql, const QString& file) {
     char* err = nullptr;
     if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(db);
@@ -91,31 +80,26 @@ void execPragma(sqlite3* db, const char* sql, const QString& file)
 }
 
 // Open connections by database name (letter case ignored).
-std::map<QString, TDatabase*>& openDatabases()
-{
+std::map<QString, TDatabase*>& openDatabases() {
     static std::map<QString, TDatabase*> map;
     return map;
 }
 
-TDatabase* databaseOrRaise(const QString& name)
-{
+TDatabase* databaseOrRaise(const QString& name) {
     TDatabase* db = TDatabase::byName(name);
-    if (!db)
-        throw DatabaseError(QStringLiteral("The database '%1' is not open.").arg(name));
+    if (!db) throw DatabaseError(QStringLiteral("The database '%1' is not open.").arg(name));
     return db;
 }
 
 // Prepares exactly one statement of already translated text. Raises with `shown` (the
 // program's own text) in the message.
-sqlite3_stmt* prepareOne(sqlite3* db, const QString& sql, const QString& shown)
-{
+sqlite3_stmt* prepareOne(sqlite3* db, const QString& sql, const QString& shown) {
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
         statementError(sqliteMessage(db), shown);
-    if (!stmt)
-        statementError(QStringLiteral("The statement is empty."), shown);
+    if (!stmt) statementError(QStringLiteral("The statement is empty."), shown);
     // Whatever follows must be blanks, semicolons or comments: one statement per run.
     const char* end = utf8.constData() + utf8.size();
     if (tail && tail < end) {
@@ -131,152 +115,123 @@ sqlite3_stmt* prepareOne(sqlite3* db, const QString& sql, const QString& shown)
     return stmt;
 }
 
-void bindText(sqlite3_stmt* stmt, int index, const QString& text)
-{
+void bindText(sqlite3_stmt* stmt, int index, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     sqlite3_bind_text(stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
-void bindVariant(sqlite3_stmt* stmt, int index, const QVariant& v)
-{
+void bindVariant(sqlite3_stmt* stmt, int index, const QVariant& v) {
     if (!v.isValid() || v.isNull()) {
         sqlite3_bind_null(stmt, index);
         return;
     }
     switch (v.typeId()) {
-    case QMetaType::Bool:
-        sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
-        break;
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::LongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        sqlite3_bind_int64(stmt, index, v.toLongLong());
-        break;
-    case QMetaType::Double:
-    case QMetaType::Float:
-        sqlite3_bind_double(stmt, index, v.toDouble());
-        break;
-    case QMetaType::QDate:
-        bindText(stmt, index, v.toDate().toString(u"yyyy-MM-dd"));
-        break;
-    default:
-        bindText(stmt, index, v.toString());
-        break;
+        case QMetaType::Bool:
+            sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            sqlite3_bind_int64(stmt, index, v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            sqlite3_bind_double(stmt, index, v.toDouble());
+            break;
+        case QMetaType::QDate:
+            bindText(stmt, index, v.toDate().toString(u"yyyy-MM-dd"));
+            break;
+        default:
+            bindText(stmt, index, v.toString());
+            break;
     }
 }
 
 // Steps a statement that returns no rows (rows it returns anyway are passed over).
-void stepToEnd(sqlite3* db, sqlite3_stmt* stmt, const QString& shown)
-{
+void stepToEnd(sqlite3* db, sqlite3_stmt* stmt, const QString& shown) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE)
-        statementError(sqliteMessage(db), shown);
+    if (rc != SQLITE_DONE) statementError(sqliteMessage(db), shown);
 }
 
-void runOnce(TDatabase* db, const QString& jetStatement)
-{
+void runOnce(TDatabase* db, const QString& jetStatement) {
     const QString sql = jetToSqlite(jetStatement);
     StatementGuard g{prepareOne(db->handle(), sql, jetStatement)};
     stepToEnd(db->handle(), g.stmt, jetStatement);
 }
 
-FieldKind kindOfDeclType(const char* decl)
-{
-    if (!decl)
-        return FieldKind::Unknown;
+FieldKind kindOfDeclType(const char* decl) {
+    if (!decl) return FieldKind::Unknown;
     QByteArray t = QByteArray(decl).trimmed().toUpper();
     const qsizetype paren = t.indexOf('(');
-    if (paren >= 0)
-        t = t.left(paren).trimmed();
-    if (t == "DATE" || t == "DATETIME")
-        return FieldKind::Date;
-    if (t == "YESNO" || t == "BIT" || t == "BOOLEAN" || t == "BOOL")
-        return FieldKind::YesNo;
-    if (t == "CURRENCY" || t == "MONEY")
-        return FieldKind::Currency;
-    if (t == "INTEGER" || t == "INT" || t == "COUNTER" || t == "SMALLINT" || t == "BIGINT"
-        || t == "LONG")
+    if (paren >= 0) t = t.left(paren).trimmed();
+    if (t == "DATE" || t == "DATETIME") return FieldKind::Date;
+    if (t == "YESNO" || t == "BIT" || t == "BOOLEAN" || t == "BOOL") return FieldKind::YesNo;
+    if (t == "CURRENCY" || t == "MONEY") return FieldKind::Currency;
+    if (t == "INTEGER" || t == "INT" || t == "COUNTER" || t == "SMALLINT" || t == "BIGINT" || t == "LONG")
         return FieldKind::Integer;
-    if (t == "REAL" || t == "FLOAT" || t == "DOUBLE" || t == "DOUBLE PRECISION")
-        return FieldKind::Float;
-    if (t == "TEXT" || t == "VARCHAR" || t == "CHAR" || t == "MEMO" || t == "NVARCHAR"
-        || t == "LONGTEXT")
+    if (t == "REAL" || t == "FLOAT" || t == "DOUBLE" || t == "DOUBLE PRECISION") return FieldKind::Float;
+    if (t == "TEXT" || t == "VARCHAR" || t == "CHAR" || t == "MEMO" || t == "NVARCHAR" || t == "LONGTEXT")
         return FieldKind::Text;
     return FieldKind::Unknown;
 }
 
 // 'YYYY-MM-DD' (a time part after a blank or 'T' is ignored); an invalid date otherwise.
-QDate isoDate(const char* p, size_t len)
-{
-    if (len < 10 || (len > 10 && p[10] != ' ' && p[10] != 'T'))
-        return {};
+QDate isoDate(const char* p, size_t len) {
+    if (len < 10 || (len > 10 && p[10] != ' ' && p[10] != 'T')) return {};
     auto digits = [p](int from, int count) {
         int v = 0;
         for (int i = from; i < from + count; ++i) {
-            if (p[i] < '0' || p[i] > '9')
-                return -1;
+            if (p[i] < '0' || p[i] > '9') return -1;
             v = v * 10 + (p[i] - '0');
         }
         return v;
     };
-    if (p[4] != '-' || p[7] != '-')
-        return {};
+    if (p[4] != '-' || p[7] != '-') return {};
     const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
-    if (y < 0 || m < 0 || d < 0)
-        return {};
+    if (y < 0 || m < 0 || d < 0) return {};
     return QDate(y, m, d);
 }
 
 // Blanks around are allowed; "12.5" or "x" is no whole number.
-bool textToInt(const char* p, size_t len, qint64& out)
-{
+bool textToInt(const char* p, size_t len, qint64& out) {
     const char* b = p;
     const char* e = p + len;
-    while (b < e && (*b == ' ' || *b == '\t'))
-        ++b;
-    while (e > b && (e[-1] == ' ' || e[-1] == '\t'))
-        --e;
-    if (b < e && *b == '+')
-        ++b;
+    while (b < e && (*b == ' ' || *b == '\t')) ++b;
+    while (e > b && (e[-1] == ' ' || e[-1] == '\t')) --e;
+    if (b < e && *b == '+') ++b;
     const auto r = std::from_chars(b, e, out);
     return b < e && r.ec == std::errc() && r.ptr == e;
 }
 
-bool textToFloat(const char* p, size_t len, double& out)
-{
+bool textToFloat(const char* p, size_t len, double& out) {
     char buf[64];
     size_t n = 0;
     for (size_t i = 0; i < len && n < sizeof buf; ++i) {
         const char c = p[i];
-        if (c == ' ' || c == '\t')
-            continue;
+        if (c == ' ' || c == '\t') continue;
         buf[n++] = c == ',' ? '.' : c;
     }
-    if (n == 0 || n == sizeof buf)
-        return false;
+    if (n == 0 || n == sizeof buf) return false;
     const char* b = buf[0] == '+' ? buf + 1 : buf;
     const auto r = std::from_chars(b, buf + n, out);
     return r.ec == std::errc() && r.ptr == buf + n;
 }
 
 // "true" in any letter case, or a number other than 0.
-bool textIsTrue(const char* p, size_t len)
-{
-    if (len == 4 && qstrnicmp(p, "true", 4) == 0)
-        return true;
+bool textIsTrue(const char* p, size_t len) {
+    if (len == 4 && qstrnicmp(p, "true", 4) == 0) return true;
     double f = 0;
     return textToFloat(p, len, f) && f != 0.0;
 }
 
 } // namespace
 
-sqlite3* openSqlite(const QString& file, bool create)
-{
+sqlite3* openSqlite(const QString& file, bool create) {
     const QFileInfo info(file);
     if (!create && !info.exists())
         throw DatabaseError(QStringLiteral("The database file '%1' does not exist.").arg(file));
@@ -312,51 +267,38 @@ sqlite3* openSqlite(const QString& file, bool create)
 
 TDatabase::TDatabase(QObject* parent) : QObject(parent) {}
 
-TDatabase::~TDatabase()
-{
-    Close();
-}
+TDatabase::~TDatabase() { Close(); }
 
-void TDatabase::Open()
-{
-    if (m_db)
-        return;
+void TDatabase::Open() {
+    if (m_db) return;
     const AliasSettings alias = readAlias(AliasName);
     if (!alias.exists || alias.databaseFile.isEmpty())
-        throw DatabaseError(QStringLiteral("The database alias '%1' is not configured in '%2'.")
-                                .arg(AliasName, aliasesFilePath()));
+        throw DatabaseError(
+            QStringLiteral("The database alias '%1' is not configured in '%2'.").arg(AliasName, aliasesFilePath()));
     const QString key = DatabaseName.toLower();
     if (!DatabaseName.isEmpty() && openDatabases().count(key))
         throw DatabaseError(QStringLiteral("A database named '%1' is already open.").arg(DatabaseName));
     m_db = openSqlite(alias.databaseFile, false);
-    if (!DatabaseName.isEmpty())
-        openDatabases()[key] = this;
+    if (!DatabaseName.isEmpty()) openDatabases()[key] = this;
 }
 
-void TDatabase::Close()
-{
-    if (!m_db)
-        return;
+void TDatabase::Close() {
+    if (!m_db) return;
     auto& map = openDatabases();
     for (auto it = map.begin(); it != map.end();) {
-        if (it->second == this)
-            it = map.erase(it);
-        else
-            ++it;
+        if (it->second == this) it = map.erase(it);
+        else ++it;
     }
     sqlite3_close_v2(m_db);
     m_db = nullptr;
 }
 
-void TDatabase::Execute(const QString& jetStatement)
-{
-    if (!m_db)
-        throw DatabaseError(QStringLiteral("The database '%1' is not open.").arg(DatabaseName));
+void TDatabase::Execute(const QString& jetStatement) {
+    if (!m_db) throw DatabaseError(QStringLiteral("The database '%1' is not open.").arg(DatabaseName));
     runOnce(this, jetStatement);
 }
 
-TDatabase* TDatabase::byName(const QString& databaseName)
-{
+TDatabase* TDatabase::byName(const QString& databaseName) {
     const auto& map = openDatabases();
     const auto it = map.find(databaseName.toLower());
     return it == map.end() ? nullptr : it->second;
@@ -369,25 +311,24 @@ int TField::AsInteger() const { return int(AsLargeInt()); }
 qint64 TField::AsLargeInt() const { return m_q ? m_q->cellInt(m_q->m_row, m_col) : 0; }
 double TField::AsFloat() const { return m_q ? m_q->cellFloat(m_q->m_row, m_col) : 0.0; }
 
-bool TField::AsBoolean() const
-{
+bool TField::AsBoolean() const {
     const TQuery::Cell* c = m_q ? m_q->cell(m_q->m_row, m_col) : nullptr;
-    if (!c)
-        return false;
+    if (!c) return false;
     switch (c->type) {
-    case SQLITE_INTEGER: return c->v.i != 0;
-    case SQLITE_FLOAT: return c->v.f != 0.0;
-    case SQLITE_TEXT:
-        return textIsTrue(m_q->textOf(c), c->v.s.len);
-    default: return false;
+        case SQLITE_INTEGER:
+            return c->v.i != 0;
+        case SQLITE_FLOAT:
+            return c->v.f != 0.0;
+        case SQLITE_TEXT:
+            return textIsTrue(m_q->textOf(c), c->v.s.len);
+        default:
+            return false;
     }
 }
 
-QDate TField::AsDateTime() const
-{
+QDate TField::AsDateTime() const {
     const TQuery::Cell* c = m_q ? m_q->cell(m_q->m_row, m_col) : nullptr;
-    if (!c || c->type != SQLITE_TEXT)
-        return {};
+    if (!c || c->type != SQLITE_TEXT) return {};
     return isoDate(m_q->textOf(c), c->v.s.len);
 }
 
@@ -411,14 +352,12 @@ struct BlockPool {
     std::vector<char*> spare;
 };
 
-BlockPool& blockPool()
-{
+BlockPool& blockPool() {
     static BlockPool* pool = new BlockPool;
     return *pool;
 }
 
-char* allocateBlock(size_t bytes)
-{
+char* allocateBlock(size_t bytes) {
     if (bytes == kBlockBytes) {
         BlockPool& pool = blockPool();
         std::lock_guard lock(pool.mutex);
@@ -429,13 +368,11 @@ char* allocateBlock(size_t bytes)
         }
     }
     void* p = std::malloc(bytes);
-    if (!p)
-        throw std::bad_alloc();
+    if (!p) throw std::bad_alloc();
     return static_cast<char*>(p);
 }
 
-void releaseBlock(char* p, size_t bytes)
-{
+void releaseBlock(char* p, size_t bytes) {
     if (bytes == kBlockBytes) {
         BlockPool& pool = blockPool();
         std::lock_guard lock(pool.mutex);
@@ -448,8 +385,7 @@ void releaseBlock(char* p, size_t bytes)
 }
 
 template <class B>
-void appendBlock(std::vector<B>& blocks, size_t bytes)
-{
+void appendBlock(std::vector<B>& blocks, size_t bytes) {
     const B b{allocateBlock(bytes), bytes};
     try {
         blocks.push_back(b);
@@ -461,12 +397,10 @@ void appendBlock(std::vector<B>& blocks, size_t bytes)
 
 } // namespace
 
-TQuery::Cell* TQuery::newRow(int columns)
-{
+TQuery::Cell* TQuery::newRow(int columns) {
     // Cells are plain data: a block is raw memory that every row fills completely.
     const size_t nc = size_t(columns ? columns : 1);
-    if (m_rowCount == 0)
-        m_rowsPerBlock = int(std::max<size_t>(1, kBlockBytes / (sizeof(Cell) * nc)));
+    if (m_rowCount == 0) m_rowsPerBlock = int(std::max<size_t>(1, kBlockBytes / (sizeof(Cell) * nc)));
     const int inBlock = m_rowCount % m_rowsPerBlock;
     if (inBlock == 0) {
         const size_t bytes = std::max(kBlockBytes, sizeof(Cell) * nc);
@@ -475,10 +409,8 @@ TQuery::Cell* TQuery::newRow(int columns)
     return reinterpret_cast<Cell*>(m_cellBlocks.back().data) + size_t(inBlock) * nc;
 }
 
-quint32 TQuery::storeText(const char* p, size_t len)
-{
-    if (len == 0)
-        return 0;
+quint32 TQuery::storeText(const char* p, size_t len) {
+    if (len == 0) return 0;
     if (m_textBlocks.empty() || m_textFill + len > m_textBlocks.back().size) {
         if (m_textBlocks.size() >= (size_t(1) << (32 - kTextShift)))
             throw DatabaseError(QStringLiteral("The result of the statement is too large."));
@@ -492,19 +424,14 @@ quint32 TQuery::storeText(const char* p, size_t len)
     return off;
 }
 
-const char* TQuery::textOf(const Cell* c) const
-{
-    if (c->v.s.len == 0)
-        return "";
+const char* TQuery::textOf(const Cell* c) const {
+    if (c->v.s.len == 0) return "";
     return m_textBlocks[c->v.s.off >> kTextShift].data + (c->v.s.off & ((1u << kTextShift) - 1));
 }
 
-void TQuery::clearRows()
-{
-    for (const Block& b : m_cellBlocks)
-        releaseBlock(b.data, b.size);
-    for (const Block& b : m_textBlocks)
-        releaseBlock(b.data, b.size);
+void TQuery::clearRows() {
+    for (const Block& b : m_cellBlocks) releaseBlock(b.data, b.size);
+    for (const Block& b : m_textBlocks) releaseBlock(b.data, b.size);
     m_cellBlocks.clear();
     m_cellBlocks.shrink_to_fit();
     m_textBlocks.clear();
@@ -513,18 +440,11 @@ void TQuery::clearRows()
     m_rowCount = 0;
 }
 
-TQuery::TQuery(QObject* parent, const QString& name) : QObject(parent)
-{
-    setObjectName(name);
-}
+TQuery::TQuery(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
 
-TQuery::~TQuery()
-{
-    clearRows();
-}
+TQuery::~TQuery() { clearRows(); }
 
-sqlite3_stmt* TQuery::prepare(TDatabase* db, const QString& text, bool /*forRows*/)
-{
+sqlite3_stmt* TQuery::prepare(TDatabase* db, const QString& text, bool /*forRows*/) {
     const QString sql = jetToSqlite(text);
     sqlite3_stmt* stmt = prepareOne(db->handle(), sql, text);
     const int count = sqlite3_bind_parameter_count(stmt);
@@ -534,7 +454,7 @@ sqlite3_stmt* TQuery::prepare(TDatabase* db, const QString& text, bool /*forRows
             sqlite3_bind_null(stmt, i);
             continue;
         }
-        const QString name = QString::fromUtf8(raw + 1);   // without ':', '@' or '$'
+        const QString name = QString::fromUtf8(raw + 1); // without ':', '@' or '$'
         const TParam* set = nullptr;
         for (const TParam& p : m_params) {
             if (p.Bound && p.Name.compare(name, Qt::CaseInsensitive) == 0) {
@@ -554,24 +474,27 @@ sqlite3_stmt* TQuery::prepare(TDatabase* db, const QString& text, bool /*forRows
             continue;
         }
         switch (c->type) {
-        case SQLITE_INTEGER: sqlite3_bind_int64(stmt, i, c->v.i); break;
-        case SQLITE_FLOAT: sqlite3_bind_double(stmt, i, c->v.f); break;
-        case SQLITE_TEXT:
-            sqlite3_bind_text(stmt, i, master->textOf(c), int(c->v.s.len),
-                              SQLITE_TRANSIENT);
-            break;
-        case SQLITE_BLOB:
-            sqlite3_bind_blob(stmt, i, master->textOf(c), int(c->v.s.len),
-                              SQLITE_TRANSIENT);
-            break;
-        default: sqlite3_bind_null(stmt, i); break;
+            case SQLITE_INTEGER:
+                sqlite3_bind_int64(stmt, i, c->v.i);
+                break;
+            case SQLITE_FLOAT:
+                sqlite3_bind_double(stmt, i, c->v.f);
+                break;
+            case SQLITE_TEXT:
+                sqlite3_bind_text(stmt, i, master->textOf(c), int(c->v.s.len), SQLITE_TRANSIENT);
+                break;
+            case SQLITE_BLOB:
+                sqlite3_bind_blob(stmt, i, master->textOf(c), int(c->v.s.len), SQLITE_TRANSIENT);
+                break;
+            default:
+                sqlite3_bind_null(stmt, i);
+                break;
         }
     }
     return stmt;
 }
 
-void TQuery::readRows(sqlite3_stmt* stmt)
-{
+void TQuery::readRows(sqlite3_stmt* stmt) {
     static_assert(std::is_trivially_copyable_v<Cell> && std::is_trivially_destructible_v<Cell>);
     const int nc = sqlite3_column_count(stmt);
     m_columns.resize(size_t(nc));
@@ -589,40 +512,34 @@ void TQuery::readRows(sqlite3_stmt* stmt)
             const int type = sqlite3_column_type(stmt, c);
             cell.type = static_cast<unsigned char>(type);
             switch (type) {
-            case SQLITE_INTEGER:
-                cell.v.i = sqlite3_column_int64(stmt, c);
-                break;
-            case SQLITE_FLOAT:
-                cell.v.f = sqlite3_column_double(stmt, c);
-                break;
-            case SQLITE_TEXT:
-            case SQLITE_BLOB: {
-                const void* p = type == SQLITE_TEXT
-                    ? static_cast<const void*>(sqlite3_column_text(stmt, c))
-                    : sqlite3_column_blob(stmt, c);
-                const size_t len = size_t(sqlite3_column_bytes(stmt, c));
-                cell.v.s.off = storeText(static_cast<const char*>(p), len);
-                cell.v.s.len = quint32(len);
-                break;
-            }
-            default:
-                cell.v.i = 0;
-                break;
+                case SQLITE_INTEGER:
+                    cell.v.i = sqlite3_column_int64(stmt, c);
+                    break;
+                case SQLITE_FLOAT:
+                    cell.v.f = sqlite3_column_double(stmt, c);
+                    break;
+                case SQLITE_TEXT:
+                case SQLITE_BLOB: {
+                    const void* p = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, c))
+                                                        : sqlite3_column_blob(stmt, c);
+                    const size_t len = size_t(sqlite3_column_bytes(stmt, c));
+                    cell.v.s.off = storeText(static_cast<const char*>(p), len);
+                    cell.v.s.len = quint32(len);
+                    break;
+                }
+                default:
+                    cell.v.i = 0;
+                    break;
             }
         }
         ++m_rowCount;
     }
-    if (rc != SQLITE_DONE)
-        statementError(sqliteMessage(sqlite3_db_handle(stmt)), SQL.Text());
+    if (rc != SQLITE_DONE) statementError(sqliteMessage(sqlite3_db_handle(stmt)), SQL.Text());
 }
 
-void TQuery::Open()
-{
-    openAt(0);
-}
+void TQuery::Open() { openAt(0); }
 
-void TQuery::openAt(int wantedRow)
-{
+void TQuery::openAt(int wantedRow) {
     Close();
     TDatabase* db = databaseOrRaise(DatabaseName);
     const QString text = SQL.Text();
@@ -642,10 +559,8 @@ void TQuery::openAt(int wantedRow)
     emit currentChanged(m_row);
 }
 
-void TQuery::Close()
-{
-    if (!m_active)
-        return;
+void TQuery::Close() {
+    if (!m_active) return;
     m_active = false;
     m_row = -1;
     m_bof = m_eof = true;
@@ -654,23 +569,17 @@ void TQuery::Close()
     emit closed();
 }
 
-void TQuery::ExecSQL()
-{
+void TQuery::ExecSQL() {
     TDatabase* db = databaseOrRaise(DatabaseName);
     const QString text = SQL.Text();
     StatementGuard g{prepare(db, text, false)};
     stepToEnd(db->handle(), g.stmt, text);
 }
 
-void TQuery::Refresh()
-{
-    openAt(m_active ? m_row : 0);
-}
+void TQuery::Refresh() { openAt(m_active ? m_row : 0); }
 
-void TQuery::setRow(int row)
-{
-    if (row == m_row)
-        return;
+void TQuery::setRow(int row) {
+    if (row == m_row) return;
     m_row = row;
     if (m_quietMoves) {
         m_movedQuietly = true;
@@ -679,10 +588,8 @@ void TQuery::setRow(int row)
     emit currentChanged(row);
 }
 
-void TQuery::ForEachRow(const std::function<void(int row)>& visit)
-{
-    if (!m_active)
-        return;
+void TQuery::ForEachRow(const std::function<void(int row)>& visit) {
+    if (!m_active) return;
     // A walk inside a walk of the same query leaves the signal to the outer one.
     const bool outer = !m_quietMoves;
     if (outer) {
@@ -690,17 +597,14 @@ void TQuery::ForEachRow(const std::function<void(int row)>& visit)
         m_movedQuietly = false;
     }
     const auto finish = [this, outer] {
-        if (!outer)
-            return;
+        if (!outer) return;
         m_quietMoves = false;
         const bool moved = m_movedQuietly;
         m_movedQuietly = false;
-        if (moved && m_active)
-            emit currentChanged(m_row);
+        if (moved && m_active) emit currentChanged(m_row);
     };
     try {
-        for (First(); !Eof(); Next())
-            visit(m_row);
+        for (First(); !Eof(); Next()) visit(m_row);
     } catch (...) {
         finish();
         throw;
@@ -708,19 +612,15 @@ void TQuery::ForEachRow(const std::function<void(int row)>& visit)
     finish();
 }
 
-void TQuery::First()
-{
-    if (!m_active)
-        return;
+void TQuery::First() {
+    if (!m_active) return;
     m_bof = true;
     m_eof = m_rowCount == 0;
     setRow(m_rowCount > 0 ? 0 : -1);
 }
 
-void TQuery::Next()
-{
-    if (!m_active)
-        return;
+void TQuery::Next() {
+    if (!m_active) return;
     if (m_row + 1 < m_rowCount) {
         m_bof = false;
         m_eof = false;
@@ -730,10 +630,8 @@ void TQuery::Next()
     }
 }
 
-void TQuery::Prior()
-{
-    if (!m_active)
-        return;
+void TQuery::Prior() {
+    if (!m_active) return;
     if (m_row > 0) {
         m_bof = false;
         m_eof = false;
@@ -743,20 +641,16 @@ void TQuery::Prior()
     }
 }
 
-void TQuery::Last()
-{
-    if (!m_active)
-        return;
+void TQuery::Last() {
+    if (!m_active) return;
     // As a dataset does: the last row is current and the end of data is reached.
     m_eof = true;
     m_bof = m_rowCount == 0;
     setRow(m_rowCount - 1);
 }
 
-void TQuery::MoveBy(int delta)
-{
-    if (!m_active || m_rowCount == 0 || delta == 0)
-        return;
+void TQuery::MoveBy(int delta) {
+    if (!m_active || m_rowCount == 0 || delta == 0) return;
     const qint64 target = qint64(m_row) + delta;
     if (target >= m_rowCount) {
         m_eof = true;
@@ -772,10 +666,8 @@ void TQuery::MoveBy(int delta)
     }
 }
 
-void TQuery::SetRecNo(int row)
-{
-    if (!m_active || m_rowCount == 0)
-        return;
+void TQuery::SetRecNo(int row) {
+    if (!m_active || m_rowCount == 0) return;
     m_bof = m_eof = false;
     setRow(qBound(0, row, m_rowCount - 1));
 }
@@ -784,35 +676,27 @@ bool TQuery::Eof() const { return !m_active || m_eof; }
 bool TQuery::Bof() const { return !m_active || m_bof; }
 int TQuery::RecordCount() const { return m_active ? m_rowCount : 0; }
 
-QString TQuery::FieldNameAt(int column) const
-{
+QString TQuery::FieldNameAt(int column) const {
     return column >= 0 && column < FieldCount() ? m_columns[size_t(column)].name : QString();
 }
 
-int TQuery::FieldIndex(const QString& name) const
-{
+int TQuery::FieldIndex(const QString& name) const {
     for (size_t i = 0; i < m_columns.size(); ++i) {
-        if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0)
-            return int(i);
+        if (m_columns[i].name.compare(name, Qt::CaseInsensitive) == 0) return int(i);
     }
     return -1;
 }
 
-TField TQuery::FieldByName(const QString& name) const
-{
-    if (!m_active)
-        return TField();
+TField TQuery::FieldByName(const QString& name) const {
+    if (!m_active) return TField();
     const int i = FieldIndex(name);
-    if (i < 0)
-        throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    if (i < 0) throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
     return TField(this, i);
 }
 
-int TQuery::columnOrRaise(const QString& name) const
-{
+int TQuery::columnOrRaise(const QString& name) const {
     const int i = FieldIndex(name);
-    if (i < 0)
-        throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    if (i < 0) throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
     return i;
 }
 
@@ -820,28 +704,21 @@ namespace {
 
 // What sum() makes of one text or blob value: the database's own reading of it as a number,
 // a whole number or a floating one.
-QVariant sumOfOne(const QString& databaseName, const char* p, int len, bool blob)
-{
+QVariant sumOfOne(const QString& databaseName, const char* p, int len, bool blob) {
     sqlite3* db = databaseOrRaise(databaseName)->handle();
     const QString text = QStringLiteral("SELECT sum(?1)");
     StatementGuard g{prepareOne(db, text, text)};
-    if (blob)
-        sqlite3_bind_blob(g.stmt, 1, p, len, SQLITE_TRANSIENT);
-    else
-        sqlite3_bind_text(g.stmt, 1, p, len, SQLITE_TRANSIENT);
-    if (sqlite3_step(g.stmt) != SQLITE_ROW)
-        statementError(sqliteMessage(db), text);
-    if (sqlite3_column_type(g.stmt, 0) == SQLITE_INTEGER)
-        return qint64(sqlite3_column_int64(g.stmt, 0));
+    if (blob) sqlite3_bind_blob(g.stmt, 1, p, len, SQLITE_TRANSIENT);
+    else sqlite3_bind_text(g.stmt, 1, p, len, SQLITE_TRANSIENT);
+    if (sqlite3_step(g.stmt) != SQLITE_ROW) statementError(sqliteMessage(db), text);
+    if (sqlite3_column_type(g.stmt, 0) == SQLITE_INTEGER) return qint64(sqlite3_column_int64(g.stmt, 0));
     return sqlite3_column_double(g.stmt, 0);
 }
 
 } // namespace
 
-QVariant TQuery::ColumnSum(const QString& name) const
-{
-    if (!m_active)
-        return {};
+QVariant TQuery::ColumnSum(const QString& name) const {
+    if (!m_active) return {};
     const int column = columnOrRaise(name);
     // As the database's sum() adds: every value into a floating total, and whole numbers into
     // an exact one as well, which is the result while no other kind of value has come.
@@ -852,8 +729,7 @@ QVariant TQuery::ColumnSum(const QString& name) const
     int count = 0;
     const auto addWhole = [&](qint64 v) {
         total += double(v);
-        if (!approximate && !overflow && __builtin_add_overflow(exact, v, &exact))
-            approximate = overflow = true;
+        if (!approximate && !overflow && __builtin_add_overflow(exact, v, &exact)) approximate = overflow = true;
     };
     const auto addFloat = [&](double v) {
         total += v;
@@ -862,34 +738,32 @@ QVariant TQuery::ColumnSum(const QString& name) const
     for (int row = 0; row < m_rowCount; ++row) {
         const Cell* c = cell(row, column);
         switch (c->type) {
-        case SQLITE_INTEGER: addWhole(c->v.i); break;
-        case SQLITE_FLOAT: addFloat(c->v.f); break;
-        case SQLITE_TEXT:
-        case SQLITE_BLOB: {
-            const QVariant v = sumOfOne(DatabaseName, textOf(c), int(c->v.s.len), c->type == SQLITE_BLOB);
-            if (v.typeId() == QMetaType::LongLong)
-                addWhole(v.toLongLong());
-            else
-                addFloat(v.toDouble());
-            break;
-        }
-        default: continue;   // an empty value is left out
+            case SQLITE_INTEGER:
+                addWhole(c->v.i);
+                break;
+            case SQLITE_FLOAT:
+                addFloat(c->v.f);
+                break;
+            case SQLITE_TEXT:
+            case SQLITE_BLOB: {
+                const QVariant v = sumOfOne(DatabaseName, textOf(c), int(c->v.s.len), c->type == SQLITE_BLOB);
+                if (v.typeId() == QMetaType::LongLong) addWhole(v.toLongLong());
+                else addFloat(v.toDouble());
+                break;
+            }
+            default:
+                continue; // an empty value is left out
         }
         ++count;
     }
-    if (count == 0)
-        return {};
-    if (overflow)
-        throw DatabaseError(QStringLiteral("integer overflow"));
-    if (approximate)
-        return total;
+    if (count == 0) return {};
+    if (overflow) throw DatabaseError(QStringLiteral("integer overflow"));
+    if (approximate) return total;
     return exact;
 }
 
-int TQuery::DistinctCount(const QString& name) const
-{
-    if (!m_active)
-        return 0;
+int TQuery::DistinctCount(const QString& name) const {
+    if (!m_active) return 0;
     const int column = columnOrRaise(name);
     // Values compare as the database compares them: numbers by value (5 and 5.0 are one),
     // text and blobs by their bytes, numbers, text and blobs never equal to one another.
@@ -900,187 +774,159 @@ int TQuery::DistinctCount(const QString& name) const
     for (int row = 0; row < m_rowCount; ++row) {
         const Cell* c = cell(row, column);
         switch (c->type) {
-        case SQLITE_INTEGER: whole.insert(c->v.i); break;
-        case SQLITE_FLOAT:
-            if (c->v.f == std::floor(c->v.f) && std::fabs(c->v.f) < 9.2e18)
-                whole.insert(qint64(c->v.f));
-            else
-                floating.insert(c->v.f);
-            break;
-        case SQLITE_TEXT: texts.insert(QByteArray(textOf(c), qsizetype(c->v.s.len))); break;
-        case SQLITE_BLOB: blobs.insert(QByteArray(textOf(c), qsizetype(c->v.s.len))); break;
-        default: empty = true; break;
+            case SQLITE_INTEGER:
+                whole.insert(c->v.i);
+                break;
+            case SQLITE_FLOAT:
+                if (c->v.f == std::floor(c->v.f) && std::fabs(c->v.f) < 9.2e18) whole.insert(qint64(c->v.f));
+                else floating.insert(c->v.f);
+                break;
+            case SQLITE_TEXT:
+                texts.insert(QByteArray(textOf(c), qsizetype(c->v.s.len)));
+                break;
+            case SQLITE_BLOB:
+                blobs.insert(QByteArray(textOf(c), qsizetype(c->v.s.len)));
+                break;
+            default:
+                empty = true;
+                break;
         }
     }
     return int(empty) + int(whole.size() + floating.size() + texts.size() + blobs.size());
 }
 
-TParam& TQuery::ParamByName(const QString& name)
-{
+TParam& TQuery::ParamByName(const QString& name) {
     for (TParam& p : m_params) {
-        if (p.Name.compare(name, Qt::CaseInsensitive) == 0)
-            return p;
+        if (p.Name.compare(name, Qt::CaseInsensitive) == 0) return p;
     }
     m_params.emplace_back();
     m_params.back().Name = name;
     return m_params.back();
 }
 
-const TQuery::Cell* TQuery::cell(int row, int column) const
-{
-    if (!m_active || row < 0 || row >= m_rowCount || column < 0 || column >= FieldCount())
-        return nullptr;
-    return reinterpret_cast<const Cell*>(m_cellBlocks[size_t(row / m_rowsPerBlock)].data)
-        + size_t(row % m_rowsPerBlock) * m_columns.size() + size_t(column);
+const TQuery::Cell* TQuery::cell(int row, int column) const {
+    if (!m_active || row < 0 || row >= m_rowCount || column < 0 || column >= FieldCount()) return nullptr;
+    return reinterpret_cast<const Cell*>(m_cellBlocks[size_t(row / m_rowsPerBlock)].data) +
+           size_t(row % m_rowsPerBlock) * m_columns.size() + size_t(column);
 }
 
-bool TQuery::cellIsNull(int row, int column) const
-{
+bool TQuery::cellIsNull(int row, int column) const {
     const Cell* c = cell(row, column);
     return !c || c->type == SQLITE_NULL;
 }
 
-FieldKind TQuery::columnKind(int column) const
-{
-    return column >= 0 && column < FieldCount() ? m_columns[size_t(column)].kind
-                                                : FieldKind::Unknown;
+FieldKind TQuery::columnKind(int column) const {
+    return column >= 0 && column < FieldCount() ? m_columns[size_t(column)].kind : FieldKind::Unknown;
 }
 
-QVariant TQuery::cellValue(int row, int column) const
-{
+QVariant TQuery::cellValue(int row, int column) const {
     const Cell* c = cell(row, column);
-    if (!c)
-        return {};
+    if (!c) return {};
     const FieldKind kind = m_columns[size_t(column)].kind;
     switch (c->type) {
-    case SQLITE_INTEGER:
-        if (kind == FieldKind::YesNo)
-            return c->v.i != 0;
-        if (kind == FieldKind::Float || kind == FieldKind::Currency)
-            return double(c->v.i);
-        return c->v.i;
-    case SQLITE_FLOAT:
-        return c->v.f;
-    case SQLITE_TEXT: {
-        const char* p = textOf(c);
-        if (kind == FieldKind::Date || kind == FieldKind::Unknown) {
-            const QDate d = isoDate(p, c->v.s.len);
-            if (d.isValid())
-                return d;
+        case SQLITE_INTEGER:
+            if (kind == FieldKind::YesNo) return c->v.i != 0;
+            if (kind == FieldKind::Float || kind == FieldKind::Currency) return double(c->v.i);
+            return c->v.i;
+        case SQLITE_FLOAT:
+            return c->v.f;
+        case SQLITE_TEXT: {
+            const char* p = textOf(c);
+            if (kind == FieldKind::Date || kind == FieldKind::Unknown) {
+                const QDate d = isoDate(p, c->v.s.len);
+                if (d.isValid()) return d;
+            }
+            return QString::fromUtf8(p, qsizetype(c->v.s.len));
         }
-        return QString::fromUtf8(p, qsizetype(c->v.s.len));
-    }
-    case SQLITE_BLOB:
-        return QByteArray(textOf(c), qsizetype(c->v.s.len));
-    default:
-        return {};
+        case SQLITE_BLOB:
+            return QByteArray(textOf(c), qsizetype(c->v.s.len));
+        default:
+            return {};
     }
 }
 
-QString TQuery::cellText(int row, int column) const
-{
+QString TQuery::cellText(int row, int column) const {
     const Cell* c = cell(row, column);
-    if (!c)
-        return QString();
+    if (!c) return QString();
     const FieldKind kind = m_columns[size_t(column)].kind;
     switch (c->type) {
-    case SQLITE_INTEGER:
-        if (kind == FieldKind::YesNo)
-            return c->v.i != 0 ? QStringLiteral("True") : QStringLiteral("False");
-        if (kind == FieldKind::Float || kind == FieldKind::Currency)
-            return FloatToStr(double(c->v.i));
-        return QString::number(c->v.i);
-    case SQLITE_FLOAT:
-        if (kind == FieldKind::YesNo)
-            return c->v.f != 0.0 ? QStringLiteral("True") : QStringLiteral("False");
-        return FloatToStr(c->v.f);
-    case SQLITE_TEXT:
-    case SQLITE_BLOB: {
-        const char* p = textOf(c);
-        // A date column, or an expression (max(DataPrzyjecia)) that gives a date, reads in
-        // the process-wide short date format.
-        if (kind == FieldKind::Date || kind == FieldKind::Unknown) {
-            const QDate d = isoDate(p, c->v.s.len);
-            if (d.isValid())
-                return DateToStr(d);
+        case SQLITE_INTEGER:
+            if (kind == FieldKind::YesNo) return c->v.i != 0 ? QStringLiteral("True") : QStringLiteral("False");
+            if (kind == FieldKind::Float || kind == FieldKind::Currency) return FloatToStr(double(c->v.i));
+            return QString::number(c->v.i);
+        case SQLITE_FLOAT:
+            if (kind == FieldKind::YesNo) return c->v.f != 0.0 ? QStringLiteral("True") : QStringLiteral("False");
+            return FloatToStr(c->v.f);
+        case SQLITE_TEXT:
+        case SQLITE_BLOB: {
+            const char* p = textOf(c);
+            // A date column, or an expression (max(DataPrzyjecia)) that gives a date, reads in
+            // the process-wide short date format.
+            if (kind == FieldKind::Date || kind == FieldKind::Unknown) {
+                const QDate d = isoDate(p, c->v.s.len);
+                if (d.isValid()) return DateToStr(d);
+            }
+            if (kind == FieldKind::YesNo)
+                return textIsTrue(p, c->v.s.len) ? QStringLiteral("True") : QStringLiteral("False");
+            return QString::fromUtf8(p, qsizetype(c->v.s.len));
         }
-        if (kind == FieldKind::YesNo)
-            return textIsTrue(p, c->v.s.len) ? QStringLiteral("True") : QStringLiteral("False");
-        return QString::fromUtf8(p, qsizetype(c->v.s.len));
-    }
-    default:
-        return QString();
+        default:
+            return QString();
     }
 }
 
-qint64 TQuery::cellInt(int row, int column) const
-{
+qint64 TQuery::cellInt(int row, int column) const {
     const Cell* c = cell(row, column);
-    if (!c)
-        return 0;
+    if (!c) return 0;
     switch (c->type) {
-    case SQLITE_INTEGER:
-        return c->v.i;
-    case SQLITE_FLOAT:
-        if (!std::isfinite(c->v.f) || std::fabs(c->v.f) > 9.2e18)
+        case SQLITE_INTEGER:
+            return c->v.i;
+        case SQLITE_FLOAT:
+            if (!std::isfinite(c->v.f) || std::fabs(c->v.f) > 9.2e18) return 0;
+            return qRound64(c->v.f);
+        case SQLITE_TEXT: {
+            qint64 v = 0;
+            return textToInt(textOf(c), c->v.s.len, v) ? v : 0;
+        }
+        default:
             return 0;
-        return qRound64(c->v.f);
-    case SQLITE_TEXT: {
-        qint64 v = 0;
-        return textToInt(textOf(c), c->v.s.len, v) ? v : 0;
-    }
-    default:
-        return 0;
     }
 }
 
-double TQuery::cellFloat(int row, int column) const
-{
+double TQuery::cellFloat(int row, int column) const {
     const Cell* c = cell(row, column);
-    if (!c)
-        return 0.0;
+    if (!c) return 0.0;
     switch (c->type) {
-    case SQLITE_INTEGER:
-        return double(c->v.i);
-    case SQLITE_FLOAT:
-        return c->v.f;
-    case SQLITE_TEXT: {
-        double v = 0;
-        return textToFloat(textOf(c), c->v.s.len, v) ? v : 0.0;
-    }
-    default:
-        return 0.0;
+        case SQLITE_INTEGER:
+            return double(c->v.i);
+        case SQLITE_FLOAT:
+            return c->v.f;
+        case SQLITE_TEXT: {
+            double v = 0;
+            return textToFloat(textOf(c), c->v.s.len, v) ? v : 0.0;
+        }
+        default:
+            return 0.0;
     }
 }
 
 // ---- the statement runner --------------------------------------------------------------
 
-TUpdateSQL::TUpdateSQL(QObject* parent, const QString& name) : QObject(parent)
-{
-    setObjectName(name);
-}
+TUpdateSQL::TUpdateSQL(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
 
-void TUpdateSQL::ExecSQL(int kind)
-{
-    if (kind < 0 || kind > 2)
-        throw DatabaseError(QStringLiteral("There is no statement slot %1.").arg(kind));
+void TUpdateSQL::ExecSQL(int kind) {
+    if (kind < 0 || kind > 2) throw DatabaseError(QStringLiteral("There is no statement slot %1.").arg(kind));
     runOnce(databaseOrRaise(DatabaseName), m_slots[kind].Text());
 }
 
 // ---- transactions ----------------------------------------------------------------------
 
-TTransaction::TTransaction(const QString& databaseName)
-    : TTransaction(databaseOrRaise(databaseName))
-{
-}
+TTransaction::TTransaction(const QString& databaseName) : TTransaction(databaseOrRaise(databaseName)) {}
 
-TTransaction::TTransaction(TDatabase* db)
-{
-    if (!db || !db->handle())
-        throw DatabaseError(QStringLiteral("The database is not open."));
+TTransaction::TTransaction(TDatabase* db) {
+    if (!db || !db->handle()) throw DatabaseError(QStringLiteral("The database is not open."));
     m_db = db->handle();
-    if (sqlite3_get_autocommit(m_db) == 0)
-        return;   // joins the transaction that is open already
+    if (sqlite3_get_autocommit(m_db) == 0) return; // joins the transaction that is open already
     char* err = nullptr;
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(m_db);
@@ -1090,25 +936,20 @@ TTransaction::TTransaction(TDatabase* db)
     m_owner = true;
 }
 
-TTransaction::~TTransaction()
-{
+TTransaction::~TTransaction() {
     if (m_owner && !m_done && sqlite3_get_autocommit(m_db) == 0)
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void TTransaction::Commit()
-{
-    if (m_done)
-        return;
+void TTransaction::Commit() {
+    if (m_done) return;
     m_done = true;
-    if (!m_owner)
-        return;
+    if (!m_owner) return;
     char* err = nullptr;
     if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(m_db);
         sqlite3_free(err);
-        if (sqlite3_get_autocommit(m_db) == 0)
-            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (sqlite3_get_autocommit(m_db) == 0) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
         statementError(msg, QStringLiteral("COMMIT"));
     }
 }

@@ -74,7 +74,7 @@ public:
 
     QString AliasName;
     QString DatabaseName;
-    std::map<QString, QString> Params;   // "PASSWORD"
+    std::map<QString, QString> Params; // "PASSWORD"
     bool LoginPrompt = false;
 
     // Opens the alias's file (never creating it). Raises DatabaseError when the alias is not
@@ -122,14 +122,32 @@ private:
 class TParam {
 public:
     QString Name;
-    QVariant Value;   // int, qint64, double, bool, QString, QDate; invalid = NULL / not set
+    QVariant Value; // int, qint64, double, bool, QString, QDate; invalid = NULL / not set
     bool Bound = false;
-    void SetInteger(int v) { Value = v; Bound = true; }
-    void SetString(const QString& v) { Value = v; Bound = true; }
-    void SetFloat(double v) { Value = v; Bound = true; }
-    void SetBoolean(bool v) { Value = v; Bound = true; }
-    void SetDate(const QDate& v) { Value = v; Bound = true; }
-    void Clear() { Value = QVariant(); Bound = false; }
+    void SetInteger(int v) {
+        Value = v;
+        Bound = true;
+    }
+    void SetString(const QString& v) {
+        Value = v;
+        Bound = true;
+    }
+    void SetFloat(double v) {
+        Value = v;
+        Bound = true;
+    }
+    void SetBoolean(bool v) {
+        Value = v;
+        Bound = true;
+    }
+    void SetDate(const QDate& v) {
+        Value = v;
+        Bound = true;
+    }
+    void Clear() {
+        Value = QVariant();
+        Bound = false;
+    }
 };
 
 class TQuery : public QObject {
@@ -144,19 +162,19 @@ public:
     // the same name in the current row of Master, as a detail query of a data source does.
     QPointer<TQuery> Master;
 
-    void Open();        // runs the statement and reads every row; raises DatabaseError
+    void Open(); // runs the statement and reads every row; raises DatabaseError
     void Close();
-    void ExecSQL();     // runs a statement that returns no rows
+    void ExecSQL(); // runs a statement that returns no rows
     bool Active() const { return m_active; }
-    void Refresh();     // close and open again, keeping the current row number when possible
+    void Refresh(); // close and open again, keeping the current row number when possible
 
     void First();
     void Next();
     void Prior();
     void Last();
     void MoveBy(int delta);
-    void SetRecNo(int row);   // 0-based row; clamps
-    int RecNo() const { return m_row; }   // 0-based; -1 when empty or closed
+    void SetRecNo(int row);             // 0-based row; clamps
+    int RecNo() const { return m_row; } // 0-based; -1 when empty or closed
     // Walks the rows from the first to the last, calling `visit` with each row current (read
     // it through FieldByName as usual; the argument is the row's 0-based number). The steps of
     // the walk do not signal currentChanged: when the walk has moved the current row, it is
@@ -172,7 +190,7 @@ public:
 
     int FieldCount() const { return int(m_columns.size()); }
     QString FieldNameAt(int column) const;
-    int FieldIndex(const QString& name) const;    // letter case ignored; -1 when none
+    int FieldIndex(const QString& name) const; // letter case ignored; -1 when none
     // A field of the current row. On an open query a name that is not a field raises
     // DatabaseError ("Field 'X' not found"); on a closed query it reads as empty.
     TField FieldByName(const QString& name) const;
@@ -194,7 +212,7 @@ public:
     // Cell access for grids and fields.
     bool cellIsNull(int row, int column) const;
     QVariant cellValue(int row, int column) const;
-    QString cellText(int row, int column) const;  // as AsString would read it
+    QString cellText(int row, int column) const; // as AsString would read it
     qint64 cellInt(int row, int column) const;
     double cellFloat(int row, int column) const;
     FieldKind columnKind(int column) const;
@@ -213,24 +231,26 @@ private:
         FieldKind kind = FieldKind::Unknown;
     };
     struct Cell {
-        unsigned char type = 0;   // SQLite storage class: 1 int, 2 float, 3 text, 4 blob, 5 null
+        unsigned char type = 0; // SQLite storage class: 1 int, 2 float, 3 text, 4 blob, 5 null
         union {
             qint64 i;
             double f;
-            struct { quint32 off, len; } s;
+            struct {
+                quint32 off, len;
+            } s;
         } v{};
     };
     void readRows(struct sqlite3_stmt* stmt);
     const Cell* cell(int row, int column) const;
     void setRow(int row);
-    void openAt(int wantedRow);   // opens with the current row at wantedRow (clamped)
+    void openAt(int wantedRow); // opens with the current row at wantedRow (clamped)
     struct sqlite3_stmt* prepare(TDatabase* db, const QString& text, bool forRows);
 
     int columnOrRaise(const QString& name) const;
 
     bool m_active = false;
     int m_row = -1;
-    bool m_quietMoves = false;   // during ForEachRow: moves are not signalled
+    bool m_quietMoves = false; // during ForEachRow: moves are not signalled
     bool m_movedQuietly = false;
     bool m_eof = true;
     bool m_bof = true;
@@ -253,9 +273,9 @@ private:
     std::vector<Block> m_cellBlocks;
     std::vector<Block> m_textBlocks;
     int m_rowsPerBlock = 1;
-    size_t m_textFill = 0;          // bytes used of the last text block
+    size_t m_textFill = 0; // bytes used of the last text block
     int m_rowCount = 0;
-    std::deque<TParam> m_params;    // a deque: ParamByName's references stay valid
+    std::deque<TParam> m_params; // a deque: ParamByName's references stay valid
 };
 
 // The statement runner: three statement slots (0 UPDATE, 1 INSERT, 2 DELETE) and the database

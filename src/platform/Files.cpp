@@ -4,14 +4,14 @@
 #include <QFile>
 #include <QRandomGenerator>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace platform {
 
@@ -24,21 +24,16 @@ QString reason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 // Attributes of an entry from its status; `name` is the entry's own name.
 int attrOf(const struct stat& st, const QString& name) {
     int attr = 0;
-    if (S_ISDIR(st.st_mode))
-        attr |= faDirectory;
-    else
-        attr |= faArchive;
-    if (name.startsWith(QLatin1Char('.')))
-        attr |= faHidden;
-    if ((st.st_mode & S_IWUSR) == 0)
-        attr |= faReadOnly;
+    if (S_ISDIR(st.st_mode)) attr |= faDirectory;
+    else attr |= faArchive;
+    if (name.startsWith(QLatin1Char('.'))) attr |= faHidden;
+    if ((st.st_mode & S_IWUSR) == 0) attr |= faReadOnly;
     return attr;
 }
 
 // The status of a path, through a link when the link leads somewhere, else of the link itself.
 bool statOf(const QByteArray& path, struct stat& st) {
-    if (::stat(path.constData(), &st) == 0)
-        return true;
+    if (::stat(path.constData(), &st) == 0) return true;
     return ::lstat(path.constData(), &st) == 0;
 }
 
@@ -51,8 +46,7 @@ bool wildMatch(QStringView pattern, QStringView name) {
             starP = p++;
             starN = n;
         } else if (p < pattern.size() &&
-                   (pattern[p] == QLatin1Char('?') ||
-                    pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
+                   (pattern[p] == QLatin1Char('?') || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
             ++p;
             ++n;
         } else if (starP >= 0) {
@@ -62,20 +56,16 @@ bool wildMatch(QStringView pattern, QStringView name) {
             return false;
         }
     }
-    while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
-        ++p;
+    while (p < pattern.size() && pattern[p] == QLatin1Char('*')) ++p;
     return p == pattern.size();
 }
 
 // Windows file-name matching: "*" and "*.*" take every name; "name.*" takes "name" as well
 // (the name without an extension has an implied dot); "*." takes the names without a dot.
 bool nameMatches(const QString& pattern, const QString& name) {
-    if (pattern.isEmpty() || pattern == QLatin1String("*") || pattern == QLatin1String("*.*"))
-        return true;
-    if (pattern == QLatin1String("*."))
-        return !name.contains(QLatin1Char('.'));
-    if (wildMatch(pattern, name))
-        return true;
+    if (pattern.isEmpty() || pattern == QLatin1String("*") || pattern == QLatin1String("*.*")) return true;
+    if (pattern == QLatin1String("*.")) return !name.contains(QLatin1Char('.'));
+    if (wildMatch(pattern, name)) return true;
     if (pattern.endsWith(QLatin1String(".*")) && !name.contains(QLatin1Char('.')))
         return wildMatch(QStringView(pattern).chopped(2), name);
     return false;
@@ -85,11 +75,9 @@ bool nameMatches(const QString& pattern, const QString& name) {
 // applies). Returns the descriptor or -1 with errno set.
 int createTempBeside(const QByteArray& target, QByteArray& tempPath) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        tempPath = target + ".tmp-" +
-                   QByteArray::number(QRandomGenerator::global()->generate(), 36);
+        tempPath = target + ".tmp-" + QByteArray::number(QRandomGenerator::global()->generate(), 36);
         int fd = ::open(tempPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
     return -1;
@@ -99,8 +87,7 @@ bool writeAll(int fd, const char* data, qsizetype size) {
     while (size > 0) {
         ssize_t n = ::write(fd, data, static_cast<size_t>(size));
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return false;
         }
         data += n;
@@ -122,18 +109,15 @@ void syncFolderOf(const QByteArray& path) {
 // Renames without replacing an existing target. -1 with errno EEXIST when the target exists.
 int renameNoReplace(const QByteArray& from, const QByteArray& to) {
 #ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
-        return -1;
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return -1;
 #endif
     // A file system without the flag: a hard link refuses an existing name as well.
     if (::link(from.constData(), to.constData()) == 0) {
         ::unlink(from.constData());
         return 0;
     }
-    if (errno == EEXIST)
-        return -1;
+    if (errno == EEXIST) return -1;
     // No hard links either (a folder, or a file system without them): check, then rename.
     struct stat st;
     if (::lstat(to.constData(), &st) == 0) {
@@ -148,20 +132,17 @@ int renameNoReplace(const QByteArray& from, const QByteArray& to) {
 QByteArray copyToTemp(int in, const struct stat& srcStat, const QByteArray& target) {
     QByteArray temp;
     int out = createTempBeside(target, temp);
-    if (out < 0)
-        return {};
+    if (out < 0) return {};
     char buffer[64 * 1024];
     bool ok = true;
     for (;;) {
         ssize_t n = ::read(in, buffer, sizeof buffer);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             ok = false;
             break;
         }
-        if (n == 0)
-            break;
+        if (n == 0) break;
         if (!writeAll(out, buffer, n)) {
             ok = false;
             break;
@@ -191,11 +172,9 @@ QByteArray copyToTemp(int in, const struct stat& srcStat, const QByteArray& targ
 
 int FileGetAttr(const QString& path) {
     struct stat st;
-    if (path.isEmpty() || !statOf(native(path), st))
-        return -1;
+    if (path.isEmpty() || !statOf(native(path), st)) return -1;
     QString name = path;
-    while (name.size() > 1 && name.endsWith(QLatin1Char('/')))
-        name.chop(1);
+    while (name.size() > 1 && name.endsWith(QLatin1Char('/'))) name.chop(1);
     return attrOf(st, ExtractFileName(name));
 }
 
@@ -206,24 +185,18 @@ std::vector<TSearchRec> FindFiles(const QString& folder, const QString& pattern,
     QString dirPath = folder.isEmpty() ? QStringLiteral(".") : folder;
     QByteArray nativeDir = native(dirPath);
     DIR* dir = ::opendir(nativeDir.constData());
-    if (!dir)
-        return found;
-    if (!nativeDir.endsWith('/'))
-        nativeDir += '/';
+    if (!dir) return found;
+    if (!nativeDir.endsWith('/')) nativeDir += '/';
     while (struct dirent* entry = ::readdir(dir)) {
         QString name = QFile::decodeName(entry->d_name);
-        if (name == QLatin1String(".") || name == QLatin1String(".."))
-            continue;
-        if (!nameMatches(pattern, name))
-            continue;
+        if (name == QLatin1String(".") || name == QLatin1String("..")) continue;
+        if (!nameMatches(pattern, name)) continue;
         struct stat st;
-        if (!statOf(nativeDir + entry->d_name, st))
-            continue;
+        if (!statOf(nativeDir + entry->d_name, st)) continue;
         TSearchRec rec;
         rec.Name = name;
         rec.Attr = attrOf(st, name);
-        if (!AttrMatches(rec.Attr, mask))
-            continue;
+        if (!AttrMatches(rec.Attr, mask)) continue;
         rec.Size = S_ISDIR(st.st_mode) ? 0 : static_cast<qint64>(st.st_size);
         rec.Time = QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(st.st_mtim.tv_sec) * 1000 +
                                                   st.st_mtim.tv_nsec / 1000000);
@@ -238,8 +211,8 @@ std::vector<TSearchRec> FindFiles(const QString& folder, const QString& pattern,
 }
 
 namespace {
-constexpr int kFileNotFound = 2;   // no entry matched
-constexpr int kNoMoreFiles = 18;   // the listing is exhausted
+constexpr int kFileNotFound = 2; // no entry matched
+constexpr int kNoMoreFiles = 18; // the listing is exhausted
 } // namespace
 
 int FindFirst(const QString& pathWithPattern, int mask, TSearchRec& rec, TSearchState& state) {
@@ -248,15 +221,13 @@ int FindFirst(const QString& pathWithPattern, int mask, TSearchRec& rec, TSearch
     QString pattern = slash < 0 ? pathWithPattern : pathWithPattern.mid(slash + 1);
     state.entries = FindFiles(folder, pattern, mask);
     state.next = 0;
-    if (state.entries.empty())
-        return kFileNotFound;
+    if (state.entries.empty()) return kFileNotFound;
     rec = state.entries[state.next++];
     return 0;
 }
 
 int FindNext(TSearchRec& rec, TSearchState& state) {
-    if (state.next >= state.entries.size())
-        return kNoMoreFiles;
+    if (state.next >= state.entries.size()) return kNoMoreFiles;
     rec = state.entries[state.next++];
     return 0;
 }
@@ -272,12 +243,10 @@ bool DirectoryExists(const QString& path) {
 }
 
 bool CopyFile(const QString& source, const QString& target, bool failIfExists) {
-    if (source.isEmpty() || target.isEmpty())
-        return false;
+    if (source.isEmpty() || target.isEmpty()) return false;
     QByteArray src = native(source), dst = native(target);
     int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
+    if (in < 0) return false;
     struct stat srcStat;
     if (::fstat(in, &srcStat) != 0 || !S_ISREG(srcStat.st_mode)) {
         ::close(in);
@@ -301,8 +270,7 @@ bool CopyFile(const QString& source, const QString& target, bool failIfExists) {
     }
     QByteArray temp = copyToTemp(in, srcStat, dst);
     ::close(in);
-    if (temp.isEmpty())
-        return false;
+    if (temp.isEmpty()) return false;
     int rc = failIfExists ? renameNoReplace(temp, dst) : ::rename(temp.constData(), dst.constData());
     if (rc != 0) {
         ::unlink(temp.constData());
@@ -313,24 +281,18 @@ bool CopyFile(const QString& source, const QString& target, bool failIfExists) {
 }
 
 bool MoveFile(const QString& source, const QString& target) {
-    if (source.isEmpty() || target.isEmpty())
-        return false;
+    if (source.isEmpty() || target.isEmpty()) return false;
     QByteArray src = native(source), dst = native(target);
     struct stat srcStat;
-    if (::lstat(src.constData(), &srcStat) != 0)
-        return false;
-    if (renameNoReplace(src, dst) == 0)
-        return true;
-    if (errno != EXDEV || !S_ISREG(srcStat.st_mode))
-        return false;
+    if (::lstat(src.constData(), &srcStat) != 0) return false;
+    if (renameNoReplace(src, dst) == 0) return true;
+    if (errno != EXDEV || !S_ISREG(srcStat.st_mode)) return false;
     // Another file system: copy beside the target, put it in place, then delete the source.
     int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0)
-        return false;
+    if (in < 0) return false;
     QByteArray temp = copyToTemp(in, srcStat, dst);
     ::close(in);
-    if (temp.isEmpty())
-        return false;
+    if (temp.isEmpty()) return false;
     if (renameNoReplace(temp, dst) != 0) {
         ::unlink(temp.constData());
         return false;
@@ -344,57 +306,43 @@ bool MoveFile(const QString& source, const QString& target) {
 }
 
 bool DeleteFile(const QString& path) {
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     QByteArray p = native(path);
     struct stat st;
-    if (::lstat(p.constData(), &st) != 0 || S_ISDIR(st.st_mode))
-        return false;
+    if (::lstat(p.constData(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
     return ::unlink(p.constData()) == 0;
 }
 
-bool CreateDir(const QString& path) {
-    return !path.isEmpty() && ::mkdir(native(path).constData(), 0777) == 0;
-}
+bool CreateDir(const QString& path) { return !path.isEmpty() && ::mkdir(native(path).constData(), 0777) == 0; }
 
 bool RemoveDir(const QString& path) {
-    if (path.isEmpty())
-        return false;
+    if (path.isEmpty()) return false;
     QByteArray p = native(path);
-    while (p.size() > 1 && p.endsWith('/'))
-        p.chop(1);
+    while (p.size() > 1 && p.endsWith('/')) p.chop(1);
     struct stat st;
     // rmdir of a link to a folder fails anyway; say so plainly.
-    if (::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return false;
+    if (::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
     return ::rmdir(p.constData()) == 0;
 }
 
-bool ForceDirectories(const QString& path) {
-    return !path.isEmpty() && QDir().mkpath(path);
-}
+bool ForceDirectories(const QString& path) { return !path.isEmpty() && QDir().mkpath(path); }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
     auto fail = [&](const QString& what, int err) {
-        if (error)
-            *error = QStringLiteral("%1 %2: %3").arg(what, path, reason(err));
+        if (error) *error = QStringLiteral("%1 %2: %3").arg(what, path, reason(err));
         return false;
     };
-    if (path.isEmpty())
-        return fail(QStringLiteral("Cannot write"), ENOENT);
+    if (path.isEmpty()) return fail(QStringLiteral("Cannot write"), ENOENT);
     QByteArray target = native(path);
     struct stat old;
     bool existed = ::stat(target.constData(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode))
-        return fail(QStringLiteral("Cannot write"), EISDIR);
+    if (existed && S_ISDIR(old.st_mode)) return fail(QStringLiteral("Cannot write"), EISDIR);
     QByteArray temp;
     int fd = createTempBeside(target, temp);
-    if (fd < 0)
-        return fail(QStringLiteral("Cannot create a temporary file for"), errno);
+    if (fd < 0) return fail(QStringLiteral("Cannot create a temporary file for"), errno);
     bool ok = writeAll(fd, data.constData(), data.size());
     int err = errno;
-    if (ok && existed)
-        ::fchmod(fd, old.st_mode & 07777);
+    if (ok && existed) ::fchmod(fd, old.st_mode & 07777);
     if (ok && ::fsync(fd) != 0) {
         ok = false;
         err = errno;
@@ -419,13 +367,9 @@ QString IncludeTrailingPathDelimiter(const QString& path) {
     return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
 }
 
-QString ExtractFileName(const QString& path) {
-    return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
+QString ExtractFileName(const QString& path) { return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
-QString ExtractFilePath(const QString& path) {
-    return path.left(path.lastIndexOf(QLatin1Char('/')) + 1);
-}
+QString ExtractFilePath(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('/')) + 1); }
 
 QString ExtractFileExt(const QString& path) {
     QString name = ExtractFileName(path);

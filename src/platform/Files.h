@@ -3,8 +3,8 @@
 // Attributes: directory as usual; hidden = the name begins with "."; read-only = the owner may
 // not write it; system = never; archive = every regular file.
 #include <QByteArray>
-#include <QString>
 #include <QDateTime>
+#include <QString>
 #include <vector>
 
 namespace platform {
@@ -19,7 +19,7 @@ enum FileAttr : int {
 };
 
 struct TSearchRec {
-    QString Name;       // the file name without its folder
+    QString Name; // the file name without its folder
     int Attr = 0;
     qint64 Size = 0;
     QDateTime Time;
@@ -45,7 +45,7 @@ int FindFirst(const QString& pathWithPattern, int mask, TSearchRec& rec, TSearch
 int FindNext(TSearchRec& rec, TSearchState& state);
 inline void FindClose(TSearchState& state) { state = {}; }
 
-bool FileExists(const QString& path);       // a file, not a folder
+bool FileExists(const QString& path); // a file, not a folder
 bool DirectoryExists(const QString& path);
 // Copy with overwrite unless failIfExists: a missing source leaves the target untouched; a copy
 // of a file onto itself changes nothing (and succeeds); otherwise a temporary file is written
@@ -68,7 +68,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* e
 // Helpers for paths built with "/".
 QString IncludeTrailingPathDelimiter(const QString& path);
 QString ExtractFileName(const QString& path);
-QString ExtractFilePath(const QString& path);   // with its trailing "/"
-QString ExtractFileExt(const QString& path);    // with its ".", "" when none
+QString ExtractFilePath(const QString& path); // with its trailing "/"
+QString ExtractFileExt(const QString& path);  // with its ".", "" when none
 
 } // namespace platform

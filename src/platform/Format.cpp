@@ -10,8 +10,8 @@ namespace platform {
 namespace {
 
 QStringList polishLongMonths() {
-    return {"styczeń", "luty", "marzec", "kwiecień", "maj", "czerwiec", "lipiec", "sierpień",
-            "wrzesień", "październik", "listopad", "grudzień"};
+    return {"styczeń", "luty",     "marzec",   "kwiecień",    "maj",      "czerwiec",
+            "lipiec",  "sierpień", "wrzesień", "październik", "listopad", "grudzień"};
 }
 QStringList polishShortMonths() {
     return {"sty", "lut", "mar", "kwi", "maj", "cze", "lip", "sie", "wrz", "paź", "lis", "gru"};
@@ -171,7 +171,9 @@ QString FormatDateTime(const QString& format, const QDateTime& value) {
 }
 
 QString DateToStr(const QDate& date) { return FormatDateTime(formats().ShortDateFormat, QDateTime(date, QTime(0, 0))); }
-QString TimeToStr(const QTime& time) { return FormatDateTime(formats().LongTimeFormat, QDateTime(QDate(2000, 1, 1), time)); }
+QString TimeToStr(const QTime& time) {
+    return FormatDateTime(formats().LongTimeFormat, QDateTime(QDate(2000, 1, 1), time));
+}
 QString DateTimeToStr(const QDateTime& value) { return DateToStr(value.date()) + ' ' + TimeToStr(value.time()); }
 
 bool TryStrToDate(const QString& text, QDate& out) {

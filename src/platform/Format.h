@@ -21,10 +21,10 @@ struct FormatSettings {
     QString ShortTimeFormat = "hh:nn";
     QChar DecimalSeparator = ',';
     QChar ThousandSeparator = ' ';
-    QStringList ShortMonthNames;   // 12
-    QStringList LongMonthNames;    // 12, nominative ("marzec")
-    QStringList ShortDayNames;     // 7, Sunday first
-    QStringList LongDayNames;      // 7, Sunday first
+    QStringList ShortMonthNames; // 12
+    QStringList LongMonthNames;  // 12, nominative ("marzec")
+    QStringList ShortDayNames;   // 7, Sunday first
+    QStringList LongDayNames;    // 7, Sunday first
 };
 
 FormatSettings& formats();

@@ -13,12 +13,9 @@ namespace platform {
 
 QueryModel::QueryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void QueryModel::setQuery(TQuery* query)
-{
-    if (m_query == query)
-        return;
-    if (m_query)
-        disconnect(m_query, nullptr, this, nullptr);
+void QueryModel::setQuery(TQuery* query) {
+    if (m_query == query) return;
+    if (m_query) disconnect(m_query, nullptr, this, nullptr);
     m_query = query;
     if (query) {
         connect(query, &TQuery::opened, this, &QueryModel::reload);
@@ -28,74 +25,57 @@ void QueryModel::setQuery(TQuery* query)
     reload();
 }
 
-void QueryModel::setColumns(std::vector<GridColumn> columns)
-{
+void QueryModel::setColumns(std::vector<GridColumn> columns) {
     m_columns = std::move(columns);
     reload();
 }
 
-void QueryModel::reload()
-{
+void QueryModel::reload() {
     beginResetModel();
     m_fieldIndex.assign(m_columns.size(), -1);
     if (m_query && m_query->Active()) {
-        for (size_t i = 0; i < m_columns.size(); ++i)
-            m_fieldIndex[i] = m_query->FieldIndex(m_columns[i].FieldName);
+        for (size_t i = 0; i < m_columns.size(); ++i) m_fieldIndex[i] = m_query->FieldIndex(m_columns[i].FieldName);
     }
     endResetModel();
 }
 
-int QueryModel::rowCount(const QModelIndex& parent) const
-{
-    if (parent.isValid() || !m_query)
-        return 0;
+int QueryModel::rowCount(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_query) return 0;
     return m_query->RecordCount();
 }
 
-int QueryModel::columnCount(const QModelIndex& parent) const
-{
-    return parent.isValid() ? 0 : int(m_columns.size());
-}
+int QueryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
 
-int QueryModel::fieldIndex(int gridColumn) const
-{
-    if (gridColumn < 0 || gridColumn >= int(m_fieldIndex.size()))
-        return -1;
+int QueryModel::fieldIndex(int gridColumn) const {
+    if (gridColumn < 0 || gridColumn >= int(m_fieldIndex.size())) return -1;
     return m_fieldIndex[size_t(gridColumn)];
 }
 
-QVariant QueryModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid() || !m_query || index.column() >= int(m_columns.size()))
-        return {};
+QVariant QueryModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || !m_query || index.column() >= int(m_columns.size())) return {};
     switch (role) {
-    case Qt::DisplayRole: {
-        const int field = fieldIndex(index.column());
-        return field >= 0 ? m_query->cellText(index.row(), field) : QString();
-    }
-    case Qt::TextAlignmentRole:
-        return int(m_columns[size_t(index.column())].Alignment);   // as the delegate reads it
-    default:
-        return {};
+        case Qt::DisplayRole: {
+            const int field = fieldIndex(index.column());
+            return field >= 0 ? m_query->cellText(index.row(), field) : QString();
+        }
+        case Qt::TextAlignmentRole:
+            return int(m_columns[size_t(index.column())].Alignment); // as the delegate reads it
+        default:
+            return {};
     }
 }
 
-QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const
-{
+QVariant QueryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation == Qt::Horizontal && section >= 0 && section < int(m_columns.size())) {
-        if (role == Qt::DisplayRole)
-            return m_columns[size_t(section)].Title;
-        if (role == Qt::TextAlignmentRole)
-            return int(m_columns[size_t(section)].Alignment);
+        if (role == Qt::DisplayRole) return m_columns[size_t(section)].Title;
+        if (role == Qt::TextAlignmentRole) return int(m_columns[size_t(section)].Alignment);
     }
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
 // ---- TDBGrid ---------------------------------------------------------------------------
 
-TDBGrid::TDBGrid(QWidget* parent, const QString& name)
-    : QTableView(parent), m_model(new QueryModel(this))
-{
+TDBGrid::TDBGrid(QWidget* parent, const QString& name) : QTableView(parent), m_model(new QueryModel(this)) {
     setObjectName(name);
     setModel(m_model);
     setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -105,17 +85,14 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     horizontalHeader()->setSectionsClickable(true);
     horizontalHeader()->setHighlightSections(false);
 
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current) {
-                if (m_syncing || !current.isValid())
-                    return;
-                TQuery* q = query();
-                if (!q || !q->Active())
-                    return;
-                m_syncing = true;
-                q->SetRecNo(current.row());
-                m_syncing = false;
-            });
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
+        if (m_syncing || !current.isValid()) return;
+        TQuery* q = query();
+        if (!q || !q->Active()) return;
+        m_syncing = true;
+        q->SetRecNo(current.row());
+        m_syncing = false;
+    });
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int column) { emit titleClick(columnField(column), column); });
     // After a reset (the query opened or closed) the view has no current row: take the query's.
@@ -125,36 +102,28 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name)
     });
 }
 
-void TDBGrid::setQuery(TQuery* query)
-{
-    if (TQuery* old = m_model->query())
-        disconnect(old, nullptr, this, nullptr);
+void TDBGrid::setQuery(TQuery* query) {
+    if (TQuery* old = m_model->query()) disconnect(old, nullptr, this, nullptr);
     m_model->setQuery(query);
-    if (query)
-        connect(query, &TQuery::currentChanged, this, &TDBGrid::followQuery);
+    if (query) connect(query, &TQuery::currentChanged, this, &TDBGrid::followQuery);
     followQuery(query ? query->RecNo() : -1);
 }
 
-void TDBGrid::setColumns(std::vector<GridColumn> columns)
-{
+void TDBGrid::setColumns(std::vector<GridColumn> columns) {
     m_model->setColumns(std::move(columns));
     const auto& cols = m_model->columns();
-    for (size_t i = 0; i < cols.size(); ++i)
-        setColumnWidth(int(i), cols[i].Width);
+    for (size_t i = 0; i < cols.size(); ++i) setColumnWidth(int(i), cols[i].Width);
     TQuery* q = query();
     followQuery(q ? q->RecNo() : -1);
 }
 
-QString TDBGrid::columnField(int column) const
-{
+QString TDBGrid::columnField(int column) const {
     const auto& cols = m_model->columns();
     return column >= 0 && column < int(cols.size()) ? cols[size_t(column)].FieldName : QString();
 }
 
-void TDBGrid::followQuery(int row)
-{
-    if (m_syncing)
-        return;
+void TDBGrid::followQuery(int row) {
+    if (m_syncing) return;
     m_syncing = true;
     QItemSelectionModel* sel = selectionModel();
     if (row >= 0 && row < m_model->rowCount() && m_model->columnCount() > 0) {
@@ -168,16 +137,13 @@ void TDBGrid::followQuery(int row)
     m_syncing = false;
 }
 
-void TDBGrid::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        emit enterPressed();
+void TDBGrid::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) emit enterPressed();
     // The key goes on to the grid.
     QTableView::keyPressEvent(event);
 }
 
-void TDBGrid::mouseDoubleClickEvent(QMouseEvent* event)
-{
+void TDBGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     QTableView::mouseDoubleClickEvent(event);
     emit rowDoubleClicked();
 }
@@ -185,8 +151,7 @@ void TDBGrid::mouseDoubleClickEvent(QMouseEvent* event)
 // ---- TDBText ---------------------------------------------------------------------------
 
 TDBText::TDBText(QWidget* parent, const QString& name, TQuery* query, const QString& field)
-    : QLabel(parent), m_query(query), m_field(field)
-{
+    : QLabel(parent), m_query(query), m_field(field) {
     setObjectName(name);
     if (query) {
         connect(query, &TQuery::opened, this, &TDBText::refresh);
@@ -196,13 +161,11 @@ TDBText::TDBText(QWidget* parent, const QString& name, TQuery* query, const QStr
     refresh();
 }
 
-void TDBText::refresh()
-{
+void TDBText::refresh() {
     QString text;
     if (m_query && m_query->Active()) {
         const int column = m_query->FieldIndex(m_field);
-        if (column >= 0)
-            text = m_query->cellText(m_query->RecNo(), column);
+        if (column >= 0) text = m_query->cellText(m_query->RecNo(), column);
     }
     setText(text);
 }

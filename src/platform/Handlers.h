@@ -45,35 +45,40 @@ void setAndCall(Widget* w, Setter&& set, Handler&& changeHandler) {
         const QSignalBlocker block(w);
         changed = set(w);
     }
-    if (changed)
-        changeHandler();
+    if (changed) changeHandler();
 }
 
 } // namespace platform
 
-#include <QLineEdit>
-#include <QComboBox>
-#include <QCheckBox>
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
 
 namespace platform {
 
 template <typename Handler>
 void setTextAndCall(QLineEdit* edit, const QString& text, Handler&& changeHandler) {
-    setAndCall(edit, [&](QLineEdit* e) {
-        if (e->text() == text) return false;
-        e->setText(text);
-        return true;
-    }, std::forward<Handler>(changeHandler));
+    setAndCall(
+        edit,
+        [&](QLineEdit* e) {
+            if (e->text() == text) return false;
+            e->setText(text);
+            return true;
+        },
+        std::forward<Handler>(changeHandler));
 }
 
 template <typename Handler>
 void setCheckedAndCall(QAbstractButton* button, bool checked, Handler&& changeHandler) {
-    setAndCall(button, [&](QAbstractButton* b) {
-        if (b->isChecked() == checked) return false;
-        b->setChecked(checked);
-        return true;
-    }, std::forward<Handler>(changeHandler));
+    setAndCall(
+        button,
+        [&](QAbstractButton* b) {
+            if (b->isChecked() == checked) return false;
+            b->setChecked(checked);
+            return true;
+        },
+        std::forward<Handler>(changeHandler));
 }
 
 // Sets a control's text with its signals blocked; no handler runs.

@@ -22,8 +22,8 @@ namespace {
 
 struct Section {
     QString name;
-    qsizetype header;   // the line of "[name]"
-    qsizetype end;      // one past its last line
+    qsizetype header; // the line of "[name]"
+    qsizetype end;    // one past its last line
 };
 
 struct Document {
@@ -38,8 +38,7 @@ struct Document {
 
 bool sectionLine(const QString& line, QString& name) {
     const QString t = line.trimmed();
-    if (!t.startsWith(QLatin1Char('[')))
-        return false;
+    if (!t.startsWith(QLatin1Char('['))) return false;
     qsizetype close = t.indexOf(QLatin1Char(']'));
     name = (close < 0 ? t.mid(1) : t.mid(1, close - 1)).trimmed();
     return true;
@@ -47,34 +46,27 @@ bool sectionLine(const QString& line, QString& name) {
 
 bool keyLine(const QString& line, QString& key, QString* value = nullptr) {
     const QString t = line.trimmed();
-    if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('[')))
-        return false;
+    if (t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('['))) return false;
     qsizetype eq = t.indexOf(QLatin1Char('='));
-    if (eq <= 0)
-        return false;
+    if (eq <= 0) return false;
     key = t.left(eq).trimmed();
-    if (key.isEmpty())
-        return false;
+    if (key.isEmpty()) return false;
     if (value) {
         QString v = t.mid(eq + 1).trimmed();
-        if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"')))
-            v = v.mid(1, v.size() - 2);
+        if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) v = v.mid(1, v.size() - 2);
         *value = v;
     }
     return true;
 }
 
-bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 void Document::index() {
     sections.clear();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString name;
         if (sectionLine(lines[i], name)) {
-            if (!sections.empty())
-                sections.back().end = i;
+            if (!sections.empty()) sections.back().end = i;
             sections.push_back({name, i, lines.size()});
         }
     }
@@ -82,12 +74,10 @@ void Document::index() {
 
 qsizetype Document::findKey(const QString& section, const QString& key, QString* value) const {
     for (const auto& s : sections) {
-        if (!sameName(s.name, section))
-            continue;
+        if (!sameName(s.name, section)) continue;
         for (qsizetype i = s.header + 1; i < s.end; ++i) {
             QString k;
-            if (keyLine(lines[i], k, value) && sameName(k, key))
-                return i;
+            if (keyLine(lines[i], k, value) && sameName(k, key)) return i;
         }
     }
     return -1;
@@ -112,9 +102,7 @@ Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encod
     }
     doc.exists = true;
     if (!file.open(QIODevice::ReadOnly)) {
-        if (forWriting)
-            throw FileError(QStringLiteral("Unable to write to %1: %2")
-                                .arg(fileName, file.errorString()));
+        if (forWriting) throw FileError(QStringLiteral("Unable to write to %1: %2").arg(fileName, file.errorString()));
         doc.index();
         return doc;
     }
@@ -128,18 +116,15 @@ Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encod
     }
     if (!decoded) {
         QStringDecoder decoder("windows-1250");
-        if (!decoder.isValid())
-            throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
+        if (!decoder.isValid()) throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
         text = decoder.decode(bytes);
     }
     qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
     doc.crlf = firstBreak < 0 || (firstBreak > 0 && text[firstBreak - 1] == QLatin1Char('\r'));
     doc.lines = text.split(QLatin1Char('\n'));
-    if (!doc.lines.isEmpty() && doc.lines.last().isEmpty())
-        doc.lines.removeLast();   // the break after the last line
+    if (!doc.lines.isEmpty() && doc.lines.last().isEmpty()) doc.lines.removeLast(); // the break after the last line
     for (auto& line : doc.lines)
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     doc.index();
     return doc;
 }
@@ -147,15 +132,13 @@ Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encod
 void save(const QString& fileName, const Document& doc, TIniFile::Encoding encoding) {
     const QString eol = doc.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QString text;
-    for (const auto& line : doc.lines)
-        text += line + eol;
+    for (const auto& line : doc.lines) text += line + eol;
     QByteArray bytes;
     if (encoding == TIniFile::Encoding::Utf8) {
         bytes = text.toUtf8();
     } else {
         QStringEncoder encoder("windows-1250");
-        if (!encoder.isValid())
-            throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
+        if (!encoder.isValid()) throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
         bytes = encoder.encode(text);
     }
     QString error;
@@ -196,27 +179,22 @@ bool parseIniInteger(const QString& text, int& out) {
         base = 16;
         s = s.mid(1);
     }
-    if (s.isEmpty() || s.size() > 10)
-        return false;
+    if (s.isEmpty() || s.size() > 10) return false;
     qint64 n = 0;
     for (QChar c : s) {
         int digit = c.isDigit() && c.unicode() < 128 ? c.unicode() - '0'
                     : base == 16 && c.toLower() >= QLatin1Char('a') && c.toLower() <= QLatin1Char('f')
                         ? c.toLower().unicode() - 'a' + 10
                         : -1;
-        if (digit < 0)
-            return false;
+        if (digit < 0) return false;
         n = n * base + digit;
     }
     if (base == 16) {
-        if (n > 0xFFFFFFFFLL)
-            return false;
-        n = static_cast<qint32>(static_cast<quint32>(n));   // as the 32-bit value it spells
+        if (n > 0xFFFFFFFFLL) return false;
+        n = static_cast<qint32>(static_cast<quint32>(n)); // as the 32-bit value it spells
     }
-    if (negative)
-        n = -n;
-    if (n < INT_MIN || n > INT_MAX)
-        return false;
+    if (negative) n = -n;
+    if (n < INT_MIN || n > INT_MAX) return false;
     out = static_cast<int>(n);
     return true;
 }
@@ -254,13 +232,11 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
             qsizetype last = target->header;
             for (qsizetype i = target->header + 1; i < target->end; ++i) {
                 const QString t = doc.lines[i].trimmed();
-                if (!t.isEmpty() && !t.startsWith(QLatin1Char(';')))
-                    last = i;
+                if (!t.isEmpty() && !t.startsWith(QLatin1Char(';'))) last = i;
             }
             doc.lines.insert(last + 1, k + QLatin1Char('=') + v);
         } else {
-            if (!doc.lines.isEmpty() && !doc.lines.last().trimmed().isEmpty())
-                doc.lines << QString();
+            if (!doc.lines.isEmpty() && !doc.lines.last().trimmed().isEmpty()) doc.lines << QString();
             doc.lines << QLatin1Char('[') + s + QLatin1Char(']') << k + QLatin1Char('=') + v;
         }
     }
@@ -289,10 +265,8 @@ QStringList TIniFile::ReadSections() const {
     QStringList names;
     for (const auto& s : doc.sections) {
         bool seen = false;
-        for (const auto& n : names)
-            seen = seen || sameName(n, s.name);
-        if (!seen)
-            names << s.name;
+        for (const auto& n : names) seen = seen || sameName(n, s.name);
+        if (!seen) names << s.name;
     }
     return names;
 }
@@ -301,17 +275,13 @@ QStringList TIniFile::ReadSection(const QString& section) const {
     Document doc = load(m_fileName, false, m_encoding);
     QStringList keys;
     for (const auto& s : doc.sections) {
-        if (!sameName(s.name, section))
-            continue;
+        if (!sameName(s.name, section)) continue;
         for (qsizetype i = s.header + 1; i < s.end; ++i) {
             QString k;
-            if (!keyLine(doc.lines[i], k))
-                continue;
+            if (!keyLine(doc.lines[i], k)) continue;
             bool seen = false;
-            for (const auto& n : keys)
-                seen = seen || sameName(n, k);
-            if (!seen)
-                keys << k;
+            for (const auto& n : keys) seen = seen || sameName(n, k);
+            if (!seen) keys << k;
         }
     }
     return keys;
@@ -322,21 +292,18 @@ void TIniFile::EraseSection(const QString& section) {
     bool changed = false;
     // From the last one back, so that the earlier ranges stay valid.
     for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
-        if (!sameName(it->name, section))
-            continue;
+        if (!sameName(it->name, section)) continue;
         doc.lines.remove(it->header, it->end - it->header);
         changed = true;
     }
-    if (changed)
-        save(m_fileName, doc, m_encoding);
+    if (changed) save(m_fileName, doc, m_encoding);
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& key) {
     Document doc = load(m_fileName, true, m_encoding);
     bool changed = false;
     for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
-        if (!sameName(it->name, section))
-            continue;
+        if (!sameName(it->name, section)) continue;
         for (qsizetype i = it->end - 1; i > it->header; --i) {
             QString k;
             if (keyLine(doc.lines[i], k) && sameName(k, key)) {
@@ -345,8 +312,7 @@ void TIniFile::DeleteKey(const QString& section, const QString& key) {
             }
         }
     }
-    if (changed)
-        save(m_fileName, doc, m_encoding);
+    if (changed) save(m_fileName, doc, m_encoding);
 }
 
 } // namespace platform

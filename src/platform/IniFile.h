@@ -35,7 +35,7 @@ public:
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
     QStringList ReadSections() const;
-    QStringList ReadSection(const QString& section) const;  // the key names, in file order
+    QStringList ReadSection(const QString& section) const; // the key names, in file order
     void EraseSection(const QString& section);
     void DeleteKey(const QString& section, const QString& key);
 

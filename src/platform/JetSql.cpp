@@ -14,53 +14,43 @@
 namespace platform {
 namespace {
 
-bool readNumber(const QString& s, int digitsMin, int digitsMax, int& out)
-{
-    if (s.size() < digitsMin || s.size() > digitsMax)
-        return false;
+bool readNumber(const QString& s, int digitsMin, int digitsMax, int& out) {
+    if (s.size() < digitsMin || s.size() > digitsMax) return false;
     out = 0;
     for (QChar c : s) {
-        if (c < u'0' || c > u'9')
-            return false;
+        if (c < u'0' || c > u'9') return false;
         out = out * 10 + (c.unicode() - u'0');
     }
     return true;
 }
 
-int monthByName(const QString& s)
-{
+int monthByName(const QString& s) {
     static const char* const names[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
     for (int i = 0; i < 12; ++i) {
-        if (s.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0)
-            return i + 1;
+        if (s.compare(QLatin1String(names[i]), Qt::CaseInsensitive) == 0) return i + 1;
     }
     return 0;
 }
 
 // The text between the two '#'; an invalid QDate when it is no date literal we know.
-QDate readDateLiteral(const QString& body)
-{
+QDate readDateLiteral(const QString& body) {
     const QStringList parts = body.split(u'/');
     int month = 0, day = 1, year = 0;
     if (parts.size() == 3) {
         month = monthByName(parts[0]);
-        if (month == 0 && !readNumber(parts[0], 1, 2, month))
-            return {};
-        if (!readNumber(parts[1], 1, 2, day) || !readNumber(parts[2], 4, 4, year))
-            return {};
+        if (month == 0 && !readNumber(parts[0], 1, 2, month)) return {};
+        if (!readNumber(parts[1], 1, 2, day) || !readNumber(parts[2], 4, 4, year)) return {};
     } else if (parts.size() == 2) {
-        if (!readNumber(parts[0], 1, 2, month) || !readNumber(parts[1], 4, 4, year))
-            return {};
+        if (!readNumber(parts[0], 1, 2, month) || !readNumber(parts[1], 4, 4, year)) return {};
     } else {
         return {};
     }
-    return QDate(year, month, day);   // invalid for 02/30/2007 and the like
+    return QDate(year, month, day); // invalid for 02/30/2007 and the like
 }
 
 // The index just past the closing quote (or the end of the text when it is missing).
-qsizetype skipQuoted(const QString& s, qsizetype i, QChar close, bool doubling)
-{
+qsizetype skipQuoted(const QString& s, qsizetype i, QChar close, bool doubling) {
     const qsizetype n = s.size();
     for (qsizetype j = i + 1; j < n; ++j) {
         if (s[j] == close) {
@@ -74,18 +64,14 @@ qsizetype skipQuoted(const QString& s, qsizetype i, QChar close, bool doubling)
     return n;
 }
 
-[[noreturn]] void cannotTranslate(const QString& literal, const QString& statement)
-{
-    throw DatabaseError(QStringLiteral("Invalid date literal %1 in the statement:\n%2")
-                            .arg(literal, statement));
+[[noreturn]] void cannotTranslate(const QString& literal, const QString& statement) {
+    throw DatabaseError(QStringLiteral("Invalid date literal %1 in the statement:\n%2").arg(literal, statement));
 }
 
 } // namespace
 
-QString jetToSqlite(const QString& statement)
-{
-    if (!statement.contains(u'#'))
-        return statement;
+QString jetToSqlite(const QString& statement) {
+    if (!statement.contains(u'#')) return statement;
 
     QString out;
     out.reserve(statement.size() + 8);
@@ -102,11 +88,9 @@ QString jetToSqlite(const QString& statement)
             next = skipQuoted(statement, i, u']', false);
         } else if (c == u'#') {
             const qsizetype close = statement.indexOf(u'#', i + 1);
-            if (close < 0)
-                cannotTranslate(statement.mid(i, 12), statement);
+            if (close < 0) cannotTranslate(statement.mid(i, 12), statement);
             const QDate date = readDateLiteral(statement.mid(i + 1, close - i - 1));
-            if (!date.isValid())
-                cannotTranslate(statement.mid(i, close - i + 1), statement);
+            if (!date.isValid()) cannotTranslate(statement.mid(i, close - i + 1), statement);
             out += u'\'';
             out += date.toString(u"yyyy-MM-dd");
             out += u'\'';

@@ -40,21 +40,50 @@ int WidgetMessageService::MessageBox(const QString& text, const QString& caption
     box.setWindowTitle(caption);
     box.setText(text);
     switch (flags & 0xF0) {
-    case MB_ICONERROR: box.setIcon(QMessageBox::Critical); break;
-    case MB_ICONQUESTION: box.setIcon(QMessageBox::Question); break;
-    case MB_ICONWARNING: box.setIcon(QMessageBox::Warning); break;
-    case MB_ICONINFORMATION: box.setIcon(QMessageBox::Information); break;
-    default: break;
+        case MB_ICONERROR:
+            box.setIcon(QMessageBox::Critical);
+            break;
+        case MB_ICONQUESTION:
+            box.setIcon(QMessageBox::Question);
+            break;
+        case MB_ICONWARNING:
+            box.setIcon(QMessageBox::Warning);
+            break;
+        case MB_ICONINFORMATION:
+            box.setIcon(QMessageBox::Information);
+            break;
+        default:
+            break;
     }
-    struct B { const char* label; int answer; QMessageBox::ButtonRole role; };
+    struct B {
+        const char* label;
+        int answer;
+        QMessageBox::ButtonRole role;
+    };
     std::vector<B> buttons;
     switch (flags & 0xF) {
-    case MB_OKCANCEL: buttons = {{"OK", IDOK, QMessageBox::AcceptRole}, {"Anuluj", IDCANCEL, QMessageBox::RejectRole}}; break;
-    case MB_ABORTRETRYIGNORE: buttons = {{"Przerwij", IDABORT, QMessageBox::RejectRole}, {"Ponów", IDRETRY, QMessageBox::AcceptRole}, {"Ignoruj", IDIGNORE, QMessageBox::AcceptRole}}; break;
-    case MB_YESNOCANCEL: buttons = {{"Tak", IDYES, QMessageBox::YesRole}, {"Nie", IDNO, QMessageBox::NoRole}, {"Anuluj", IDCANCEL, QMessageBox::RejectRole}}; break;
-    case MB_YESNO: buttons = {{"Tak", IDYES, QMessageBox::YesRole}, {"Nie", IDNO, QMessageBox::NoRole}}; break;
-    case MB_RETRYCANCEL: buttons = {{"Ponów", IDRETRY, QMessageBox::AcceptRole}, {"Anuluj", IDCANCEL, QMessageBox::RejectRole}}; break;
-    default: buttons = {{"OK", IDOK, QMessageBox::AcceptRole}}; break;
+        case MB_OKCANCEL:
+            buttons = {{"OK", IDOK, QMessageBox::AcceptRole}, {"Anuluj", IDCANCEL, QMessageBox::RejectRole}};
+            break;
+        case MB_ABORTRETRYIGNORE:
+            buttons = {{"Przerwij", IDABORT, QMessageBox::RejectRole},
+                       {"Ponów", IDRETRY, QMessageBox::AcceptRole},
+                       {"Ignoruj", IDIGNORE, QMessageBox::AcceptRole}};
+            break;
+        case MB_YESNOCANCEL:
+            buttons = {{"Tak", IDYES, QMessageBox::YesRole},
+                       {"Nie", IDNO, QMessageBox::NoRole},
+                       {"Anuluj", IDCANCEL, QMessageBox::RejectRole}};
+            break;
+        case MB_YESNO:
+            buttons = {{"Tak", IDYES, QMessageBox::YesRole}, {"Nie", IDNO, QMessageBox::NoRole}};
+            break;
+        case MB_RETRYCANCEL:
+            buttons = {{"Ponów", IDRETRY, QMessageBox::AcceptRole}, {"Anuluj", IDCANCEL, QMessageBox::RejectRole}};
+            break;
+        default:
+            buttons = {{"OK", IDOK, QMessageBox::AcceptRole}};
+            break;
     }
     std::vector<std::pair<QAbstractButton*, int>> map;
     for (size_t i = 0; i < buttons.size(); ++i) {
@@ -67,9 +96,12 @@ int WidgetMessageService::MessageBox(const QString& text, const QString& caption
         if (box.clickedButton() == b) return a;
     // Closed by the frame or Esc: the cancelling answer.
     switch (flags & 0xF) {
-    case MB_YESNO: return IDNO;
-    case MB_OK: return IDOK;
-    default: return IDCANCEL;
+        case MB_YESNO:
+            return IDNO;
+        case MB_OK:
+            return IDOK;
+        default:
+            return IDCANCEL;
     }
 }
 
@@ -88,10 +120,11 @@ int WidgetMessageService::ExecModal(QDialog* dialog) {
 }
 
 bool WidgetMessageService::OpenFile(FileDialogRequest& request) {
-    const QString name = QFileDialog::getOpenFileName(
-        activeParent(), request.Title,
-        request.FileName.isEmpty() ? request.InitialDir : request.InitialDir + '/' + request.FileName,
-        qtFilter(request.Filter));
+    const QString name =
+        QFileDialog::getOpenFileName(activeParent(), request.Title,
+                                     request.FileName.isEmpty() ? request.InitialDir
+                                                                : request.InitialDir + '/' + request.FileName,
+                                     qtFilter(request.Filter));
     if (name.isEmpty()) return false;
     request.FileName = name;
     return true;
@@ -99,12 +132,10 @@ bool WidgetMessageService::OpenFile(FileDialogRequest& request) {
 
 bool WidgetMessageService::SaveFile(FileDialogRequest& request) {
     QString start = request.InitialDir;
-    if (!request.FileName.isEmpty())
-        start = start.isEmpty() ? request.FileName : start + '/' + request.FileName;
+    if (!request.FileName.isEmpty()) start = start.isEmpty() ? request.FileName : start + '/' + request.FileName;
     QString name = QFileDialog::getSaveFileName(activeParent(), request.Title, start, qtFilter(request.Filter));
     if (name.isEmpty()) return false;
-    if (!request.DefaultExt.isEmpty() && !name.section('/', -1).contains('.'))
-        name += '.' + request.DefaultExt;
+    if (!request.DefaultExt.isEmpty() && !name.section('/', -1).contains('.')) name += '.' + request.DefaultExt;
     request.FileName = name;
     return true;
 }

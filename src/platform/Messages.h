@@ -13,22 +13,29 @@ namespace platform {
 
 // Buttons and icons of a message box, and its answers, with the values of the Windows call.
 enum MsgFlags : int {
-    MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_ABORTRETRYIGNORE = 0x2, MB_YESNOCANCEL = 0x3,
-    MB_YESNO = 0x4, MB_RETRYCANCEL = 0x5,
-    MB_ICONERROR = 0x10, MB_ICONSTOP = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30,
-    MB_ICONEXCLAMATION = 0x30, MB_ICONINFORMATION = 0x40,
+    MB_OK = 0x0,
+    MB_OKCANCEL = 0x1,
+    MB_ABORTRETRYIGNORE = 0x2,
+    MB_YESNOCANCEL = 0x3,
+    MB_YESNO = 0x4,
+    MB_RETRYCANCEL = 0x5,
+    MB_ICONERROR = 0x10,
+    MB_ICONSTOP = 0x10,
+    MB_ICONQUESTION = 0x20,
+    MB_ICONWARNING = 0x30,
+    MB_ICONEXCLAMATION = 0x30,
+    MB_ICONINFORMATION = 0x40,
     MB_DEFBUTTON2 = 0x100,
 };
-enum MsgAnswer : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5,
-                       IDYES = 6, IDNO = 7 };
+enum MsgAnswer : int { IDOK = 1, IDCANCEL = 2, IDABORT = 3, IDRETRY = 4, IDIGNORE = 5, IDYES = 6, IDNO = 7 };
 
 // What an open or save dialog is asked, and what it answers in FileName.
 struct FileDialogRequest {
     QString Title;
     QString InitialDir;
-    QString Filter;       // "Dokumenty Word (*.doc)|*.doc|Wszystkie pliki (*.*)|*.*"
+    QString Filter; // "Dokumenty Word (*.doc)|*.doc|Wszystkie pliki (*.*)|*.*"
     QString DefaultExt;
-    QString FileName;     // in: the proposed name; out: the chosen full path
+    QString FileName; // in: the proposed name; out: the chosen full path
 };
 
 class MessageService {
@@ -73,7 +80,13 @@ public:
 private:
     bool m_save;
 };
-class TOpenDialog : public TFileDialog { public: TOpenDialog() : TFileDialog(false) {} };
-class TSaveDialog : public TFileDialog { public: TSaveDialog() : TFileDialog(true) {} };
+class TOpenDialog : public TFileDialog {
+public:
+    TOpenDialog() : TFileDialog(false) {}
+};
+class TSaveDialog : public TFileDialog {
+public:
+    TSaveDialog() : TFileDialog(true) {}
+};
 
 } // namespace platform

@@ -25,25 +25,21 @@ ModuleHandle LoadLibrary(const QString& path) {
         return nullptr;
     }
     void* handle = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
-    if (!handle)
-        noteError();
+    if (!handle) noteError();
     return handle;
 }
 
 void* GetProcAddress(ModuleHandle module, const char* name) {
     lastError().clear();
-    if (!module || !name)
-        return nullptr;
+    if (!module || !name) return nullptr;
     ::dlerror();
     void* symbol = ::dlsym(module, name);
-    if (!symbol)
-        noteError();
+    if (!symbol) noteError();
     return symbol;
 }
 
 bool FreeLibrary(ModuleHandle module) {
-    if (!module)
-        return false;
+    if (!module) return false;
     if (::dlclose(module) != 0) {
         noteError();
         return false;

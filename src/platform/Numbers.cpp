@@ -23,8 +23,7 @@ std::optional<int> parseWholeNumber(const QString& text) {
         if (value > 2147483648LL) return std::nullopt;
     }
     if (negative) value = -value;
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
-        return std::nullopt;
+    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
     return int(value);
 }
 

@@ -6,14 +6,12 @@
 
 namespace platform {
 
-ProcessResult RunProcess(const QString& program, const QStringList& arguments, const QString& folder,
-                         int timeoutMs) {
+ProcessResult RunProcess(const QString& program, const QStringList& arguments, const QString& folder, int timeoutMs) {
     ProcessResult result;
     const QString executable = program.contains(QLatin1Char('/'))
                                    ? (QFileInfo(program).isExecutable() ? program : QString())
                                    : QStandardPaths::findExecutable(program);
-    if (executable.isEmpty() || !QFileInfo(folder).isDir())
-        return result;
+    if (executable.isEmpty() || !QFileInfo(folder).isDir()) return result;
     QProcess process;
     process.setProgram(executable);
     process.setArguments(arguments);
@@ -22,8 +20,7 @@ ProcessResult RunProcess(const QString& program, const QStringList& arguments, c
     process.setStandardOutputFile(QProcess::nullDevice());
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start();
-    if (!process.waitForStarted(timeoutMs))
-        return result;
+    if (!process.waitForStarted(timeoutMs)) return result;
     if (!process.waitForFinished(timeoutMs)) {
         process.kill();
         process.waitForFinished(-1);

@@ -9,10 +9,10 @@ namespace platform {
 
 struct ProcessResult {
     enum Outcome {
-        NotStarted,   // the program is not there or cannot be run
-        Finished,     // it ended on its own; exitCode holds its status
-        Crashed,      // it ended on a signal
-        TimedOut,     // it ran past the bound and was stopped
+        NotStarted, // the program is not there or cannot be run
+        Finished,   // it ended on its own; exitCode holds its status
+        Crashed,    // it ended on a signal
+        TimedOut,   // it ran past the bound and was stopped
     };
     Outcome outcome = NotStarted;
     int exitCode = -1;
@@ -22,7 +22,6 @@ struct ProcessResult {
 // Runs `program` (a path, or a name looked up on PATH) with `arguments` in `folder` and waits
 // at most `timeoutMs` milliseconds for it to end; a program still running then is killed and
 // reaped before this returns.
-ProcessResult RunProcess(const QString& program, const QStringList& arguments, const QString& folder,
-                         int timeoutMs);
+ProcessResult RunProcess(const QString& program, const QStringList& arguments, const QString& folder, int timeoutMs);
 
 } // namespace platform

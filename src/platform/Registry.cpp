@@ -30,11 +30,9 @@ namespace platform {
 
 QString registryFilePath() {
     QString overridden = qEnvironmentVariable("TRAVENKO_REGISTRY");
-    if (!overridden.isEmpty())
-        return overridden;
+    if (!overridden.isEmpty()) return overridden;
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-    if (config.isEmpty() || !QDir::isAbsolutePath(config))
-        config = QDir::homePath() + QStringLiteral("/.config");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config)) config = QDir::homePath() + QStringLiteral("/.config");
     return IncludeTrailingPathDelimiter(config) + QStringLiteral("MorvenWare/registry.reg");
 }
 
@@ -46,17 +44,16 @@ struct RegValue {
     Kind kind = String;
     int number = 0;
     QString text;
-    QStringList raw;   // Other: the lines as they stand in the file
+    QStringList raw; // Other: the lines as they stand in the file
 };
 
 struct RegKey {
-    QString path;      // with the root: HKEY_LOCAL_MACHINE\SOFTWARE\...
+    QString path; // with the root: HKEY_LOCAL_MACHINE\SOFTWARE\...
     std::vector<RegValue> values;
 
     RegValue* find(const QString& name) {
         for (auto& v : values)
-            if (v.name.compare(name, Qt::CaseInsensitive) == 0)
-                return &v;
+            if (v.name.compare(name, Qt::CaseInsensitive) == 0) return &v;
         return nullptr;
     }
 };
@@ -70,16 +67,14 @@ QString normalizeKey(const QString& key) {
 
 RegKey* findKey(Hive& hive, const QString& fullPath) {
     for (auto& k : hive)
-        if (k.path.compare(fullPath, Qt::CaseInsensitive) == 0)
-            return &k;
+        if (k.path.compare(fullPath, Qt::CaseInsensitive) == 0) return &k;
     return nullptr;
 }
 
 bool keyExists(const Hive& hive, const QString& fullPath) {
     const QString prefix = fullPath + QLatin1Char('\\');
     for (const auto& k : hive)
-        if (k.path.compare(fullPath, Qt::CaseInsensitive) == 0 ||
-            k.path.startsWith(prefix, Qt::CaseInsensitive))
+        if (k.path.compare(fullPath, Qt::CaseInsensitive) == 0 || k.path.startsWith(prefix, Qt::CaseInsensitive))
             return true;
     return false;
 }
@@ -89,11 +84,20 @@ QString escaped(const QString& s) {
     out.reserve(s.size() + 2);
     for (QChar c : s) {
         switch (c.unicode()) {
-        case '\\': out += QLatin1String("\\\\"); break;
-        case '"': out += QLatin1String("\\\""); break;
-        case '\n': out += QLatin1String("\\n"); break;
-        case '\r': out += QLatin1String("\\r"); break;
-        default: out += c;
+            case '\\':
+                out += QLatin1String("\\\\");
+                break;
+            case '"':
+                out += QLatin1String("\\\"");
+                break;
+            case '\n':
+                out += QLatin1String("\\n");
+                break;
+            case '\r':
+                out += QLatin1String("\\r");
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -106,16 +110,25 @@ bool readQuoted(const QString& line, qsizetype& pos, QString& out) {
     ++pos;
     while (pos < line.size()) {
         QChar c = line[pos++];
-        if (c == QLatin1Char('"'))
-            return true;
+        if (c == QLatin1Char('"')) return true;
         if (c == QLatin1Char('\\') && pos < line.size()) {
             QChar e = line[pos++];
             switch (e.unicode()) {
-            case '\\': out += QLatin1Char('\\'); break;
-            case '"': out += QLatin1Char('"'); break;
-            case 'n': out += QLatin1Char('\n'); break;
-            case 'r': out += QLatin1Char('\r'); break;
-            default: out += QLatin1Char('\\'); out += e;
+                case '\\':
+                    out += QLatin1Char('\\');
+                    break;
+                case '"':
+                    out += QLatin1Char('"');
+                    break;
+                case 'n':
+                    out += QLatin1Char('\n');
+                    break;
+                case 'r':
+                    out += QLatin1Char('\r');
+                    break;
+                default:
+                    out += QLatin1Char('\\');
+                    out += e;
             }
             continue;
         }
@@ -125,8 +138,7 @@ bool readQuoted(const QString& line, qsizetype& pos, QString& out) {
 }
 
 void skipBlanks(const QString& line, qsizetype& pos) {
-    while (pos < line.size() && (line[pos] == QLatin1Char(' ') || line[pos] == QLatin1Char('\t')))
-        ++pos;
+    while (pos < line.size() && (line[pos] == QLatin1Char(' ') || line[pos] == QLatin1Char('\t'))) ++pos;
 }
 
 // Raises the registry error for a file that is not a registry file; `line` counts from 1.
@@ -142,11 +154,9 @@ Hive parse(const QString& text, const QString& file) {
     bool header = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
+        if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
         const QString t = line.trimmed();
-        if (t.isEmpty() || t.startsWith(QLatin1Char(';')))
-            continue;
+        if (t.isEmpty() || t.startsWith(QLatin1Char(';'))) continue;
         if (!header) {
             if (t != QLatin1String("REGEDIT4") && !t.startsWith(QLatin1String("Windows Registry Editor")))
                 damaged(file, i + 1);
@@ -155,13 +165,10 @@ Hive parse(const QString& text, const QString& file) {
         }
         if (t.startsWith(QLatin1Char('['))) {
             current = nullptr;
-            if (!t.endsWith(QLatin1Char(']')))
-                damaged(file, i + 1);
-            if (t.startsWith(QLatin1String("[-")))
-                continue;   // a deletion request: its values go nowhere
+            if (!t.endsWith(QLatin1Char(']'))) damaged(file, i + 1);
+            if (t.startsWith(QLatin1String("[-"))) continue; // a deletion request: its values go nowhere
             QString path = normalizeKey(t.mid(1, t.size() - 2));
-            if (path.isEmpty())
-                damaged(file, i + 1);
+            if (path.isEmpty()) damaged(file, i + 1);
             current = findKey(hive, path);
             if (!current) {
                 hive.push_back({path, {}});
@@ -169,8 +176,7 @@ Hive parse(const QString& text, const QString& file) {
             }
             continue;
         }
-        if (!current)
-            damaged(file, i + 1);   // a value outside any key
+        if (!current) damaged(file, i + 1); // a value outside any key
         RegValue value;
         qsizetype pos = 0;
         if (t.startsWith(QLatin1Char('@'))) {
@@ -179,46 +185,38 @@ Hive parse(const QString& text, const QString& file) {
             damaged(file, i + 1);
         }
         skipBlanks(t, pos);
-        if (pos >= t.size() || t[pos] != QLatin1Char('='))
-            damaged(file, i + 1);
+        if (pos >= t.size() || t[pos] != QLatin1Char('=')) damaged(file, i + 1);
         ++pos;
         skipBlanks(t, pos);
         const QString data = t.mid(pos);
         if (data.startsWith(QLatin1Char('"'))) {
             qsizetype p = pos;
-            if (!readQuoted(t, p, value.text) || !t.mid(p).trimmed().isEmpty())
-                damaged(file, i + 1);
+            if (!readQuoted(t, p, value.text) || !t.mid(p).trimmed().isEmpty()) damaged(file, i + 1);
             value.kind = RegValue::String;
         } else if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
             // An export always writes the eight digits: fewer means the file was cut short.
             QString hex = data.mid(6).trimmed();
             static const QRegularExpression eightDigits(QStringLiteral("^[0-9A-Fa-f]{8}$"));
-            if (!eightDigits.match(hex).hasMatch())
-                damaged(file, i + 1);
+            if (!eightDigits.match(hex).hasMatch()) damaged(file, i + 1);
             value.kind = RegValue::Integer;
             value.number = static_cast<int>(hex.toUInt(nullptr, 16));
         } else {
             static const QRegularExpression typed(QStringLiteral("^[A-Za-z0-9()]+:"));
-            if (!typed.match(data).hasMatch())
-                damaged(file, i + 1);
+            if (!typed.match(data).hasMatch()) damaged(file, i + 1);
             value.kind = RegValue::Other;
             value.raw << line;
             // Long binary values go on over lines that end with a backslash.
             while (value.raw.last().trimmed().endsWith(QLatin1Char('\\')) && i + 1 < lines.size()) {
                 QString next = lines[++i];
-                if (next.endsWith(QLatin1Char('\r')))
-                    next.chop(1);
-                if (next.trimmed().isEmpty())
-                    damaged(file, i + 1);   // a long value must go on, not end at a blank line
+                if (next.endsWith(QLatin1Char('\r'))) next.chop(1);
+                if (next.trimmed().isEmpty()) damaged(file, i + 1); // a long value must go on, not end at a blank line
                 value.raw << next;
             }
             if (value.raw.last().trimmed().endsWith(QLatin1Char('\\')))
-                damaged(file, i + 1);   // cut off inside a long value
+                damaged(file, i + 1); // cut off inside a long value
         }
-        if (RegValue* existing = current->find(value.name))
-            *existing = std::move(value);
-        else
-            current->values.push_back(std::move(value));
+        if (RegValue* existing = current->find(value.name)) *existing = std::move(value);
+        else current->values.push_back(std::move(value));
     }
     return hive;
 }
@@ -232,13 +230,10 @@ QByteArray serialize(const Hive& hive) {
                 out += v.raw.join(QLatin1Char('\n')) + QLatin1Char('\n');
                 continue;
             }
-            out += v.name.isEmpty() ? QStringLiteral("@")
-                                    : QLatin1Char('"') + escaped(v.name) + QLatin1Char('"');
+            out += v.name.isEmpty() ? QStringLiteral("@") : QLatin1Char('"') + escaped(v.name) + QLatin1Char('"');
             if (v.kind == RegValue::Integer)
-                out += QStringLiteral("=dword:%1\n")
-                           .arg(static_cast<uint>(v.number), 8, 16, QLatin1Char('0'));
-            else
-                out += QLatin1String("=\"") + escaped(v.text) + QLatin1String("\"\n");
+                out += QStringLiteral("=dword:%1\n").arg(static_cast<uint>(v.number), 8, 16, QLatin1Char('0'));
+            else out += QLatin1String("=\"") + escaped(v.text) + QLatin1String("\"\n");
         }
         out += QLatin1Char('\n');
     }
@@ -248,21 +243,16 @@ QByteArray serialize(const Hive& hive) {
 Hive load() {
     const QString path = registryFilePath();
     QFile file(path);
-    if (!file.exists())
-        return {};
+    if (!file.exists()) return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw RegistryError(QStringLiteral("Cannot read the registry file %1: %2")
-                                .arg(path, file.errorString()));
+        throw RegistryError(QStringLiteral("Cannot read the registry file %1: %2").arg(path, file.errorString()));
     QByteArray bytes = file.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
-    if (utf8.hasError() || bytes.contains('\0'))
-        damaged(path, 0);
+    if (utf8.hasError() || bytes.contains('\0')) damaged(path, 0);
     Hive hive = parse(text, path);
-    if (text.trimmed().isEmpty())
-        damaged(path, 0);   // an empty file has lost everything, even its header
+    if (text.trimmed().isEmpty()) damaged(path, 0); // an empty file has lost everything, even its header
     return hive;
 }
 
@@ -273,8 +263,7 @@ bool registryFileReadable(QString* reason) {
         load();
         return true;
     } catch (const RegistryError& e) {
-        if (reason)
-            *reason = e.message();
+        if (reason) *reason = e.message();
         return false;
     }
 }
@@ -316,8 +305,7 @@ bool TRegistry::OpenKey(const QString& key, bool canCreate) {
     if (RegKey* k = findKey(d->hive, full)) {
         spelling = k->path.mid(RootKey.size() + 1);
     } else if (!keyExists(d->hive, full) && full != RootKey) {
-        if (!canCreate)
-            return false;
+        if (!canCreate) return false;
         d->hive.push_back({full, {}});
         QString error;
         if (!save(d->hive, error))
@@ -341,8 +329,7 @@ bool TRegistry::KeyExists(const QString& key) {
 
 namespace {
 const RegValue* findValue(Hive& hive, bool open, const QString& fullKey, const QString& name) {
-    if (!open)
-        return nullptr;
+    if (!open) return nullptr;
     RegKey* k = findKey(hive, fullKey);
     return k ? k->find(name) : nullptr;
 }
@@ -358,27 +345,22 @@ bool TRegistry::ValueExists(const QString& name) const {
 
 QStringList TRegistry::GetValueNames() const {
     QStringList names;
-    if (!d->open)
-        return names;
+    if (!d->open) return names;
     if (RegKey* k = findKey(d->hive, fullPathOf(RootKey, m_key)))
-        for (const auto& v : k->values)
-            names << v.name;
+        for (const auto& v : k->values) names << v.name;
     return names;
 }
 
 int TRegistry::ReadInteger(const QString& name) const {
     const RegValue* v = findValue(d->hive, d->open, fullPathOf(RootKey, m_key), name);
-    if (!v || v->kind != RegValue::Integer)
-        throw invalidType(name);
+    if (!v || v->kind != RegValue::Integer) throw invalidType(name);
     return v->number;
 }
 
 QString TRegistry::ReadString(const QString& name) const {
     const RegValue* v = findValue(d->hive, d->open, fullPathOf(RootKey, m_key), name);
-    if (!v)
-        return QString();
-    if (v->kind != RegValue::String)
-        throw invalidType(name);
+    if (!v) return QString();
+    if (v->kind != RegValue::String) throw invalidType(name);
     return v->text;
 }
 
@@ -389,8 +371,7 @@ namespace {
 // in, and writes the whole file.
 void store(Hive& hive, bool open, const QString& fullKey, RegValue value) {
     const QString name = value.name;
-    if (!open)
-        throw RegistryError(QStringLiteral("Failed to set data for '%1': no key is open").arg(name));
+    if (!open) throw RegistryError(QStringLiteral("Failed to set data for '%1': no key is open").arg(name));
     hive = load();
     RegKey* k = findKey(hive, fullKey);
     if (!k) {
@@ -404,8 +385,7 @@ void store(Hive& hive, bool open, const QString& fullKey, RegValue value) {
         k->values.push_back(std::move(value));
     }
     QString error;
-    if (!save(hive, error))
-        throw RegistryError(QStringLiteral("Failed to set data for '%1': %2").arg(name, error));
+    if (!save(hive, error)) throw RegistryError(QStringLiteral("Failed to set data for '%1': %2").arg(name, error));
 }
 } // namespace
 
@@ -428,12 +408,10 @@ void TRegistry::WriteString(const QString& name, const QString& value) {
 void TRegistry::WriteBool(const QString& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
 bool TRegistry::DeleteValue(const QString& name) {
-    if (!d->open)
-        return false;
+    if (!d->open) return false;
     d->hive = load();
     RegKey* k = findKey(d->hive, fullPathOf(RootKey, m_key));
-    if (!k)
-        return false;
+    if (!k) return false;
     for (auto it = k->values.begin(); it != k->values.end(); ++it) {
         if (it->name.compare(name, Qt::CaseInsensitive) == 0) {
             k->values.erase(it);

@@ -42,10 +42,10 @@ public:
     // (integer and yes/no) or has another type. A missing string reads as "".
     int ReadInteger(const QString& name) const;
     QString ReadString(const QString& name) const;
-    bool ReadBool(const QString& name) const;   // any integer other than 0 is yes
+    bool ReadBool(const QString& name) const; // any integer other than 0 is yes
     void WriteInteger(const QString& name, int value);
     void WriteString(const QString& name, const QString& value);
-    void WriteBool(const QString& name, bool value);  // integer 1 or 0
+    void WriteBool(const QString& name, bool value); // integer 1 or 0
     bool DeleteValue(const QString& name);
 
 private:

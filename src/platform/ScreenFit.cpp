@@ -17,8 +17,7 @@ namespace {
 QSize frameAllowance(const QWidget* window) {
     if (window->isVisible()) {
         const QSize extra = window->frameGeometry().size() - window->geometry().size();
-        if (extra.width() > 0 || extra.height() > 0)
-            return extra;
+        if (extra.width() > 0 || extra.height() > 0) return extra;
     }
     return QSize(8, 32);
 }
@@ -29,14 +28,12 @@ const char* const kScrolled = "travenkoScrolledToFit";
 
 QRect availableArea(const QWidget* window) {
     QScreen* screen = window ? window->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 800);
 }
 
 void keepInsideArea(QWidget* window, const QRect& area) {
-    if (!window || area.isEmpty())
-        return;
+    if (!window || area.isEmpty()) return;
     const QSize frame = frameAllowance(window);
     const QSize room(std::max(1, area.width() - frame.width()), std::max(1, area.height() - frame.height()));
     QSize size = window->size();
@@ -46,21 +43,18 @@ void keepInsideArea(QWidget* window, const QRect& area) {
             window->setMinimumSize(window->minimumSize().boundedTo(size));
         window->resize(size);
     }
-    QPoint pos = window->pos();   // the frame's top-left corner
+    QPoint pos = window->pos(); // the frame's top-left corner
     pos.setX(std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width() - frame.width())));
     pos.setY(std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height() - frame.height())));
-    if (pos != window->pos())
-        window->move(pos);
+    if (pos != window->pos()) window->move(pos);
 }
 
 void fitToArea(QWidget* window, const QRect& area) {
-    if (!window || area.isEmpty())
-        return;
+    if (!window || area.isEmpty()) return;
     const QSize frame = frameAllowance(window);
     const QSize room(std::max(1, area.width() - frame.width()), std::max(1, area.height() - frame.height()));
     QLayout* layout = window->layout();
-    if (layout)
-        layout->activate();
+    if (layout) layout->activate();
     const QSize needed = window->size().expandedTo(window->minimumSizeHint()).expandedTo(window->minimumSize());
     const bool tooLarge = needed.width() > room.width() || needed.height() > room.height();
     if (tooLarge && layout && !window->property(kScrolled).toBool()) {

@@ -43,8 +43,7 @@ void Services::reset() {
 QString applicationTitle() { return titleSlot(); }
 void setApplicationTitle(const QString& title) {
     titleSlot() = title;
-    if (QCoreApplication::instance())
-        QCoreApplication::setApplicationName(title);
+    if (QCoreApplication::instance()) QCoreApplication::setApplicationName(title);
 }
 
 } // namespace platform

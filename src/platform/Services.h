@@ -1,8 +1,8 @@
 #pragma once
 // The one place where the platform's services are installed: the real ones by default, test
 // doubles by the test fixture.
-#include <memory>
 #include <QString>
+#include <memory>
 
 namespace platform {
 

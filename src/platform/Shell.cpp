@@ -32,9 +32,9 @@ constexpr int kXdgNoMethod = 3;
 constexpr int kXdgFailed = 4;
 
 struct StandIn {
-    const char* windowsName;        // the file name, lower case
-    const char* candidates[6];      // the first one on PATH is used; ends at nullptr
-    bool mustBeFound;               // false: the name is given even when it is not installed
+    const char* windowsName;   // the file name, lower case
+    const char* candidates[6]; // the first one on PATH is used; ends at nullptr
+    bool mustBeFound;          // false: the name is given even when it is not installed
 };
 
 // The one table of Windows programs that the program starts by name.
@@ -53,8 +53,7 @@ QString baseName(const QString& path) {
 const StandIn* standInFor(const QString& file) {
     const QString name = baseName(file).trimmed();
     for (const auto& s : kStandIns)
-        if (name.compare(QLatin1String(s.windowsName), Qt::CaseInsensitive) == 0)
-            return &s;
+        if (name.compare(QLatin1String(s.windowsName), Qt::CaseInsensitive) == 0) return &s;
     return nullptr;
 }
 
@@ -69,34 +68,29 @@ QString mapped(const StandIn& s) {
 // marks every file executable is not run).
 bool isProgram(const QString& path) {
     QFileInfo info(path);
-    if (!info.isFile() || !info.isExecutable())
-        return false;
+    if (!info.isFile() || !info.isExecutable()) return false;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QByteArray head = f.read(4);
-    return head == QByteArrayLiteral("\x7f" "ELF") || head.startsWith("#!");
+    return head == QByteArrayLiteral(
+                       "\x7f"
+                       "ELF") ||
+           head.startsWith("#!");
 }
 
 bool isUrl(const QString& file) {
-    static const QStringList schemes = {QStringLiteral("http://"), QStringLiteral("https://"),
-                                        QStringLiteral("ftp://"), QStringLiteral("file://"),
-                                        QStringLiteral("mailto:")};
+    static const QStringList schemes = {QStringLiteral("http://"), QStringLiteral("https://"), QStringLiteral("ftp://"),
+                                        QStringLiteral("file://"), QStringLiteral("mailto:")};
     for (const auto& s : schemes)
-        if (file.startsWith(s, Qt::CaseInsensitive))
-            return true;
+        if (file.startsWith(s, Qt::CaseInsensitive)) return true;
     return false;
 }
 
 int start(const QString& program, const QStringList& arguments, const QString& folder) {
-    const QString executable = program.contains(QLatin1Char('/'))
-                                   ? program
-                                   : QStandardPaths::findExecutable(program);
-    if (executable.isEmpty())
-        return kFileNotFound;
+    const QString executable = program.contains(QLatin1Char('/')) ? program : QStandardPaths::findExecutable(program);
+    if (executable.isEmpty()) return kFileNotFound;
     QString workingFolder = QFileInfo(folder).isDir() ? folder : QString();
-    return QProcess::startDetached(executable, arguments, workingFolder) ? kHandedOn
-                                                                         : kFileNotFound;
+    return QProcess::startDetached(executable, arguments, workingFolder) ? kHandedOn : kFileNotFound;
 }
 
 // Opens a file or address with xdg-open and says so when xdg-open answers that nothing here
@@ -106,16 +100,14 @@ int openWithDesktop(const QString& xdgOpen, const QString& target, const QString
     auto* process = new QProcess;
     process->setProgram(xdgOpen);
     process->setArguments({target});
-    if (QFileInfo(folder).isDir())
-        process->setWorkingDirectory(folder);
+    if (QFileInfo(folder).isDir()) process->setWorkingDirectory(folder);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, target](int code, QProcess::ExitStatus status) {
-                         process->deleteLater();
-                         if (status == QProcess::NormalExit && (code == kXdgNoMethod || code == kXdgFailed))
-                             reportNoApplication(QStringLiteral("open"), target);
-                     });
+    QObject::connect(process, &QProcess::finished, process, [process, target](int code, QProcess::ExitStatus status) {
+        process->deleteLater();
+        if (status == QProcess::NormalExit && (code == kXdgNoMethod || code == kXdgFailed))
+            reportNoApplication(QStringLiteral("open"), target);
+    });
     process->start();
     if (!process->waitForStarted()) {
         delete process;
@@ -136,32 +128,31 @@ QString decodeHtml(const QByteArray& bytes) {
     const QString head = QString::fromLatin1(bytes.left(4096));
     const QRegularExpressionMatch m = charset.match(head);
     QStringDecoder decoder(m.hasMatch() ? m.captured(1).toLatin1().constData() : "windows-1250");
-    if (!decoder.isValid())
-        decoder = QStringDecoder("windows-1250");
+    if (!decoder.isValid()) decoder = QStringDecoder("windows-1250");
     return decoder.decode(bytes);
 }
 
 } // namespace
 
-int Shell::ShellExecute(QWidget* owner, const QString& verb, const QString& file,
-                        const QString& parameters, const QString& folder, int showMode) {
+int Shell::ShellExecute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
+                        const QString& folder, int showMode) {
     const int result = Execute(owner, verb, file, parameters, folder, showMode);
-    if (result == kNoAssociation)
-        reportNoApplication(verb, file);
+    if (result == kNoAssociation) reportNoApplication(verb, file);
     return result;
 }
 
 void reportNoApplication(const QString& verb, const QString& file) {
     const QString shown = QDir::toNativeSeparators(file);
-    const QString text =
-        verb.trimmed().compare(QLatin1String("print"), Qt::CaseInsensitive) == 0
-            ? QStringLiteral("Nie można wydrukować pliku %1: na tym komputerze nie ma programu, który "
-                             "go drukuje (dokumenty drukuje LibreOffice Writer, pakiet libreoffice-writer).")
-                  .arg(shown)
-            : QStringLiteral("Nie można otworzyć pliku %1: na tym komputerze nie ma programu, który "
-                             "otwiera pliki tego rodzaju (dokumenty otwiera na przykład LibreOffice "
-                             "Writer, strony HTML przeglądarka internetowa).")
-                  .arg(shown);
+    const QString text = verb.trimmed().compare(QLatin1String("print"), Qt::CaseInsensitive) == 0
+                             ? QStringLiteral(
+                                   "Nie można wydrukować pliku %1: na tym komputerze nie ma programu, który "
+                                   "go drukuje (dokumenty drukuje LibreOffice Writer, pakiet libreoffice-writer).")
+                                   .arg(shown)
+                             : QStringLiteral(
+                                   "Nie można otworzyć pliku %1: na tym komputerze nie ma programu, który "
+                                   "otwiera pliki tego rodzaju (dokumenty otwiera na przykład LibreOffice "
+                                   "Writer, strony HTML przeglądarka internetowa).")
+                                   .arg(shown);
     try {
         Services::messages().MessageBox(text, applicationTitle(), MB_OK | MB_ICONWARNING);
     } catch (...) {
@@ -171,14 +162,12 @@ void reportNoApplication(const QString& verb, const QString& file) {
 
 bool printHtmlFile(const QString& file) {
     QFile f(file);
-    if (!f.open(QIODevice::ReadOnly))
-        return false;
+    if (!f.open(QIODevice::ReadOnly)) return false;
     const QString html = decodeHtml(f.readAll());
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(QFileInfo(file).fileName());
-    if (!Services::messages().ChoosePrinter(printer))
-        return false;
+    if (!Services::messages().ChoosePrinter(printer)) return false;
     renderHtmlPage(html, printer);
     return true;
 }
@@ -201,8 +190,7 @@ int renderHtmlPage(const QString& html, QPrinter& printer) {
     const qreal toDevice = printer.resolution() / kLayoutDpi * fit;
     const qreal sliceHeight = doc.pageSize().height();
     for (int i = 0; i < pages; ++i) {
-        if (i > 0)
-            printer.newPage();
+        if (i > 0) printer.newPage();
         painter.save();
         painter.scale(toDevice, toDevice);
         const QRectF view(0, i * sliceHeight, natural, sliceHeight);
@@ -271,28 +259,24 @@ QStringList splitParameters(const QString& parameters) {
         current += c;
         ++i;
     }
-    if (inArgument)
-        args << current;
+    if (inArgument) args << current;
     return args;
 }
 
-int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& file,
-                         const QString& parameters, const QString& folder, int showMode) {
+int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
+                         const QString& folder, int showMode) {
     Q_UNUSED(owner);
-    Q_UNUSED(showMode);   // the window manager places the new window
+    Q_UNUSED(showMode); // the window manager places the new window
     const QString action = verb.trimmed().toLower();
-    if (file.trimmed().isEmpty())
-        return kFileNotFound;
+    if (file.trimmed().isEmpty()) return kFileNotFound;
 
     if (action.isEmpty() || action == QLatin1String("open")) {
         if (const StandIn* s = standInFor(file)) {
             const QString program = mapped(*s);
-            return program.isEmpty() ? kFileNotFound
-                                     : start(program, splitParameters(parameters), folder);
+            return program.isEmpty() ? kFileNotFound : start(program, splitParameters(parameters), folder);
         }
         const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-        if (isUrl(file))
-            return xdgOpen.isEmpty() ? kNoAssociation : openWithDesktop(xdgOpen, file, folder);
+        if (isUrl(file)) return xdgOpen.isEmpty() ? kNoAssociation : openWithDesktop(xdgOpen, file, folder);
         QFileInfo info(file);
         if (!info.exists()) {
             // A bare program name is looked up on PATH, as the Windows shell does.
@@ -300,29 +284,23 @@ int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& fil
                 return start(file, splitParameters(parameters), folder);
             return kFileNotFound;
         }
-        if (isProgram(file))
-            return start(info.absoluteFilePath(), splitParameters(parameters), folder);
-        if (xdgOpen.isEmpty())
-            return kNoAssociation;
+        if (isProgram(file)) return start(info.absoluteFilePath(), splitParameters(parameters), folder);
+        if (xdgOpen.isEmpty()) return kNoAssociation;
         return openWithDesktop(xdgOpen, info.absoluteFilePath(), folder);
     }
 
     if (action == QLatin1String("print")) {
         QFileInfo info(file);
-        if (!info.isFile())
-            return kFileNotFound;
+        if (!info.isFile()) return kFileNotFound;
         if (isHtmlPage(info))
             return printHtmlFile(info.absoluteFilePath()) || info.isReadable() ? kHandedOn : kFileNotFound;
-        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
-            return kNoAssociation;
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) return kNoAssociation;
         return start(QStringLiteral("soffice"),
-                     {QStringLiteral("--headless"), QStringLiteral("-p"), info.absoluteFilePath()},
-                     folder);
+                     {QStringLiteral("--headless"), QStringLiteral("-p"), info.absoluteFilePath()}, folder);
     }
 
     if (action == QLatin1String("explore")) {
-        if (!QFileInfo(file).isDir())
-            return kFileNotFound;
+        if (!QFileInfo(file).isDir()) return kFileNotFound;
         return start(QStringLiteral("xdg-open"), {QFileInfo(file).absoluteFilePath()}, folder);
     }
 

@@ -12,13 +12,20 @@ class QWidget;
 
 namespace platform {
 
-enum ShowMode : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_NORMAL = 1, SW_SHOWMINIMIZED = 2,
-                      SW_SHOWMAXIMIZED = 3, SW_SHOW = 5, SW_RESTORE = 9 };
+enum ShowMode : int {
+    SW_HIDE = 0,
+    SW_SHOWNORMAL = 1,
+    SW_NORMAL = 1,
+    SW_SHOWMINIMIZED = 2,
+    SW_SHOWMAXIMIZED = 3,
+    SW_SHOW = 5,
+    SW_RESTORE = 9
+};
 
 // The results of the call that the program tells apart.
 constexpr int kShellHandedOn = 42;
-constexpr int kShellFileNotFound = 2;    // ERROR_FILE_NOT_FOUND
-constexpr int kShellNoAssociation = 31;  // SE_ERR_NOASSOC: nothing here can do it
+constexpr int kShellFileNotFound = 2;   // ERROR_FILE_NOT_FOUND
+constexpr int kShellNoAssociation = 31; // SE_ERR_NOASSOC: nothing here can do it
 
 class Shell {
 public:
@@ -28,13 +35,13 @@ public:
     // When no program on this machine can open or print an existing file, one message box
     // names the file and what is missing, as the desktop's shell would; a missing file, and a
     // program that cannot be started, give no message.
-    int ShellExecute(QWidget* owner, const QString& verb, const QString& file,
-                     const QString& parameters, const QString& folder, int showMode);
+    int ShellExecute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
+                     const QString& folder, int showMode);
 
 protected:
     // Hands the request on; the result as ShellExecute returns it.
-    virtual int Execute(QWidget* owner, const QString& verb, const QString& file,
-                        const QString& parameters, const QString& folder, int showMode) = 0;
+    virtual int Execute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
+                        const QString& folder, int showMode) = 0;
 };
 
 // The message box of a file that no program here can open (verb "open") or print.
@@ -45,8 +52,8 @@ void reportNoApplication(const QString& verb, const QString& file);
 // Qt (printHtmlFile), of any other document through LibreOffice.
 class SystemShell : public Shell {
 protected:
-    int Execute(QWidget* owner, const QString& verb, const QString& file,
-                const QString& parameters, const QString& folder, int showMode) override;
+    int Execute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
+                const QString& folder, int showMode) override;
 };
 
 // Prints one of the program's own HTML pages: the print dialog (through the message service)
@@ -77,8 +84,8 @@ public:
     bool noApplication = false;
 
 protected:
-    int Execute(QWidget*, const QString& verb, const QString& file,
-                const QString& parameters, const QString& folder, int showMode) override {
+    int Execute(QWidget*, const QString& verb, const QString& file, const QString& parameters, const QString& folder,
+                int showMode) override {
         calls.push_back({verb, file, parameters, folder, showMode});
         return noApplication ? kShellNoAssociation : result;
     }

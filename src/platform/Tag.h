@@ -8,6 +8,8 @@
 namespace platform {
 
 inline int tag(const QObject* o) { return o ? o->property("Tag").toInt() : 0; }
-inline void setTag(QObject* o, int value) { if (o) o->setProperty("Tag", value); }
+inline void setTag(QObject* o, int value) {
+    if (o) o->setProperty("Tag", value);
+}
 
 } // namespace platform

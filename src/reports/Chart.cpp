@@ -18,34 +18,25 @@ namespace reports {
 
 // ---- series ------------------------------------------------------------------------------
 
-TSeria::TSeria(QObject* parent, const QString& name) : QObject(parent)
-{
-    setObjectName(name);
-}
+TSeria::TSeria(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
 
-void TSeria::Clear()
-{
+void TSeria::Clear() {
     m_punkty.clear();
     emit changed();
 }
 
-void TSeria::Add(double value, const QString& label)
-{
+void TSeria::Add(double value, const QString& label) {
     m_punkty.push_back({value, label, AutoColor(Count())});
     emit changed();
 }
 
-QString TSeria::ValueText(double value)
-{
-    return platform::FloatToStr(value);
-}
+QString TSeria::ValueText(double value) { return platform::FloatToStr(value); }
 
-QColor TSeria::AutoColor(int index)
-{
-    static const QColor kolory[] = {
-        QColor(0xD6, 0x3B, 0x3B), QColor(0x3B, 0x8E, 0xD6), QColor(0xF2, 0xC1, 0x2E), QColor(0x4C, 0xAF, 0x50),
-        QColor(0x9C, 0x5B, 0xC9), QColor(0xF0, 0x84, 0x2C), QColor(0x26, 0xA6, 0x9A), QColor(0xE9, 0x6F, 0xA8),
-        QColor(0x7F, 0x8C, 0x23), QColor(0x5C, 0x6B, 0xC0), QColor(0xA1, 0x6E, 0x3C), QColor(0x60, 0x7D, 0x8B)};
+QColor TSeria::AutoColor(int index) {
+    static const QColor kolory[] = {QColor(0xD6, 0x3B, 0x3B), QColor(0x3B, 0x8E, 0xD6), QColor(0xF2, 0xC1, 0x2E),
+                                    QColor(0x4C, 0xAF, 0x50), QColor(0x9C, 0x5B, 0xC9), QColor(0xF0, 0x84, 0x2C),
+                                    QColor(0x26, 0xA6, 0x9A), QColor(0xE9, 0x6F, 0xA8), QColor(0x7F, 0x8C, 0x23),
+                                    QColor(0x5C, 0x6B, 0xC0), QColor(0xA1, 0x6E, 0x3C), QColor(0x60, 0x7D, 0x8B)};
     constexpr int n = int(sizeof kolory / sizeof kolory[0]);
     return kolory[((index % n) + n) % n];
 }
@@ -54,10 +45,9 @@ QColor TSeria::AutoColor(int index)
 
 namespace {
 
-constexpr qreal kOdstepEtykiety = 3;   // between a bar's end and its label, in pixels
+constexpr qreal kOdstepEtykiety = 3; // between a bar's end and its label, in pixels
 
-QFont czcionkaEtykiet()
-{
+QFont czcionkaEtykiet() {
     QFont f;
     f.setPointSizeF(7.5);
     return f;
@@ -65,10 +55,8 @@ QFont czcionkaEtykiet()
 
 } // namespace
 
-TWykres::TWykres(Rodzaj rodzaj, const QString& name, const QString& title, const QString& seriesName,
-                 QWidget* parent)
-    : QChartView(parent), m_rodzaj(rodzaj), m_seria(new TSeria(this, seriesName))
-{
+TWykres::TWykres(Rodzaj rodzaj, const QString& name, const QString& title, const QString& seriesName, QWidget* parent)
+    : QChartView(parent), m_rodzaj(rodzaj), m_seria(new TSeria(this, seriesName)) {
     setObjectName(name);
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
@@ -93,11 +81,11 @@ TWykres::TWykres(Rodzaj rodzaj, const QString& name, const QString& title, const
         m_bars = new QStackedBarSeries(c);
         m_bars->setObjectName(seriesName);
         m_bars->setBarWidth(0.7);
-        m_bars->setLabelsVisible(false);   // the value labels are the chart's own
+        m_bars->setLabelsVisible(false); // the value labels are the chart's own
         c->addSeries(m_bars);
         m_osX = new QBarCategoryAxis(c);
         m_osY = new QValueAxis(c);
-        m_osY->setLabelsVisible(false);    // every bar carries its value
+        m_osY->setLabelsVisible(false); // every bar carries its value
         m_osY->setRange(0, 1);
         c->addAxis(m_osX, Qt::AlignBottom);
         c->addAxis(m_osY, Qt::AlignLeft);
@@ -108,28 +96,21 @@ TWykres::TWykres(Rodzaj rodzaj, const QString& name, const QString& title, const
     connect(m_seria, &TSeria::changed, this, &TWykres::zaplanuj);
 }
 
-void TWykres::zaplanuj()
-{
-    if (m_zaplanowane)
-        return;
+void TWykres::zaplanuj() {
+    if (m_zaplanowane) return;
     m_zaplanowane = true;
     QTimer::singleShot(0, this, [this] {
-        if (m_zaplanowane)
-            Odswiez();
+        if (m_zaplanowane) Odswiez();
     });
 }
 
-void TWykres::Odswiez()
-{
+void TWykres::Odswiez() {
     m_zaplanowane = false;
-    if (m_rodzaj == Rodzaj::Kolowy)
-        rysujKolowy();
-    else
-        rysujSlupkowy();
+    if (m_rodzaj == Rodzaj::Kolowy) rysujKolowy();
+    else rysujSlupkowy();
 }
 
-void TWykres::rysujKolowy()
-{
+void TWykres::rysujKolowy() {
     const auto& punkty = m_seria->Points();
     // Largest first; equal values keep the order of their points.
     std::vector<int> kolejnosc(punkty.size());
@@ -152,8 +133,7 @@ void TWykres::rysujKolowy()
     }
 }
 
-void TWykres::rysujSlupkowy()
-{
+void TWykres::rysujSlupkowy() {
     const auto& punkty = m_seria->Points();
     const int n = int(punkty.size());
     // A stacked series in which the set of each point holds its value at its own category
@@ -178,8 +158,7 @@ void TWykres::rysujSlupkowy()
         m_wartosci.push_back(p.Wartosc);
     }
     m_osX->setCategories(kategorie);
-    if (!zestawy.isEmpty())
-        m_bars->append(zestawy);
+    if (!zestawy.isEmpty()) m_bars->append(zestawy);
 
     while (int(m_etykiety.size()) < n) {
         auto* item = new QGraphicsSimpleTextItem(chart());
@@ -196,10 +175,8 @@ void TWykres::rysujSlupkowy()
 
 // Places the value labels over the ends of their bars, turned upright when they are wider than
 // a bar's room, and sets the value range so that the longest bar leaves room for its label.
-void TWykres::ustawEtykiety()
-{
-    if (!m_bars)
-        return;
+void TWykres::ustawEtykiety() {
+    if (!m_bars) return;
     const int n = int(m_wartosci.size());
     const QRectF plot = chart()->plotArea();
     double najwiecej = 0, najmniej = 0;
@@ -230,8 +207,7 @@ void TWykres::ustawEtykiety()
         gora = najwiecej * 1.15;
         dol = najmniej * 1.15;
     }
-    if (m_osY->min() != dol || m_osY->max() != gora)
-        m_osY->setRange(dol, gora);
+    if (m_osY->min() != dol || m_osY->max() != gora) m_osY->setRange(dol, gora);
 
     for (int i = 0; i < n; ++i) {
         QGraphicsSimpleTextItem* item = m_etykiety[size_t(i)];
@@ -254,14 +230,12 @@ void TWykres::ustawEtykiety()
     }
 }
 
-void TWykres::resizeEvent(QResizeEvent* event)
-{
+void TWykres::resizeEvent(QResizeEvent* event) {
     QChartView::resizeEvent(event);
     ustawEtykiety();
 }
 
-QStringList TWykres::Pokazane() const
-{
+QStringList TWykres::Pokazane() const {
     QStringList out;
     if (m_pie) {
         const auto slices = m_pie->slices();
@@ -278,8 +252,7 @@ QStringList TWykres::Pokazane() const
     return out;
 }
 
-bool TWykres::Wysuniety(int slice) const
-{
+bool TWykres::Wysuniety(int slice) const {
     return m_pie && slice >= 0 && slice < m_pie->count() && m_pie->slices()[slice]->isExploded();
 }
 

@@ -55,8 +55,7 @@ class TWykres : public QChartView {
     Q_OBJECT
 public:
     enum class Rodzaj { Kolowy, Slupkowy };
-    TWykres(Rodzaj rodzaj, const QString& name, const QString& title, const QString& seriesName,
-            QWidget* parent);
+    TWykres(Rodzaj rodzaj, const QString& name, const QString& title, const QString& seriesName, QWidget* parent);
 
     TSeria* Seria() const { return m_seria; }
     // Brings the drawing up to date with the series now (it follows by itself at the next turn
@@ -88,7 +87,7 @@ private:
     QBarCategoryAxis* m_osX = nullptr;
     QValueAxis* m_osY = nullptr;
     std::vector<QGraphicsSimpleTextItem*> m_etykiety;
-    std::vector<double> m_wartosci;   // of the bars as drawn
+    std::vector<double> m_wartosci; // of the bars as drawn
 };
 
 } // namespace reports

@@ -10,29 +10,35 @@
 
 namespace reports {
 
-QString htmlEscape(const QString& text)
-{
+QString htmlEscape(const QString& text) {
     QString out;
     out.reserve(text.size());
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        default: out += c;
+            case '&':
+                out += QLatin1String("&amp;");
+                break;
+            case '<':
+                out += QLatin1String("&lt;");
+                break;
+            case '>':
+                out += QLatin1String("&gt;");
+                break;
+            case '"':
+                out += QLatin1String("&quot;");
+                break;
+            default:
+                out += c;
         }
     }
     return out;
 }
 
-QByteArray toHtmlCodePage(const QString& text)
-{
+QByteArray toHtmlCodePage(const QString& text) {
     {
         QStringEncoder encoder(kHtmlCodePage);
         QByteArray bytes = encoder.encode(text);
-        if (!encoder.hasError())
-            return bytes;
+        if (!encoder.hasError()) return bytes;
     }
     // Some character is outside the code page: go character by character.
     QByteArray out;
@@ -42,33 +48,26 @@ QByteArray toHtmlCodePage(const QString& text)
         const QString one = text.mid(i, pair ? 2 : 1);
         QStringEncoder encoder(kHtmlCodePage);
         const QByteArray bytes = encoder.encode(one);
-        if (encoder.hasError())
-            out += "&#" + QByteArray::number(one.toUcs4().value(0)) + ';';
-        else
-            out += bytes;
+        if (encoder.hasError()) out += "&#" + QByteArray::number(one.toUcs4().value(0)) + ';';
+        else out += bytes;
         i += one.size();
     }
     return out;
 }
 
-void HtmlWriter::Write(const QString& piece)
-{
+void HtmlWriter::Write(const QString& piece) {
     m_pending += toHtmlCodePage(piece);
-    if (m_pending.size() >= 64 * 1024)
-        Flush();
+    if (m_pending.size() >= 64 * 1024) Flush();
 }
 
-void HtmlWriter::Flush()
-{
-    if (m_pending.isEmpty())
-        return;
+void HtmlWriter::Flush() {
+    if (m_pending.isEmpty()) return;
     const QByteArray bytes = std::exchange(m_pending, QByteArray());
     if (m_file.write(bytes) != bytes.size())
         throw platform::FileError(QStringLiteral("Cannot write %1: %2").arg(m_file.fileName(), m_file.errorString()));
 }
 
-bool WriteHtmlFile(const QString& path, const std::function<void(HtmlWriter&)>& build)
-{
+bool WriteHtmlFile(const QString& path, const std::function<void(HtmlWriter&)>& build) {
     QFile file(path);
     HtmlWriter out(file);
     bool written = false;
@@ -85,14 +84,16 @@ bool WriteHtmlFile(const QString& path, const std::function<void(HtmlWriter&)>& 
     } catch (...) {
         // What was written up to the failure stays in the file.
         if (file.isOpen()) {
-            try { out.Flush(); } catch (...) {}
+            try {
+                out.Flush();
+            } catch (...) {
+            }
             file.close();
         }
     }
     if (!written)
         platform::Services::messages().MessageBox(QString::fromUtf8(kFileErrorText),
-                                                  QString::fromUtf8(kFileErrorCaption),
-                                                  platform::MB_OKCANCEL);
+                                                  QString::fromUtf8(kFileErrorCaption), platform::MB_OKCANCEL);
     return written;
 }
 

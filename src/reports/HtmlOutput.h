@@ -39,13 +39,16 @@ public:
     explicit HtmlWriter(QFile& file) : m_file(file) {}
     // Writes one piece; raises platform::FileError when it cannot be written.
     void Write(const QString& piece);
-    HtmlWriter& operator<<(const QString& piece) { Write(piece); return *this; }
+    HtmlWriter& operator<<(const QString& piece) {
+        Write(piece);
+        return *this;
+    }
     // Hands what is still held to the file; raises platform::FileError when it cannot.
     void Flush();
 
 private:
     QFile& m_file;
-    QByteArray m_pending;   // written to the file in large pieces
+    QByteArray m_pending; // written to the file in large pieces
 };
 
 // Writes the HTML file at `path`: removes the old file when there is one, creates the file,

@@ -18,8 +18,7 @@ const char* const kRodzajeDni[] = {"Rob", "So", "Ni"};
 const char* const kDniTygodnia[] = {"Pn", "Wt", "Sr", "Cz", "Pi", "So", "Ni"};
 const char* const kMiesiace[] = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze", "Lip", "Sie", "Wrz", "Paz", "Lis", "Gru"};
 
-QPushButton* przyciskMiary(QWidget* parent, QButtonGroup* grupa, const char* name, const QString& caption)
-{
+QPushButton* przyciskMiary(QWidget* parent, QButtonGroup* grupa, const char* name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setCheckable(true);
@@ -35,8 +34,7 @@ struct Zamknij {
 
 } // namespace
 
-void TRepertoriumTlumacza::BuildStatisticsPage()
-{
+void TRepertoriumTlumacza::BuildStatisticsPage() {
     auto* page = new QVBoxLayout(Statystyka);
     page->setContentsMargins(4, 4, 4, 4);
 
@@ -94,13 +92,9 @@ void TRepertoriumTlumacza::BuildStatisticsPage()
     });
 }
 
-void TRepertoriumTlumacza::StatystykaShow()
-{
-    BudujStatystyki();
-}
+void TRepertoriumTlumacza::StatystykaShow() { BudujStatystyki(); }
 
-void TRepertoriumTlumacza::BudujStatystyki()
-{
+void TRepertoriumTlumacza::BudujStatystyki() {
     // Step 1: the buckets, index 0 unused.
     std::array<double, 4> rodzajDnia{};
     std::array<double, 8> dzienTygodnia{};
@@ -111,10 +105,10 @@ void TRepertoriumTlumacza::BudujStatystyki()
     // month's is the first day after it.
     const QString& D = PoleDatyPodstawowej;
     const bool zakres = Zak && Zak->isChecked();
-    const QString okres = OkresOd.isEmpty()
-        ? QString()
-        : QStringLiteral("Zlecenie.") + D + QStringLiteral(">=") + OkresOd + QStringLiteral(" AND Zlecenie.") + D +
-              (zakres ? QStringLiteral("<=") : QStringLiteral("<")) + OkresDo;
+    const QString okres = OkresOd.isEmpty() ? QString()
+                                            : QStringLiteral("Zlecenie.") + D + QStringLiteral(">=") + OkresOd +
+                                                  QStringLiteral(" AND Zlecenie.") + D +
+                                                  (zakres ? QStringLiteral("<=") : QStringLiteral("<")) + OkresDo;
     const bool kwota = StatPobranaKwota->isChecked();
     QString zdanie;
     if (kwota) {
@@ -145,7 +139,7 @@ void TRepertoriumTlumacza::BudujStatystyki()
             const QDate d = data.AsDateTime();
             if (!d.isValid()) continue;
             const double v = kwota ? wartosc.AsFloat() : 1.0;
-            const int dzien = d.dayOfWeek();   // 1 Monday .. 7 Sunday
+            const int dzien = d.dayOfWeek(); // 1 Monday .. 7 Sunday
             dzienTygodnia[size_t(dzien)] += v;
             dzienMiesiaca[size_t(d.day())] += v;
             miesiac[size_t(d.month())] += v;

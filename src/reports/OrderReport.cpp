@@ -8,8 +8,8 @@
 #include "platform/Shell.h"
 #include "reports/HtmlOutput.h"
 
-using reports::HtmlWriter;
 using reports::htmlEscape;
+using reports::HtmlWriter;
 
 namespace {
 
@@ -20,40 +20,30 @@ const QString& kC = reports::kCellCentre;
 const QString kR = QStringLiteral("<td valign=top align=right><font size=1>");
 const QString& kZ = reports::kCellEnd;
 
-const char* const kTytulyKolumn[] = {"Lp.", "Zlecenie", "Rok", "Zleceniodawca", "Adres", "NIP / Regon",
-                                     "Przyjęto", "Wydano", "Pobrano", "Fakt/Rach"};
+const char* const kTytulyKolumn[] = {"Lp.",         "Zlecenie", "Rok",    "Zleceniodawca", "Adres",
+                                     "NIP / Regon", "Przyjęto", "Wydano", "Pobrano",       "Fakt/Rach"};
 
 // The walk over the list: from its first row to its last, each row in turn the current one
 // (without the work of a move to each row; the list's followers see only where it ends);
 // `wiersz` gets the row's number from 1. The list is left on its last row.
-void przejdzListe(platform::TQuery& q, const std::function<void(int)>& wiersz)
-{
+void przejdzListe(platform::TQuery& q, const std::function<void(int)>& wiersz) {
     q.ForEachRow([&](int row) { wiersz(row + 1); });
 }
 
-void wierszZlecenia(HtmlWriter& out, const TRepertoriumTlumacza& w, const platform::TQuery& q, int n)
-{
+void wierszZlecenia(HtmlWriter& out, const TRepertoriumTlumacza& w, const platform::TQuery& q, int n) {
     auto pole = [&q](const char* nazwa) { return htmlEscape(q.FieldByName(QString::fromLatin1(nazwa)).AsString()); };
     const QString kwota = htmlEscape(w.Kwota(q.FieldByName(QStringLiteral("DoZaplaty")).AsString()));
-    out << "<tr>"
-        << kL + QString::number(n) + "</font></td>"
-        << kL + pole("Zlecenie") + kZ
-        << kL + pole("Rok") + kZ
+    out << "<tr>" << kL + QString::number(n) + "</font></td>" << kL + pole("Zlecenie") + kZ << kL + pole("Rok") + kZ
         << kL + pole("Nazwisko") + kZ
         << kL + pole("Ulica") + ' ' + pole("Dom") + ' ' + pole("Lokal") + "<BR>" + pole("KodPocztowy") + ' ' +
                pole("Miejscowosc") + kZ
-        << kL + "NIP:" + pole("NIP") + "<BR>Regon:" + pole("Regon") + kZ
-        << kC + pole("DataPrzyjecia") + kZ
-        << kC + pole("DataWydania") + kZ
-        << kR + kwota + kZ
-        << kC + pole("Faktura") + kZ
-        << "</tr>";
+        << kL + "NIP:" + pole("NIP") + "<BR>Regon:" + pole("Regon") + kZ << kC + pole("DataPrzyjecia") + kZ
+        << kC + pole("DataWydania") + kZ << kR + kwota + kZ << kC + pole("Faktura") + kZ << "</tr>";
 }
 
 // Builds the report and hands it to the shell with the command's verb; the shell gets the
 // file also after a failed build.
-void raportZlecen(TRepertoriumTlumacza& w, const QString& verb)
-{
+void raportZlecen(TRepertoriumTlumacza& w, const QString& verb) {
     const QString folder = app::programFolder();
     const QString sciezka = folder + kPlik;
     w.BudujRaportZlecenHTM_3(sciezka);
@@ -62,17 +52,19 @@ void raportZlecen(TRepertoriumTlumacza& w, const QString& verb)
 
 } // namespace
 
-void TRepertoriumTlumacza::BudujRaportZlecenHTM_3(const QString& Sciezka)
-{
+void TRepertoriumTlumacza::BudujRaportZlecenHTM_3(const QString& Sciezka) {
     reports::WriteHtmlFile(Sciezka, [&](HtmlWriter& out) {
-        out << "<html>" << "<head>" << "<meta http-equiv=Content-Language content=pl>"
+        out << "<html>"
+            << "<head>"
+            << "<meta http-equiv=Content-Language content=pl>"
             << "<meta http-equiv=Content-Type content=text/html; charset=windows-1250>"
-            << "<title>Raport z programu Travenko</title>" << "</head>" << "<body topmargin=0 leftmargin=0>";
+            << "<title>Raport z programu Travenko</title>"
+            << "</head>"
+            << "<body topmargin=0 leftmargin=0>";
         out << "<table border=1 cellspacing=0 cellpadding=0 bordercolorlight=#000000 bordercolordark=#FFFFFF>"
             << "<tr><td colspan=10><p align=center><b><font size=2>ZLECENIA TŁUMACZA PRZYSIĘGŁEGO</font></b></td></tr>";
         out << "<tr>";
-        for (const char* tytul : kTytulyKolumn)
-            out << "<td><font size=1>" + QString::fromUtf8(tytul) + "</font></td>";
+        for (const char* tytul : kTytulyKolumn) out << "<td><font size=1>" + QString::fromUtf8(tytul) + "</font></td>";
         out << "</tr>";
         out << "<tr>";
         for (int k = 1; k <= 10; ++k)
@@ -80,16 +72,12 @@ void TRepertoriumTlumacza::BudujRaportZlecenHTM_3(const QString& Sciezka)
         out << "</tr>";
         platform::TQuery& q = *QZlecenia;
         przejdzListe(q, [&](int n) { wierszZlecenia(out, *this, q, n); });
-        out << "</table>" << "</body>" << "</html>";
+        out << "</table>"
+            << "</body>"
+            << "</html>";
     });
 }
 
-void TRepertoriumTlumacza::RaportZlecenPokazClick()
-{
-    raportZlecen(*this, QStringLiteral("open"));
-}
+void TRepertoriumTlumacza::RaportZlecenPokazClick() { raportZlecen(*this, QStringLiteral("open")); }
 
-void TRepertoriumTlumacza::RaportZlecenDrukujClick()
-{
-    raportZlecen(*this, QStringLiteral("print"));
-}
+void TRepertoriumTlumacza::RaportZlecenDrukujClick() { raportZlecen(*this, QStringLiteral("print")); }

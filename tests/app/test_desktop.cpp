@@ -1,6 +1,7 @@
 // The program on a real desktop: settings it cannot read or a program folder that is gone end
 // the start with a message before anything is written; windows fit a small screen; dates and
 // numbers are Polish whatever the system's locale.
+#include <gtest/gtest.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
@@ -12,7 +13,6 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTabWidget>
-#include <gtest/gtest.h>
 #include "app/Startup.h"
 #include "app/URepertorium.h"
 #include "app/UStatusBar.h"
@@ -45,8 +45,7 @@ protected:
         for (const QString& root : {programFolder, QFileInfo(platform::registryFilePath()).absolutePath()}) {
             QDir dir(root);
             const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
-            for (const QString& name : names)
-                files[dir.filePath(name)] = readBytes(dir.filePath(name));
+            for (const QString& name : names) files[dir.filePath(name)] = readBytes(dir.filePath(name));
         }
         return files;
     }
@@ -59,9 +58,11 @@ TEST_F(DesktopTest, DamagedRegistryIsKeptAndTheProgramEnds) {
     const QByteArray good = readBytes(file);
     ASSERT_FALSE(good.isEmpty());
     QByteArray random(512, '\0');
-    for (int i = 0; i < random.size(); ++i)
-        random[i] = char((i * 2654435761u) >> 24);
-    const struct { const char* what; QByteArray bytes; } cases[] = {
+    for (int i = 0; i < random.size(); ++i) random[i] = char((i * 2654435761u) >> 24);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
         {"random bytes", random},
         {"cut in the middle of a line", good.left(good.indexOf("Path") + 12)},
         {"a missing closing quote", QByteArray(good).replace("/\"", "/")},
@@ -104,8 +105,7 @@ TEST_F(DesktopTest, MissingProgramFolderNamesTheSetupAndWritesNothing) {
     const QString missingPath = programFolder.chopped(1) + "-gone/";
     for (const QString& path : {QString(), missingPath}) {
         SCOPED_TRACE(path.toStdString());
-        if (!path.isEmpty())
-            regWriteString("Path", path);
+        if (!path.isEmpty()) regWriteString("Path", path);
         messages->clearRecord();
         const std::map<QString, QByteArray> before = snapshot();
         EXPECT_EQ(app::Run(false), 1);
@@ -128,8 +128,7 @@ TEST_F(DesktopTest, EveryWindowFitsASmallScreen) {
     int scrolled = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         auto* dialog = qobject_cast<QDialog*>(w);
-        if (!dialog)
-            continue;
+        if (!dialog) continue;
         SCOPED_TRACE(dialog->objectName().toStdString());
         const int buttons = int(dialog->findChildren<QAbstractButton*>().size());
         platform::fitToArea(dialog, screen);
@@ -139,8 +138,7 @@ TEST_F(DesktopTest, EveryWindowFitsASmallScreen) {
         EXPECT_LE(dialog->height(), screen.height() - 30);
         EXPECT_TRUE(screen.contains(QRect(dialog->pos(), dialog->size())));
         EXPECT_EQ(int(dialog->findChildren<QAbstractButton*>().size()), buttons);
-        if (dialog->findChild<QScrollArea*>(dialog->objectName() + "_Przewijanie"))
-            ++scrolled;
+        if (dialog->findChild<QScrollArea*>(dialog->objectName() + "_Przewijanie")) ++scrolled;
         dialog->hide();
     }
     EXPECT_GE(scrolled, 3) << "the three search dialogs are taller than this screen";
@@ -157,8 +155,8 @@ TEST_F(DesktopTest, StoredMainWindowGeometryIsBroughtInsideTheScreen) {
     regWriteInt("WindowTop", 5000);
     startProgram();
     const QRect area = platform::availableArea(main);
-    EXPECT_TRUE(area.contains(QRect(main->pos(), main->size()))) << main->x() << "," << main->y() << " "
-                                                                 << main->width() << "x" << main->height();
+    EXPECT_TRUE(area.contains(QRect(main->pos(), main->size())))
+        << main->x() << "," << main->y() << " " << main->width() << "x" << main->height();
 }
 
 // At the designed size no caption of the pages' strips is cut.
@@ -171,10 +169,9 @@ TEST_F(DesktopTest, NoCaptionIsCutAtTheDesignedSize) {
         pages->setCurrentIndex(i);
         QApplication::processEvents();
         for (QAbstractButton* b : pages->widget(i)->findChildren<QAbstractButton*>()) {
-            if (!b->isVisibleTo(main) || b->text().isEmpty())
-                continue;
-            EXPECT_GE(b->width(), b->sizeHint().width()) << b->objectName().toStdString() << " \""
-                                                         << b->text().toStdString() << "\"";
+            if (!b->isVisibleTo(main) || b->text().isEmpty()) continue;
+            EXPECT_GE(b->width(), b->sizeHint().width())
+                << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
         }
     }
 }
@@ -203,18 +200,20 @@ class DesktopLocaleChild : public AppFixture {};
 
 // Run by the test above in a child process only.
 TEST_F(DesktopLocaleChild, DISABLED_StatusBarListsAndNumbersArePolish) {
-    app::InitProcess();   // as the program's entry does, in place of the tests' pinned format
+    app::InitProcess(); // as the program's entry does, in place of the tests' pinned format
     EXPECT_EQ(platform::formats().DecimalSeparator, QChar(','));
     EXPECT_EQ(platform::FloatToStr(150.5), "150,5");
     EXPECT_EQ(platform::formats().LongMonthNames.value(2), QString::fromUtf8("marzec"));
     seedRegister();
     exec("INSERT INTO Klient (Id_Klient, Nazwisko) VALUES (1, 'Kowalski')");
-    exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, DoZaplaty) "
-         "VALUES (1, 1, 1, 1, 2026, #03/05/2026#, #03/09/2026#, 150.5)");
-    exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, PobraneWynagrodzenie) "
-         "VALUES (1, 1, 1, 2026, 1, 150.5)");
+    exec(
+        "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, DoZaplaty) "
+        "VALUES (1, 1, 1, 1, 2026, #03/05/2026#, #03/09/2026#, 150.5)");
+    exec(
+        "INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, PobraneWynagrodzenie) "
+        "VALUES (1, 1, 1, 2026, 1, 150.5)");
     startProgram();
-    main->TimerTimer();   // the clock's tick: dates as "d mmmm yyyy" from now on
+    main->TimerTimer(); // the clock's tick: dates as "d mmmm yyyy" from now on
     EXPECT_EQ(main->SB->PanelText(6), QString::fromUtf8("15 grudzień 2026"));
     EXPECT_EQ(platform::DateToStr(QDate(2026, 3, 5)), QString::fromUtf8("5 marzec 2026"));
     // Qt's own buttons speak Polish.

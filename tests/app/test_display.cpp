@@ -2,12 +2,12 @@
 // information panel, the similar documents, the list statistics, the grids' keys and the
 // attachments window's refresh.
 #include <QApplication>
-#include <algorithm>
 #include <QHeaderView>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+#include <algorithm>
 #include "app/ImageList.h"
 #include "app/URepertorium.h"
 #include "exchange/UZalaczniki.h"
@@ -28,22 +28,40 @@ protected:
         exec("INSERT INTO Kategoria (Id_Kategoria, Kategoria) VALUES (1, 'Akt urodzenia'), (2, 'Dyplom')");
         exec("INSERT INTO Jezyk (Id_Jezyk, Skrot, JezykSrc, JezykDest) VALUES (1, 'DE-PL', 'niemiecki', 'polski')");
     }
-    void order(int id, int klient, int rodzaj, int numer, int rok, bool paid, bool closed, const char* amount = "NULL") {
+    void order(int id, int klient, int rodzaj, int numer, int rok, bool paid, bool closed,
+               const char* amount = "NULL") {
         exec(QStringLiteral("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, "
                             "DataWydania, DoZaplaty, Zamkniete, Zaplacone) VALUES (%1, %2, %3, %4, %5, '2026-12-01', "
                             "'2026-12-20', %6, %7, %8)")
-                 .arg(id).arg(klient).arg(rodzaj).arg(numer).arg(rok).arg(QString::fromLatin1(amount))
-                 .arg(closed ? 1 : 0).arg(paid ? 1 : 0));
+                 .arg(id)
+                 .arg(klient)
+                 .arg(rodzaj)
+                 .arg(numer)
+                 .arg(rok)
+                 .arg(QString::fromLatin1(amount))
+                 .arg(closed ? 1 : 0)
+                 .arg(paid ? 1 : 0));
     }
     void entry(int id, int zlecenie, int rodzaj, const QString& czynnosc, bool closed, bool struck,
-               const QString& flaga, const QString& stron = "NULL", const QString& wyn = "NULL",
-               int kategoria = 1, int jezyk = 1) {
-        exec(QStringLiteral("INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, "
-                            "Numer, Rok, NumerAll, Czynnosc, Zamkniete, Skreslone, Flaga, PisemneLiczbaStron, "
-                            "PisemneLiczbaEgzemplarzy, PobraneWynagrodzenie, DokumentInstytucja, DokumentOznaczenie) "
-                            "VALUES (%1, %2, %3, %4, %5, %12, 2026, %12, %6, %7, %8, %9, %10, 1, %11, 'USC Gdańsk', 'A-%12')")
-                 .arg(100 + id).arg(zlecenie).arg(kategoria).arg(jezyk).arg(rodzaj).arg(czynnosc)
-                 .arg(closed ? 1 : 0).arg(struck ? 1 : 0).arg(flaga).arg(stron).arg(wyn).arg(id));
+               const QString& flaga, const QString& stron = "NULL", const QString& wyn = "NULL", int kategoria = 1,
+               int jezyk = 1) {
+        exec(QStringLiteral(
+                 "INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, "
+                 "Numer, Rok, NumerAll, Czynnosc, Zamkniete, Skreslone, Flaga, PisemneLiczbaStron, "
+                 "PisemneLiczbaEgzemplarzy, PobraneWynagrodzenie, DokumentInstytucja, DokumentOznaczenie) "
+                 "VALUES (%1, %2, %3, %4, %5, %12, 2026, %12, %6, %7, %8, %9, %10, 1, %11, 'USC Gdańsk', 'A-%12')")
+                 .arg(100 + id)
+                 .arg(zlecenie)
+                 .arg(kategoria)
+                 .arg(jezyk)
+                 .arg(rodzaj)
+                 .arg(czynnosc)
+                 .arg(closed ? 1 : 0)
+                 .arg(struck ? 1 : 0)
+                 .arg(flaga)
+                 .arg(stron)
+                 .arg(wyn)
+                 .arg(id));
     }
     TRepertoriumTlumacza* start() {
         startProgram();
@@ -61,22 +79,22 @@ protected:
 
 // Exposes the style option the delegate prepares for a cell.
 struct ProbeDelegate : lists::TListCellDelegate {
-    using lists::TListCellDelegate::TListCellDelegate;
     using lists::TListCellDelegate::initStyleOption;
+    using lists::TListCellDelegate::TListCellDelegate;
 };
 
 TEST_F(DisplayTest, RegisterCellsDrawStateKindAndFlag) {
     seedData();
     order(1, 1, 1, 1, 2026, /*paid*/ false, false);
     order(2, 2, 1, 2, 2026, /*paid*/ true, false);
-    entry(1, 1, 1, "0", false, /*struck*/ true, "0");    // struck out, order unpaid
-    entry(2, 1, 1, "1", false, false, "5");              // unpaid order: blue
-    entry(3, 2, 1, "4", true, false, "1");               // written, closed
-    entry(4, 2, 2, "4", false, false, "7");              // oral, open
-    entry(5, 2, 2, "4", true, false, "NULL");            // oral, closed, no flag
-    entry(6, 2, 3, "5", false, false, "9");              // refusal, open, unknown flag
-    entry(7, 2, 3, "NULL", true, false, "3");            // refusal, closed, no activity
-    entry(8, 2, 1, "8", false, false, "2");              // written, open, unknown activity
+    entry(1, 1, 1, "0", false, /*struck*/ true, "0"); // struck out, order unpaid
+    entry(2, 1, 1, "1", false, false, "5");           // unpaid order: blue
+    entry(3, 2, 1, "4", true, false, "1");            // written, closed
+    entry(4, 2, 2, "4", false, false, "7");           // oral, open
+    entry(5, 2, 2, "4", true, false, "NULL");         // oral, closed, no flag
+    entry(6, 2, 3, "5", false, false, "9");           // refusal, open, unknown flag
+    entry(7, 2, 3, "NULL", true, false, "3");         // refusal, closed, no activity
+    entry(8, 2, 1, "8", false, false, "2");           // written, open, unknown activity
     start();
     openRegister(main);
     ASSERT_EQ(main->QRepertorium->RecordCount(), 8);
@@ -84,7 +102,7 @@ TEST_F(DisplayTest, RegisterCellsDrawStateKindAndFlag) {
     struct Case {
         int id;
         bool strike, blue;
-        QString czynnosc;   // the text written in the activity cell
+        QString czynnosc; // the text written in the activity cell
         int stateIcon, flagIcon;
     };
     const Case cases[] = {
@@ -126,8 +144,8 @@ TEST_F(DisplayTest, RegisterCellsDrawStateKindAndFlag) {
     QStyleOptionViewItem opt;
     opt.initFrom(main->GRepertorium);
     opt.features |= QStyleOptionViewItem::WrapText;
-    probe.initStyleOption(&opt, main->GRepertorium->queryModel()->index(
-                                    rowOf(main->QRepertorium, "numerall", 1), columnOf(main->GRepertorium, "czynnosc")));
+    probe.initStyleOption(&opt, main->GRepertorium->queryModel()->index(rowOf(main->QRepertorium, "numerall", 1),
+                                                                        columnOf(main->GRepertorium, "czynnosc")));
     EXPECT_EQ(opt.text, "Sporządzenie i poświadczenie");
     EXPECT_EQ(opt.displayAlignment, Qt::AlignLeft | Qt::AlignTop);
     EXPECT_FALSE(opt.features & QStyleOptionViewItem::WrapText);
@@ -147,7 +165,8 @@ TEST_F(DisplayTest, UnpaidRowIsBlueAlsoWhenSelectedAndStruckRowIsNot) {
         QStyleOptionViewItem opt;
         opt.initFrom(main->GRepertorium);
         opt.state |= QStyle::State_Selected;
-        probe.initStyleOption(&opt, main->GRepertorium->queryModel()->index(row, columnOf(main->GRepertorium, "nazwisko")));
+        probe.initStyleOption(&opt,
+                              main->GRepertorium->queryModel()->index(row, columnOf(main->GRepertorium, "nazwisko")));
         if (id == 1) {
             EXPECT_TRUE(opt.font.strikeOut());
             EXPECT_NE(opt.palette.color(QPalette::HighlightedText), QColor(Qt::blue));
@@ -276,7 +295,7 @@ TEST_F(DisplayTest, InformationPanelFollowsTheCurrentEntry) {
 TEST_F(DisplayTest, StatisticsDescribeTheListAsFiltered) {
     seedData();
     order(1, 1, 1, 1, 2007, true, false);
-    order(2, 1, 1, 1, 2008, true, false);   // the same number in another year
+    order(2, 1, 1, 1, 2008, true, false); // the same number in another year
     order(3, 2, 2, 2, 2008, true, false);
     entry(1, 1, 1, "0", false, false, "0", "2", "100.25");
     entry(2, 1, 1, "0", false, false, "0", "3", "50.5");
@@ -314,10 +333,10 @@ TEST_F(DisplayTest, StatisticsDescribeTheListAsFiltered) {
 TEST_F(DisplayTest, SimilarDocumentsFollowTheCurrentEntry) {
     seedData();
     order(1, 1, 1, 1, 2026, true, false);
-    entry(1, 1, 1, "0", false, false, "0", "1", "NULL", 1, 1);   // open, category 1
-    entry(2, 1, 1, "0", true, false, "4", "1", "NULL", 1, 1);    // closed, category 1
-    entry(3, 1, 1, "0", true, true, "0", "1", "NULL", 1, 1);     // closed, struck out, category 1
-    entry(4, 1, 1, "0", true, false, "0", "1", "NULL", 2, 1);    // closed, category 2
+    entry(1, 1, 1, "0", false, false, "0", "1", "NULL", 1, 1); // open, category 1
+    entry(2, 1, 1, "0", true, false, "4", "1", "NULL", 1, 1);  // closed, category 1
+    entry(3, 1, 1, "0", true, true, "0", "1", "NULL", 1, 1);   // closed, struck out, category 1
+    entry(4, 1, 1, "0", true, false, "0", "1", "NULL", 2, 1);  // closed, category 2
     start();
     openRegister(main);
     ASSERT_TRUE(main->QInne->Active());
@@ -327,7 +346,7 @@ TEST_F(DisplayTest, SimilarDocumentsFollowTheCurrentEntry) {
         for (int r = 0; r < main->QInne->RecordCount(); ++r) ids << main->QInne->cellInt(r, c);
         return ids;
     };
-    EXPECT_EQ(similar(), (QList<qint64>{3, 2}));   // the most recent first
+    EXPECT_EQ(similar(), (QList<qint64>{3, 2})); // the most recent first
     main->QRepertorium->SetRecNo(rowOf(main->QRepertorium, "numerall", 2));
     EXPECT_EQ(similar(), (QList<qint64>{3}));
     main->QRepertorium->SetRecNo(rowOf(main->QRepertorium, "numerall", 4));
@@ -364,7 +383,7 @@ TEST_F(DisplayTest, AttachmentsWindowFollowsOnlyTheListOfTheActivePage) {
     // Closed window: nothing is refreshed.
     main->System->setCurrentWidget(main->Repertorium);
     openRegister(main);
-    EXPECT_EQ(numer->text(), "Numer-Rok");   // its caption until the first refresh
+    EXPECT_EQ(numer->text(), "Numer-Rok"); // its caption until the first refresh
     Zalaczniki->setAttribute(Qt::WA_DontShowOnScreen);
     Zalaczniki->show();
     // The register page: the order of the current entry.
@@ -430,7 +449,7 @@ TEST_F(DisplayTest, EnterAndDoubleClickOnTheGridsListTheRelatedRows) {
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
     };
     struct Case {
-        bool enter;   // Enter, else a double click
+        bool enter; // Enter, else a double click
     };
     for (const Case c : {Case{true}, Case{false}}) {
         SCOPED_TRACE(c.enter ? "Enter" : "double click");

@@ -52,9 +52,9 @@ inline void openOrders(TRepertoriumTlumacza* w, const QString& condition = QStri
         "SELECT Zlecenie.id_zlecenie, Zlecenie.Rodzaj, Zlecenie.Zaplacone, Klient.id_klient, Klient.Nazwisko, "
         "Klient.Telefon, Zlecenie.Zamkniete, Zlecenie.Numer as Zlecenie, Zlecenie.Rok, Zlecenie.DataPrzyjecia, "
         "Zlecenie.DataWydania, Zlecenie.DoZaplaty, Zlecenie.Faktura, count(*) as dok"));
-    q->SQL.Add(QStringLiteral(
-        "FROM (Zlecenie LEFT JOIN Repertorium ON Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie) "
-        "LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"));
+    q->SQL.Add(
+        QStringLiteral("FROM (Zlecenie LEFT JOIN Repertorium ON Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie) "
+                       "LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"));
     q->SQL.Add(QStringLiteral("WHERE Zlecenie.id_klient=Klient.id_klient"));
     if (!condition.isEmpty()) q->SQL.Add(condition);
     q->SQL.Add(QStringLiteral(
@@ -68,24 +68,39 @@ inline void openOrders(TRepertoriumTlumacza* w, const QString& condition = QStri
 // The grids' columns as the lists lay them out (set here only while the lists have none).
 inline void ensureColumns(TRepertoriumTlumacza* w) {
     if (w->GRepertorium->queryModel()->columns().empty())
-        w->GRepertorium->setColumns({
-            {"Flaga", "Flaga", 17}, {"numerall", "Numer Id", 50}, {"numer", "Numer", 45}, {"rok", "Rok", 40},
-            {"nazwisko", "Zleceniodawca", 110}, {"skrot", "Tłumaczenie", 60}, {"zamkniete", "Stan", 17},
-            {"dokumentinstytucja", "Instytucja sporządzająca", 110}, {"dokumentoznaczenie", "Oznaczenie dokumentu", 90},
-            {"kategoria", "Nazwa dokumentu", 90}, {"dokumentdata", "Data dokumentu", 80}, {"JezykSrc", "Język dokumentu", 70},
-            {"czynnosc", "Czynność", 170}, {"PisemneLiczbaStron", "Liczba stron", 50},
-            {"PisemneLiczbaEgzemplarzy", "Liczba egzemplarzy", 50}, {"UstneMiejsce", "Ustne miejsce", 80},
-            {"UstneZakres", "Ustne zakres", 80}, {"UstneCzasTrwania", "Ustne czas trwania", 80},
-            {"PobraneWynagrodzenie", "Wynagrodzenie", 80}, {"OdmowaPrzyczyna", "Przyczyna odmowy", 80},
-            {"DataWydania", "Data wydania/realizacji", 100}, {"DataPrzyjecia", "Data przyjecia", 100}});
+        w->GRepertorium->setColumns({{"Flaga", "Flaga", 17},
+                                     {"numerall", "Numer Id", 50},
+                                     {"numer", "Numer", 45},
+                                     {"rok", "Rok", 40},
+                                     {"nazwisko", "Zleceniodawca", 110},
+                                     {"skrot", "Tłumaczenie", 60},
+                                     {"zamkniete", "Stan", 17},
+                                     {"dokumentinstytucja", "Instytucja sporządzająca", 110},
+                                     {"dokumentoznaczenie", "Oznaczenie dokumentu", 90},
+                                     {"kategoria", "Nazwa dokumentu", 90},
+                                     {"dokumentdata", "Data dokumentu", 80},
+                                     {"JezykSrc", "Język dokumentu", 70},
+                                     {"czynnosc", "Czynność", 170},
+                                     {"PisemneLiczbaStron", "Liczba stron", 50},
+                                     {"PisemneLiczbaEgzemplarzy", "Liczba egzemplarzy", 50},
+                                     {"UstneMiejsce", "Ustne miejsce", 80},
+                                     {"UstneZakres", "Ustne zakres", 80},
+                                     {"UstneCzasTrwania", "Ustne czas trwania", 80},
+                                     {"PobraneWynagrodzenie", "Wynagrodzenie", 80},
+                                     {"OdmowaPrzyczyna", "Przyczyna odmowy", 80},
+                                     {"DataWydania", "Data wydania/realizacji", 100},
+                                     {"DataPrzyjecia", "Data przyjecia", 100}});
     if (w->GZlecenie->queryModel()->columns().empty())
-        w->GZlecenie->setColumns({
-            {"Zlecenie", "Zlecenie", 50}, {"Rok", "Rok", 40}, {"Zamkniete", "Stan", 17},
-            {"Nazwisko", "Nazwisko imię / Firma", 140}, {"Telefon", "Telefon", 80},
-            {"DataPrzyjecia", "Data przyjecia", 100}, {"DataWydania", "Data wydania", 100},
-            {"DoZaplaty", "Do zapłaty", 70, Qt::AlignRight | Qt::AlignVCenter},
-            {"Faktura", "Faktura", 60, Qt::AlignRight | Qt::AlignVCenter},
-            {"Dok", "Dokumenty", 60, Qt::AlignCenter}});
+        w->GZlecenie->setColumns({{"Zlecenie", "Zlecenie", 50},
+                                  {"Rok", "Rok", 40},
+                                  {"Zamkniete", "Stan", 17},
+                                  {"Nazwisko", "Nazwisko imię / Firma", 140},
+                                  {"Telefon", "Telefon", 80},
+                                  {"DataPrzyjecia", "Data przyjecia", 100},
+                                  {"DataWydania", "Data wydania", 100},
+                                  {"DoZaplaty", "Do zapłaty", 70, Qt::AlignRight | Qt::AlignVCenter},
+                                  {"Faktura", "Faktura", 60, Qt::AlignRight | Qt::AlignVCenter},
+                                  {"Dok", "Dokumenty", 60, Qt::AlignCenter}});
 }
 
 // The grid column that shows a field (letter case ignored), -1 when none.

@@ -1,12 +1,12 @@
 // The command surface of the main window: the main menu, the toolbar and the popup menus with
 // their items, and the enabling of the items each time a menu opens, by page and list state.
 #include <QAction>
-#include <functional>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <functional>
 #include "app/URepertorium.h"
 #include "support/AppFixture.h"
 #include "test_display_support.h"
@@ -21,10 +21,12 @@ protected:
         AppFixture::SetUp();
         seedRegister();
         exec("INSERT INTO Klient (Id_Klient, Nazwisko) VALUES (1, 'Kowalski Jan')");
-        exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, Zaplacone) VALUES "
-             "(1, 1, 1, 1, 2026, 1), (2, 1, 2, 2, 2026, 1), (3, 1, 3, 3, 2026, 1)");
-        exec("INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, Zamkniete) VALUES "
-             "(10, 1, 1, 1, 2026, 1, 0), (11, 2, 2, 2, 2026, 2, 1)");
+        exec(
+            "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, Zaplacone) VALUES "
+            "(1, 1, 1, 1, 2026, 1), (2, 1, 2, 2, 2026, 1), (3, 1, 3, 3, 2026, 1)");
+        exec(
+            "INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, Zamkniete) VALUES "
+            "(10, 1, 1, 1, 2026, 1, 0), (11, 2, 2, 2, 2026, 2, 1)");
     }
     void start(bool withDictionaries = true) {
         if (withDictionaries) {
@@ -42,9 +44,7 @@ protected:
     }
     // Opens a menu as the user does: its opening handler runs.
     void open(QMenu* menu) { emit menu->aboutToShow(); }
-    void page(QWidget* p) {
-        main->System->setCurrentWidget(p);
-    }
+    void page(QWidget* p) { main->System->setCurrentWidget(p); }
     // Names of the items that are enabled, among those given.
     QStringList enabled(std::initializer_list<const char*> names) {
         QStringList out;
@@ -94,22 +94,28 @@ TEST_F(MenuTest, MainMenuHasTheEightMenusWithTheirItems) {
         QStringList items;
     };
     const Menu menus[] = {
-        {main->MenuPlik, "Plik", {"PlikArchiwizujDane", "-", "PodgladRepertorium", "DrukujRepertorium", "-", "PlikZakoncz"}},
+        {main->MenuPlik,
+         "Plik",
+         {"PlikArchiwizujDane", "-", "PodgladRepertorium", "DrukujRepertorium", "-", "PlikZakoncz"}},
         {main->MenuKlienci, "Klienci1", {"FNowyKlient", "FZmienDaneKlienta", "FUsunKlienta"}},
-        {main->MenuZlecenia, "Funkcje",
+        {main->MenuZlecenia,
+         "Funkcje",
          {"FunkcjeNoweZlecenie1", "FunkcjeNoweZlecenie", "Nowezlecenietlumaczeniaustnego1", "Odmowat1", "-",
           "ZlecenieRaport", "WczytajZlecenieZPliku(h)", "ZapiszZlecenieDoPliku(h)", "WyslijZlecenie(h)", "-(h)",
           "ZmieDaneZlecenia", "UsunZlecenie", "DodajDokumentDoZlecenia", "ZalacznikiZlecenia", "-", "Zaplata",
           "Rozliczenia2"}},
-        {main->MenuRepertorium, "Edycja",
+        {main->MenuRepertorium,
+         "Edycja",
          {"EdytujDokument", "DrukujDokument", "ZamknijDokument", "DrukujZakonczDokument", "ZapiszDokumentJako",
           "WyslijDokument(h)", "Flaga2", "-", "ZmienDokumentWRepertorium", "WykreslWpis", "UsunWpis", "-", "Otw3",
           "Wykorzystaj"}},
-        {main->MenuPrzeglad, "Przeglad",
+        {main->MenuPrzeglad,
+         "Przeglad",
          {"PokazKlienta", "PokazZlecenia", "PokazDokumenty", "-", "PokazWszystkichKlientow", "PokazWszystkieZlecenia",
           "PokazWszystkieDokumenty", "-", "Szukaj", "CzyscKryteriaSzukania"}},
         {main->MenuRozliczenia, "Rozliczenia", {"WystawFakture", "WystawRachunek"}},
-        {main->MenuZasoby, "Ustawienia1",
+        {main->MenuZasoby,
+         "Ustawienia1",
          {"NowaKategoria", "ZmienKategorie", "UsunKategorie", "-", "NowyRodzaj", "ZmienRodzaj", "UsunRodzaj",
           "DokumentReferencyjny", "-", "ZmienDaneTlumacza"}},
         {main->MenuPomoc, "Pomoc", {"Pomoc1", "Info", "www", "-", "Informacje1"}},
@@ -130,12 +136,21 @@ TEST_F(MenuTest, MainMenuHasTheEightMenusWithTheirItems) {
         const char* caption;
     };
     const Caption captionsOf[] = {
-        {"PlikArchiwizujDane", "&Archiwizuj dane"}, {"PodgladRepertorium", "Podgląd &repertorium"},
-        {"PlikZakoncz", "Zako&ńcz"}, {"FunkcjeNoweZlecenie1", "Nowe zlecenie (1 dokument)"},
-        {"Nowezlecenietlumaczeniaustnego1", "Zlecenie tłumaczenia &ustnego"}, {"ZamknijDokument", "Wyceń/zakończ dokument"},
-        {"PokazKlienta", "Pokaż k&lienta"}, {"PokazWszystkieDokumenty", "Pokaż wszystkie &dokumenty"},
-        {"ZmienKategorie", "&Zmień kategorię"}, {"ZZaplacone", "&Zapłacone"}, {"N35", " "}, {"brak1", "brak"},
-        {"Info", "Podpowiedzi"}, {"Otw3", "Otwórz podobny dokument"}, {"WyslijZlecenie", "Wyślij zlecenie pocztą"},
+        {"PlikArchiwizujDane", "&Archiwizuj dane"},
+        {"PodgladRepertorium", "Podgląd &repertorium"},
+        {"PlikZakoncz", "Zako&ńcz"},
+        {"FunkcjeNoweZlecenie1", "Nowe zlecenie (1 dokument)"},
+        {"Nowezlecenietlumaczeniaustnego1", "Zlecenie tłumaczenia &ustnego"},
+        {"ZamknijDokument", "Wyceń/zakończ dokument"},
+        {"PokazKlienta", "Pokaż k&lienta"},
+        {"PokazWszystkieDokumenty", "Pokaż wszystkie &dokumenty"},
+        {"ZmienKategorie", "&Zmień kategorię"},
+        {"ZZaplacone", "&Zapłacone"},
+        {"N35", " "},
+        {"brak1", "brak"},
+        {"Info", "Podpowiedzi"},
+        {"Otw3", "Otwórz podobny dokument"},
+        {"WyslijZlecenie", "Wyślij zlecenie pocztą"},
     };
     for (const Caption& c : captionsOf) EXPECT_EQ(item(c.name)->text(), QString::fromUtf8(c.caption)) << c.name;
     EXPECT_EQ(main->Zaplata->title(), "Za&płata");
@@ -144,10 +159,13 @@ TEST_F(MenuTest, MainMenuHasTheEightMenusWithTheirItems) {
         EXPECT_FALSE(item(n)->icon().isNull()) << n;
     // The hints the menu design gives; every other item has a hint of its own.
     const Caption hints[] = {
-        {"FNowyKlient", "Nowy klient"}, {"ZmieDaneZlecenia", "Zmiana danych zlecenia"},
-        {"ZamknijDokument", "Zakończ dokument"}, {"PodgladRepertorium", "Podgląd danych z repertorium"},
+        {"FNowyKlient", "Nowy klient"},
+        {"ZmieDaneZlecenia", "Zmiana danych zlecenia"},
+        {"ZamknijDokument", "Zakończ dokument"},
+        {"PodgladRepertorium", "Podgląd danych z repertorium"},
         {"DrukujRepertorium", "Wydruk danych z repertorium"},
-        {"Nowezlecenietlumaczeniaustnego1", "Nowe zlecenia tłumaczenia ustnego"}, {"Odmowat1", "Odmowa tłumaczenia"},
+        {"Nowezlecenietlumaczeniaustnego1", "Nowe zlecenia tłumaczenia ustnego"},
+        {"Odmowat1", "Odmowa tłumaczenia"},
         {"ZalacznikiZlecenia", "Pokaż załączniki zlecenia"},
     };
     for (const Caption& h : hints) EXPECT_EQ(item(h.name)->toolTip(), QString::fromUtf8(h.caption)) << h.name;
@@ -161,8 +179,7 @@ TEST_F(MenuTest, MainMenuHasTheEightMenusWithTheirItems) {
     };
     for (QAction* a : main->menuBar()->actions()) hinted(a->menu());
     // The orders and register pages show the pictures of an open order and an open entry.
-    EXPECT_EQ(main->System->tabIcon(main->System->indexOf(main->Zlecenia)).cacheKey(),
-              main->ImageList(3).cacheKey());
+    EXPECT_EQ(main->System->tabIcon(main->System->indexOf(main->Zlecenia)).cacheKey(), main->ImageList(3).cacheKey());
     EXPECT_EQ(main->System->tabIcon(main->System->indexOf(main->Repertorium)).cacheKey(),
               main->ImageList(1).cacheKey());
     for (QMenu* m : {main->MenuPlik, main->MenuKlienci, main->MenuZlecenia, main->MenuRepertorium, main->MenuPrzeglad,
@@ -177,20 +194,37 @@ TEST_F(MenuTest, PopupMenusHaveTheirItems) {
         QStringList items;
     };
     const Popup popups[] = {
-        {main->KlientPopUp, {"Nowezlecenie2", "ZlecenieTlumaczeniaUstnego", "OdmowaTlumaczenia", "-", "Nowyklient1",
-                             "Zmiedaneklienta1", "Usuklienta1", "-", "Pokazleceniategoklienta1",
-                             "Pokadokumentytegoklienta1"}},
-        {main->ZleceniePopUp, {"Nowezlecenie1", "Zlecenietumaczeniaustnego1", "Odmowatumaczenia1", "-",
-                               "ZlecenieRaport2", "ZWczytajZlecenieZPliku(h)", "ZZapiszZlecenieDoPliku(h)",
-                               "ZWyslijZlecenie(h)", "-(h)", "Zmiedanezlecenia1", "ZUsunZlecenie",
-                               "Dodajdokumentdozlecenia2", "ZalacznikiZlecenia2", "-", "Pokaklienta1",
-                               "Dokumentyzlecenia1", "Zapata1", "Rozliczenia1"}},
-        {main->RepertoriumPopUp, {"Otw1", "Drukuj1", "Zamknijdokument1", "DrukujiZakocz1", "Flaga1", "-",
-                                  "Zmiewpiswrepertorium1", "Wykrelwpiszrepertorium1", "UsunWpisZRepertorium",
-                                  "ZapiszDokumentJako1", "WyslijDokument1(h)", "-", "Nowezlecenie3",
-                                  "Zlecenietumaczeniaustnego2", "Odmowatumaczenia2", "-", "Pokaklienta2",
-                                  "Pokazleceniaklienta1", "ZalacznikiZleceniaClick1", "-", "Repertorium1",
-                                  "Drukujrepertorium1"}},
+        {main->KlientPopUp,
+         {"Nowezlecenie2", "ZlecenieTlumaczeniaUstnego", "OdmowaTlumaczenia", "-", "Nowyklient1", "Zmiedaneklienta1",
+          "Usuklienta1", "-", "Pokazleceniategoklienta1", "Pokadokumentytegoklienta1"}},
+        {main->ZleceniePopUp,
+         {"Nowezlecenie1", "Zlecenietumaczeniaustnego1", "Odmowatumaczenia1", "-", "ZlecenieRaport2",
+          "ZWczytajZlecenieZPliku(h)", "ZZapiszZlecenieDoPliku(h)", "ZWyslijZlecenie(h)", "-(h)", "Zmiedanezlecenia1",
+          "ZUsunZlecenie", "Dodajdokumentdozlecenia2", "ZalacznikiZlecenia2", "-", "Pokaklienta1", "Dokumentyzlecenia1",
+          "Zapata1", "Rozliczenia1"}},
+        {main->RepertoriumPopUp,
+         {"Otw1",
+          "Drukuj1",
+          "Zamknijdokument1",
+          "DrukujiZakocz1",
+          "Flaga1",
+          "-",
+          "Zmiewpiswrepertorium1",
+          "Wykrelwpiszrepertorium1",
+          "UsunWpisZRepertorium",
+          "ZapiszDokumentJako1",
+          "WyslijDokument1(h)",
+          "-",
+          "Nowezlecenie3",
+          "Zlecenietumaczeniaustnego2",
+          "Odmowatumaczenia2",
+          "-",
+          "Pokaklienta2",
+          "Pokazleceniaklienta1",
+          "ZalacznikiZleceniaClick1",
+          "-",
+          "Repertorium1",
+          "Drukujrepertorium1"}},
         {main->KategoriaPopUp, {"Dodaj", "Zmie1", "-", "Usun"}},
         {main->RodzajPopUp, {"Nowyrodzaj1", "Zmierodzaj1", "-", "Usurodzaj1", "-", "Edytujdokumentreferencyjny1"}},
         {main->InnePopUp, {"Otw2", "Wykorzystaj1"}},
@@ -208,9 +242,9 @@ TEST_F(MenuTest, PopupMenusHaveTheirItems) {
     EXPECT_EQ(item("UsunWpisZRepertorium")->text(), "Usun wpis z repertorium");
     EXPECT_EQ(item("DrukujiZakocz1")->text(), "Zakończ i Drukuj");
     // The grids own their popups.
-    for (QWidget* owner : {static_cast<QWidget*>(main->GKlient), static_cast<QWidget*>(main->GZlecenie),
-                           static_cast<QWidget*>(main->GRepertorium), main->PanelInformacji,
-                           static_cast<QWidget*>(main->GInne)})
+    for (QWidget* owner :
+         {static_cast<QWidget*>(main->GKlient), static_cast<QWidget*>(main->GZlecenie),
+          static_cast<QWidget*>(main->GRepertorium), main->PanelInformacji, static_cast<QWidget*>(main->GInne)})
         EXPECT_EQ(owner->contextMenuPolicy(), Qt::CustomContextMenu) << owner->objectName().toStdString();
 }
 
@@ -220,8 +254,8 @@ TEST_F(MenuTest, ToolbarButtonsTakeTheirItemsAndRunOnlyWhileTheItemIsEnabled) {
     for (QObject* o : main->ToolBar1->children())
         if (auto* b = qobject_cast<QToolButton*>(o); b && !b->objectName().isEmpty()) names << b->objectName();
     for (const char* n : {"ToolButton21", "ToolButton20", "ToolButton3", "ToolButton1", "ToolButton4", "ToolButton9",
-                          "ToolButton11", "ToolButton12", "ToolButton19", "ToolButton16", "ToolButton17", "ToolButton18",
-                          "ToolButton5", "ToolButton6", "ToolButton7", "ToolButton14", "ToolButton15"})
+                          "ToolButton11", "ToolButton12", "ToolButton19", "ToolButton16", "ToolButton17",
+                          "ToolButton18", "ToolButton5", "ToolButton6", "ToolButton7", "ToolButton14", "ToolButton15"})
         EXPECT_TRUE(names.contains(n)) << n;
     struct Link {
         const char* button;
@@ -250,7 +284,8 @@ TEST_F(MenuTest, ToolbarButtonsTakeTheirItemsAndRunOnlyWhileTheItemIsEnabled) {
         EXPECT_EQ(b->text(), a->text());
         EXPECT_EQ(b->icon().cacheKey(), a->icon().cacheKey());
     }
-    for (const char* n : {"ToolButton21", "ToolButton20", "ToolButton9", "ToolButton11", "ToolButton12", "ToolButton19"})
+    for (const char* n :
+         {"ToolButton21", "ToolButton20", "ToolButton9", "ToolButton11", "ToolButton12", "ToolButton19"})
         EXPECT_FALSE(main->ToolButton(n)->toolTip().isEmpty()) << n;
     EXPECT_EQ(main->ToolButton("ToolButton12")->toolTip(), "Zakończ dokument");
 
@@ -287,11 +322,12 @@ TEST_F(MenuTest, ItemsAreEnabledUntilTheirMenuFirstOpensAndHiddenOnesStayHidden)
     for (QMenu* m : {main->KlientPopUp, main->ZleceniePopUp, main->RepertoriumPopUp, main->KategoriaPopUp,
                      main->RodzajPopUp, main->InnePopUp})
         allEnabled(m);
-    const char* hidden[] = {"WczytajZlecenieZPliku", "ZapiszZlecenieDoPliku", "WyslijZlecenie", "WyslijDokument",
+    const char* hidden[] = {"WczytajZlecenieZPliku",  "ZapiszZlecenieDoPliku",  "WyslijZlecenie",  "WyslijDokument",
                             "ZWczytajZlecenieZPliku", "ZZapiszZlecenieDoPliku", "ZWyslijZlecenie", "WyslijDokument1"};
     openOrders(main);
     openRegister(main);
-    for (QWidget* p : {main->Klienci, main->Zlecenia, main->Repertorium, main->Statystyka, main->Tlumacz, main->Ustawienia}) {
+    for (QWidget* p :
+         {main->Klienci, main->Zlecenia, main->Repertorium, main->Statystyka, main->Tlumacz, main->Ustawienia}) {
         page(p);
         for (QMenu* m : {main->MenuPlik, main->MenuKlienci, main->MenuZlecenia, main->MenuRepertorium,
                          main->MenuPrzeglad, main->MenuZasoby, main->KlientPopUp, main->ZleceniePopUp,
@@ -315,10 +351,14 @@ TEST_F(MenuTest, FileClientsAndViewMenusFollowThePage) {
         QStringList plik, klienci, przeglad;
     };
     const Case cases[] = {
-        {main->Klienci, {}, {"FNowyKlient", "FZmienDaneKlienta", "FUsunKlienta"},
+        {main->Klienci,
+         {},
+         {"FNowyKlient", "FZmienDaneKlienta", "FUsunKlienta"},
          {"PokazZlecenia", "PokazDokumenty", "Szukaj", "CzyscKryteriaSzukania"}},
         {main->Zlecenia, {}, {}, {"PokazKlienta", "PokazDokumenty", "Szukaj", "CzyscKryteriaSzukania"}},
-        {main->Repertorium, {"PodgladRepertorium", "DrukujRepertorium"}, {},
+        {main->Repertorium,
+         {"PodgladRepertorium", "DrukujRepertorium"},
+         {},
          {"PokazKlienta", "PokazZlecenia", "Szukaj", "CzyscKryteriaSzukania"}},
         {main->Statystyka, {}, {}, {}},
         {main->Tlumacz, {}, {}, {}},
@@ -336,7 +376,9 @@ TEST_F(MenuTest, FileClientsAndViewMenusFollowThePage) {
                   c.przeglad);
         // Items not named in a rule are never disabled.
         EXPECT_EQ(enabled({"PlikArchiwizujDane", "PlikZakoncz", "PokazWszystkichKlientow", "PokazWszystkieZlecenia",
-                           "PokazWszystkieDokumenty"}).size(), 5);
+                           "PokazWszystkieDokumenty"})
+                      .size(),
+                  5);
     }
     // An empty client list disables changing and deleting clients, not adding one.
     main->QKlient->Close();
@@ -351,16 +393,16 @@ TEST_F(MenuTest, OrdersMenuAndPopupFollowTheKindOfTheCurrentOrder) {
     start();
     openOrders(main);
     // (The hidden file and mail items are never shown: their state is not seen.)
-    const std::initializer_list<const char*> menuItems = {
-        "ZmieDaneZlecenia", "UsunZlecenie", "DodajDokumentDoZlecenia", "ZalacznikiZlecenia"};
-    const std::initializer_list<const char*> popupItems = {
-        "Zmiedanezlecenia1", "ZUsunZlecenie", "Dodajdokumentdozlecenia2", "ZalacznikiZlecenia2"};
+    const std::initializer_list<const char*> menuItems = {"ZmieDaneZlecenia", "UsunZlecenie", "DodajDokumentDoZlecenia",
+                                                          "ZalacznikiZlecenia"};
+    const std::initializer_list<const char*> popupItems = {"Zmiedanezlecenia1", "ZUsunZlecenie",
+                                                           "Dodajdokumentdozlecenia2", "ZalacznikiZlecenia2"};
     const QStringList all = {"ZmieDaneZlecenia", "UsunZlecenie", "DodajDokumentDoZlecenia", "ZalacznikiZlecenia"};
     const QStringList allPopup = {"Zmiedanezlecenia1", "ZUsunZlecenie", "Dodajdokumentdozlecenia2",
                                   "ZalacznikiZlecenia2"};
     page(main->Zlecenia);
     struct Case {
-        int id;   // the current order
+        int id; // the current order
         int kind;
     };
     for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 3}}) {
@@ -404,7 +446,7 @@ TEST_F(MenuTest, BillingItemsFollowThePageAndTheOrderList) {
     openRegister(main);
     struct Case {
         QWidget* page;
-        bool orders;   // the order list has rows
+        bool orders; // the order list has rows
         QStringList menu, popup;
     };
     const QStringList both = {"WystawFakture", "WystawRachunek"};
@@ -430,15 +472,21 @@ TEST_F(MenuTest, BillingItemsFollowThePageAndTheOrderList) {
 
 TEST_F(MenuTest, RegisterMenuAndPopupFollowTheListAndTheEntryState) {
     start();
-    const std::initializer_list<const char*> entryItems = {
-        "EdytujDokument", "DrukujDokument", "ZamknijDokument", "DrukujZakonczDokument", "ZmienDokumentWRepertorium",
-        "WykreslWpis", "UsunWpis", "ZapiszDokumentJako", "Otw3"};
+    const std::initializer_list<const char*> entryItems = {"EdytujDokument",
+                                                           "DrukujDokument",
+                                                           "ZamknijDokument",
+                                                           "DrukujZakonczDokument",
+                                                           "ZmienDokumentWRepertorium",
+                                                           "WykreslWpis",
+                                                           "UsunWpis",
+                                                           "ZapiszDokumentJako",
+                                                           "Otw3"};
     const std::initializer_list<const char*> popupItems = {
         "Zmiewpiswrepertorium1", "Wykrelwpiszrepertorium1", "Otw1", "Drukuj1", "Zamknijdokument1", "DrukujiZakocz1",
-        "UsunWpisZRepertorium", "ZapiszDokumentJako1"};
+        "UsunWpisZRepertorium",  "ZapiszDokumentJako1"};
     page(main->Repertorium);
     openRegister(main);
-    main->QRepertorium->SetRecNo(rowOf(main->QRepertorium, "id_repertorium", 10));   // open entry
+    main->QRepertorium->SetRecNo(rowOf(main->QRepertorium, "id_repertorium", 10)); // open entry
     open(main->MenuRepertorium);
     open(main->RepertoriumPopUp);
     open(main->InnePopUp);
@@ -448,7 +496,7 @@ TEST_F(MenuTest, RegisterMenuAndPopupFollowTheListAndTheEntryState) {
     EXPECT_TRUE(item("Wykorzystaj1")->isEnabled());
     EXPECT_EQ(enabled(popupItems).size(), 8);
     EXPECT_TRUE(main->Flaga1->menuAction()->isEnabled());
-    main->QRepertorium->SetRecNo(rowOf(main->QRepertorium, "id_repertorium", 11));   // closed entry
+    main->QRepertorium->SetRecNo(rowOf(main->QRepertorium, "id_repertorium", 11)); // closed entry
     open(main->MenuRepertorium);
     open(main->InnePopUp);
     EXPECT_EQ(enabled(entryItems).size(), 9);
@@ -478,12 +526,13 @@ TEST_F(MenuTest, ResourcesMenuAndDictionaryPopupsFollowThePageAndTheDictionaries
         QWidget* page;
         QStringList enabledItems;
     };
-    const std::initializer_list<const char*> items = {"NowaKategoria", "ZmienKategorie", "UsunKategorie", "NowyRodzaj",
-                                                      "ZmienRodzaj", "UsunRodzaj", "DokumentReferencyjny",
-                                                      "ZmienDaneTlumacza"};
+    const std::initializer_list<const char*> items = {"NowaKategoria",        "ZmienKategorie",   "UsunKategorie",
+                                                      "NowyRodzaj",           "ZmienRodzaj",      "UsunRodzaj",
+                                                      "DokumentReferencyjny", "ZmienDaneTlumacza"};
     const Case cases[] = {
-        {main->Ustawienia, {"NowaKategoria", "ZmienKategorie", "UsunKategorie", "NowyRodzaj", "ZmienRodzaj",
-                            "UsunRodzaj", "DokumentReferencyjny", "ZmienDaneTlumacza"}},
+        {main->Ustawienia,
+         {"NowaKategoria", "ZmienKategorie", "UsunKategorie", "NowyRodzaj", "ZmienRodzaj", "UsunRodzaj",
+          "DokumentReferencyjny", "ZmienDaneTlumacza"}},
         {main->Tlumacz, {"ZmienDaneTlumacza"}},
         {main->Klienci, {}},
         {main->Statystyka, {}},
@@ -496,8 +545,10 @@ TEST_F(MenuTest, ResourcesMenuAndDictionaryPopupsFollowThePageAndTheDictionaries
     }
     open(main->KategoriaPopUp);
     open(main->RodzajPopUp);
-    EXPECT_EQ(enabled({"Dodaj", "Zmie1", "Usun", "Nowyrodzaj1", "Zmierodzaj1", "Usurodzaj1",
-                       "Edytujdokumentreferencyjny1"}).size(), 7);
+    EXPECT_EQ(enabled(
+                  {"Dodaj", "Zmie1", "Usun", "Nowyrodzaj1", "Zmierodzaj1", "Usurodzaj1", "Edytujdokumentreferencyjny1"})
+                  .size(),
+              7);
     // "Zasoby" on the clients page also carries the rule of the clients menu.
     main->QKlient->SQL.Clear();
     main->QKlient->SQL.Add("SELECT * FROM Klient");

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStringEncoder>
 #include <QRadioButton>
+#include <QStringEncoder>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -28,9 +28,14 @@ namespace {
 
 const QString kKey = QStringLiteral("SOFTWARE\\MorvenWare\\Travenko");
 
-const char* const kGeneral[] = {"WysylajZleceniePoWprowadzeniu", "PDRepertorium", "ZZPoZakonczeniuZlecenia",
-                                "ZawszePokazujKlientowZCalejBazy", "ZamykajPoWycenie", "PathSzablony",
-                                "WydrukRepertorium", "DataPodstawowa"};
+const char* const kGeneral[] = {"WysylajZleceniePoWprowadzeniu",
+                                "PDRepertorium",
+                                "ZZPoZakonczeniuZlecenia",
+                                "ZawszePokazujKlientowZCalejBazy",
+                                "ZamykajPoWycenie",
+                                "PathSzablony",
+                                "WydrukRepertorium",
+                                "DataPodstawowa"};
 
 class ShellTest : public testsupport::AppFixture {
 protected:
@@ -117,7 +122,8 @@ TEST_F(ShellTest, OneChangeWritesAllEightGeneralValues) {
         {"check box", [&] { main->ZamykajPoWycenie->click(); }},
         {"hidden check box", [&] { main->WysylajZleceniePoWprowadzeniu->click(); }},
         {"keystroke", [&] { QTest::keyClicks(main->PathSzablony, "x"); }},
-        {"printout list", [&] {
+        {"printout list",
+         [&] {
              main->WydrukRepertorium->setCurrentIndex(1);
              emit main->WydrukRepertorium->activated(1);
          }},
@@ -130,7 +136,8 @@ TEST_F(ShellTest, OneChangeWritesAllEightGeneralValues) {
         EXPECT_EQ(regInt("ZamykajPoWycenie"), main->ZamykajPoWycenie->isChecked() ? 1 : 0);
         EXPECT_EQ(regInt("WysylajZleceniePoWprowadzeniu"), main->WysylajZleceniePoWprowadzeniu->isChecked() ? 1 : 0);
         EXPECT_EQ(regInt("PDRepertorium"), main->PDRepertorium->isChecked() ? 1 : 0);
-        EXPECT_EQ(regInt("ZawszePokazujKlientowZCalejBazy"), main->ZawszePokazujKlientowZCalejBazy->isChecked() ? 1 : 0);
+        EXPECT_EQ(regInt("ZawszePokazujKlientowZCalejBazy"),
+                  main->ZawszePokazujKlientowZCalejBazy->isChecked() ? 1 : 0);
         EXPECT_EQ(regString("PathSzablony"), main->PathSzablony->text());
         EXPECT_EQ(regInt("WydrukRepertorium"), main->WydrukRepertorium->currentIndex());
         EXPECT_EQ(regInt("DataPodstawowa"), 0);
@@ -191,7 +198,7 @@ TEST_F(ShellTest, BookingKindIsSelectedByItsIdAndAnUnknownIdChangesNothing) {
 
 TEST_F(ShellTest, FailedLoadIsShownAndLaterChangesAreStillSaved) {
     start();
-    regWriteString("ZZPoZakonczeniuZlecenia", "tak");   // not a yes/no value: reading it fails
+    regWriteString("ZZPoZakonczeniuZlecenia", "tak"); // not a yes/no value: reading it fails
     showSettings();
     ASSERT_EQ(messages->errors().size(), 1);
     EXPECT_EQ(platform::tag(main->Ustawienia), 0);
@@ -235,12 +242,10 @@ TEST_F(ShellTest, StatusBarHasEightFixedPanelsAndPanelThreeFollowsTheWidth) {
     sb->SetPanelText(6, QString::fromUtf8("28 październik 2026"));
     sb->SetPanelText(7, "23:59:59");
     const QFontMetrics fm(sb->font());
-    for (int i : {6, 7})
-        EXPECT_GE(sb->PanelRect(i).width(), fm.horizontalAdvance(sb->PanelText(i)) + 6) << i;
+    for (int i : {6, 7}) EXPECT_GE(sb->PanelRect(i).width(), fm.horizontalAdvance(sb->PanelText(i)) + 6) << i;
     EXPECT_EQ(sb->PanelRect(7).right(), end);
-    EXPECT_EQ(before3 - sb->PanelRect(3).width(),
-              sb->PanelRect(6).width() - 100 + sb->PanelRect(7).width() - 50);
-    EXPECT_EQ(sb->Panels(6).Width, 100);   // the stored widths stay as they are
+    EXPECT_EQ(before3 - sb->PanelRect(3).width(), sb->PanelRect(6).width() - 100 + sb->PanelRect(7).width() - 50);
+    EXPECT_EQ(sb->Panels(6).Width, 100); // the stored widths stay as they are
     EXPECT_EQ(sb->PanelRect(4).width(), 30);
     // Narrower than the fixed panels: panel 3 takes no room and the tool panels keep their
     // place after panel 2 instead of sliding over it.
@@ -262,14 +267,14 @@ TEST_F(ShellTest, ClickOnTheToolPanelsStartsCalculatorOrCalendar) {
     const int x5 = x4 + 30 + 2;
     struct Case {
         int x;
-        QString started;   // "" nothing
+        QString started; // "" nothing
     };
     const Case cases[] = {
         {x4 + 1, "Calc.exe"},
         {x4 + 15, "Calc.exe"},
         {x4 + 27, "Calc.exe"},
-        {x4, ""},                 // on the edge
-        {x4 + 28, ""},            // within the border zone of panels 4 and 5
+        {x4, ""},      // on the edge
+        {x4 + 28, ""}, // within the border zone of panels 4 and 5
         {x4 + 30, ""},
         {x5, ""},
         {x5 + 1, path + "Ferunel.exe"},
@@ -322,8 +327,9 @@ TEST_F(ShellTest, ToolPanelsShowTheirPictures) {
 TEST_F(ShellTest, ClockWritesDateAndTimeAndEveryLaterDateFollowsItsFormat) {
     seedRegister();
     exec("INSERT INTO Klient (Id_Klient, Nazwisko) VALUES (1, 'Kowalski Jan')");
-    exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, Zaplacone) "
-         "VALUES (1, 1, 1, 1, 2007, '2007-03-01', '2007-03-05', 1)");
+    exec(
+        "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, Zaplacone) "
+        "VALUES (1, 1, 1, 1, 2007, '2007-03-01', '2007-03-05', 1)");
     exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll) VALUES (1, 1, 1, 2007, 1)");
     startProgram();
     main->Timer->stop();
@@ -356,7 +362,7 @@ TEST_F(ShellTest, ArchivingStartsTheToolAndEndsTheProgramEvenWhenTheToolFails) {
     start();
     main->show();
     settle();
-    shell->result = 2;   // the tool cannot be started
+    shell->result = 2; // the tool cannot be started
     const QString path = regString("Path");
     main->PlikArchiwizujDane->trigger();
     settle();
@@ -424,7 +430,9 @@ protected:
     QString tipsPath() { return regString("Path") + "Info.txt"; }
     void writeTips(int numer, int maks, bool niepokazuj = false) {
         QString text = QStringLiteral("[Ustawienia]\r\nNumer=%1\r\nMaks=%2\r\nNiepokazuj=%3\r\n\r\n[Info]\r\n")
-                           .arg(numer).arg(maks).arg(niepokazuj ? 1 : 0);
+                           .arg(numer)
+                           .arg(maks)
+                           .arg(niepokazuj ? 1 : 0);
         for (int i = 1; i <= maks; ++i) text += QStringLiteral("i%1=Podpowiedź %1: zażółć gęślą jaźń\r\n").arg(i);
         QFile f(tipsPath());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -467,10 +475,10 @@ TEST_F(TipsTest, NextAndPreviousStepThroughTheTipsInACircle) {
     writeTips(4, 5);
     openTips([&](TShortInfo* w) {
         EXPECT_EQ(w->Tag, 5);
-        w->Nastepne->click();   // from tip 5 to tip 1
+        w->Nastepne->click(); // from tip 5 to tip 1
         EXPECT_EQ(w->Label->text(), tip(1));
         EXPECT_EQ(numer(), 1);
-        w->Poprzednie->click();   // from tip 1 to tip 5
+        w->Poprzednie->click(); // from tip 1 to tip 5
         EXPECT_EQ(w->Label->text(), tip(5));
         EXPECT_EQ(numer(), 5);
         w->Poprzednie->click();
@@ -489,7 +497,7 @@ TEST_F(TipsTest, NoTipsAndMissingFile) {
     openTips([&](TShortInfo* w) {
         EXPECT_EQ(w->Tag, 1);
         EXPECT_EQ(w->Label->text(), "");
-        w->Poprzednie->click();   // Maks 0: tip i0, which is empty
+        w->Poprzednie->click(); // Maks 0: tip i0, which is empty
         EXPECT_EQ(w->Tag, 0);
         EXPECT_EQ(w->Label->text(), "");
     });
@@ -516,8 +524,8 @@ TEST_F(TipsTest, FileStaysInWindows1250AndTheFlagIsStored) {
     ASSERT_TRUE(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
     EXPECT_TRUE(bytes.contains("Numer=1"));
-    EXPECT_TRUE(bytes.contains("g\xea\x9cl\xb9"));   // "gęślą" in Windows-1250
-    EXPECT_FALSE(bytes.contains("\xc4\x85"));         // no UTF-8 "ą"
+    EXPECT_TRUE(bytes.contains("g\xea\x9cl\xb9")); // "gęślą" in Windows-1250
+    EXPECT_FALSE(bytes.contains("\xc4\x85"));      // no UTF-8 "ą"
 }
 
 } // namespace

@@ -1,18 +1,18 @@
 // Start-up, activation and shutdown of the main window, as the user sees them: the settings
 // written on a fresh installation, the window's place and pages, the first-run dialog, and what
 // closing stores.
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
-#include <gtest/gtest.h>
 #include "app/Startup.h"
 #include "app/URepertorium.h"
 #include "app/UStatusBar.h"
-#include "exchange/UZalaczniki.h"
 #include "dictionaries/UNowyKlient.h"
+#include "exchange/UZalaczniki.h"
 #include "platform/Activation.h"
 #include "platform/Registry.h"
 #include "support/AppFixture.h"
@@ -40,17 +40,25 @@ TEST_F(StartupTest, FreshFolderWritesEveryDefaultWithItsType) {
     fillRegister();
     startProgram();
     const QString text = registryText();
-    const char* integers[][2] = {
-        {"IntegracjaKPiR", "00000000"}, {"iRachunki", "00000001"}, {"iFaktury", "00000000"},
-        {"Id_RodzajKsiegowania", "00000000"}, {"PDRepertorium", "00000000"},
-        {"ZZPoZakonczeniuZlecenia", "00000000"}, {"WysylajZleceniePoWprowadzeniu", "00000000"},
-        {"WindowWidth", "0000034d"}, {"WindowHeight", "00000277"}, {"WindowLeft", "00000032"},
-        {"WindowTop", "00000032"}, {"WindowState", "00000000"}, {"InformacjeWidth", "000000b9"},
-        {"WydrukRepertorium", "00000000"}, {"DataPodstawowa", "00000000"},
-        {"ZawszePokazujKlientowZCalejBazy", "00000001"}, {"ZamykajPoWycenie", "00000000"},
-        {"Wycena", "00000000"}};
-    for (auto& v : integers)
-        EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"=dword:%2").arg(v[0], v[1]))) << v[0];
+    const char* integers[][2] = {{"IntegracjaKPiR", "00000000"},
+                                 {"iRachunki", "00000001"},
+                                 {"iFaktury", "00000000"},
+                                 {"Id_RodzajKsiegowania", "00000000"},
+                                 {"PDRepertorium", "00000000"},
+                                 {"ZZPoZakonczeniuZlecenia", "00000000"},
+                                 {"WysylajZleceniePoWprowadzeniu", "00000000"},
+                                 {"WindowWidth", "0000034d"},
+                                 {"WindowHeight", "00000277"},
+                                 {"WindowLeft", "00000032"},
+                                 {"WindowTop", "00000032"},
+                                 {"WindowState", "00000000"},
+                                 {"InformacjeWidth", "000000b9"},
+                                 {"WydrukRepertorium", "00000000"},
+                                 {"DataPodstawowa", "00000000"},
+                                 {"ZawszePokazujKlientowZCalejBazy", "00000001"},
+                                 {"ZamykajPoWycenie", "00000000"},
+                                 {"Wycena", "00000000"}};
+    for (auto& v : integers) EXPECT_TRUE(text.contains(QStringLiteral("\"%1\"=dword:%2").arg(v[0], v[1]))) << v[0];
     // The templates' folder defaults to the user's home folder.
     EXPECT_EQ(regString("PathSzablony"), QDir::homePath() + "/");
     EXPECT_FALSE(regExists("RodzajKsiegowania"));
@@ -80,9 +88,8 @@ TEST_F(StartupTest, FreshStartOpensAtDefaultsOnTheClientPage) {
     EXPECT_EQ(main->KierunekKlient, "ASC");
     EXPECT_EQ(main->Tag, 0);
 
-    const char* pages[][2] = {{"Klienci", "Klienci"}, {"Zlecenia", "Zlecenia"},
-                              {"Repertorium", "Repertorium"}, {"Statystyka", "Statystyka"},
-                              {"Tlumacz", "Tłumacz"}, {"Ustawienia", "Ustawienia"}};
+    const char* pages[][2] = {{"Klienci", "Klienci"},       {"Zlecenia", "Zlecenia"}, {"Repertorium", "Repertorium"},
+                              {"Statystyka", "Statystyka"}, {"Tlumacz", "Tłumacz"},   {"Ustawienia", "Ustawienia"}};
     ASSERT_EQ(main->System->count(), 6);
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(main->System->widget(i)->objectName(), pages[i][0]);
@@ -98,36 +105,44 @@ TEST_F(StartupTest, FreshStartOpensAtDefaultsOnTheClientPage) {
 TEST_F(StartupTest, EveryWindowIsCreatedOnceWithItsNameAndCaption) {
     fillRegister();
     startProgram();
-    const char* windows[][2] = {
-        {"TOdmowaZlecenia", "Odmowa zlecenia"}, {"TSzukajKlienta", "SzukajKlienta"},
-        {"TDokumentDodaj", "Dodaj dokument"}, {"TNowyKlient", "Dane klienta"},
-        {"TFirstTime", "Repertorium"}, {"TNowaKategoriaDokumentu", "Nowa kategoria"},
-        {"TZakonczUstne", "Zamykanie dokumentu"}, {"TZlecenie", "Zlecenie"},
-        {"TZlecenieUstne", "Zlecenie ustne"},
-        {"TRepertoriumSZaawansowane", "Repertorium - Szukanie zaawansowane"},
-        {"TZlecenieSZaawansowane", "Zlecenie - Szukanie zaawansowane"},
-        {"TKlientSZaawansowane", "Klient - Szukanie zaawansowane"},
-        {"TZakoncz", "Zamykanie dokumentu"}, {"TZlecenieZmien", "Zmiana danych zlecenia"},
-        {"TDaneTlumacza", "Dane tłumacza"}, {"TRodzajDodaj", "Dodaj nowy rodzaj"},
-        {"TZmienUstne", "Zmień wpis tłumaczenia ustnego"},
-        {"TZmienOdmowe", "Zmień wpis odmowy tłumaczenia"}, {"TInformacje", "Informacje"},
-        {"TZalaczniki", "Załączniki"}, {"TRachunki", "Faktury / Rachunki"},
-        {"TAgentNoweZlecenie", "Zlecenie agenta"}, {"TZlecenie1", "Zlecenie1"},
-        {"TShortInfo", "Podpowiedź"}, {"TZakresDat", "Zakres"}};
+    const char* windows[][2] = {{"TOdmowaZlecenia", "Odmowa zlecenia"},
+                                {"TSzukajKlienta", "SzukajKlienta"},
+                                {"TDokumentDodaj", "Dodaj dokument"},
+                                {"TNowyKlient", "Dane klienta"},
+                                {"TFirstTime", "Repertorium"},
+                                {"TNowaKategoriaDokumentu", "Nowa kategoria"},
+                                {"TZakonczUstne", "Zamykanie dokumentu"},
+                                {"TZlecenie", "Zlecenie"},
+                                {"TZlecenieUstne", "Zlecenie ustne"},
+                                {"TRepertoriumSZaawansowane", "Repertorium - Szukanie zaawansowane"},
+                                {"TZlecenieSZaawansowane", "Zlecenie - Szukanie zaawansowane"},
+                                {"TKlientSZaawansowane", "Klient - Szukanie zaawansowane"},
+                                {"TZakoncz", "Zamykanie dokumentu"},
+                                {"TZlecenieZmien", "Zmiana danych zlecenia"},
+                                {"TDaneTlumacza", "Dane tłumacza"},
+                                {"TRodzajDodaj", "Dodaj nowy rodzaj"},
+                                {"TZmienUstne", "Zmień wpis tłumaczenia ustnego"},
+                                {"TZmienOdmowe", "Zmień wpis odmowy tłumaczenia"},
+                                {"TInformacje", "Informacje"},
+                                {"TZalaczniki", "Załączniki"},
+                                {"TRachunki", "Faktury / Rachunki"},
+                                {"TAgentNoweZlecenie", "Zlecenie agenta"},
+                                {"TZlecenie1", "Zlecenie1"},
+                                {"TShortInfo", "Podpowiedź"},
+                                {"TZakresDat", "Zakres"}};
     for (auto& w : windows) {
         const auto found = main->findChildren<QDialog*>(QString::fromLatin1(w[0]));
         ASSERT_EQ(found.size(), 1) << w[0];
         EXPECT_EQ(found[0]->windowTitle(), QString::fromUtf8(w[1])) << w[0];
     }
     // The splash window is gone once the main window has appeared.
-    for (QWidget* w : QApplication::topLevelWidgets())
-        EXPECT_NE(w->objectName(), "TStarter");
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_NE(w->objectName(), "TStarter");
 }
 
 TEST_F(StartupTest, StoredValuesAreKeptAndABadOneFallsBackToItsDefault) {
     fillRegister();
     regWriteInt("WindowWidth", 700);
-    regWriteString("WindowLeft", "dziesięć");   // of another type
+    regWriteString("WindowLeft", "dziesięć"); // of another type
     regWriteInt("DataPodstawowa", 1);
     startProgram();
     // One error box for the value that cannot be read; the rest of the start goes on.
@@ -172,7 +187,7 @@ TEST_F(StartupTest, ClosingStoresGeometryAndMaximisedStoresOnlyTheState) {
     main->close();
     settle();
     EXPECT_EQ(regInt("WindowState"), 2);
-    EXPECT_EQ(regInt("WindowWidth"), 900);    // the normal geometry stays as stored
+    EXPECT_EQ(regInt("WindowWidth"), 900); // the normal geometry stays as stored
     EXPECT_EQ(regInt("WindowHeight"), 650);
     app::DestroyWindows();
 
@@ -196,12 +211,16 @@ TEST_F(StartupTest, CommandZakonczClosesTheProgram) {
 // The first-run dialog follows the row count of the register and the program's own idea of
 // activation.
 TEST_F(StartupTest, FirstRunDialogShowsWhileTheRegisterHoldsAtMostOneRow) {
-    struct Case { int rows; bool shown; };
+    struct Case {
+        int rows;
+        bool shown;
+    };
     for (const Case c : {Case{0, true}, Case{1, true}, Case{2, false}}) {
         SCOPED_TRACE(c.rows);
         exec("DELETE FROM Repertorium");
         for (int i = 0; i < c.rows; ++i)
-            exec(QStringLiteral("INSERT INTO Repertorium (Id_Zlecenie, Numer, Rok, NumerAll) VALUES (0, %1, 2026, %1)").arg(i));
+            exec(QStringLiteral("INSERT INTO Repertorium (Id_Zlecenie, Numer, Rok, NumerAll) VALUES (0, %1, 2026, %1)")
+                     .arg(i));
         messages->clearRecord();
         if (c.shown) messages->expectModal("TFirstTime", [](QDialog*) {});
         startProgram();

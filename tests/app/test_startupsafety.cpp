@@ -1,6 +1,9 @@
 // A safe start: one running program per program folder, a lock left by a program that no
 // longer runs taken over, the staging folder kept after an unclean end, and the placeholders
 // of interrupted order entries removed.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
@@ -9,9 +12,6 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include "app/Startup.h"
 #include "app/StartupSafety.h"
 #include "app/URepertorium.h"
@@ -97,7 +97,8 @@ TEST_F(StartupSafetyTest, SecondStartOnALockedFolderSaysSoAndTouchesNothing) {
     EXPECT_EQ(app::StartUp(false), nullptr);
     EXPECT_EQ(RepertoriumTlumacza, nullptr);
     ASSERT_EQ(messages->boxes.size(), 1u);
-    EXPECT_TRUE(messages->boxes[0].text.contains("Travenko jest już uruchomiony")) << messages->boxes[0].text.toStdString();
+    EXPECT_TRUE(messages->boxes[0].text.contains("Travenko jest już uruchomiony"))
+        << messages->boxes[0].text.toStdString();
     EXPECT_TRUE(messages->boxes[0].text.contains(programFolder));
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "1");
@@ -172,20 +173,20 @@ TEST_F(StartupSafetyTest, InterruptedPlaceholdersAreRemovedOrdersWithNumberedEnt
     struct Order {
         const char* what;
         int recTmp;
-        QStringList entryNumbers;   // "" = an unnumbered entry
+        QStringList entryNumbers; // "" = an unnumbered entry
         bool stays;
     };
     const Order orders[] = {
-        {"placeholder with two unnumbered entries", 1, {"", ""}, false},
-        {"placeholder without entries", 1, {}, false},
-        {"placeholder holding a numbered entry", 1, {"7", ""}, true},
-        {"confirmed order", 0, {"8", "9"}, true},
+        {"placeholder with two unnumbered entries", 1, {"", ""}, false}, {"placeholder without entries", 1, {}, false},
+        {"placeholder holding a numbered entry", 1, {"7", ""}, true},    {"confirmed order", 0, {"8", "9"}, true},
         {"confirmed order with an unnumbered entry", 0, {""}, true},
     };
     int numer = 10;
     std::vector<int> ids;
     for (const Order& o : orders) {
-        exec(QString("INSERT INTO Zlecenie (Rodzaj, Numer, Rok, REC_TMP) VALUES (1, %1, 2026, %2)").arg(numer++).arg(o.recTmp));
+        exec(QString("INSERT INTO Zlecenie (Rodzaj, Numer, Rok, REC_TMP) VALUES (1, %1, 2026, %2)")
+                 .arg(numer++)
+                 .arg(o.recTmp));
         ids.push_back(scalar("SELECT max(Id_Zlecenie) FROM Zlecenie").toInt());
         for (const QString& n : o.entryNumbers)
             exec(QString("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok) VALUES (%1, 1, %2, 2026)")
@@ -204,7 +205,7 @@ TEST_F(StartupSafetyTest, InterruptedPlaceholdersAreRemovedOrdersWithNumberedEnt
                   orders[i].stays ? orders[i].entryNumbers.size() : 0)
             << orders[i].what;
     }
-    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=0"), "2");   // the seed and the entry
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=0"), "2"); // the seed and the entry
     EXPECT_EQ(stagedFiles(), QStringList{"skan.pdf"});
     EXPECT_TRUE(messages->boxes.empty());
     EXPECT_TRUE(messages->errors().isEmpty());

@@ -31,18 +31,20 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         seedRegister();
-        exec(QStringLiteral(
-            "UPDATE Tlumacz SET KorespondencjaFirma='Biuro Tłumaczeń „Słowo” Anna Żak', "
-            "KorespondencjaKodPocztowy='30-001', KorespondencjaMiejscowosc='Kraków', "
-            "KorespondencjaAdres='ul. Długa 5', KorespondencjaNIP='676-000-11-22'"));
+        exec(
+            QStringLiteral("UPDATE Tlumacz SET KorespondencjaFirma='Biuro Tłumaczeń „Słowo” Anna Żak', "
+                           "KorespondencjaKodPocztowy='30-001', KorespondencjaMiejscowosc='Kraków', "
+                           "KorespondencjaAdres='ul. Długa 5', KorespondencjaNIP='676-000-11-22'"));
         exec(QStringLiteral(
             "INSERT INTO Klient (Id_Klient, Nazwisko, NIP, REGON, Kraj, Miejscowosc, KodPocztowy, Ulica, Dom, Lokal, "
             "Telefon, Fax, Email, OsobaKontaktowa) VALUES (1, 'Kowalski & Syn Sp. z o.o.', '123-456-78-90', "
             "'123456785', 'Polska', 'Łódź', '90-001', 'Piotrkowska', '12', '3', '42 123', '42 124', "
             "'biuro@kowalski.pl', 'Jan O''Brien')"));
-        exec(QStringLiteral("INSERT INTO Kategoria (Id_Kategoria, Kategoria) VALUES (1, 'Akt urodzenia'), (2, 'Dyplom')"));
-        exec(QStringLiteral("INSERT INTO Jezyk (Id_Jezyk, Skrot, JezykSrc, JezykDest) VALUES "
-                            "(1, 'EN-PL', 'angielski', 'polski'), (2, 'DE-PL', 'niemiecki', 'polski')"));
+        exec(QStringLiteral(
+            "INSERT INTO Kategoria (Id_Kategoria, Kategoria) VALUES (1, 'Akt urodzenia'), (2, 'Dyplom')"));
+        exec(
+            QStringLiteral("INSERT INTO Jezyk (Id_Jezyk, Skrot, JezykSrc, JezykDest) VALUES "
+                           "(1, 'EN-PL', 'angielski', 'polski'), (2, 'DE-PL', 'niemiecki', 'polski')"));
         exec(QStringLiteral(
             "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, DoZaplaty, "
             "Faktura) VALUES "
@@ -64,8 +66,9 @@ protected:
             "UstneZakres, UstneCzasTrwania, PobraneWynagrodzenie, Skreslone, Zamkniete) VALUES "
             "(15, 2, 2, 25, 2026, 25, 4, 'Sąd Okręgowy w Krakowie', 'Rozprawa <karna>', '2,5', 12.5, 0, 1), "
             "(16, 2, 2, 26, 2026, 26, 4, 'Notariusz', 'Akt notarialny', '1', 100, 0, 1)"));
-        exec(QStringLiteral("INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, "
-                            "Czynnosc, OdmowaPrzyczyna) VALUES (18, 3, 3, 28, 2026, 28, 5, 'Brak oryginału')"));
+        exec(
+            QStringLiteral("INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, "
+                           "Czynnosc, OdmowaPrzyczyna) VALUES (18, 3, 3, 28, 2026, 28, 5, 'Brak oryginału')"));
     }
 
     void start() {

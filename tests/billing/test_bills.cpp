@@ -2,6 +2,7 @@
 // shows for an order, the documents it writes (compared byte for byte with the expected
 // Windows-1250 files), the VAT and unit-price rounding in whole grosze, the number stored in
 // the order, and the preview and print through the shell.
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
-#include <gtest/gtest.h>
 #include "BillingFixture.h"
 #include "platform/Shell.h"
 
@@ -34,10 +34,10 @@ struct DocumentCase {
     int order;
     bool invoice;
     const char* numer;
-    const char* rate;      // invoice only
-    int payment;           // 0 "Gotówka", 1 "Przelew"
+    const char* rate; // invoice only
+    int payment;      // 0 "Gotówka", 1 "Przelew"
     const char* konto;
-    const char* expected;  // file under tests/billing/expected
+    const char* expected; // file under tests/billing/expected
     const char* etykieta;
     int items;
 };
@@ -93,7 +93,7 @@ TEST_F(BillTest, DocumentsOfWrittenAndOralOrdersAreWrittenByteForByte) {
 struct RateCase {
     double net;
     const char* typed;
-    const char* rate;     // PVat afterwards
+    const char* rate; // PVat afterwards
     const char* vat;
     const char* gross;
 };
@@ -102,20 +102,13 @@ struct RateCase {
 // that is no number (or the rate -1) becomes 0, and the invoice then shows no tax.
 TEST_F(BillTest, VatIsRoundedHalfUpInWholeGrosze) {
     const RateCase cases[] = {
-        {100, "22", "22", "22,00", "122,00"},
-        {12.5, "7", "7", "0,88", "13,38"},
-        {10.5, "23", "23", "2,42", "12,92"},
-        {112.5, "7", "7", "7,88", "120,38"},
-        {0.05, "50", "50", "0,03", "0,08"},
-        {1234.56, "23", "23", "283,95", "1518,51"},
-        {100, "22,", "22,", "22,00", "122,00"},
-        {100, " 8 ", " 8 ", "8,00", "108,00"},
-        {100, "5,5", "5,5", "5,50", "105,50"},
-        {33.33, "0,5", "0,5", "0,17", "33,50"},
-        {100, "abc", "0", "0,00", "100,00"},
-        {100, "", "0", "0,00", "100,00"},
-        {100, "-1", "0", "0,00", "100,00"},
-        {100, "22.5", "0", "0,00", "100,00"},
+        {100, "22", "22", "22,00", "122,00"},   {12.5, "7", "7", "0,88", "13,38"},
+        {10.5, "23", "23", "2,42", "12,92"},    {112.5, "7", "7", "7,88", "120,38"},
+        {0.05, "50", "50", "0,03", "0,08"},     {1234.56, "23", "23", "283,95", "1518,51"},
+        {100, "22,", "22,", "22,00", "122,00"}, {100, " 8 ", " 8 ", "8,00", "108,00"},
+        {100, "5,5", "5,5", "5,50", "105,50"},  {33.33, "0,5", "0,5", "0,17", "33,50"},
+        {100, "abc", "0", "0,00", "100,00"},    {100, "", "0", "0,00", "100,00"},
+        {100, "-1", "0", "0,00", "100,00"},     {100, "22.5", "0", "0,00", "100,00"},
         {0, "23", "23", "0,00", "0,00"},
     };
     start();
@@ -160,15 +153,16 @@ TEST_F(BillTest, UnitPriceIsRoundedHalfUpAndEmptyWithoutPages) {
     start();
     for (const UnitCase& c : cases) {
         SCOPED_TRACE(std::string(c.fee) + " over " + c.pages);
-        exec(QStringLiteral("UPDATE Repertorium SET PobraneWynagrodzenie=%1, PisemneLiczbaStron=%2 WHERE Id_Repertorium=11")
+        exec(QStringLiteral(
+                 "UPDATE Repertorium SET PobraneWynagrodzenie=%1, PisemneLiczbaStron=%2 WHERE Id_Repertorium=11")
                  .arg(QString::fromLatin1(c.fee), QString::fromLatin1(c.pages)));
         pickOrder(kPisemne);
         issueWith(false, [](TRachunki* r) { QTest::mouseClick(r->Podglad, Qt::LeftButton); });
         EXPECT_TRUE(messages->boxes.empty());
         const QString html = readText(programFolder + "Rachunek.htm");
         const QString pages = QString::fromLatin1(c.pages) == "NULL" ? QString() : QString::fromLatin1(c.pages);
-        EXPECT_TRUE(html.contains(QStringLiteral("Syg.21/2026</td>        <td align=center>") + QString::fromUtf8(c.unit) +
-                                  "</td>        <td align=center>" + pages + "</td>"))
+        EXPECT_TRUE(html.contains(QStringLiteral("Syg.21/2026</td>        <td align=center>") +
+                                  QString::fromUtf8(c.unit) + "</td>        <td align=center>" + pages + "</td>"))
             << html.toStdString();
         EXPECT_TRUE(html.endsWith("</body></html>"));
     }
@@ -232,8 +226,9 @@ TEST_F(BillTest, AnOrderWithAllEntriesStruckOutListsNoItems) {
         QTest::mouseClick(r->Podglad, Qt::LeftButton);
     });
     const QString html = readText(programFolder + "Rachunek.htm");
-    EXPECT_TRUE(html.contains("<td width=100 align=center><font size=3>Cena</font></td>      </tr>      <tr>        "
-                              "<td colspan=4 align=right>"));
+    EXPECT_TRUE(
+        html.contains("<td width=100 align=center><font size=3>Cena</font></td>      </tr>      <tr>        "
+                      "<td colspan=4 align=right>"));
 }
 
 TEST_F(BillTest, ARefusalOrderEndsWithTheErrorBoxAndNoDialog) {
@@ -277,9 +272,8 @@ TEST_F(BillTest, EveryBillAndInvoiceItemOpensTheDialog) {
         const char* caption;
     };
     const Item items[] = {
-        {"WystawRachunek", "RACHUNEK"},   {"WystawFakture", "FAKTURA VAT"},
-        {"Wystawrachunek2", "RACHUNEK"},  {"WystawfakturVAT1", "FAKTURA VAT"},
-        {"WystawRachunek1", "RACHUNEK"},  {"WystawFakture1", "FAKTURA VAT"},
+        {"WystawRachunek", "RACHUNEK"},      {"WystawFakture", "FAKTURA VAT"}, {"Wystawrachunek2", "RACHUNEK"},
+        {"WystawfakturVAT1", "FAKTURA VAT"}, {"WystawRachunek1", "RACHUNEK"},  {"WystawFakture1", "FAKTURA VAT"},
     };
     start();
     pickOrder(kPisemne);

@@ -4,14 +4,14 @@
 // integration's settings on the settings page. The module is a stand-in built with the tests
 // (stub_module/) that records every call and answers as stub.cfg says; the ledger database is
 // a fixture of its own.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <sqlite3.h>
 #include "BillingFixture.h"
 #include "platform/Database.h"
 #include "platform/Registry.h"
@@ -28,15 +28,16 @@ protected:
         BillingFixture::SetUp();
         const QString root = QDir::cleanPath(programFolder + "..");
         ledgerFile = root + "/ksiegi.db";
-        ledgerExec(QStringLiteral(
-            "CREATE TABLE Rodzaj (id_Rodzaj INTEGER PRIMARY KEY, Rodzaj TEXT, Rodzaj_KP TEXT, Rodzaj_Dokument TEXT);"
-            "INSERT INTO Rodzaj VALUES (3, 'Sprzedaż usług', 'P', 'F'), (4, 'Usługi tłumaczeniowe', 'P', 'F'), "
-            "(7, 'Rachunki za tłumaczenia', 'P', 'R'), (9, 'Zakup materiałów', 'K', 'F');"
-            "CREATE TABLE Klient (Id_Klient INTEGER PRIMARY KEY AUTOINCREMENT, Nazwisko TEXT, NIP TEXT, REGON TEXT, "
-            "Kraj TEXT, Miejscowosc TEXT, KodPocztowy TEXT, Ulica TEXT, Dom TEXT, Lokal TEXT, Telefon TEXT, Fax TEXT, "
-            "Email TEXT, OsobaKontaktowa TEXT, Id_Klient_Primary INTEGER);"
-            "INSERT INTO Klient (Id_Klient, Nazwisko, Id_Klient_Primary) VALUES (40, 'Klient księgowy', 0);"),
-                   true);
+        ledgerExec(
+            QStringLiteral(
+                "CREATE TABLE Rodzaj (id_Rodzaj INTEGER PRIMARY KEY, Rodzaj TEXT, Rodzaj_KP TEXT, Rodzaj_Dokument TEXT);"
+                "INSERT INTO Rodzaj VALUES (3, 'Sprzedaż usług', 'P', 'F'), (4, 'Usługi tłumaczeniowe', 'P', 'F'), "
+                "(7, 'Rachunki za tłumaczenia', 'P', 'R'), (9, 'Zakup materiałów', 'K', 'F');"
+                "CREATE TABLE Klient (Id_Klient INTEGER PRIMARY KEY AUTOINCREMENT, Nazwisko TEXT, NIP TEXT, REGON TEXT, "
+                "Kraj TEXT, Miejscowosc TEXT, KodPocztowy TEXT, Ulica TEXT, Dom TEXT, Lokal TEXT, Telefon TEXT, Fax TEXT, "
+                "Email TEXT, OsobaKontaktowa TEXT, Id_Klient_Primary INTEGER);"
+                "INSERT INTO Klient (Id_Klient, Nazwisko, Id_Klient_Primary) VALUES (40, 'Klient księgowy', 0);"),
+            true);
         platform::writeAlias(QStringLiteral("Morven_KPiR"), ledgerFile, QString());
 
         moduleFolder = root + "/Bilvenor";
@@ -104,7 +105,8 @@ protected:
     }
     QStringList atCall(int n) { return iniLines(moduleFolder + "/call" + QString::number(n) + ".TMP"); }
     QString order(const char* columns, int id) {
-        return scalar(QStringLiteral("SELECT %1 FROM Zlecenie WHERE Id_Zlecenie=%2").arg(QString::fromLatin1(columns)).arg(id));
+        return scalar(
+            QStringLiteral("SELECT %1 FROM Zlecenie WHERE Id_Zlecenie=%2").arg(QString::fromLatin1(columns)).arg(id));
     }
     QString clientPrimary() { return scalar("SELECT Id_Klient_Primary FROM Klient WHERE Id_Klient=1"); }
     QString log() { return readText(programFolder + "Log.txt"); }
@@ -148,14 +150,45 @@ TEST_F(IntegrationTest, TheFirstInvoiceCopiesTheClientAndTheSecondEditsTheDocume
 
     // A new invoice for the ledger's client, with the order's items in the exchange file.
     EXPECT_EQ(calls(), (QStringList{call("WystawFakture", 41)}));
-    EXPECT_EQ(atCall(1), (QStringList{
-        "[Rachunek]", "DataWystawienia=15-12-2026", "Numer=", "Uwagi=", "Pozycje=3", "Id_faktura=0",
-        "[Pozycja_1]", "Lp=1", "Id_Rodzaj=4", "Towar=Dyplom", "Cena_Jedn=33,33", "Ilosc=3", "Jedn_Miary=str.",
-        "Cena_Netto=100", "Stawka_Vat=", "Wartosc_Vat=", "Cena_Brutto=",
-        "[Pozycja_2]", "Lp=2", "Id_Rodzaj=4", "Towar=Akt urodzenia", "Cena_Jedn=25,25", "Ilosc=2", "Jedn_Miary=str.",
-        "Cena_Netto=50,5", "Stawka_Vat=", "Wartosc_Vat=", "Cena_Brutto=",
-        "[Pozycja_3]", "Lp=3", "Id_Rodzaj=4", "Towar=Akt urodzenia", "Cena_Jedn=0", "Ilosc=0", "Jedn_Miary=str.",
-        "Cena_Netto=0,5", "Stawka_Vat=", "Wartosc_Vat=", "Cena_Brutto="}));
+    EXPECT_EQ(atCall(1), (QStringList{"[Rachunek]",
+                                      "DataWystawienia=15-12-2026",
+                                      "Numer=",
+                                      "Uwagi=",
+                                      "Pozycje=3",
+                                      "Id_faktura=0",
+                                      "[Pozycja_1]",
+                                      "Lp=1",
+                                      "Id_Rodzaj=4",
+                                      "Towar=Dyplom",
+                                      "Cena_Jedn=33,33",
+                                      "Ilosc=3",
+                                      "Jedn_Miary=str.",
+                                      "Cena_Netto=100",
+                                      "Stawka_Vat=",
+                                      "Wartosc_Vat=",
+                                      "Cena_Brutto=",
+                                      "[Pozycja_2]",
+                                      "Lp=2",
+                                      "Id_Rodzaj=4",
+                                      "Towar=Akt urodzenia",
+                                      "Cena_Jedn=25,25",
+                                      "Ilosc=2",
+                                      "Jedn_Miary=str.",
+                                      "Cena_Netto=50,5",
+                                      "Stawka_Vat=",
+                                      "Wartosc_Vat=",
+                                      "Cena_Brutto=",
+                                      "[Pozycja_3]",
+                                      "Lp=3",
+                                      "Id_Rodzaj=4",
+                                      "Towar=Akt urodzenia",
+                                      "Cena_Jedn=0",
+                                      "Ilosc=0",
+                                      "Jedn_Miary=str.",
+                                      "Cena_Netto=0,5",
+                                      "Stawka_Vat=",
+                                      "Wartosc_Vat=",
+                                      "Cena_Brutto="}));
 
     // The module's answer is stored, and the list shows it.
     EXPECT_EQ(order("Faktura || '|' || Id_Zlecenie_Primary", kPisemne), "FV/7/2026 Łódź|15");
@@ -190,8 +223,8 @@ TEST_F(IntegrationTest, AFailedBillStoresNothingAndTheRetryDoesNotCopyTheClientA
     issue(false);
     EXPECT_TRUE(messages->boxes.empty());
     EXPECT_EQ(calls(), (QStringList{call("WystawRachunek", 41)}));
-    EXPECT_EQ(atCall(1), (QStringList{"[Rachunek]", "Id_faktura=99", "Inne=x", "Pozycje=0", "DataWystawienia=15-12-2026",
-                                      "Numer=", "Uwagi=", "[Pozycja_9]", "Lp=9"}));
+    EXPECT_EQ(atCall(1), (QStringList{"[Rachunek]", "Id_faktura=99", "Inne=x", "Pozycje=0",
+                                      "DataWystawienia=15-12-2026", "Numer=", "Uwagi=", "[Pozycja_9]", "Lp=9"}));
     EXPECT_EQ(order("ifnull(Faktura, 'NULL') || '|' || Id_Zlecenie_Primary", kUstne), "NULL|0");
     EXPECT_EQ(main->QZlecenia->RecNo(), row);
     EXPECT_EQ(clientPrimary(), "41");
@@ -249,8 +282,9 @@ TEST_F(IntegrationTest, AModuleThatCannotBeLoadedEndsWithTheErrorBox) {
 
 TEST_F(IntegrationTest, AClientNotFoundInTheLedgerAfterTheCopyEndsBeforeAnythingIsStored) {
     // The ledger loses the register's id of a client it is given.
-    ledgerExec(QStringLiteral("CREATE TRIGGER lose AFTER INSERT ON Klient BEGIN "
-                              "UPDATE Klient SET Id_Klient_Primary=-1 WHERE Id_Klient=NEW.Id_Klient; END;"));
+    ledgerExec(
+        QStringLiteral("CREATE TRIGGER lose AFTER INSERT ON Klient BEGIN "
+                       "UPDATE Klient SET Id_Klient_Primary=-1 WHERE Id_Klient=NEW.Id_Klient; END;"));
     start();
     pickOrder(kPisemne);
     issue(true);

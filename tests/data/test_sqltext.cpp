@@ -9,20 +9,24 @@
 namespace {
 
 TEST(Kwota, TableOfArguments) {
-    const char* cases[][2] = {{"12", "12,00"}, {"12,5", "12,50"}, {"12,50", "12,50"},
-                              {"12.5", "12.50"}, {"12,", "12"},   {"12,345", "12"},
-                              {"-3", "-3,00"},   {"", ",00"},     {"150.5", "150.50"},
-                              {"0,05", "0,05"}};
+    const char* cases[][2] = {{"12", "12,00"},     {"12,5", "12,50"}, {"12,50", "12,50"}, {"12.5", "12.50"},
+                              {"12,", "12"},       {"12,345", "12"},  {"-3", "-3,00"},    {"", ",00"},
+                              {"150.5", "150.50"}, {"0,05", "0,05"}};
     for (auto& c : cases) EXPECT_EQ(data::Kwota(c[0]), QString::fromLatin1(c[1])) << c[0];
 }
 
 TEST(DataBD, FixedMonthNamesWhateverTheFormat) {
-    struct Case { QDate date; const char* text; };
-    const Case cases[] = {{QDate(2007, 3, 5), "MAR/05/2007"}, {QDate(2006, 12, 31), "DEC/31/2006"},
-                          {QDate(2024, 1, 9), "JAN/09/2024"}, {QDate(999, 8, 1), "AUG/01/0999"}};
+    struct Case {
+        QDate date;
+        const char* text;
+    };
+    const Case cases[] = {{QDate(2007, 3, 5), "MAR/05/2007"},
+                          {QDate(2006, 12, 31), "DEC/31/2006"},
+                          {QDate(2024, 1, 9), "JAN/09/2024"},
+                          {QDate(999, 8, 1), "AUG/01/0999"}};
     auto& f = platform::formats();
     for (int round = 0; round < 2; ++round) {
-        if (round == 1) {   // what the status-bar clock sets
+        if (round == 1) { // what the status-bar clock sets
             f.DateSeparator = ' ';
             f.ShortDateFormat = "d/mmmm/yyyy";
         }
@@ -42,17 +46,21 @@ TEST(SqlValues, TextNumbersYesNoAndDates) {
 }
 
 TEST(SqlValues, AmountsFromWholeGrosze) {
-    struct Case { const char* zl; const char* gr; const char* sql; };
-    const Case cases[] = {{"45", "5", "45.05"},   {"45", "123", "46.23"}, {"45", "-5", "44.95"},
-                          {"0", "0", "0.00"},     {"-3", "0", "-3.00"},   {"0", "-5", "-0.05"},
+    struct Case {
+        const char* zl;
+        const char* gr;
+        const char* sql;
+    };
+    const Case cases[] = {{"45", "5", "45.05"},    {"45", "123", "46.23"},
+                          {"45", "-5", "44.95"},   {"0", "0", "0.00"},
+                          {"-3", "0", "-3.00"},    {"0", "-5", "-0.05"},
                           {" 12 ", "50", "12.50"}, {"21474836", "47", "21474836.47"}};
     for (const Case& c : cases) {
         const auto g = data::groszeOf(c.zl, c.gr);
         ASSERT_TRUE(g.has_value()) << c.zl << " " << c.gr;
         EXPECT_EQ(data::sqlAmount(*g), QString::fromLatin1(c.sql)) << c.zl << " " << c.gr;
     }
-    for (auto bad : {"", "1,5", "abc", "2147483648", "1e3"})
-        EXPECT_FALSE(data::groszeOf(bad, "0").has_value()) << bad;
+    for (auto bad : {"", "1,5", "abc", "2147483648", "1e3"}) EXPECT_FALSE(data::groszeOf(bad, "0").has_value()) << bad;
     EXPECT_EQ(data::sqlAmountOf(150.5), "150.50");
     EXPECT_EQ(data::sqlAmountOf(0.1 + 0.2), "0.30");
 }
@@ -79,7 +87,7 @@ TEST_F(StatementRunner, ApostropheIsStoredOnceAndADeleteOfNoRowSucceeds) {
     run(0, "UPDATE Klient SET Nazwisko=" + data::sqlText("O'Connor & Syn #01/2007# true") + " WHERE Id_Klient=" + id);
     EXPECT_EQ(scalar("SELECT Nazwisko FROM Klient"), "O'Connor & Syn #01/2007# true");
     run(2, "DELETE FROM Klient WHERE Id_Klient=999");
-    run(2, "DELETE FROM Repertorium WHERE Rok=2026");   // several rows
+    run(2, "DELETE FROM Repertorium WHERE Rok=2026"); // several rows
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium"), "0");
     EXPECT_TRUE(messages->errors().isEmpty());
 }

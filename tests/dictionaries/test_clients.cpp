@@ -17,7 +17,7 @@ namespace {
 // The texts a user types into the fifteen fields, awkward ones included: apostrophes, what
 // looks like a date literal or a yes/no literal, a wildcard, Polish letters.
 struct ClientText {
-    const char* column;   // column of Klient
+    const char* column; // column of Klient
     QLineEdit* TNowyKlient::*edit;
     QString value;
 };
@@ -90,8 +90,7 @@ TEST_F(ClientTest, NewClientIsStoredExactlyAsTypedAndBecomesTheCurrentRow) {
 
     ASSERT_EQ(clients(), 2);
     const QString id = scalar("SELECT Max(Id_Klient) FROM Klient");
-    for (const auto& f : awkwardClient())
-        EXPECT_EQ(column(id, f.column), f.value) << f.column;
+    for (const auto& f : awkwardClient()) EXPECT_EQ(column(id, f.column), f.value) << f.column;
     EXPECT_EQ(column(id, "Uwagi"), kUwagi);
     EXPECT_EQ(main->QKlient->FieldByName("id_klient").AsString(), id);
     EXPECT_EQ(main->QKlient->RecNo(), main->QKlient->RecordCount() - 1);
@@ -132,14 +131,14 @@ TEST_F(ClientTest, SavedWithANewOrderTheClientIsStoredAndTheOrderStartsForHim) {
     messages->expectModal("TNowyKlient", [](QDialog* d) {
         auto* k = static_cast<TNowyKlient*>(d);
         dicttest::typeText(k->Nazwisko, "Nowak");
-        k->SpeedButton1->click();   // "Nowe zlecenie" (never shown to the user)
+        k->SpeedButton1->click(); // "Nowe zlecenie" (never shown to the user)
     });
     QString presetId, presetName;
     messages->expectModal("TZlecenie", [&](QDialog* d) {
         auto* z = static_cast<TZlecenie*>(d);
         presetId = z->id_klient->text();
         presetName = z->NazwiskoImie->text();
-        z->SpeedButton8->click();   // "Anuluj"
+        z->SpeedButton8->click(); // "Anuluj"
     });
     main->FNowyKlientClick();
     expectNoErrors();
@@ -147,13 +146,14 @@ TEST_F(ClientTest, SavedWithANewOrderTheClientIsStoredAndTheOrderStartsForHim) {
     EXPECT_EQ(column(id, "Nazwisko"), "Nowak");
     EXPECT_EQ(presetId, id);
     EXPECT_EQ(presetName, "Nowak");
-    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");   // the cancelled order leaves nothing
+    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0"); // the cancelled order leaves nothing
 }
 
 TEST_F(ClientTest, ChangedClientShowsItsDataAndStoresTheChange) {
     const QString other = insertClient("Inny");
     const QString id = insertClient("Kowalski");
-    exec(QStringLiteral("UPDATE Klient SET Wojewodztwo='małopolskie', Uwagi='a\nb', REGON='123' WHERE Id_Klient=%1").arg(id));
+    exec(QStringLiteral("UPDATE Klient SET Wojewodztwo='małopolskie', Uwagi='a\nb', REGON='123' WHERE Id_Klient=%1")
+             .arg(id));
     start();
     reopen(main->QKlient);
     selectRow(main->QKlient, "id_klient", id);
@@ -174,8 +174,7 @@ TEST_F(ClientTest, ChangedClientShowsItsDataAndStoresTheChange) {
     main->FZmienDaneKlientaClick();
     expectNoErrors();
 
-    for (const auto& f : awkwardClient())
-        EXPECT_EQ(column(id, f.column), f.value) << f.column;
+    for (const auto& f : awkwardClient()) EXPECT_EQ(column(id, f.column), f.value) << f.column;
     EXPECT_EQ(column(id, "Uwagi"), kUwagi);
     EXPECT_EQ(column(other, "Nazwisko"), "Inny");
     EXPECT_EQ(column(other, "Miejscowosc"), "Kraków");
@@ -208,7 +207,7 @@ TEST_F(ClientTest, CancelledChangeWritesNothingAndReopensTheList) {
     main->FZmienDaneKlientaClick();
     expectNoErrors();
     EXPECT_EQ(column(id, "Nazwisko"), "Nowak");
-    EXPECT_EQ(main->QKlient->RecordCount(), 2);   // read again
+    EXPECT_EQ(main->QKlient->RecordCount(), 2); // read again
 }
 
 TEST_F(ClientTest, ClientWithoutOrdersIsDeletedAtOnce) {
@@ -295,7 +294,7 @@ TEST_F(PickerTest, QuickFilterMatchesTheBeginningOfNameOrNipInEitherCase) {
         {"ŁU", "", {"Łukasz Żółtowski", "łucja Wąs"}},
         {"łUKASZ ŻÓŁ", "", {"Łukasz Żółtowski"}},
         {"ś", "", {"Ślusarz Ewa"}},
-        {"l", "", {"Lucyna Nowak"}},   // "L" is not "Ł"
+        {"l", "", {"Lucyna Nowak"}}, // "L" is not "Ł"
         {"", "72", {"Anna Łuk", "Lucyna Nowak"}},
         {"", "725", {"Anna Łuk"}},
         {"lucyna", "725", {}},
@@ -342,7 +341,11 @@ TEST_F(PickerTest, ChosenClientIsTheCurrentRowAndTheFilterPersists) {
 }
 
 TEST_F(PickerTest, CancelAndFrameLeaveNoChoice) {
-    EXPECT_EQ(pick([](TSzukajKlienta* p) { p->SpeedButton2->click(); EXPECT_FALSE(p->isVisible()); }), "0");
+    EXPECT_EQ(pick([](TSzukajKlienta* p) {
+                  p->SpeedButton2->click();
+                  EXPECT_FALSE(p->isVisible());
+              }),
+              "0");
     EXPECT_EQ(pick([](TSzukajKlienta*) {}), "0");
     expectNoErrors();
 }
@@ -376,7 +379,7 @@ TEST_F(PickerTest, AddedClientIsStoredAndListedLastWhenItMatchesTheFilter) {
             k->Zapisz->click();
         });
         p->SpeedButton1->click();
-        EXPECT_TRUE(p->isVisible());   // the user still chooses
+        EXPECT_TRUE(p->isVisible()); // the user still chooses
         EXPECT_EQ(p->ASK->FieldByName("Nazwisko").AsString(), "Żaneta O'Hara");
         EXPECT_EQ(p->ASK->RecNo(), p->ASK->RecordCount() - 1);
         p->SpeedButton3->click();

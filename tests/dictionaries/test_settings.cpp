@@ -166,7 +166,8 @@ protected:
     }
     QString addKind(const QString& skrot, const QString& stawka = "45", const QString& ile = "1") {
         exec(QStringLiteral("INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest, Stawka, StawkaIlosc, StawkaZa) "
-                            "VALUES ('%1', 'polski', 'angielski', %2, %3, 'strona')").arg(skrot, stawka, ile));
+                            "VALUES ('%1', 'polski', 'angielski', %2, %3, 'strona')")
+                 .arg(skrot, stawka, ile));
         return scalar("SELECT Max(Id_Jezyk) FROM Jezyk");
     }
     QString column(const QString& id, const char* col) {
@@ -214,7 +215,8 @@ TEST_F(KindTest, NewKindIsStoredWithItsTypedTextsAndGetsTheDefaultTemplate) {
     messages->expectModal("TRodzajDodaj", [](QDialog* d) {
         auto* r = static_cast<TRodzajDodaj*>(d);
         EXPECT_EQ(r->windowTitle(), "Dodaj nowy rodzaj");
-        for (QLineEdit* e : {r->Skrot, r->JezykZrodlowy, r->JezykDocelowy, r->Stawka, r->StawkaGr, r->Ile, r->Jednostka})
+        for (QLineEdit* e :
+             {r->Skrot, r->JezykZrodlowy, r->JezykDocelowy, r->Stawka, r->StawkaGr, r->Ile, r->Jednostka})
             EXPECT_EQ(e->text(), "") << e->objectName().toStdString();
         EXPECT_EQ(r->DokumentReferencyjny->text(), "");
         EXPECT_FALSE(r->Zapisz->isEnabled());
@@ -235,7 +237,7 @@ TEST_F(KindTest, NewKindIsStoredWithItsTypedTextsAndGetsTheDefaultTemplate) {
     EXPECT_EQ(rate(id), "45.00");
     EXPECT_EQ(column(id, "StawkaIlosc"), "1");
     EXPECT_EQ(column(id, "StawkaZa"), "");
-    EXPECT_EQ(main->QJezyki->FieldByName("Id_Jezyk").AsString(), id);   // the grid is on the new row
+    EXPECT_EQ(main->QJezyki->FieldByName("Id_Jezyk").AsString(), id); // the grid is on the new row
     EXPECT_EQ(readFile(szablony + id + ".doc"), readFile(szablony + "Default.doc"));
     EXPECT_NE(readFile(szablony + "Default.doc"), "<missing>");
 }
@@ -277,18 +279,13 @@ TEST_F(KindTest, CancelledFileChoiceKeepsNoReference) {
 TEST_F(KindTest, RateGoesIntoSqlFromItsValueInWholeGrosze) {
     struct Case {
         const char *zl, *gr, *ile;
-        const char* sql;      // the rate in the statement, and as stored
+        const char* sql; // the rate in the statement, and as stored
         int ileStored;
     };
     const Case cases[] = {
-        {"45", "00", "1", "45.00", 1},
-        {"45", "5", "1", "45.05", 1},
-        {"45", "50", "1", "45.50", 1},
-        {"45", "123", "1", "46.23", 1},
-        {"45", "-5", "1", "44.95", 1},
-        {"0", "07", "1", "0.07", 1},
-        {" 45 ", "+05", "+250", "45.05", 250},
-        {"-2", "0", "007", "-2.00", 7},
+        {"45", "00", "1", "45.00", 1},         {"45", "5", "1", "45.05", 1},   {"45", "50", "1", "45.50", 1},
+        {"45", "123", "1", "46.23", 1},        {"45", "-5", "1", "44.95", 1},  {"0", "07", "1", "0.07", 1},
+        {" 45 ", "+05", "+250", "45.05", 250}, {"-2", "0", "007", "-2.00", 7},
     };
     start();
     for (const Case& c : cases) {
@@ -389,7 +386,8 @@ TEST_F(KindTest, ChangeOpensWithTheStoredRateSplitAndSavesItUnchanged) {
 TEST_F(KindTest, ChangeRightAfterFillingFollowsTheRule) {
     // A stored pair that the rule does not accept (no count, no short name) opens with Zapisz
     // disabled, although no text is changed in the dialog.
-    exec("INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest, Stawka, StawkaIlosc, StawkaZa) VALUES ('', 'polski', 'niemiecki', 10, NULL, 'str')");
+    exec(
+        "INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest, Stawka, StawkaIlosc, StawkaZa) VALUES ('', 'polski', 'niemiecki', 10, NULL, 'str')");
     const QString id = scalar("SELECT Max(Id_Jezyk) FROM Jezyk");
     start();
     selectRow(main->QJezyki, "Id_Jezyk", id);
@@ -503,7 +501,7 @@ TEST_F(KindTest, KindUsedByAnEntryIsRefusedAndTheRowStays) {
 
 TEST_F(KindTest, TemplateOpensInTheShellWhateverPageIsActive) {
     start();
-    main->Edytujdokumentreferencyjny1Click();   // no kind of translation yet: nothing to open
+    main->Edytujdokumentreferencyjny1Click(); // no kind of translation yet: nothing to open
     EXPECT_TRUE(shell->calls.empty());
     newKind({});
     const QString id = newKind({});

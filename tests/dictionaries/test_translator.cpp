@@ -56,7 +56,7 @@ TEST_F(TranslatorTest, ParticularsRoundTripThroughZmienAndShowOnThePage) {
         dicttest::typeText(t->Agent, "1234");
         t->Zapisz->click();
     });
-    main->SpeedButton9->click();   // "Zmień" of the page
+    main->SpeedButton9->click(); // "Zmień" of the page
     expectNoErrors();
 
     for (const auto& p : particulars()) {
@@ -79,7 +79,7 @@ TEST_F(TranslatorTest, ParticularsRoundTripThroughZmienAndShowOnThePage) {
     });
     main->ZmienDaneTlumaczaClick();
     messages->expectModal("TDaneTlumacza", [](QDialog* d) {
-        static_cast<TDaneTlumacza*>(d)->Nazwisko->setText("Też porzucone");   // closed by its frame
+        static_cast<TDaneTlumacza*>(d)->Nazwisko->setText("Też porzucone"); // closed by its frame
     });
     main->ZmienDaneTlumaczaClick();
     expectNoErrors();
@@ -90,18 +90,12 @@ TEST_F(TranslatorTest, ParticularsRoundTripThroughZmienAndShowOnThePage) {
 TEST_F(TranslatorTest, AgentIsAlwaysAWholeNumberAndStoredAsItsValue) {
     struct Case {
         const char* typed;
-        const char* shownAfter;   // the edit after typing
+        const char* shownAfter; // the edit after typing
         const char* stored;
     };
     const Case cases[] = {
-        {"", "0", "0"},
-        {"-", "0", "0"},
-        {"-1", "0", "0"},
-        {"abc", "0", "0"},
-        {"+42", "+42", "42"},
-        {" 7", " 7", "7"},
-        {"-12", "-12", "-12"},
-        {"99999999999", "0", "0"},
+        {"", "0", "0"},       {"-", "0", "0"},   {"-1", "0", "0"},      {"abc", "0", "0"},
+        {"+42", "+42", "42"}, {" 7", " 7", "7"}, {"-12", "-12", "-12"}, {"99999999999", "0", "0"},
     };
     start();
     for (const Case& c : cases) {

@@ -32,10 +32,10 @@ protected:
     // The bytes of a file beside the tests (tests/exchange/expected/...).
     static QByteArray expected(const QString& name);
 
-    int idZlecenia = 40;        // order 7/2026 of the client Żółkiewska, folder `folder`
-    int idDrugiego = 41;        // order 8/2026 of Kowalski, no entries, folder `folderDrugiego`
-    QString folder;             // Data/2026/Z-7-2026
-    QString folderDrugiego;     // Data/2026/Z-8-2026
+    int idZlecenia = 40;    // order 7/2026 of the client Żółkiewska, folder `folder`
+    int idDrugiego = 41;    // order 8/2026 of Kowalski, no entries, folder `folderDrugiego`
+    QString folder;         // Data/2026/Z-7-2026
+    QString folderDrugiego; // Data/2026/Z-8-2026
 };
 
 } // namespace exchangetest

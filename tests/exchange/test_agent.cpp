@@ -1,5 +1,6 @@
 // The agent's order window "Zlecenie agenta", shown modally the way a caller would: the staged
 // files of Data/TEMP/, the dates, the client and the answer in Odp.
+#include <gtest/gtest.h>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <functional>
-#include <gtest/gtest.h>
 #include "ExchangeFixture.h"
 #include "app/URepertorium.h"
 #include "dictionaries/USzukajKlienta.h"

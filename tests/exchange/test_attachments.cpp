@@ -1,6 +1,7 @@
 // The attachments window "Załączniki": shown by "Pokaż załączniki zlecenia" for the order of the
 // active page's current row; listing, adding, removing, opening and saving copies of the files
 // of the order's folder.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -9,7 +10,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include "ExchangeFixture.h"
 #include "app/URepertorium.h"
 #include "exchange/UZalaczniki.h"
@@ -59,8 +59,8 @@ TEST_F(AttachmentsTest, WindowShowsTheOrderOfTheActivePagesCurrentRow) {
     ASSERT_FALSE(Zalaczniki->isVisible());
     const struct {
         const char* page;
-        const char* orderRow;       // Id of the order list's current order
-        const char* registerRow;    // Id of the register list's current entry, "" = the list emptied
+        const char* orderRow;    // Id of the order list's current order
+        const char* registerRow; // Id of the register list's current entry, "" = the list emptied
         const char* labels;
         QStringList files;
     } cases[] = {
@@ -75,7 +75,7 @@ TEST_F(AttachmentsTest, WindowShowsTheOrderOfTheActivePagesCurrentRow) {
         // An empty register list: the order list's order and nothing listed.
         {"Repertorium", "41", "", "8-2026 | 02-12-2026 | Kowalski", {}},
     };
-    QFile::setPermissions(folder + "/README", QFile::ReadOwner);   // read-only: still listed
+    QFile::setPermissions(folder + "/README", QFile::ReadOwner); // read-only: still listed
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.page) + " " + c.orderRow + " " + c.registerRow);
         Zalaczniki->hide();
@@ -106,7 +106,8 @@ TEST_F(AttachmentsTest, FilesAreAddedReplacedOpenedSavedAndRemoved) {
     startWithOrders();
     // An order without a folder lists nothing; adding a file makes the folder.
     exec(QString("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) "
-                 "VALUES (42, %1, 1, 9, 2026, '2026-12-03', '2026-12-03')").arg(klientId));
+                 "VALUES (42, %1, 1, 9, 2026, '2026-12-03', '2026-12-03')")
+             .arg(klientId));
     main->ROKClick();
     const QString folder9 = programFolder + "Data/2026/Z-9-2026";
     main->System->setCurrentWidget(main->Zlecenia);
@@ -197,7 +198,7 @@ TEST_F(AttachmentsTest, WindowFollowsTheListsAndDoesNothingOnAPageWithoutAnOrder
     EXPECT_EQ(filesIn(folderDrugiego), QStringList{"umowa.odt"});
     EXPECT_EQ(filesIn(folder), (QStringList{".ukryty", "README", "skan.pdf"}));
     EXPECT_TRUE(shell->calls.empty());
-    EXPECT_EQ(messages->fileDialogs.size(), 1u);   // only Dodaj's own dialog
+    EXPECT_EQ(messages->fileDialogs.size(), 1u); // only Dodaj's own dialog
     EXPECT_TRUE(messages->boxes.empty());
 }
 

@@ -1,7 +1,7 @@
 // The order's description Metryka.tvkm: an INI file in Windows-1250 with the sender, the client,
 // the order and its entries, written into the order folder and updated in place.
-#include <QFile>
 #include <gtest/gtest.h>
+#include <QFile>
 #include "ExchangeFixture.h"
 #include "app/URepertorium.h"
 #include "platform/IniFile.h"
@@ -36,8 +36,8 @@ TEST_F(MetrykaTest, OwnerAndItemComeFromAnAgentsOrderOnly) {
         const char* expectOwner;
         const char* expectItem;
     } cases[] = {
-        {5, 9, "5", "9"},     // an agent's order keeps the agent's identifiers
-        {0, 9, "77", "40"},   // otherwise the translator's agent identifier and the order's id
+        {5, 9, "5", "9"},   // an agent's order keeps the agent's identifiers
+        {0, 9, "77", "40"}, // otherwise the translator's agent identifier and the order's id
         {5, 0, "77", "40"},
         {-1, -1, "77", "40"},
     };
@@ -72,12 +72,14 @@ TEST_F(MetrykaTest, OrderWithoutRowsAndAnEarlierFileAreDescribedAsFarAsTheyGo) {
 
     // A file left behind is updated in place: its own lines and the sections beyond the
     // entries of the order stay, every key of the description gets its new value where it was.
-    writeFile(metryka(), "; od agenta\r\n[Parametry]\r\nSender=stary@example.pl\r\nWersja=3\r\n\r\n"
-                         "[Repertorium_3]\r\nId_Repertorium=5\r\n");
+    writeFile(metryka(),
+              "; od agenta\r\n[Parametry]\r\nSender=stary@example.pl\r\nWersja=3\r\n\r\n"
+              "[Repertorium_3]\r\nId_Repertorium=5\r\n");
     main->BudujMetryke(idZlecenia, folder);
     platform::TIniFile ini(metryka());
-    EXPECT_TRUE(readFile(metryka()).startsWith("; od agenta\r\n[Parametry]\r\nSender=t\xb3umacz@example.pl\r\nWersja=3\r\n"
-                                               "Klient=1\r\n"));
+    EXPECT_TRUE(
+        readFile(metryka()).startsWith("; od agenta\r\n[Parametry]\r\nSender=t\xb3umacz@example.pl\r\nWersja=3\r\n"
+                                       "Klient=1\r\n"));
     EXPECT_EQ(ini.ReadSections(),
               (QStringList{"Parametry", "Repertorium_3", "Klient", "Zlecenie", "Repertorium_1", "Repertorium_2"}));
     EXPECT_EQ(ini.ReadString("Parametry", "Repertorium", "-"), "2");

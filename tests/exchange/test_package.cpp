@@ -2,13 +2,13 @@
 // Data/TEMP/Send_Z-<n>-<y>.tvk beside the entries' documents, then handed to the mail tool or
 // moved to a chosen file; the archiver's failures; one document to the mail tool; sending
 // right after order entry.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTabWidget>
-#include <gtest/gtest.h>
 #include "ExchangeFixture.h"
 #include "app/URepertorium.h"
 #include "exchange/Package.h"
@@ -41,9 +41,7 @@ protected:
     }
     QString package() const { return temp + "Send_Z-7-2026.tvk"; }
     // What the order folder holds once a package is made or given up: its own files only.
-    void expectFolderUntouched() {
-        EXPECT_EQ(filesIn(folder), (QStringList{".ukryty", "README", "skan.pdf"}));
-    }
+    void expectFolderUntouched() { EXPECT_EQ(filesIn(folder), (QStringList{".ukryty", "README", "skan.pdf"})); }
     const QStringList packed{".ukryty", "Metryka.tvkm", "README", "podfolder", "podfolder/wewnatrz.txt", "skan.pdf"};
     QByteArray savedPath;
 };
@@ -75,9 +73,8 @@ TEST_F(PackageTest, SendingPacksEveryFileOfTheOrderAndHandsThePackageToTheMailTo
     EXPECT_EQ(platform::splitParameters(call.parameters), (QStringList{"--attach", package()}));
     EXPECT_EQ(call.folder, temp);
     EXPECT_EQ(call.showMode, platform::SW_HIDE);
-    EXPECT_EQ(platform::mappedProgram(call.file), QStandardPaths::findExecutable("xdg-email").isEmpty()
-                                                      ? QString()
-                                                      : QString("xdg-email"));
+    EXPECT_EQ(platform::mappedProgram(call.file),
+              QStandardPaths::findExecutable("xdg-email").isEmpty() ? QString() : QString("xdg-email"));
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
 }
 
@@ -148,8 +145,8 @@ TEST_F(PackageTest, TheArchiverOfTheSevenZipKeysFolderIsRunWithAnArgumentList) {
     const QString real = QStandardPaths::findExecutable("7zz");
     ASSERT_FALSE(real.isEmpty());
     writeScript(bin + "/7zz", "{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"" +
-                                   QFile::encodeName(outside) + "run.txt\"\nexec \"" + QFile::encodeName(real) +
-                                   "\" \"$@\"\n");
+                                  QFile::encodeName(outside) + "run.txt\"\nexec \"" + QFile::encodeName(real) +
+                                  "\" \"$@\"\n");
     setSevenZipFolder(bin);
     main->WysylkaZlecenia(idZlecenia, outside + "wynik.tvk");
     EXPECT_EQ(readFile(outside + "run.txt"), (folder + "\na\nSend_Z-7-2026.7z\n*\n").toUtf8());
@@ -165,7 +162,7 @@ TEST_F(PackageTest, AnArchiverThatFailsEndsWithAWarningAndLeavesNoPartialPackage
     QDir().mkpath(empty);
     const struct {
         const char* name;
-        QByteArray script;   // the key's 7zz; empty: none anywhere
+        QByteArray script; // the key's 7zz; empty: none anywhere
         const char* reason;
     } cases[] = {
         {"missing", "", "nie można uruchomić programu 7zz"},
@@ -238,8 +235,16 @@ TEST_F(PackageTest, AnOrderEnteredWithSendingGoesToTheMailTool) {
 }
 
 TEST(QuotedParameter, TheShellsSplittingGivesTheArgumentBack) {
-    const char* cases[] = {"", "plain", "/home/u/Travenko/Data/TEMP/Send_Z-1-2026.tvk", "z odstępem i \"cudzysłowem\"",
-                           R"(a\b)", R"(koniec\)", R"(koniec\\)", R"(przed\"cudzysłowem)", R"(\\"\\)", "\t tab"};
+    const char* cases[] = {"",
+                           "plain",
+                           "/home/u/Travenko/Data/TEMP/Send_Z-1-2026.tvk",
+                           "z odstępem i \"cudzysłowem\"",
+                           R"(a\b)",
+                           R"(koniec\)",
+                           R"(koniec\\)",
+                           R"(przed\"cudzysłowem)",
+                           R"(\\"\\)",
+                           "\t tab"};
     for (const char* c : cases) {
         const QString argument = QString::fromUtf8(c);
         EXPECT_EQ(platform::splitParameters("--attach " + exchange::quotedParameter(argument)),

@@ -1,11 +1,11 @@
 // travenko-setup's work: laying out a program folder, the database from the schema, the
 // registry value Path and the alias, and leaving everything that exists as it is.
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <map>
 #include <memory>
 #include <vector>
@@ -22,8 +22,7 @@ namespace {
 
 QByteArray readBytes(const QString& path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
@@ -37,7 +36,7 @@ void writeBytes(const QString& path, const QByteArray& bytes) {
 class Setup : public ::testing::Test {
 protected:
     QTemporaryDir tmp;
-    QString folder;   // the program folder, with its trailing "/"
+    QString folder; // the program folder, with its trailing "/"
 
     void SetUp() override {
         ASSERT_TRUE(tmp.isValid());
@@ -52,17 +51,14 @@ protected:
     void TearDown() override {
         db.reset();
         for (const auto& [name, value] : saved) {
-            if (value.isNull())
-                qunsetenv(name);
-            else
-                qputenv(name, value);
+            if (value.isNull()) qunsetenv(name);
+            else qputenv(name, value);
         }
     }
 
     QString registryPath() {
         platform::TRegistry reg;
-        if (!reg.OpenKey("SOFTWARE\\MorvenWare\\Travenko", false) || !reg.ValueExists("Path"))
-            return QString();
+        if (!reg.OpenKey("SOFTWARE\\MorvenWare\\Travenko", false) || !reg.ValueExists("Path")) return QString();
         return reg.ReadString("Path");
     }
 
@@ -130,67 +126,129 @@ TEST_F(Setup, FreshFolderGetsEveryFolderFileTheDatabaseAndItsSettings) {
 
 TEST_F(Setup, EveryColumnTheProgramUsesExistsWithItsKind) {
     install::setupProgramFolder(folder);
-    struct Col { const char* table; const char* column; FieldKind kind; };
-    const FieldKind I = FieldKind::Integer, T = FieldKind::Text, D = FieldKind::Date,
-                    Y = FieldKind::YesNo, C = FieldKind::Currency;
+    struct Col {
+        const char* table;
+        const char* column;
+        FieldKind kind;
+    };
+    const FieldKind I = FieldKind::Integer, T = FieldKind::Text, D = FieldKind::Date, Y = FieldKind::YesNo,
+                    C = FieldKind::Currency;
     const Col cols[] = {
-        {"Klient", "Id_Klient", I}, {"Klient", "Nazwisko", T}, {"Klient", "Imie", T},
-        {"Klient", "NIP", T}, {"Klient", "REGON", T}, {"Klient", "Kraj", T},
-        {"Klient", "Miejscowosc", T}, {"Klient", "Wojewodztwo", T}, {"Klient", "KodPocztowy", T},
-        {"Klient", "Ulica", T}, {"Klient", "Dom", T}, {"Klient", "Lokal", T}, {"Klient", "Telefon", T},
-        {"Klient", "Fax", T}, {"Klient", "Email", T}, {"Klient", "OsobaKontaktowa", T},
-        {"Klient", "Uwagi", T}, {"Klient", "REC_DATA", D}, {"Klient", "Id_Klient_Primary", I},
-        {"Klient", "Id_Klient_Secondary", I}, {"Klient", "Data1", I}, {"Klient", "Data2", I},
+        {"Klient", "Id_Klient", I},
+        {"Klient", "Nazwisko", T},
+        {"Klient", "Imie", T},
+        {"Klient", "NIP", T},
+        {"Klient", "REGON", T},
+        {"Klient", "Kraj", T},
+        {"Klient", "Miejscowosc", T},
+        {"Klient", "Wojewodztwo", T},
+        {"Klient", "KodPocztowy", T},
+        {"Klient", "Ulica", T},
+        {"Klient", "Dom", T},
+        {"Klient", "Lokal", T},
+        {"Klient", "Telefon", T},
+        {"Klient", "Fax", T},
+        {"Klient", "Email", T},
+        {"Klient", "OsobaKontaktowa", T},
+        {"Klient", "Uwagi", T},
+        {"Klient", "REC_DATA", D},
+        {"Klient", "Id_Klient_Primary", I},
+        {"Klient", "Id_Klient_Secondary", I},
+        {"Klient", "Data1", I},
+        {"Klient", "Data2", I},
 
-        {"Zlecenie", "Id_Zlecenie", I}, {"Zlecenie", "Id_Klient", I}, {"Zlecenie", "Rodzaj", I},
-        {"Zlecenie", "Numer", I}, {"Zlecenie", "Rok", I}, {"Zlecenie", "DataPrzyjecia", D},
-        {"Zlecenie", "DataWydania", D}, {"Zlecenie", "REC_DATA", D}, {"Zlecenie", "DoZaplaty", C},
-        {"Zlecenie", "Zamkniete", Y}, {"Zlecenie", "Zaplacone", Y}, {"Zlecenie", "REC_TMP", Y},
-        {"Zlecenie", "Faktura", T}, {"Zlecenie", "Id_Zlecenie_Primary", I},
-        {"Zlecenie", "Id_Zlecenie_Secondary", I}, {"Zlecenie", "Data1", I}, {"Zlecenie", "Data2", I},
-        {"Zlecenie", "Owner", I}, {"Zlecenie", "Item", I},
+        {"Zlecenie", "Id_Zlecenie", I},
+        {"Zlecenie", "Id_Klient", I},
+        {"Zlecenie", "Rodzaj", I},
+        {"Zlecenie", "Numer", I},
+        {"Zlecenie", "Rok", I},
+        {"Zlecenie", "DataPrzyjecia", D},
+        {"Zlecenie", "DataWydania", D},
+        {"Zlecenie", "REC_DATA", D},
+        {"Zlecenie", "DoZaplaty", C},
+        {"Zlecenie", "Zamkniete", Y},
+        {"Zlecenie", "Zaplacone", Y},
+        {"Zlecenie", "REC_TMP", Y},
+        {"Zlecenie", "Faktura", T},
+        {"Zlecenie", "Id_Zlecenie_Primary", I},
+        {"Zlecenie", "Id_Zlecenie_Secondary", I},
+        {"Zlecenie", "Data1", I},
+        {"Zlecenie", "Data2", I},
+        {"Zlecenie", "Owner", I},
+        {"Zlecenie", "Item", I},
 
-        {"Repertorium", "Id_Repertorium", I}, {"Repertorium", "Id_Zlecenie", I},
-        {"Repertorium", "Id_Kategoria", I}, {"Repertorium", "Id_Jezyk", I},
-        {"Repertorium", "Rodzaj", I}, {"Repertorium", "Numer", I}, {"Repertorium", "Rok", I},
-        {"Repertorium", "NumerAll", I}, {"Repertorium", "Czynnosc", I}, {"Repertorium", "Flaga", I},
-        {"Repertorium", "DokumentOznaczenie", T}, {"Repertorium", "DokumentInstytucja", T},
-        {"Repertorium", "DokumentData", T}, {"Repertorium", "DokumentUwagi", T},
-        {"Repertorium", "Szablon", T}, {"Repertorium", "PisemneLiczbaStron", I},
-        {"Repertorium", "PisemneLiczbaEgzemplarzy", I}, {"Repertorium", "PisemneLiczbaWyrazow", I},
+        {"Repertorium", "Id_Repertorium", I},
+        {"Repertorium", "Id_Zlecenie", I},
+        {"Repertorium", "Id_Kategoria", I},
+        {"Repertorium", "Id_Jezyk", I},
+        {"Repertorium", "Rodzaj", I},
+        {"Repertorium", "Numer", I},
+        {"Repertorium", "Rok", I},
+        {"Repertorium", "NumerAll", I},
+        {"Repertorium", "Czynnosc", I},
+        {"Repertorium", "Flaga", I},
+        {"Repertorium", "DokumentOznaczenie", T},
+        {"Repertorium", "DokumentInstytucja", T},
+        {"Repertorium", "DokumentData", T},
+        {"Repertorium", "DokumentUwagi", T},
+        {"Repertorium", "Szablon", T},
+        {"Repertorium", "PisemneLiczbaStron", I},
+        {"Repertorium", "PisemneLiczbaEgzemplarzy", I},
+        {"Repertorium", "PisemneLiczbaWyrazow", I},
         {"Repertorium", "PisemneLiczbaZnakow", I},
         {"Repertorium", "PobraneWynagrodzenieJednostkowe", C},
         {"Repertorium", "PobraneWynagrodzenieDokument", C},
         {"Repertorium", "PobraneWynagrodzenieDodatkowe", C},
-        {"Repertorium", "PobraneWynagrodzenie", C}, {"Repertorium", "UstneMiejsce", T},
-        {"Repertorium", "UstneZakres", T}, {"Repertorium", "UstneCzasTrwania", T},
-        {"Repertorium", "OdmowaKomu", T}, {"Repertorium", "OdmowaData", T},
-        {"Repertorium", "OdmowaPrzyczyna", T}, {"Repertorium", "Zamkniete", Y},
-        {"Repertorium", "Skreslone", Y}, {"Repertorium", "REC_DATA", D},
-        {"Repertorium", "Id_Repertorium_Primary", I}, {"Repertorium", "Id_Repertorium_Secondaty", I},
-        {"Repertorium", "Data1", I}, {"Repertorium", "Data2", I},
+        {"Repertorium", "PobraneWynagrodzenie", C},
+        {"Repertorium", "UstneMiejsce", T},
+        {"Repertorium", "UstneZakres", T},
+        {"Repertorium", "UstneCzasTrwania", T},
+        {"Repertorium", "OdmowaKomu", T},
+        {"Repertorium", "OdmowaData", T},
+        {"Repertorium", "OdmowaPrzyczyna", T},
+        {"Repertorium", "Zamkniete", Y},
+        {"Repertorium", "Skreslone", Y},
+        {"Repertorium", "REC_DATA", D},
+        {"Repertorium", "Id_Repertorium_Primary", I},
+        {"Repertorium", "Id_Repertorium_Secondaty", I},
+        {"Repertorium", "Data1", I},
+        {"Repertorium", "Data2", I},
 
-        {"Kategoria", "Id_Kategoria", I}, {"Kategoria", "Kategoria", T},
+        {"Kategoria", "Id_Kategoria", I},
+        {"Kategoria", "Kategoria", T},
 
-        {"Jezyk", "Id_Jezyk", I}, {"Jezyk", "Skrot", T}, {"Jezyk", "JezykSrc", T},
-        {"Jezyk", "JezykDest", T}, {"Jezyk", "StawkaZa", T}, {"Jezyk", "DokumentReferencyjny", T},
-        {"Jezyk", "Stawka", C}, {"Jezyk", "StawkaIlosc", I},
+        {"Jezyk", "Id_Jezyk", I},
+        {"Jezyk", "Skrot", T},
+        {"Jezyk", "JezykSrc", T},
+        {"Jezyk", "JezykDest", T},
+        {"Jezyk", "StawkaZa", T},
+        {"Jezyk", "DokumentReferencyjny", T},
+        {"Jezyk", "Stawka", C},
+        {"Jezyk", "StawkaIlosc", I},
 
-        {"Tlumacz", "id_tlumacz", I}, {"Tlumacz", "Imie", T}, {"Tlumacz", "Nazwisko", T},
-        {"Tlumacz", "DataUrodzenia", T}, {"Tlumacz", "MiejsceUrodzenia", T},
-        {"Tlumacz", "Obywatelstwo", T}, {"Tlumacz", "ZamieszkanieAdres", T},
-        {"Tlumacz", "ZamieszkanieKodPocztowy", T}, {"Tlumacz", "ZamieszkanieMiejscowosc", T},
-        {"Tlumacz", "KorespondencjaFirma", T}, {"Tlumacz", "KorespondencjaNIP", T},
-        {"Tlumacz", "KorespondencjaEmail", T}, {"Tlumacz", "KorespondencjaAdres", T},
-        {"Tlumacz", "KorespondencjaKodPocztowy", T}, {"Tlumacz", "KorespondencjaMiejscowosc", T},
-        {"Tlumacz", "Agent", I}, {"Tlumacz", "AgentEmail", T},
+        {"Tlumacz", "id_tlumacz", I},
+        {"Tlumacz", "Imie", T},
+        {"Tlumacz", "Nazwisko", T},
+        {"Tlumacz", "DataUrodzenia", T},
+        {"Tlumacz", "MiejsceUrodzenia", T},
+        {"Tlumacz", "Obywatelstwo", T},
+        {"Tlumacz", "ZamieszkanieAdres", T},
+        {"Tlumacz", "ZamieszkanieKodPocztowy", T},
+        {"Tlumacz", "ZamieszkanieMiejscowosc", T},
+        {"Tlumacz", "KorespondencjaFirma", T},
+        {"Tlumacz", "KorespondencjaNIP", T},
+        {"Tlumacz", "KorespondencjaEmail", T},
+        {"Tlumacz", "KorespondencjaAdres", T},
+        {"Tlumacz", "KorespondencjaKodPocztowy", T},
+        {"Tlumacz", "KorespondencjaMiejscowosc", T},
+        {"Tlumacz", "Agent", I},
+        {"Tlumacz", "AgentEmail", T},
     };
     std::map<QString, std::unique_ptr<platform::TQuery>> tables;
     std::map<QString, int> named;
     for (const Col& c : cols) {
         auto& q = tables[c.table];
-        if (!q)
-            q = query(QString("SELECT * FROM %1").arg(c.table));
+        if (!q) q = query(QString("SELECT * FROM %1").arg(c.table));
         const int index = q->FieldIndex(c.column);
         ASSERT_GE(index, 0) << c.table << "." << c.column;
         EXPECT_EQ(q->FieldNameAt(index), QString(c.column)) << c.table << "." << c.column;
@@ -198,8 +256,7 @@ TEST_F(Setup, EveryColumnTheProgramUsesExistsWithItsKind) {
         ++named[c.table];
     }
     // And nothing beyond them.
-    for (const auto& [table, q] : tables)
-        EXPECT_EQ(q->FieldCount(), named[table]) << table.toStdString();
+    for (const auto& [table, q] : tables) EXPECT_EQ(q->FieldCount(), named[table]) << table.toStdString();
 }
 
 TEST_F(Setup, RowsInsertedAsTheProgramDoesKeepItsFiltersTrue) {
@@ -208,21 +265,23 @@ TEST_F(Setup, RowsInsertedAsTheProgramDoesKeepItsFiltersTrue) {
     // A client, a placeholder order, a document of it and a numbering seed, each inserted with
     // only the columns the program writes.
     d.Execute("INSERT INTO Klient (Nazwisko, NIP) VALUES ('Kowalski', '')");
-    d.Execute("INSERT INTO Zlecenie (rodzaj,numer,rok,DataPrzyjecia,DataWydania,REC_DATA,REC_TMP) "
-              "values (1,1,2007,#MAR/05/2007#,#MAR/05/2007#,#MAR/05/2007#,true);");
+    d.Execute(
+        "INSERT INTO Zlecenie (rodzaj,numer,rok,DataPrzyjecia,DataWydania,REC_DATA,REC_TMP) "
+        "values (1,1,2007,#MAR/05/2007#,#MAR/05/2007#,#MAR/05/2007#,true);");
     d.Execute("INSERT INTO Repertorium (rodzaj,id_zlecenie,id_kategoria,id_jezyk,Czynnosc) VALUES (1,1,0,0,0)");
     d.Execute("INSERT INTO Repertorium (id_zlecenie,id_kategoria,id_jezyk,NumerAll,Numer,Rok) VALUES (0,0,0,0,0,2007)");
 
     EXPECT_EQ(count("SELECT count(*) as n FROM Klient WHERE Id_Klient_Primary < 1"), 1);
     EXPECT_EQ(count("SELECT count(*) as n FROM Zlecenie WHERE Zamkniete=false AND Zaplacone=false "
-                    "AND Id_Zlecenie_Primary < 1 AND REC_TMP=true"), 1);
+                    "AND Id_Zlecenie_Primary < 1 AND REC_TMP=true"),
+              1);
     EXPECT_EQ(count("SELECT count(*) as n FROM Repertorium WHERE Zamkniete=false AND Skreslone=false"), 2);
     // The seed has no kind: the register list (Rodzaj>0) leaves it out.
     EXPECT_EQ(count("SELECT count(*) as n FROM Repertorium WHERE Repertorium.Rodzaj>0"), 1);
 
     auto entry = query("SELECT * FROM Repertorium WHERE Rodzaj=1");
-    EXPECT_TRUE(entry->FieldByName("Flaga").IsNull());   // no flag icon until one is set
-    EXPECT_TRUE(entry->FieldByName("Numer").IsNull());   // numbered on confirmation
+    EXPECT_TRUE(entry->FieldByName("Flaga").IsNull()); // no flag icon until one is set
+    EXPECT_TRUE(entry->FieldByName("Numer").IsNull()); // numbered on confirmation
     EXPECT_TRUE(entry->FieldByName("PobraneWynagrodzenie").IsNull());
     EXPECT_EQ(entry->FieldByName("PisemneLiczbaStron").AsInteger(), 0);
     auto order = query("SELECT * FROM Zlecenie");
@@ -236,8 +295,7 @@ TEST_F(Setup, TextColumnsSortInPolishOrderWithoutRegardToCase) {
         database().Execute(QString("INSERT INTO Kategoria (Kategoria) VALUES ('%1')").arg(name));
     auto q = query("SELECT * FROM Kategoria ORDER BY Kategoria.Kategoria");
     QStringList order;
-    for (q->First(); !q->Eof(); q->Next())
-        order << q->FieldByName("Kategoria").AsString();
+    for (q->First(); !q->Eof(); q->Next()) order << q->FieldByName("Kategoria").AsString();
     EXPECT_EQ(order, QStringList({"Akt urodzenia", "Legitymacja", "lista", "Łódzki akt", "Zaświadczenie"}));
 }
 
@@ -256,8 +314,7 @@ TEST_F(Setup, RunningAgainChangesNothingAndKeepsTheDataAndTheUsersFiles) {
     const install::SetupReport again = install::setupProgramFolder(folder);
 
     EXPECT_TRUE(again.created.isEmpty()) << again.created.join("\n").toStdString();
-    for (const char* file : kLaidOut)
-        EXPECT_TRUE(again.kept.contains(folder + file)) << file;
+    for (const char* file : kLaidOut) EXPECT_TRUE(again.kept.contains(folder + file)) << file;
     EXPECT_EQ(readBytes(folder + "Info.txt"), tips);
     EXPECT_EQ(readBytes(folder + "Data/Szablony/Default.doc"), QByteArray("{\\rtf1 my own template}"));
     EXPECT_EQ(readBytes(platform::registryFilePath()), registryBefore);
@@ -269,7 +326,7 @@ TEST_F(Setup, RunningAgainChangesNothingAndKeepsTheDataAndTheUsersFiles) {
 TEST_F(Setup, AFolderInUseGetsOnlyWhatIsMissing) {
     ASSERT_TRUE(QDir().mkpath(folder + "Data/2007"));
     writeBytes(folder + "help.htm", "own help");
-    const install::SetupReport report = install::setupProgramFolder(folder.chopped(1));   // no "/"
+    const install::SetupReport report = install::setupProgramFolder(folder.chopped(1)); // no "/"
 
     EXPECT_TRUE(report.kept.contains(folder));
     EXPECT_TRUE(report.kept.contains(folder + "Data/"));
@@ -292,7 +349,7 @@ TEST_F(Setup, ARegistryPathOfAnotherFolderIsReplacedByTheNewOne) {
     EXPECT_EQ(registryPath(), folder);
     platform::TRegistry reg;
     ASSERT_TRUE(reg.OpenKey("SOFTWARE\\MorvenWare\\Travenko", false));
-    EXPECT_EQ(reg.ReadInteger("WindowWidth"), 900);   // the other settings stay
+    EXPECT_EQ(reg.ReadInteger("WindowWidth"), 900); // the other settings stay
 }
 
 TEST_F(Setup, TheTipsFileIsWindows1250WithEveryTip) {
@@ -374,7 +431,7 @@ TEST_F(Setup, AFolderNamedInAnyScriptWorks) {
 TEST_F(Setup, AnAliasesFileInWindows1250IsStillRead) {
     QDir().mkpath(tmp.filePath("config"));
     writeBytes(platform::aliasesFilePath(),
-               "[Repertorium]\r\nDatabase=/home/\xA3\xF3" "d\x9F/Repertorium.db\r\nPassword=\r\n");
-    EXPECT_EQ(platform::readAlias("Repertorium").databaseFile,
-              QString::fromUtf8("/home/Łódź/Repertorium.db"));
+               "[Repertorium]\r\nDatabase=/home/\xA3\xF3"
+               "d\x9F/Repertorium.db\r\nPassword=\r\n");
+    EXPECT_EQ(platform::readAlias("Repertorium").databaseFile, QString::fromUtf8("/home/Łódź/Repertorium.db"));
 }

@@ -28,42 +28,48 @@ public:
     }
 
     void fillRegister() {
-        exec("INSERT INTO Kategoria (Id_Kategoria, Kategoria) VALUES (1, 'Akt urodzenia'), "
-             "(2, 'Świadectwo'), (3, 'Dyplom')");
-        exec("INSERT INTO Jezyk (Id_Jezyk, Skrot, JezykSrc, JezykDest, Stawka) VALUES "
-             "(1, 'PL-DE', 'polski', 'niemiecki', 40), (2, 'EN-PL', 'angielski', 'polski', 35)");
-        exec("INSERT INTO Klient (Id_Klient, Nazwisko, Ulica, Dom, Lokal, KodPocztowy, Miejscowosc, "
-             "Wojewodztwo, Kraj, NIP, REGON, OsobaKontaktowa, Telefon, Fax, Email, Uwagi) VALUES "
-             "(1, 'Żółkiewski Stanisław', 'Długa', '5', '2', '00-950', 'Warszawa', 'mazowieckie', "
-             "'Polska', '111-222-33-44', '012345678', 'Anna Nowicka', '22 111 11 11', '22 111 11 12', "
-             "'zolkiewski@example.pl', 'stały klient'), "
-             "(2, 'O''Brien Ltd', 'Main Street', '10', '', 'D02', 'Dublin', 'Leinster', 'Irlandia', "
-             "'IE9999999', '', 'Sean Murphy', '+353 1 555', '+353 1 556', 'office@obrien.ie', ''), "
-             "(3, 'Łukasz Nowak', 'Piotrkowska', '100', '7', '90-001', 'Łódź', 'łódzkie', 'Polska', "
-             "'725-000-00-00', '100200300', '', '42 630 00 00', '', 'lukasz@nowak.pl', ''), "
-             "(4, 'Ślusarczyk Ewa', 'Krótka', '1', '', '30-001', 'Kraków', 'małopolskie', 'Polska', "
-             "'', '', '', '12 000 00 00', '', 'ewa@example.pl', '')");
-        exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, "
-             "DataWydania, DoZaplaty, Zamkniete, Zaplacone) VALUES "
-             "(1, 1, 1, 1, 2025, '2025-03-10', '2025-03-20', 150.5, 1, 1), "
-             "(2, 2, 2, 2, 2025, '2025-12-05', '2026-01-10', 300, 0, 0), "
-             "(3, 1, 1, 1, 2026, '2026-03-01', '2026-03-31', NULL, 0, 0), "
-             "(4, 3, 3, 2, 2026, '2026-04-01', '2026-04-02', 0, 1, 1), "
-             "(5, 3, 1, 3, 2026, '2026-11-30', '2026-12-01', 20, 0, 0), "
-             "(6, 99, 1, 4, 2026, '2026-05-05', '2026-05-06', 10, 0, 0)");
-        exec("INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, "
-             "Czynnosc, Id_Kategoria, Id_Jezyk, DokumentOznaczenie, DokumentInstytucja, DokumentData, "
-             "Zamkniete, PisemneLiczbaStron, PobraneWynagrodzenie) VALUES "
-             "(1, 1, 1, 1, 2025, 1, 0, 1, 1, 'AB-123', 'USC Warszawa', '12 03 2001', 1, 2, 100), "
-             "(2, 1, 1, 2, 2025, 2, 2, 2, 2, 'XY-9', 'Uniwersytet Łódzki', '01-07-1999', 0, 1, 50.5), "
-             "(3, 2, 2, 3, 2025, 3, 4, 0, 0, NULL, NULL, NULL, 1, 0, 300), "
-             "(4, 3, 1, 1, 2026, 4, 1, 1, 2, 'CD-77', 'Sąd Okręgowy', '15-02-2026', 0, 3, NULL), "
-             "(5, 4, 3, 2, 2026, 5, 5, 0, 0, NULL, NULL, NULL, 1, 0, NULL), "
-             "(6, 3, 1, 3, 2026, 6, 3, 3, 1, 'ab-500', 'Urząd Skarbowy', '28-02-2026', 1, 4, 80), "
-             "(7, 6, 1, 4, 2026, 7, 0, 1, 1, 'QQ-1', 'Bank', '01-01-2020', 0, 1, 10)");
+        exec(
+            "INSERT INTO Kategoria (Id_Kategoria, Kategoria) VALUES (1, 'Akt urodzenia'), "
+            "(2, 'Świadectwo'), (3, 'Dyplom')");
+        exec(
+            "INSERT INTO Jezyk (Id_Jezyk, Skrot, JezykSrc, JezykDest, Stawka) VALUES "
+            "(1, 'PL-DE', 'polski', 'niemiecki', 40), (2, 'EN-PL', 'angielski', 'polski', 35)");
+        exec(
+            "INSERT INTO Klient (Id_Klient, Nazwisko, Ulica, Dom, Lokal, KodPocztowy, Miejscowosc, "
+            "Wojewodztwo, Kraj, NIP, REGON, OsobaKontaktowa, Telefon, Fax, Email, Uwagi) VALUES "
+            "(1, 'Żółkiewski Stanisław', 'Długa', '5', '2', '00-950', 'Warszawa', 'mazowieckie', "
+            "'Polska', '111-222-33-44', '012345678', 'Anna Nowicka', '22 111 11 11', '22 111 11 12', "
+            "'zolkiewski@example.pl', 'stały klient'), "
+            "(2, 'O''Brien Ltd', 'Main Street', '10', '', 'D02', 'Dublin', 'Leinster', 'Irlandia', "
+            "'IE9999999', '', 'Sean Murphy', '+353 1 555', '+353 1 556', 'office@obrien.ie', ''), "
+            "(3, 'Łukasz Nowak', 'Piotrkowska', '100', '7', '90-001', 'Łódź', 'łódzkie', 'Polska', "
+            "'725-000-00-00', '100200300', '', '42 630 00 00', '', 'lukasz@nowak.pl', ''), "
+            "(4, 'Ślusarczyk Ewa', 'Krótka', '1', '', '30-001', 'Kraków', 'małopolskie', 'Polska', "
+            "'', '', '', '12 000 00 00', '', 'ewa@example.pl', '')");
+        exec(
+            "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, "
+            "DataWydania, DoZaplaty, Zamkniete, Zaplacone) VALUES "
+            "(1, 1, 1, 1, 2025, '2025-03-10', '2025-03-20', 150.5, 1, 1), "
+            "(2, 2, 2, 2, 2025, '2025-12-05', '2026-01-10', 300, 0, 0), "
+            "(3, 1, 1, 1, 2026, '2026-03-01', '2026-03-31', NULL, 0, 0), "
+            "(4, 3, 3, 2, 2026, '2026-04-01', '2026-04-02', 0, 1, 1), "
+            "(5, 3, 1, 3, 2026, '2026-11-30', '2026-12-01', 20, 0, 0), "
+            "(6, 99, 1, 4, 2026, '2026-05-05', '2026-05-06', 10, 0, 0)");
+        exec(
+            "INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, "
+            "Czynnosc, Id_Kategoria, Id_Jezyk, DokumentOznaczenie, DokumentInstytucja, DokumentData, "
+            "Zamkniete, PisemneLiczbaStron, PobraneWynagrodzenie) VALUES "
+            "(1, 1, 1, 1, 2025, 1, 0, 1, 1, 'AB-123', 'USC Warszawa', '12 03 2001', 1, 2, 100), "
+            "(2, 1, 1, 2, 2025, 2, 2, 2, 2, 'XY-9', 'Uniwersytet Łódzki', '01-07-1999', 0, 1, 50.5), "
+            "(3, 2, 2, 3, 2025, 3, 4, 0, 0, NULL, NULL, NULL, 1, 0, 300), "
+            "(4, 3, 1, 1, 2026, 4, 1, 1, 2, 'CD-77', 'Sąd Okręgowy', '15-02-2026', 0, 3, NULL), "
+            "(5, 4, 3, 2, 2026, 5, 5, 0, 0, NULL, NULL, NULL, 1, 0, NULL), "
+            "(6, 3, 1, 3, 2026, 6, 3, 3, 1, 'ab-500', 'Urząd Skarbowy', '28-02-2026', 1, 4, 80), "
+            "(7, 6, 1, 4, 2026, 7, 0, 1, 1, 'QQ-1', 'Bank', '01-01-2020', 0, 1, 10)");
         // The numbering seed row: order 0, no kind.
-        exec("INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Numer, Rok, NumerAll) "
-             "VALUES (8, 0, 0, 2026, 0)");
+        exec(
+            "INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Numer, Rok, NumerAll) "
+            "VALUES (8, 0, 0, 2026, 0)");
     }
 
     // The texts a grid shows in the column of that field, top to bottom.
@@ -111,9 +117,7 @@ public:
 
     // The date separator as the status-bar clock leaves it (its first tick sets a blank; the
     // fixture keeps the clock stopped, so it stays so).
-    void pinDateSeparator(QChar separator) {
-        platform::formats().DateSeparator = separator;
-    }
+    void pinDateSeparator(QChar separator) { platform::formats().DateSeparator = separator; }
 
     QString panel1() const { return main->SB->PanelText(1); }
 };

@@ -8,14 +8,14 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <map>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include "ListsFixture.h"
 #include "lists/PeriodButtons.h"
 #include "lists/USzukajKlient.h"
 #include "lists/USzukajRepertorium.h"
 #include "lists/USzukajZlecenie.h"
-#include "ListsFixture.h"
 
 using namespace liststest;
 
@@ -65,8 +65,8 @@ TEST_F(BrowseTest, EachQuickFilterSearchesAtOnce) {
         EXPECT_EQ(c.read(*this), c.expected) << c.name;
         // The strip's clear button empties its dialog's criteria and lists everything again.
         const std::pair<QWidget*, QToolButton*> clear[] = {{main->Klienci, main->SpeedButton2},
-                                                            {main->Zlecenia, main->SpeedButton4},
-                                                            {main->Repertorium, main->SpeedButton6}};
+                                                           {main->Zlecenia, main->SpeedButton4},
+                                                           {main->Repertorium, main->SpeedButton6}};
         for (const auto& [page, button] : clear) {
             main->System->setCurrentWidget(page);
             button->click();
@@ -83,7 +83,7 @@ TEST_F(BrowseTest, QuickFilterKeepsTheAdvancedCriteriaAndRecoloursItsLabel) {
     main->System->setCurrentWidget(main->Repertorium);
     messages->expectModal("TRepertoriumSZaawansowane", [](QDialog* dlg) {
         auto* d = static_cast<TSzukanieZaawansowane*>(dlg);
-        d->Kategoria->setCurrentIndex(0);   // "Akt urodzenia"
+        d->Kategoria->setCurrentIndex(0); // "Akt urodzenia"
         d->KId->setText("1");
         d->Szukaj->click();
     });
@@ -105,7 +105,7 @@ TEST_F(BrowseTest, NumberEditsOfTheStripsAreRepaired) {
     typeText(main->ZNumer, "12a");
     EXPECT_EQ(main->ZNumer->text(), "");
     EXPECT_EQ(zlecenia().size(), 5);
-    main->RNumer->setText("-1");   // pasted: -1 reads as no number
+    main->RNumer->setText("-1"); // pasted: -1 reads as no number
     EXPECT_EQ(main->RNumer->text(), "");
     EXPECT_EQ(rejestr().size(), 7);
     typeText(main->RZNumer, "x");
@@ -135,7 +135,7 @@ TEST_F(BrowseTest, ColumnTitlesSortEachListBothWays) {
     struct SortCase {
         platform::TDBGrid* TRepertoriumTlumacza::*grid;
         const char* field;
-        QStringList descending;   // what the column shows, sorted descending
+        QStringList descending; // what the column shows, sorted descending
     };
     const std::vector<SortCase> cases = {
         {&TRepertoriumTlumacza::GRepertorium, "numerall", {"7", "6", "5", "4", "3", "2", "1"}},
@@ -143,22 +143,30 @@ TEST_F(BrowseTest, ColumnTitlesSortEachListBothWays) {
         {&TRepertoriumTlumacza::GRepertorium, "rok", {"2026", "2026", "2026", "2026", "2025", "2025", "2025"}},
         {&TRepertoriumTlumacza::GRepertorium, "skrot", {"PL-DE", "PL-DE", "PL-DE", "EN-PL", "EN-PL", "", ""}},
         {&TRepertoriumTlumacza::GRepertorium, "zamkniete", {"True", "True", "True", "True", "False", "False", "False"}},
-        {&TRepertoriumTlumacza::GRepertorium, "dokumentinstytucja",
+        {&TRepertoriumTlumacza::GRepertorium,
+         "dokumentinstytucja",
          {"USC Warszawa", "Urząd Skarbowy", "Uniwersytet Łódzki", "Sąd Okręgowy", "Bank", "", ""}},
         // Polish order: "Ś" comes after "S", not after "Z".
-        {&TRepertoriumTlumacza::GRepertorium, "kategoria",
+        {&TRepertoriumTlumacza::GRepertorium,
+         "kategoria",
          {"Świadectwo", "Dyplom", "Akt urodzenia", "Akt urodzenia", "Akt urodzenia", "", ""}},
         {&TRepertoriumTlumacza::GZlecenie, "Rok", {"2026", "2026", "2026", "2025", "2025"}},
         {&TRepertoriumTlumacza::GZlecenie, "Nazwisko", {A, A, B, C, C}},
-        {&TRepertoriumTlumacza::GZlecenie, "DataPrzyjecia",
+        {&TRepertoriumTlumacza::GZlecenie,
+         "DataPrzyjecia",
          {"30-11-2026", "01-04-2026", "01-03-2026", "05-12-2025", "10-03-2025"}},
-        {&TRepertoriumTlumacza::GZlecenie, "DataWydania",
+        {&TRepertoriumTlumacza::GZlecenie,
+         "DataWydania",
          {"01-12-2026", "02-04-2026", "31-03-2026", "10-01-2026", "20-03-2025"}},
-        {&TRepertoriumTlumacza::GZlecenie, "Telefon", {"42 630 00 00", "42 630 00 00", "22 111 11 11", "22 111 11 11", "+353 1 555"}},
+        {&TRepertoriumTlumacza::GZlecenie,
+         "Telefon",
+         {"42 630 00 00", "42 630 00 00", "22 111 11 11", "22 111 11 11", "+353 1 555"}},
         {&TRepertoriumTlumacza::GKlient, "Nazwisko", {A, D, B, C}},
         {&TRepertoriumTlumacza::GKlient, "Miejscowosc", {"Warszawa", "Łódź", "Kraków", "Dublin"}},
         {&TRepertoriumTlumacza::GKlient, "KodPocztowy", {"D02", "90-001", "30-001", "00-950"}},
-        {&TRepertoriumTlumacza::GKlient, "email", {"zolkiewski@example.pl", "office@obrien.ie", "lukasz@nowak.pl", "ewa@example.pl"}},
+        {&TRepertoriumTlumacza::GKlient,
+         "email",
+         {"zolkiewski@example.pl", "office@obrien.ie", "lukasz@nowak.pl", "ewa@example.pl"}},
     };
     // The first click on a column keeps the list's current direction; the second flips it.
     std::map<platform::TDBGrid*, bool> descending;
@@ -202,12 +210,12 @@ TEST_F(BrowseTest, RelatedRowsFollowTheCurrentRowInTheCurrentPeriod) {
     startProgram();
     // From the clients page: the orders and the documents of the current client.
     main->System->setCurrentWidget(main->Klienci);
-    main->QKlient->SetRecNo(0);   // Żółkiewski
+    main->QKlient->SetRecNo(0); // Żółkiewski
     main->PokazZleceniaClick();
     EXPECT_EQ(main->System->currentWidget(), main->Zlecenia);
     EXPECT_EQ(zlecenia(), QStringList({"1/2026", "1/2025"}));
     // From the orders page: the documents of the current order, then its client.
-    main->QZlecenia->SetRecNo(1);   // 1/2025
+    main->QZlecenia->SetRecNo(1); // 1/2025
     main->PokazDokumentyClick();
     EXPECT_EQ(main->System->currentWidget(), main->Repertorium);
     EXPECT_EQ(rejestr(), QStringList({"2", "1"}));
@@ -232,7 +240,7 @@ TEST_F(BrowseTest, RelatedRowsFollowTheCurrentRowInTheCurrentPeriod) {
 
 TEST_F(BrowseTest, RelatedRowCommandsDoNothingOnAnEmptyListOrAnotherPage) {
     startProgram();
-    main->PrzyciskOkresu("Sty")->click();   // January 2026: no entries
+    main->PrzyciskOkresu("Sty")->click(); // January 2026: no entries
     ASSERT_EQ(rejestr(), QStringList());
     main->System->setCurrentWidget(main->Repertorium);
     const QString before = main->QZlecenia->SQL.Text();
@@ -286,7 +294,7 @@ TEST_F(BrowseTest, ClearingCriteriaOnOnePageClearsOnlyItsDialogButRefreshesAllLi
 
 TEST_F(BrowseTest, SearchCommandOpensTheDialogOfTheActivePageOnly) {
     startProgram();
-    const std::pair<QWidget* TRepertoriumTlumacza::*, const char*> pages[] = {
+    const std::pair<QWidget * TRepertoriumTlumacza::*, const char*> pages[] = {
         {&TRepertoriumTlumacza::Klienci, "TKlientSZaawansowane"},
         {&TRepertoriumTlumacza::Zlecenia, "TZlecenieSZaawansowane"},
         {&TRepertoriumTlumacza::Repertorium, "TRepertoriumSZaawansowane"},
@@ -295,7 +303,8 @@ TEST_F(BrowseTest, SearchCommandOpensTheDialogOfTheActivePageOnly) {
     for (const auto& [page, dialog] : pages) {
         messages->clearRecord();
         main->System->setCurrentWidget(main->*page);
-        if (dialog) messages->expectModal(dialog, [](QDialog* d) { static_cast<TSzukanieZaawansowane*>(d)->Anuluj->click(); });
+        if (dialog)
+            messages->expectModal(dialog, [](QDialog* d) { static_cast<TSzukanieZaawansowane*>(d)->Anuluj->click(); });
         main->SzukajClick();
         EXPECT_EQ(messages->modalsShown, dialog ? QStringList({dialog}) : QStringList());
     }

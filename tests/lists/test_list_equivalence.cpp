@@ -6,6 +6,7 @@
 // list exactly the statistics, of the statements the searches wrote before they learned to
 // start from the clients and the statistics to count the rows read. Those statements are kept
 // here, and only here, as the reference.
+#include <sqlite3.h>
 #include <QCalendarWidget>
 #include <QComboBox>
 #include <QLabel>
@@ -17,7 +18,7 @@
 #include <QToolButton>
 #include <cmath>
 #include <functional>
-#include <sqlite3.h>
+#include "ListsFixture.h"
 #include "app/ProgramKey.h"
 #include "bench/RegisterGenerator.h"
 #include "data/SqlText.h"
@@ -32,7 +33,6 @@
 #include "platform/Handlers.h"
 #include "platform/Numbers.h"
 #include "platform/Registry.h"
-#include "ListsFixture.h"
 
 using liststest::ListsFixture;
 using S = TSzukanieZaawansowane;
@@ -99,13 +99,20 @@ void kryteria(const S* d, QStringList& sql, const QString& kIdColumn) {
     if (d->ZZamkniete->isChecked()) sql << "AND Zlecenie.zamkniete=true";
     if (filled(d->ZNumer)) sql << "AND Zlecenie.numer=" + liczba(d->ZNumer);
     if (filled(d->KId)) sql << "AND " + kIdColumn + "=" + liczba(d->KId);
-    const std::pair<QLineEdit*, const char*> prefixes[] = {
-        {d->Nazwisko, "Klient.nazwisko"}, {d->Ulica, "Klient.ulica"}, {d->Dom, "Klient.dom"},
-        {d->Lokal, "Klient.lokal"}, {d->KodPocztowy, "Klient.KodPocztowy"},
-        {d->Miejscowosc, "Klient.Miejscowosc"}, {d->Wojewodztwo, "Klient.Wojewodztwo"},
-        {d->Kraj, "Klient.Kraj"}, {d->Nip, "Klient.NIP"}, {d->Regon, "Klient.Regon"},
-        {d->OsobaKontaktowa, "Klient.OsobaKontaktowa"}, {d->Telefon, "Klient.Telefon"},
-        {d->Fax, "Klient.Fax"}, {d->Email, "Klient.Email"}};
+    const std::pair<QLineEdit*, const char*> prefixes[] = {{d->Nazwisko, "Klient.nazwisko"},
+                                                           {d->Ulica, "Klient.ulica"},
+                                                           {d->Dom, "Klient.dom"},
+                                                           {d->Lokal, "Klient.lokal"},
+                                                           {d->KodPocztowy, "Klient.KodPocztowy"},
+                                                           {d->Miejscowosc, "Klient.Miejscowosc"},
+                                                           {d->Wojewodztwo, "Klient.Wojewodztwo"},
+                                                           {d->Kraj, "Klient.Kraj"},
+                                                           {d->Nip, "Klient.NIP"},
+                                                           {d->Regon, "Klient.Regon"},
+                                                           {d->OsobaKontaktowa, "Klient.OsobaKontaktowa"},
+                                                           {d->Telefon, "Klient.Telefon"},
+                                                           {d->Fax, "Klient.Fax"},
+                                                           {d->Email, "Klient.Email"}};
     for (const auto& [e, column] : prefixes)
         if (filled(e)) sql << like(QString::fromLatin1(column), e->text() + "%");
     if (filled(d->RId)) sql << "AND Repertorium.id_repertorium=" + liczba(d->RId);
@@ -117,9 +124,9 @@ void kryteria(const S* d, QStringList& sql, const QString& kIdColumn) {
         sql << like("Repertorium.DokumentOznaczenie", "%" + d->DokumentOznaczenie->text() + "%");
     if (filled(d->DokumentInstytucja))
         sql << like("Repertorium.DokumentInstytucja", "%" + d->DokumentInstytucja->text() + "%");
-    if (!d->DokumentData->IsBlank())
-        sql << like("Repertorium.DokumentData", "%" + d->DokumentData->Text() + "%");
-    if (d->Czynnosc->currentIndex() >= 0) sql << "AND Repertorium.Czynnosc=" + QString::number(d->Czynnosc->currentIndex());
+    if (!d->DokumentData->IsBlank()) sql << like("Repertorium.DokumentData", "%" + d->DokumentData->Text() + "%");
+    if (d->Czynnosc->currentIndex() >= 0)
+        sql << "AND Repertorium.Czynnosc=" + QString::number(d->Czynnosc->currentIndex());
     if (d->Kategoria->currentIndex() >= 0)
         sql << "AND Repertorium.Id_Kategoria=" +
                    QString::number(ids("SELECT * FROM Kategoria ORDER BY Kategoria", "id_Kategoria")
@@ -239,21 +246,26 @@ protected:
         exec("UPDATE Klient SET Nazwisko = 'O''Brien ' || Nazwisko WHERE Id_Klient % 29 = 0");
         // Entries added to their orders later than other orders' entries, so that the ids of
         // the entries do not follow those of their orders.
-        exec("UPDATE Repertorium SET Id_Zlecenie = Id_Zlecenie + 37 WHERE Id_Repertorium % 53 = 0 AND Rodzaj > 0 "
-             "AND Id_Zlecenie + 37 <= 2100");
-        exec("UPDATE Repertorium SET Id_Zlecenie = Id_Zlecenie - 400 WHERE Id_Repertorium % 61 = 0 AND Rodzaj > 0 "
-             "AND Id_Zlecenie > 400");
+        exec(
+            "UPDATE Repertorium SET Id_Zlecenie = Id_Zlecenie + 37 WHERE Id_Repertorium % 53 = 0 AND Rodzaj > 0 "
+            "AND Id_Zlecenie + 37 <= 2100");
+        exec(
+            "UPDATE Repertorium SET Id_Zlecenie = Id_Zlecenie - 400 WHERE Id_Repertorium % 61 = 0 AND Rodzaj > 0 "
+            "AND Id_Zlecenie > 400");
         exec("UPDATE Klient SET Nazwisko = 'D''Arco Żaneta', Ulica = 'Ks. Jana Twardowskiego' WHERE Id_Klient = 5");
-        exec("INSERT INTO Klient (Id_Klient, Nazwisko, Miejscowosc, Kraj) VALUES "
-             "(9001, 'Kowalski Bez Zleceń', 'Łódź', 'Polska')");
-        exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, "
-             "DoZaplaty, Zamkniete, Zaplacone) VALUES "
-             "(90001, 3, 1, 999, 2026, '2026-06-01', '2026-06-02', 0, 0, 0), "
-             "(90002, 99999, 1, 998, 2026, '2026-07-01', '2026-07-03', 10, 1, 1)");
-        exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, Czynnosc, Id_Kategoria, "
-             "Id_Jezyk, PisemneLiczbaStron, PobraneWynagrodzenie, Zamkniete, Skreslone, Flaga) VALUES "
-             "(90002, 1, 997, 2026, 99997, 1, 2, 3, 2, 70.25, 1, 1, 2), "
-             "(3, 1, 998, 2021, 99998, 0, 4, 1, 1, 15.5, 1, 0, 0)");
+        exec(
+            "INSERT INTO Klient (Id_Klient, Nazwisko, Miejscowosc, Kraj) VALUES "
+            "(9001, 'Kowalski Bez Zleceń', 'Łódź', 'Polska')");
+        exec(
+            "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, "
+            "DoZaplaty, Zamkniete, Zaplacone) VALUES "
+            "(90001, 3, 1, 999, 2026, '2026-06-01', '2026-06-02', 0, 0, 0), "
+            "(90002, 99999, 1, 998, 2026, '2026-07-01', '2026-07-03', 10, 1, 1)");
+        exec(
+            "INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, Czynnosc, Id_Kategoria, "
+            "Id_Jezyk, PisemneLiczbaStron, PobraneWynagrodzenie, Zamkniete, Skreslone, Flaga) VALUES "
+            "(90002, 1, 997, 2026, 99997, 1, 2, 3, 2, 70.25, 1, 1, 2), "
+            "(3, 1, 998, 2021, 99998, 0, 4, 1, 1, 15.5, 1, 0, 0)");
         main = startProgram();
     }
 
@@ -301,9 +313,9 @@ protected:
 
     // The strip's clear button of each page: every dialog's criteria emptied, all lists anew.
     void clearAll() {
-        for (const auto& [page, button] : {std::pair{main->Klienci, main->SpeedButton2},
-                                           std::pair{main->Zlecenia, main->SpeedButton4},
-                                           std::pair{main->Repertorium, main->SpeedButton6}}) {
+        for (const auto& [page, button] :
+             {std::pair{main->Klienci, main->SpeedButton2}, std::pair{main->Zlecenia, main->SpeedButton4},
+              std::pair{main->Repertorium, main->SpeedButton6}}) {
             main->System->setCurrentWidget(page);
             button->click();
         }
@@ -333,14 +345,14 @@ TEST_F(ListEquivalenceTest, QuickFiltersGiveTodaysRowsAndStatisticsAtEveryKeystr
     ASSERT_GT(main->QRepertorium->RecordCount(), 2500);
     struct Strip {
         QLineEdit* M::*edit;
-        const char* text;   // typed letter by letter; compared after every letter
+        const char* text; // typed letter by letter; compared after every letter
     };
     const Strip strips[] = {
-        {&M::RNazwa, "Kowal"}, {&M::RNazwa, "żółk"}, {&M::RNazwa, "Łuka"}, {&M::RNazwa, "o'b"},
-        {&M::RNazwa, "D'A"}, {&M::RNazwa, "Przeds"}, {&M::RNazwa, "%ska"}, {&M::RNazwa, "Ślusarczyk M"},
-        {&M::RNazwa, "q"}, {&M::RNumerId, "12"}, {&M::RNumer, "34"}, {&M::RZNumer, "5"},
-        {&M::ZNazwa, "Nowak"}, {&M::ZNazwa, "ŻÓŁ"}, {&M::ZNazwa, "O'B"}, {&M::ZNumer, "27"},
-        {&M::KNazwa, "Wiś"}, {&M::KNazwa, "o'"}, {&M::KNIP, "12"}, {&M::KMiejscowosc, "Łó"},
+        {&M::RNazwa, "Kowal"}, {&M::RNazwa, "żółk"},   {&M::RNazwa, "Łuka"}, {&M::RNazwa, "o'b"},
+        {&M::RNazwa, "D'A"},   {&M::RNazwa, "Przeds"}, {&M::RNazwa, "%ska"}, {&M::RNazwa, "Ślusarczyk M"},
+        {&M::RNazwa, "q"},     {&M::RNumerId, "12"},   {&M::RNumer, "34"},   {&M::RZNumer, "5"},
+        {&M::ZNazwa, "Nowak"}, {&M::ZNazwa, "ŻÓŁ"},    {&M::ZNazwa, "O'B"},  {&M::ZNumer, "27"},
+        {&M::KNazwa, "Wiś"},   {&M::KNazwa, "o'"},     {&M::KNIP, "12"},     {&M::KMiejscowosc, "Łó"},
         {&M::KUlica, "Ks"},
     };
     for (const Strip& s : strips) {
@@ -353,8 +365,8 @@ TEST_F(ListEquivalenceTest, QuickFiltersGiveTodaysRowsAndStatisticsAtEveryKeystr
         }
         // Two filters at once: the register strip's radio buttons with the name.
         if (s.edit == &M::RNazwa && QString::fromUtf8(s.text) == "Kowal") {
-            for (QRadioButton* r : {main->ZOtwarte, main->ZZamkniete, main->DOtwarte, main->DZamkniete, main->DWszystkie,
-                                    main->ZWszystkie}) {
+            for (QRadioButton* r : {main->ZOtwarte, main->ZZamkniete, main->DOtwarte, main->DZamkniete,
+                                    main->DWszystkie, main->ZWszystkie}) {
                 r->click();
                 expectTodaysLists("Kowal and " + r->objectName());
             }
@@ -413,14 +425,22 @@ TEST_F(ListEquivalenceTest, EveryAdvancedCriterionGivesTodaysRowsInEachList) {
     const QString busy = scalar("SELECT Id_Klient FROM Zlecenie GROUP BY Id_Klient ORDER BY count(*) DESC LIMIT 1");
 
     using Fill = std::function<void(S*)>;
-    auto text = [](QLineEdit* S::*edit, QString value) { return Fill([edit, value](S* d) { (d->*edit)->setText(value); }); };
+    auto text = [](QLineEdit* S::*edit, QString value) {
+        return Fill([edit, value](S* d) { (d->*edit)->setText(value); });
+    };
     auto check = [](QRadioButton* S::*radio) { return Fill([radio](S* d) { (d->*radio)->setChecked(true); }); };
-    auto choose = [](QComboBox* S::*box, int index) { return Fill([box, index](S* d) { (d->*box)->setCurrentIndex(index); }); };
+    auto choose = [](QComboBox* S::*box, int index) {
+        return Fill([box, index](S* d) { (d->*box)->setCurrentIndex(index); });
+    };
     const std::vector<std::pair<const char*, Fill>> criteria = {
         {"KId", text(&S::KId, busy)},
         {"KId without orders", text(&S::KId, "9001")},
         {"Nazwisko", text(&S::Nazwisko, "Kowalsk")},
-        {"Nazwisko and KId", [&](S* d) { d->KId->setText(busy); d->Nazwisko->setText("K"); }},
+        {"Nazwisko and KId",
+         [&](S* d) {
+             d->KId->setText(busy);
+             d->Nazwisko->setText("K");
+         }},
         {"Ulica", text(&S::Ulica, "ks")},
         {"Dom", text(&S::Dom, "1")},
         {"Lokal", text(&S::Lokal, "2")},
@@ -434,7 +454,12 @@ TEST_F(ListEquivalenceTest, EveryAdvancedCriterionGivesTodaysRowsInEachList) {
         {"Telefon", text(&S::Telefon, "2")},
         {"Fax", text(&S::Fax, "3")},
         {"Email", text(&S::Email, "klientka1")},
-        {"several client fields", [](S* d) { d->Nazwisko->setText("N"); d->Miejscowosc->setText("W"); d->Dom->setText("1"); }},
+        {"several client fields",
+         [](S* d) {
+             d->Nazwisko->setText("N");
+             d->Miejscowosc->setText("W");
+             d->Dom->setText("1");
+         }},
         {"ZId", text(&S::ZId, "77")},
         {"RodzajZlecenia Pisemne", choose(&S::RodzajZlecenia, 1)},
         {"RodzajZlecenia Ustne", choose(&S::RodzajZlecenia, 2)},
@@ -456,11 +481,16 @@ TEST_F(ListEquivalenceTest, EveryAdvancedCriterionGivesTodaysRowsInEachList) {
         {"Czynnosc 5", choose(&S::Czynnosc, 5)},
         {"Kategoria", choose(&S::Kategoria, 7)},
         {"Jezyk", choose(&S::Jezyk, 2)},
-        {"client and entry criteria", [](S* d) { d->Nazwisko->setText("W"); d->DZamkniete->setChecked(true); d->Czynnosc->setCurrentIndex(1); }},
+        {"client and entry criteria",
+         [](S* d) {
+             d->Nazwisko->setText("W");
+             d->DZamkniete->setChecked(true);
+             d->Czynnosc->setCurrentIndex(1);
+         }},
     };
     const std::pair<QWidget*, const char*> pages[] = {{main->Repertorium, "TRepertoriumSZaawansowane"},
-                                                       {main->Zlecenia, "TZlecenieSZaawansowane"},
-                                                       {main->Klienci, "TKlientSZaawansowane"}};
+                                                      {main->Zlecenia, "TZlecenieSZaawansowane"},
+                                                      {main->Klienci, "TKlientSZaawansowane"}};
     for (const auto& [name, fill] : criteria) {
         for (const auto& [page, dialog] : pages) {
             searchOn(page, dialog, fill);
@@ -478,14 +508,12 @@ TEST_F(ListEquivalenceTest, EachColumnTitleSortGivesTodaysOrderOfEqualRowsToo) {
         const char* field;
     };
     const Sort sorts[] = {
-        {&M::GRepertorium, "numerall"}, {&M::GRepertorium, "numer"}, {&M::GRepertorium, "rok"},
-        {&M::GRepertorium, "skrot"}, {&M::GRepertorium, "zamkniete"},
-        {&M::GRepertorium, "dokumentinstytucja"}, {&M::GRepertorium, "kategoria"},
-        {&M::GZlecenie, "Rok"}, {&M::GZlecenie, "Zamkniete"}, {&M::GZlecenie, "Nazwisko"},
-        {&M::GZlecenie, "Telefon"}, {&M::GZlecenie, "DataPrzyjecia"}, {&M::GZlecenie, "DataWydania"},
-        {&M::GZlecenie, "DoZaplaty"},
-        {&M::GKlient, "Nazwisko"}, {&M::GKlient, "Miejscowosc"}, {&M::GKlient, "Kraj"},
-        {&M::GKlient, "Ulica"},
+        {&M::GRepertorium, "numerall"},  {&M::GRepertorium, "numer"},     {&M::GRepertorium, "rok"},
+        {&M::GRepertorium, "skrot"},     {&M::GRepertorium, "zamkniete"}, {&M::GRepertorium, "dokumentinstytucja"},
+        {&M::GRepertorium, "kategoria"}, {&M::GZlecenie, "Rok"},          {&M::GZlecenie, "Zamkniete"},
+        {&M::GZlecenie, "Nazwisko"},     {&M::GZlecenie, "Telefon"},      {&M::GZlecenie, "DataPrzyjecia"},
+        {&M::GZlecenie, "DataWydania"},  {&M::GZlecenie, "DoZaplaty"},    {&M::GKlient, "Nazwisko"},
+        {&M::GKlient, "Miejscowosc"},    {&M::GKlient, "Kraj"},           {&M::GKlient, "Ulica"},
     };
     for (const Sort& s : sorts) {
         // Each way, over the whole register and with a name filter on each list.
@@ -528,7 +556,10 @@ TEST_F(ListEquivalenceTest, SearchesWithAClientCriterionStartFromTheMatchingClie
     expectFromClients(main->QRepertorium, "Repertorium", "Repertorium_Zlecenie");
     ListsFixture::typeText(main->ZNazwa, QStringLiteral("Kow"));
     expectFromClients(main->QZlecenia, "Zlecenie", "Zlecenie_Klient");
-    searchOn(main->Repertorium, "TRepertoriumSZaawansowane", [](S* d) { d->Nazwisko->clear(); d->Miejscowosc->setText("Łódź"); });
+    searchOn(main->Repertorium, "TRepertoriumSZaawansowane", [](S* d) {
+        d->Nazwisko->clear();
+        d->Miejscowosc->setText("Łódź");
+    });
     expectFromClients(main->QRepertorium, "Repertorium", "Repertorium_Zlecenie");
     expectNoMessages();
 }

@@ -6,13 +6,13 @@
 #include <QPushButton>
 #include <QTest>
 #include <functional>
+#include "ListsFixture.h"
 #include "lists/PeriodButtons.h"
 #include "lists/USzukajKlient.h"
 #include "lists/USzukajRepertorium.h"
 #include "lists/USzukajZlecenie.h"
 #include "lists/UZakresDat.h"
 #include "platform/Handlers.h"
-#include "ListsFixture.h"
 
 using namespace liststest;
 
@@ -50,9 +50,9 @@ protected:
 
 struct PeriodCase {
     const char* name;
-    const char* year;     // typed into the year box first
-    const char* button;   // clicked then ("" none, "Zak" a date range)
-    QDate from, to;       // the range of "od..do"
+    const char* year;   // typed into the year box first
+    const char* button; // clicked then ("" none, "Zak" a date range)
+    QDate from, to;     // the range of "od..do"
     QStringList register_;
     QStringList orders;
     QString panel;
@@ -61,9 +61,9 @@ struct PeriodCase {
 const QStringList kAllEntries = {"7", "6", "5", "4", "3", "2", "1"};
 const QStringList kAllOrders = {"3/2026", "2/2026", "1/2026", "2/2025", "1/2025"};
 
-void runCases(const std::vector<PeriodCase>& cases,
-              const std::function<QStringList()>& reg, const std::function<QStringList()>& ord,
-              const std::function<QString()>& panel, const std::function<void(const PeriodCase&)>& choose) {
+void runCases(const std::vector<PeriodCase>& cases, const std::function<QStringList()>& reg,
+              const std::function<QStringList()>& ord, const std::function<QString()>& panel,
+              const std::function<void(const PeriodCase&)>& choose) {
     for (const PeriodCase& c : cases) {
         choose(c);
         EXPECT_EQ(reg(), c.register_) << c.name;
@@ -102,20 +102,26 @@ TEST_F(PeriodTest, EachPeriodChoiceListsItsRowsAndNamesItselfOnTheAcceptanceDate
         {"November 2026", "2026", "Lis", {}, {}, {}, {"3/2026"}, "Listopad 2026"},
         {"January 2026", "2026", "Sty", {}, {}, {}, {}, "Styczeń 2026"},
         // A date range includes both of its days.
-        {"range", "2026", "Zak", QDate(2025, 3, 10), QDate(2025, 12, 5), {"3", "2", "1"},
-         {"2/2025", "1/2025"}, "10-03-2025 - 05-12-2025"},
+        {"range",
+         "2026",
+         "Zak",
+         QDate(2025, 3, 10),
+         QDate(2025, 12, 5),
+         {"3", "2", "1"},
+         {"2/2025", "1/2025"},
+         "10-03-2025 - 05-12-2025"},
         // A from date after the to date is taken as chosen.
-        {"reversed range", "2026", "Zak", QDate(2026, 5, 1), QDate(2026, 3, 1), {}, {},
-         "01-05-2026 - 01-03-2026"},
+        {"reversed range", "2026", "Zak", QDate(2026, 5, 1), QDate(2026, 3, 1), {}, {}, "01-05-2026 - 01-03-2026"},
     };
-    runCases(cases, [this] { return rejestr(); }, [this] { return zlecenia(); },
-             [this] { return panel1(); }, [this](const PeriodCase& c) {
-                 raiseDown();
-                 main->RRok->setText(QString::fromLatin1(c.year));
-                 const QString button = QString::fromLatin1(c.button);
-                 if (button == "Zak") chooseRange(c.from, c.to);
-                 else if (!button.isEmpty()) main->PrzyciskOkresu(button)->click();
-             });
+    runCases(
+        cases, [this] { return rejestr(); }, [this] { return zlecenia(); }, [this] { return panel1(); },
+        [this](const PeriodCase& c) {
+            raiseDown();
+            main->RRok->setText(QString::fromLatin1(c.year));
+            const QString button = QString::fromLatin1(c.button);
+            if (button == "Zak") chooseRange(c.from, c.to);
+            else if (!button.isEmpty()) main->PrzyciskOkresu(button)->click();
+        });
     // The client list ignores the period while the setting says so (the default).
     EXPECT_EQ(klienci(), QStringList({A, B, C, D}));
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
@@ -126,21 +132,34 @@ TEST_F(PeriodTest, OnTheIssueDateThePeriodsFollowTheIssueDate) {
     regWriteInt("DataPodstawowa", 1);
     startProgram();
     const std::vector<PeriodCase> cases = {
-        {"year 2026", "2026", "ROK", {}, {}, {"7", "6", "5", "4", "3"},
-         {"3/2026", "2/2026", "1/2026", "2/2025"}, "Rok 2026"},
+        {"year 2026",
+         "2026",
+         "ROK",
+         {},
+         {},
+         {"7", "6", "5", "4", "3"},
+         {"3/2026", "2/2026", "1/2026", "2/2025"},
+         "Rok 2026"},
         {"March 2026", "2026", "Mar", {}, {}, {"6", "4"}, {"1/2026"}, "Marzec 2026"},
         {"January 2026", "2026", "Sty", {}, {}, {"3"}, {"2/2025"}, "Styczeń 2026"},
-        {"range", "2026", "Zak", QDate(2026, 3, 31), QDate(2026, 4, 2), {"6", "5", "4"},
-         {"2/2026", "1/2026"}, "31-03-2026 - 02-04-2026"},
+        {"range",
+         "2026",
+         "Zak",
+         QDate(2026, 3, 31),
+         QDate(2026, 4, 2),
+         {"6", "5", "4"},
+         {"2/2026", "1/2026"},
+         "31-03-2026 - 02-04-2026"},
     };
-    runCases(cases, [this] { return rejestr(); }, [this] { return zlecenia(); },
-             [this] { return panel1(); }, [this](const PeriodCase& c) {
-                 raiseDown();
-                 main->RRok->setText(QString::fromLatin1(c.year));
-                 const QString button = QString::fromLatin1(c.button);
-                 if (button == "Zak") chooseRange(c.from, c.to);
-                 else main->PrzyciskOkresu(button)->click();
-             });
+    runCases(
+        cases, [this] { return rejestr(); }, [this] { return zlecenia(); }, [this] { return panel1(); },
+        [this](const PeriodCase& c) {
+            raiseDown();
+            main->RRok->setText(QString::fromLatin1(c.year));
+            const QString button = QString::fromLatin1(c.button);
+            if (button == "Zak") chooseRange(c.from, c.to);
+            else main->PrzyciskOkresu(button)->click();
+        });
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
 }
 

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <functional>
+#include "ListsFixture.h"
 #include "lists/PeriodButtons.h"
 #include "lists/USzukajKlient.h"
 #include "lists/USzukajRepertorium.h"
@@ -18,7 +19,6 @@
 #include "orders/DateMaskEdit.h"
 #include "platform/Handlers.h"
 #include "platform/Tag.h"
-#include "ListsFixture.h"
 
 using namespace liststest;
 
@@ -29,8 +29,8 @@ using Fill = std::function<void(TSzukanieZaawansowane*)>;
 struct Criterion {
     const char* name;
     Fill fill;
-    QStringList register_;   // running numbers
-    QStringList orders;      // number/year
+    QStringList register_; // running numbers
+    QStringList orders;    // number/year
     QStringList clients;
 };
 
@@ -53,8 +53,11 @@ using S = TSzukanieZaawansowane;
 
 const std::vector<Criterion>& criteria() {
     static const std::vector<Criterion> cases = {
-        {"nothing", [](S*) {}, {"7", "6", "5", "4", "3", "2", "1"},
-         {"3/2026", "2/2026", "1/2026", "2/2025", "1/2025"}, {A, B, C, D}},
+        {"nothing",
+         [](S*) {},
+         {"7", "6", "5", "4", "3", "2", "1"},
+         {"3/2026", "2/2026", "1/2026", "2/2025", "1/2025"},
+         {A, B, C, D}},
         {"KId 1", text(&S::KId, "1"), kRegA, kOrdA, {A}},
         // A client without orders is not found by its id (the order's client is compared).
         {"KId of a client without orders", text(&S::KId, "4"), {}, {}, {}},
@@ -80,8 +83,11 @@ const std::vector<Criterion>& criteria() {
         {"Fax", text(&S::Fax, "22 111"), kRegA, kOrdA, {A}},
         {"Email", text(&S::Email, "EWA@"), {}, {}, {D}},
         {"ZId", text(&S::ZId, "3"), {"6", "4"}, {"1/2026"}, {A}},
-        {"RodzajZlecenia Pisemne", choose(&S::RodzajZlecenia, 1), {"7", "6", "4", "2", "1"},
-         {"3/2026", "1/2026", "1/2025"}, {A, C}},
+        {"RodzajZlecenia Pisemne",
+         choose(&S::RodzajZlecenia, 1),
+         {"7", "6", "4", "2", "1"},
+         {"3/2026", "1/2026", "1/2025"},
+         {A, C}},
         {"RodzajZlecenia Ustne", choose(&S::RodzajZlecenia, 2), kRegB, kOrdB, {B}},
         {"RodzajZlecenia Odmowa", choose(&S::RodzajZlecenia, 3), {"5"}, {"2/2026"}, {C}},
         {"ZNumer", text(&S::ZNumer, "1"), kRegA, kOrdA, {A}},
@@ -90,15 +96,17 @@ const std::vector<Criterion>& criteria() {
         {"RId", text(&S::RId, "2"), {"2"}, {"1/2025"}, {A}},
         // Entry criteria leave out the orders none of whose entries passes.
         {"DOtwarte", check(&S::DOtwarte), {"7", "4", "2"}, kOrdA, {A}},
-        {"DZamkniete", check(&S::DZamkniete), {"6", "5", "3", "1"},
-         {"2/2026", "1/2026", "2/2025", "1/2025"}, {A, B, C}},
+        {"DZamkniete",
+         check(&S::DZamkniete),
+         {"6", "5", "3", "1"},
+         {"2/2026", "1/2026", "2/2025", "1/2025"},
+         {A, B, C}},
         {"RNumer", text(&S::RNumer, "2"), {"5", "2"}, {"2/2026", "1/2025"}, {A, C}},
         {"RNumerId", text(&S::RNumerId, "3"), kRegB, kOrdB, {B}},
         // The document texts match anywhere.
         {"DokumentOznaczenie", text(&S::DokumentOznaczenie, "b-"), {"6", "1"}, kOrdA, {A}},
         {"DokumentInstytucja", text(&S::DokumentInstytucja, "łódz"), {"2"}, {"1/2025"}, {A}},
-        {"DokumentData", [](S* d) { QTest::keyClicks(d->DokumentData, "12032001"); }, {"1"},
-         {"1/2025"}, {A}},
+        {"DokumentData", [](S* d) { QTest::keyClicks(d->DokumentData, "12032001"); }, {"1"}, {"1/2025"}, {A}},
         {"Czynnosc", choose(&S::Czynnosc, 4), kRegB, kOrdB, {B}},
         // Categories are listed by name: "Akt urodzenia", "Dyplom", "Świadectwo".
         {"Kategoria", choose(&S::Kategoria, 1), {"6"}, {"1/2026"}, {A}},
@@ -158,7 +166,7 @@ TEST_F(SearchTest, DateWithOnlyItsSeparatorsAddsNoLineAndADateGoesInAsShown) {
     const struct {
         QChar separator;
         const char* empty;
-        const char* partly;     // "1203" typed
+        const char* partly; // "1203" typed
     } cases[] = {{'-', "  -  -    ", "%12-03-    %"}, {' ', "          ", "%12 03     %"}};
     for (const auto& c : cases) {
         pinDateSeparator(c.separator);
@@ -172,8 +180,8 @@ TEST_F(SearchTest, DateWithOnlyItsSeparatorsAddsNoLineAndADateGoesInAsShown) {
         // A date filled in part is matched as shown, blanks included.
         searchOn(main->Repertorium, "TRepertoriumSZaawansowane",
                  [](S* d) { QTest::keyClicks(d->DokumentData, "1203"); });
-        EXPECT_TRUE(main->QRepertorium->SQL.Lines().contains(
-            QStringLiteral("AND Repertorium.DokumentData like '") + c.partly + "'"))
+        EXPECT_TRUE(main->QRepertorium->SQL.Lines().contains(QStringLiteral("AND Repertorium.DokumentData like '") +
+                                                             c.partly + "'"))
             << main->QRepertorium->SQL.Text().toStdString();
         EXPECT_EQ(rejestr(), QStringList());
     }
@@ -329,9 +337,9 @@ TEST_F(SearchTest, ADialogPeriodButtonReleasesTheRangeOfTheMainWindow) {
 
 TEST_F(SearchTest, CriterionThatIsNotAWholeNumberEndsTheSearchWithTheListClosed) {
     startProgram();
-    const std::pair<const char*, QLineEdit* S::*> numbers[] = {
-        {"KId", &S::KId}, {"ZId", &S::ZId}, {"ZNumer", &S::ZNumer},
-        {"RId", &S::RId}, {"RNumer", &S::RNumer}, {"RNumerId", &S::RNumerId}};
+    const std::pair<const char*, QLineEdit * S::*> numbers[] = {{"KId", &S::KId},       {"ZId", &S::ZId},
+                                                                {"ZNumer", &S::ZNumer}, {"RId", &S::RId},
+                                                                {"RNumer", &S::RNumer}, {"RNumerId", &S::RNumerId}};
     for (const auto& [name, edit] : numbers) {
         messages->clearRecord();
         main->System->setCurrentWidget(main->Zlecenia);

@@ -15,7 +15,7 @@ namespace orderstest {
 
 class EntriesFixture : public OrdersFixture {
 protected:
-    using Columns = std::vector<std::pair<QString, QString>>;   // column, SQL literal
+    using Columns = std::vector<std::pair<QString, QString>>; // column, SQL literal
 
     void SetUp() override {
         OrdersFixture::SetUp();
@@ -24,37 +24,62 @@ protected:
 
     // An order of the client, taken today, of the given kind and amount due.
     int order(int numer, int rodzaj = 1, const Columns& extra = {}) {
-        Columns c{{"Id_Klient", QString::number(klientId)}, {"Rodzaj", QString::number(rodzaj)},
-                  {"Numer", QString::number(numer)},       {"Rok", "2026"},
-                  {"DataPrzyjecia", "'2026-12-15'"},       {"DataWydania", "'2026-12-15'"},
-                  {"DoZaplaty", "0"},                      {"REC_TMP", "0"}};
+        Columns c{{"Id_Klient", QString::number(klientId)},
+                  {"Rodzaj", QString::number(rodzaj)},
+                  {"Numer", QString::number(numer)},
+                  {"Rok", "2026"},
+                  {"DataPrzyjecia", "'2026-12-15'"},
+                  {"DataWydania", "'2026-12-15'"},
+                  {"DoZaplaty", "0"},
+                  {"REC_TMP", "0"}};
         return insert("Zlecenie", c, extra, "Id_Zlecenie");
     }
     // A written entry (kind 1) numbered `numer` of 2026, open and never priced.
     int written(int idZlecenia, int numer, const Columns& extra = {}) {
-        Columns c{{"Id_Zlecenie", QString::number(idZlecenia)}, {"Rodzaj", "1"},
-                  {"Numer", QString::number(numer)}, {"Rok", "2026"}, {"NumerAll", QString::number(5000 + numer)},
-                  {"Id_Kategoria", QString::number(katAkt)}, {"Id_Jezyk", QString::number(jezykAng)},
-                  {"Czynnosc", "0"}, {"DokumentOznaczenie", QString("'AU-%1'").arg(numer)},
-                  {"DokumentInstytucja", "'USC Kraków'"}, {"DokumentData", "'12 03 2007'"},
-                  {"DokumentUwagi", "''"}, {"PisemneLiczbaEgzemplarzy", "1"}, {"PobraneWynagrodzenie", "0"}};
+        Columns c{{"Id_Zlecenie", QString::number(idZlecenia)},
+                  {"Rodzaj", "1"},
+                  {"Numer", QString::number(numer)},
+                  {"Rok", "2026"},
+                  {"NumerAll", QString::number(5000 + numer)},
+                  {"Id_Kategoria", QString::number(katAkt)},
+                  {"Id_Jezyk", QString::number(jezykAng)},
+                  {"Czynnosc", "0"},
+                  {"DokumentOznaczenie", QString("'AU-%1'").arg(numer)},
+                  {"DokumentInstytucja", "'USC Kraków'"},
+                  {"DokumentData", "'12 03 2007'"},
+                  {"DokumentUwagi", "''"},
+                  {"PisemneLiczbaEgzemplarzy", "1"},
+                  {"PobraneWynagrodzenie", "0"}};
         return insert("Repertorium", c, extra, "Id_Repertorium");
     }
     // An oral entry (kind 2), open.
     int oral(int idZlecenia, int numer, const Columns& extra = {}) {
-        Columns c{{"Id_Zlecenie", QString::number(idZlecenia)}, {"Rodzaj", "2"},
-                  {"Numer", QString::number(numer)}, {"Rok", "2026"}, {"NumerAll", QString::number(5000 + numer)},
-                  {"Id_Kategoria", "0"}, {"Id_Jezyk", "0"}, {"Czynnosc", "4"},
-                  {"UstneMiejsce", "'Sąd Okręgowy'"}, {"UstneZakres", "'rozprawa'"}, {"UstneCzasTrwania", "'2'"},
+        Columns c{{"Id_Zlecenie", QString::number(idZlecenia)},
+                  {"Rodzaj", "2"},
+                  {"Numer", QString::number(numer)},
+                  {"Rok", "2026"},
+                  {"NumerAll", QString::number(5000 + numer)},
+                  {"Id_Kategoria", "0"},
+                  {"Id_Jezyk", "0"},
+                  {"Czynnosc", "4"},
+                  {"UstneMiejsce", "'Sąd Okręgowy'"},
+                  {"UstneZakres", "'rozprawa'"},
+                  {"UstneCzasTrwania", "'2'"},
                   {"PobraneWynagrodzenie", "0"}};
         return insert("Repertorium", c, extra, "Id_Repertorium");
     }
     // A refusal (kind 3), closed.
     int refusal(int idZlecenia, int numer, const Columns& extra = {}) {
-        Columns c{{"Id_Zlecenie", QString::number(idZlecenia)}, {"Rodzaj", "3"},
-                  {"Numer", QString::number(numer)}, {"Rok", "2026"}, {"NumerAll", QString::number(5000 + numer)},
-                  {"Id_Kategoria", "0"}, {"Id_Jezyk", "0"}, {"Czynnosc", "5"},
-                  {"OdmowaPrzyczyna", "'brak uprawnień'"}, {"Zamkniete", "1"}};
+        Columns c{{"Id_Zlecenie", QString::number(idZlecenia)},
+                  {"Rodzaj", "3"},
+                  {"Numer", QString::number(numer)},
+                  {"Rok", "2026"},
+                  {"NumerAll", QString::number(5000 + numer)},
+                  {"Id_Kategoria", "0"},
+                  {"Id_Jezyk", "0"},
+                  {"Czynnosc", "5"},
+                  {"OdmowaPrzyczyna", "'brak uprawnień'"},
+                  {"Zamkniete", "1"}};
         return insert("Repertorium", c, extra, "Id_Repertorium");
     }
 

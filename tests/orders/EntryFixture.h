@@ -20,8 +20,9 @@ class EntryFixture : public OrdersFixture {
 protected:
     void SetUp() override {
         OrdersFixture::SetUp();
-        exec("INSERT INTO Klient (Nazwisko, Imie, Miejscowosc, Ulica, Dom, Lokal, Telefon) "
-             "VALUES ('Nowak', 'Anna', 'Gdańsk', 'Krótka', '7', '', '500300400')");
+        exec(
+            "INSERT INTO Klient (Nazwisko, Imie, Miejscowosc, Ulica, Dom, Lokal, Telefon) "
+            "VALUES ('Nowak', 'Anna', 'Gdańsk', 'Krótka', '7', '', '500300400')");
         nowakId = idOf("SELECT Id_Klient FROM Klient WHERE Nazwisko='Nowak'");
     }
 

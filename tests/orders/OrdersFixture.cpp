@@ -26,17 +26,20 @@ void OrdersFixture::SetUp() {
     outside = QDir::cleanPath(programFolder + "../outside") + "/";
     QDir().mkpath(outside);
 
-    exec("INSERT INTO Klient (Nazwisko, Imie, Miejscowosc, Ulica, Dom, Lokal, Telefon) "
-         "VALUES ('Kowalski', 'Jan', 'Kraków', 'Długa', '5', '3', '600100200')");
+    exec(
+        "INSERT INTO Klient (Nazwisko, Imie, Miejscowosc, Ulica, Dom, Lokal, Telefon) "
+        "VALUES ('Kowalski', 'Jan', 'Kraków', 'Długa', '5', '3', '600100200')");
     klientId = idOf("SELECT Id_Klient FROM Klient WHERE Nazwisko='Kowalski'");
     exec("INSERT INTO Kategoria (Kategoria) VALUES ('Dyplom')");
     exec("INSERT INTO Kategoria (Kategoria) VALUES ('Akt urodzenia')");
     katDyplom = idOf("SELECT Id_Kategoria FROM Kategoria WHERE Kategoria='Dyplom'");
     katAkt = idOf("SELECT Id_Kategoria FROM Kategoria WHERE Kategoria='Akt urodzenia'");
-    exec("INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest, Stawka, StawkaIlosc, StawkaZa) "
-         "VALUES ('ANG', 'angielski', 'polski', 45.5, 1, 'strona')");
-    exec("INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest, Stawka, StawkaIlosc, StawkaZa) "
-         "VALUES ('NIEM', 'niemiecki', 'polski', 40, 1, 'strona')");
+    exec(
+        "INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest, Stawka, StawkaIlosc, StawkaZa) "
+        "VALUES ('ANG', 'angielski', 'polski', 45.5, 1, 'strona')");
+    exec(
+        "INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest, Stawka, StawkaIlosc, StawkaZa) "
+        "VALUES ('NIEM', 'niemiecki', 'polski', 40, 1, 'strona')");
     jezykAng = idOf("SELECT Id_Jezyk FROM Jezyk WHERE Skrot='ANG'");
     jezykNiem = idOf("SELECT Id_Jezyk FROM Jezyk WHERE Skrot='NIEM'");
     // The pairs' templates: one of its own, one a copy of Default.doc, as a pair created
@@ -113,10 +116,10 @@ static void fillDocumentFields(testsupport::ScriptedMessages* messages, Dialog* 
         d->SzablonWybierz->click();
     }
     if (doc.priced != d->WycenaButton->isChecked()) d->WycenaButton->click();
-    const std::pair<QLineEdit*, QString> fields[] = {
-        {d->ZLStron, doc.strony},       {d->ZStawka, doc.stawka},          {d->ZStawkaGr, doc.stawkaGr},
-        {d->ZLDodEgzemplarzy, doc.kopie}, {d->ZLEgzemplarzy, doc.kopiaZl}, {d->ZLEgzemplarzyGr, doc.kopiaGr},
-        {d->ZRazem, doc.razem},         {d->ZRazemGr, doc.razemGr}};
+    const std::pair<QLineEdit*, QString> fields[] = {{d->ZLStron, doc.strony},        {d->ZStawka, doc.stawka},
+                                                     {d->ZStawkaGr, doc.stawkaGr},    {d->ZLDodEgzemplarzy, doc.kopie},
+                                                     {d->ZLEgzemplarzy, doc.kopiaZl}, {d->ZLEgzemplarzyGr, doc.kopiaGr},
+                                                     {d->ZRazem, doc.razem},          {d->ZRazemGr, doc.razemGr}};
     for (const auto& [edit, text] : fields)
         if (!text.isEmpty()) typeInto(edit, text);
 }

@@ -30,13 +30,13 @@ struct DocumentInput {
     int czynnosc = 0;
     QString oznaczenie = QStringLiteral("AU-1");
     QString instytucja = QStringLiteral("USC Kraków");
-    QString data = QStringLiteral("12032007");   // digits typed into the date edit
+    QString data = QStringLiteral("12032007"); // digits typed into the date edit
     QString uwagi;
-    bool priced = false;                          // the pricing switch down
-    QString strony, stawka, stawkaGr;             // typed only when not empty
+    bool priced = false;              // the pricing switch down
+    QString strony, stawka, stawkaGr; // typed only when not empty
     QString kopie, kopiaZl, kopiaGr;
-    QString razem, razemGr;                       // overwrite the total when not empty
-    QString szablon;                              // a template file chosen with "Wybierz"
+    QString razem, razemGr; // overwrite the total when not empty
+    QString szablon;        // a template file chosen with "Wybierz"
 };
 
 class OrdersFixture : public testsupport::AppFixture {
@@ -65,12 +65,12 @@ protected:
     void newOrder(const std::function<void(TZlecenie*)>& script);
 
     int klientId = 0;
-    int jezykAng = 0;   // "angielski -> polski", template Data/Szablony/<id>.doc
-    int jezykNiem = 0;  // "niemiecki -> polski", its template a copy of Default.doc
+    int jezykAng = 0;  // "angielski -> polski", template Data/Szablony/<id>.doc
+    int jezykNiem = 0; // "niemiecki -> polski", its template a copy of Default.doc
     int katAkt = 0, katDyplom = 0;
-    QString szablony;   // Data/Szablony/
-    QString temp;       // Data/TEMP/
-    QString outside;    // a folder outside the program folder for files to attach
+    QString szablony; // Data/Szablony/
+    QString temp;     // Data/TEMP/
+    QString outside;  // a folder outside the program folder for files to attach
 };
 
 } // namespace orderstest

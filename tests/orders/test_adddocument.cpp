@@ -1,12 +1,12 @@
 // "Dodaj dokument do zlecenia": one more document for the current order of the orders list,
 // numbered in the order's year, the order opened again, the other entries left alone.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 #include "OrdersFixture.h"
 #include "app/URepertorium.h"
 #include "orders/UDokumentDodaj.h"
@@ -56,9 +56,10 @@ protected:
         main->findChild<QAction*>(control)->trigger();
     }
     QString entries(int id) {
-        return scalar("SELECT group_concat(Numer || '/' || NumerAll || '/' || Rok || '/' || Zamkniete || '/' || "
-                      "DokumentOznaczenie, ' ') FROM (SELECT * FROM Repertorium WHERE Id_Zlecenie=" +
-                      QString::number(id) + " ORDER BY Id_Repertorium)");
+        return scalar(
+            "SELECT group_concat(Numer || '/' || NumerAll || '/' || Rok || '/' || Zamkniete || '/' || "
+            "DokumentOznaczenie, ' ') FROM (SELECT * FROM Repertorium WHERE Id_Zlecenie=" +
+            QString::number(id) + " ORDER BY Id_Repertorium)");
     }
 };
 
@@ -75,8 +76,8 @@ TEST_F(AddDocumentTest, DocumentOfAnOlderOrderTakesItsYearsNextNumberAndReopensI
         doc.oznaczenie = "NOWY-'1'";
         doc.uwagi = "odpis";
         doc.czynnosc = 3;
-        doc.szablon = outside + "wlasny.doc";   // not used here
-        doc.priced = true;                      // prices typed are not stored
+        doc.szablon = outside + "wlasny.doc"; // not used here
+        doc.priced = true;                    // prices typed are not stored
         doc.strony = "10";
         doc.stawka = "12";
         fillDocument(d, doc);
@@ -85,10 +86,11 @@ TEST_F(AddDocumentTest, DocumentOfAnOlderOrderTakesItsYearsNextNumberAndReopensI
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
     EXPECT_EQ(seen, (QStringList{"Dodaj dokument do zlecenia", "Dodaj", "template"}));
     EXPECT_EQ(entries(old), "56/1199/2025/1/stary 57/1200/2025/1/stary 58/1201/2025/0/NOWY-'1'");
-    EXPECT_EQ(scalar("SELECT Rodzaj || '|' || Czynnosc || '|' || Id_Jezyk || '|' || Id_Kategoria || '|' || "
-                     "DokumentInstytucja || '|' || DokumentData || '|' || DokumentUwagi || '|' || ifnull(Szablon, 'none') "
-                     "|| '|' || ifnull(PisemneLiczbaStron, 'none') || '|' || ifnull(PobraneWynagrodzenie, 'none') "
-                     "FROM Repertorium WHERE NumerAll=1201"),
+    EXPECT_EQ(scalar(
+                  "SELECT Rodzaj || '|' || Czynnosc || '|' || Id_Jezyk || '|' || Id_Kategoria || '|' || "
+                  "DokumentInstytucja || '|' || DokumentData || '|' || DokumentUwagi || '|' || ifnull(Szablon, 'none') "
+                  "|| '|' || ifnull(PisemneLiczbaStron, 'none') || '|' || ifnull(PobraneWynagrodzenie, 'none') "
+                  "FROM Repertorium WHERE NumerAll=1201"),
               QString("1|3|%1|%2|USC Kraków|12-03-2007|odpis|none|0|none").arg(jezykAng).arg(katAkt));
     // The order is open again; what it is due is not touched; the other order is left alone.
     EXPECT_EQ(scalar("SELECT Zamkniete || '/' || printf('%.2f', DoZaplaty) FROM Zlecenie WHERE Id_Zlecenie=" +
@@ -118,7 +120,7 @@ TEST_F(AddDocumentTest, YearWithoutEntriesStartsAtOneAndTheActivityIsKept) {
             [&](TDokumentDodaj* d) {
                 activities << d->Czynnosc->currentText();
                 DocumentInput doc;
-                doc.jezyk = "rosyjski -> polski";   // no template file: no document, no message
+                doc.jezyk = "rosyjski -> polski"; // no template file: no document, no message
                 doc.czynnosc = 1;
                 fillDocument(d, doc);
                 d->Dodaj->click();

@@ -1,13 +1,13 @@
 // "Wyceń/zakończ dokument" and "Drukuj i zakończ dokument": pricing and closing a written or
 // an oral entry in its closing dialog, and the roll-up of its order (amount due, closed,
 // paid), with the message of an order's last entry.
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
-#include <gtest/gtest.h>
 #include "EntriesFixture.h"
 #include "orders/UZamykanie.h"
 #include "orders/UZamykanieUstne.h"
@@ -40,11 +40,12 @@ protected:
         return out;
     }
     QString pricing(int id) {
-        return row("Repertorium",
-                   "Zamkniete || '|' || PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
-                   "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenieDokument) || '|' || "
-                   "printf('%.2f', PobraneWynagrodzenieDodatkowe) || '|' || printf('%.2f', PobraneWynagrodzenie)",
-                   "Id_Repertorium=" + QString::number(id));
+        return row(
+            "Repertorium",
+            "Zamkniete || '|' || PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
+            "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenieDokument) || '|' || "
+            "printf('%.2f', PobraneWynagrodzenieDodatkowe) || '|' || printf('%.2f', PobraneWynagrodzenie)",
+            "Id_Repertorium=" + QString::number(id));
     }
     QString orderState(int id) {
         return row("Zlecenie", "printf('%.2f', DoZaplaty) || '|' || Zamkniete || '|' || Zaplacone",
@@ -130,7 +131,7 @@ TEST_F(ClosingTest, AmountsAreStoredFromTheirWholeGrosze) {
         const char* kopie;
         const char* kopiaZl;
         const char* kopiaGr;
-        const char* razemGr;   // typed over the computed total's grosze when not null
+        const char* razemGr; // typed over the computed total's grosze when not null
         const char* shownTotal;
         const char* stored;
     } cases[] = {
@@ -162,10 +163,13 @@ TEST_F(ClosingTest, AmountsAreStoredFromTheirWholeGrosze) {
 
 TEST_F(ClosingTest, PricedEntryReopensWithItsStoredPricingAndCancellingStoresNothing) {
     const int z = order(1, 1, {{"DoZaplaty", "7"}});
-    const int a = written(z, 101, {{"PisemneLiczbaStron", "4"}, {"PisemneLiczbaEgzemplarzy", "2"},
-                                   {"PobraneWynagrodzenieJednostkowe", "12.29"},
-                                   {"PobraneWynagrodzenieDokument", "1"},
-                                   {"PobraneWynagrodzenieDodatkowe", "0.05"}, {"PobraneWynagrodzenie", "999"}});
+    const int a = written(z, 101,
+                          {{"PisemneLiczbaStron", "4"},
+                           {"PisemneLiczbaEgzemplarzy", "2"},
+                           {"PobraneWynagrodzenieJednostkowe", "12.29"},
+                           {"PobraneWynagrodzenieDokument", "1"},
+                           {"PobraneWynagrodzenieDodatkowe", "0.05"},
+                           {"PobraneWynagrodzenie", "999"}});
     const QString before = pricing(a);
     const QString orderBefore = orderState(z);
     // Stored pages, rate, copies and copy price; the fee and the total recomputed from them.
@@ -214,8 +218,10 @@ TEST_F(ClosingTest, OralEntryIsClosedWithItsPlaceScopeAndDurationAndItsOrderIsPa
         EXPECT_EQ(d->ZPWynagrodzenie->text() + "," + d->ZPWynagrodzenieGr->text(), "12,50");
         EXPECT_TRUE(d->OK->isEnabled());
         // A duration of 0 or one that is no whole number keeps OK disabled; so does a fee of -1.
-        const std::pair<QLineEdit*, const char*> disabling[] = {
-            {d->CzasTrwania, "0"}, {d->CzasTrwania, "dwie"}, {d->ZPWynagrodzenieGr, "-1"}, {d->ZPWynagrodzenie, "x"}};
+        const std::pair<QLineEdit*, const char*> disabling[] = {{d->CzasTrwania, "0"},
+                                                                {d->CzasTrwania, "dwie"},
+                                                                {d->ZPWynagrodzenieGr, "-1"},
+                                                                {d->ZPWynagrodzenie, "x"}};
         for (const auto& [edit, text] : disabling) {
             const QString old = edit->text();
             type(edit, text);
@@ -231,8 +237,9 @@ TEST_F(ClosingTest, OralEntryIsClosedWithItsPlaceScopeAndDurationAndItsOrderIsPa
         d->OK->click();
     });
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
-    EXPECT_EQ(row("Repertorium", "Zamkniete || '|' || UstneMiejsce || '|' || UstneZakres || '|' || UstneCzasTrwania || '|' || "
-                                 "printf('%.2f', PobraneWynagrodzenie)",
+    EXPECT_EQ(row("Repertorium",
+                  "Zamkniete || '|' || UstneMiejsce || '|' || UstneZakres || '|' || UstneCzasTrwania || '|' || "
+                  "printf('%.2f', PobraneWynagrodzenie)",
                   "Id_Repertorium=" + QString::number(u)),
               "1|Sąd w Łodzi, sala O'Neill||3|300.05");
     EXPECT_EQ(orderState(z), "300.05|1|1");

@@ -7,6 +7,8 @@
 //
 // TRAVENKO_CRASH_KILLS sets the number of kills (a few by default, so that the whole suite
 // stays quick; scripts/crash-test.sh runs hundreds), TRAVENKO_CRASH_SEED the random seed.
+#include <gtest/gtest.h>
+#include <signal.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -18,10 +20,8 @@
 #include <QThread>
 #include <QTimer>
 #include <cstdio>
-#include <gtest/gtest.h>
 #include <map>
 #include <random>
-#include <signal.h>
 #include "OrdersFixture.h"
 #include "app/ProgramKey.h"
 #include "app/Startup.h"
@@ -168,30 +168,35 @@ TEST_F(CrashDriver, DISABLED_Check) {
     figure["other messages"] = otherBoxes + int(messages->errors().size());
     figure["integrity not ok"] = scalar("PRAGMA integrity_check") == "ok" ? 0 : 1;
     figure["confirmed orders with an unnumbered entry"] =
-        scalar("SELECT count(*) FROM Zlecenie z WHERE z.REC_TMP=0 AND EXISTS (SELECT 1 FROM Repertorium r "
-               "WHERE r.Id_Zlecenie=z.Id_Zlecenie AND r.Numer IS NULL)").toInt();
+        scalar(
+            "SELECT count(*) FROM Zlecenie z WHERE z.REC_TMP=0 AND EXISTS (SELECT 1 FROM Repertorium r "
+            "WHERE r.Id_Zlecenie=z.Id_Zlecenie AND r.Numer IS NULL)")
+            .toInt();
     figure["unnumbered entries"] = scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL").toInt();
     figure["placeholders"] = scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1").toInt();
     figure["duplicate numbers"] =
-        scalar("SELECT (SELECT count(*) FROM (SELECT 1 FROM Repertorium WHERE Numer IS NOT NULL GROUP BY Rok, Numer "
-               "HAVING count(*)>1)) + (SELECT count(*) FROM (SELECT 1 FROM Repertorium WHERE NumerAll IS NOT NULL "
-               "GROUP BY NumerAll HAVING count(*)>1)) + (SELECT count(*) FROM (SELECT 1 FROM Zlecenie GROUP BY Rok, "
-               "Numer HAVING count(*)>1))").toInt();
+        scalar(
+            "SELECT (SELECT count(*) FROM (SELECT 1 FROM Repertorium WHERE Numer IS NOT NULL GROUP BY Rok, Numer "
+            "HAVING count(*)>1)) + (SELECT count(*) FROM (SELECT 1 FROM Repertorium WHERE NumerAll IS NOT NULL "
+            "GROUP BY NumerAll HAVING count(*)>1)) + (SELECT count(*) FROM (SELECT 1 FROM Zlecenie GROUP BY Rok, "
+            "Numer HAVING count(*)>1))")
+            .toInt();
     figure["amount due not the sum of the fees"] =
-        scalar("SELECT count(*) FROM Zlecenie z WHERE z.REC_TMP=0 AND abs(ifnull(z.DoZaplaty, -1) - "
-               "(SELECT ifnull(Sum(PobraneWynagrodzenie), 0) FROM Repertorium r WHERE r.Id_Zlecenie=z.Id_Zlecenie)) > 0.001")
+        scalar(
+            "SELECT count(*) FROM Zlecenie z WHERE z.REC_TMP=0 AND abs(ifnull(z.DoZaplaty, -1) - "
+            "(SELECT ifnull(Sum(PobraneWynagrodzenie), 0) FROM Repertorium r WHERE r.Id_Zlecenie=z.Id_Zlecenie)) > 0.001")
             .toInt();
     figure["confirmed orders"] = scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=0").toInt();
 
     // Every attachment ever staged is somewhere: in its order's folder, or kept in a recovery
     // folder of the staging folder.
-    std::map<QString, QString> found;   // name -> path
+    std::map<QString, QString> found; // name -> path
     QDirIterator it(programFolder + "Data", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         found[QFileInfo(path).fileName()] = path;
     }
-    std::map<int, int> documentsOf;            // journalled as confirmed: seq -> documents
+    std::map<int, int> documentsOf; // journalled as confirmed: seq -> documents
     std::map<int, int> idOfSeq;
     std::map<int, QStringList> stagedOf;
     std::map<int, bool> confirming;
@@ -219,17 +224,22 @@ TEST_F(CrashDriver, DISABLED_Check) {
     // numbered, their documents and its attachments in place.
     for (const auto& [seq, documents] : documentsOf) {
         const QString id = QString::number(idOfSeq[seq]);
-        const QString order = scalar("SELECT REC_TMP || '/' || Id_Klient || '/' || Numer || '/' || Rok FROM Zlecenie "
-                                     "WHERE Id_Zlecenie=" + id);
+        const QString order = scalar(
+            "SELECT REC_TMP || '/' || Id_Klient || '/' || Numer || '/' || Rok FROM Zlecenie "
+            "WHERE Id_Zlecenie=" +
+            id);
         const QStringList o = order.split('/');
         bool whole = o.size() == 4 && o[0] == "0" && o[1] == QString::number(klientId);
-        whole = whole && scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NOT NULL AND Id_Zlecenie=" + id) ==
-                             QString::number(documents) &&
+        whole = whole &&
+                scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NOT NULL AND Id_Zlecenie=" + id) ==
+                    QString::number(documents) &&
                 scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=" + id) == QString::number(documents);
         if (whole) {
             for (int n = 0; n < documents; ++n) {
                 const QString numer = scalar(QString("SELECT Numer FROM Repertorium WHERE Id_Zlecenie=%1 "
-                                                     "ORDER BY Id_Repertorium LIMIT 1 OFFSET %2").arg(id).arg(n));
+                                                     "ORDER BY Id_Repertorium LIMIT 1 OFFSET %2")
+                                                 .arg(id)
+                                                 .arg(n));
                 whole = whole && fileExists(programFolder + "Data/" + o[3] + "/" + numer + "-" + o[3] + ".doc");
             }
             for (const QString& name : stagedOf[seq])
@@ -266,10 +276,14 @@ protected:
 };
 
 TEST_F(CrashTest, KilledAtRandomInstantsWhileEnteringOrdersTheRegisterStaysWhole) {
-    const int kills = qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_KILLS") ? 4 : qEnvironmentVariableIntValue("TRAVENKO_CRASH_KILLS");
-    const unsigned seed = qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_SEED") ? std::random_device{}()
-                                                                             : unsigned(qEnvironmentVariableIntValue("TRAVENKO_CRASH_SEED"));
-    const int maxDelayMs = qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_MAX_DELAY_MS") ? 400 : qEnvironmentVariableIntValue("TRAVENKO_CRASH_MAX_DELAY_MS");
+    const int kills =
+        qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_KILLS") ? 4 : qEnvironmentVariableIntValue("TRAVENKO_CRASH_KILLS");
+    const unsigned seed = qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_SEED")
+                              ? std::random_device{}()
+                              : unsigned(qEnvironmentVariableIntValue("TRAVENKO_CRASH_SEED"));
+    const int maxDelayMs = qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_MAX_DELAY_MS")
+                               ? 400
+                               : qEnvironmentVariableIntValue("TRAVENKO_CRASH_MAX_DELAY_MS");
     std::printf("seed %u, %d kills, delays up to %d ms\n", seed, kills, maxDelayMs);
     std::mt19937 rng(seed);
     const bool verbose = !qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_KILLS");
@@ -287,8 +301,8 @@ TEST_F(CrashTest, KilledAtRandomInstantsWhileEnteringOrdersTheRegisterStaysWhole
             ++killedAfterReady;
         }
         QThread::msleep(delay);
-        ASSERT_EQ(driver->state(), QProcess::Running) << driver->readAllStandardOutput().toStdString()
-                                                      << driver->readAllStandardError().toStdString();
+        ASSERT_EQ(driver->state(), QProcess::Running)
+            << driver->readAllStandardOutput().toStdString() << driver->readAllStandardError().toStdString();
         ::kill(pid_t(driver->processId()), SIGKILL);
         driver->waitForFinished(30000);
 

@@ -1,13 +1,13 @@
 // The document dialog: the fee arithmetic in whole grosze, the enable rule of its confirm
 // button, the pricing switch, the required fields, the masked date, the boxes with their ids,
 // the template and the register-number edit.
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include "OrdersFixture.h"
 #include "app/URepertorium.h"
 #include "orders/DateMaskEdit.h"
@@ -24,19 +24,19 @@ namespace {
 
 TEST(FeeArithmetic, PagesRateCopiesAndCarryInWholeGrosze) {
     struct Case {
-        qint64 p, r, s;        // pages, rate złote, rate grosze
-        qint64 c, e, f;        // extra copies, copy złote, copy grosze
+        qint64 p, r, s; // pages, rate złote, rate grosze
+        qint64 c, e, f; // extra copies, copy złote, copy grosze
         const char *fee, *feeGr, *total, *totalGr;
     };
     const Case cases[] = {
-        {10, 12, 50, 2, 5, 5, "125", "00", "135", "10"},     // 125,00 and two copies at 5,05
-        {3, 0, 35, 0, 0, 0, "1", "05", "1", "05"},           // 105 grosze carry one złoty
-        {1, 0, 7, 0, 0, 0, "0", "07", "0", "07"},            // grosze below 10 get their "0"
-        {1, 0, 150, 0, 0, 0, "1", "50", "1", "50"},          // grosze typed above 99 count as such
-        {0, 99, 99, 3, 0, 40, "0", "00", "1", "20"},         // copies alone
+        {10, 12, 50, 2, 5, 5, "125", "00", "135", "10"}, // 125,00 and two copies at 5,05
+        {3, 0, 35, 0, 0, 0, "1", "05", "1", "05"},       // 105 grosze carry one złoty
+        {1, 0, 7, 0, 0, 0, "0", "07", "0", "07"},        // grosze below 10 get their "0"
+        {1, 0, 150, 0, 0, 0, "1", "50", "1", "50"},      // grosze typed above 99 count as such
+        {0, 99, 99, 3, 0, 40, "0", "00", "1", "20"},     // copies alone
         {2, 1, 0, 1, 0, 99, "2", "00", "2", "99"},
         {7, 3, 33, 4, 2, 67, "23", "31", "33", "99"},
-        {-2, 1, 50, 0, 0, 0, "-3", "00", "-3", "00"},        // "-2" is a number
+        {-2, 1, 50, 0, 0, 0, "-3", "00", "-3", "00"}, // "-2" is a number
         // 64-bit: the largest 32-bit values do not wrap around.
         {2147483647, 2147483647, 99, 0, 0, 0, "4611686016258429419", "53", "4611686016258429419", "53"},
     };
@@ -63,9 +63,9 @@ TEST(FeeArithmetic, WholeNumberRuleAndStoredAmounts) {
         double stored;
         const char *zl, *gr;
     };
-    for (const Split& s : {Split{12.29, "12", "29"}, Split{0.29, "0", "29"}, Split{1.15, "1", "15"},
-                           Split{45.67, "45", "67"}, Split{0.05, "0", "05"}, Split{100, "100", "00"},
-                           Split{150.5, "150", "50"}, Split{0, "0", "00"}})
+    for (const Split& s :
+         {Split{12.29, "12", "29"}, Split{0.29, "0", "29"}, Split{1.15, "1", "15"}, Split{45.67, "45", "67"},
+          Split{0.05, "0", "05"}, Split{100, "100", "00"}, Split{150.5, "150", "50"}, Split{0, "0", "00"}})
         EXPECT_EQ(orders::splitStoredAmount(s.stored), (orders::AmountPair{s.zl, s.gr})) << s.stored;
 }
 
@@ -106,7 +106,7 @@ TEST_F(DokumentDodajTest, TypingIntoThePanelRecomputesFeeAndTotal) {
         const char *pages, *rate, *rateGr, *copies, *copyZl, *copyGr;
         const char *fee, *feeGr, *total, *totalGr;
         bool enabled;
-        bool pasted = false;   // the page count pasted in one piece rather than typed
+        bool pasted = false; // the page count pasted in one piece rather than typed
     };
     const Case cases[] = {
         {"ten pages and two copies", "10", "12", "50", "2", "5", "05", "125", "00", "135", "10", true},
@@ -117,8 +117,8 @@ TEST_F(DokumentDodajTest, TypingIntoThePanelRecomputesFeeAndTotal) {
         {"-2 is a number", "-2", "1", "50", "0", "0", "00", "-3", "00", "-3", "00", true},
         {"beyond 32 bits", "2147483648", "1", "00", "0", "0", "00", "0", "00", "0", "00", false},
         // The fee does not fit a whole number any more: the total is not computed.
-        {"fee beyond 32 bits", "2147483647", "2147483647", "99", "0", "0", "00", "4611686016258429419", "53", "0",
-         "00", false, true},
+        {"fee beyond 32 bits", "2147483647", "2147483647", "99", "0", "0", "00", "4611686016258429419", "53", "0", "00",
+         false, true},
         {"empty rate", "4", "", "00", "0", "0", "00", "0", "00", "0", "00", false},
     };
     for (const Case& c : cases) {
@@ -296,9 +296,7 @@ TEST_F(DokumentDodajTest, BoxesPairEveryItemWithItsId) {
 
 TEST_F(DokumentDodajTest, NewCategoryRebuildsBoxAndListOnlyWhenOneWasAdded) {
     d->Kategoria->setCurrentIndex(0);
-    messages->expectModal("TNowaKategoriaDokumentu", [](QDialog* k) {
-        k->findChild<QPushButton*>("Anuluj")->click();
-    });
+    messages->expectModal("TNowaKategoriaDokumentu", [](QDialog* k) { k->findChild<QPushButton*>("Anuluj")->click(); });
     d->BNowaKategoria->click();
     EXPECT_EQ(d->Kategoria->currentIndex(), 0);
     EXPECT_EQ(ids.size(), 2u);
@@ -333,8 +331,10 @@ TEST_F(DokumentDodajTest, TemplateIsChosenAndCleared) {
 }
 
 TEST_F(DokumentDodajTest, RegisterNumberEditKeepsANumber) {
-    exec("INSERT INTO Zlecenie (Id_Zlecenie, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, Id_Klient) "
-         "VALUES (7, 1, 1, 2026, '2026-12-15', '2026-12-15', " + QString::number(klientId) + ")");
+    exec(
+        "INSERT INTO Zlecenie (Id_Zlecenie, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, Id_Klient) "
+        "VALUES (7, 1, 1, 2026, '2026-12-15', '2026-12-15', " +
+        QString::number(klientId) + ")");
     exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll) VALUES (7, 1, 42, 2026, 42)");
     main->QRepertorium->Close();
     main->QRepertorium->Open();

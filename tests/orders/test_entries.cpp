@@ -1,5 +1,6 @@
 // Changing an entry of each kind, striking it out and back, deleting it with its document, and
 // deleting an order with its entries, their documents and its attachments folder.
+#include <gtest/gtest.h>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <gtest/gtest.h>
 #include "EntriesFixture.h"
 #include "lists/CellDrawing.h"
 #include "orders/DateMaskEdit.h"
@@ -49,9 +49,12 @@ protected:
 
 TEST_F(EntriesTest, WrittenEntryIsChangedInTheDocumentDialogInChangeMode) {
     const int z = order(1);
-    const int a = written(z, 101, {{"Szablon", "'/tmp/wlasny.doc'"}, {"PisemneLiczbaStron", "4"},
-                                   {"PobraneWynagrodzenie", "80.5"}, {"Zamkniete", "1"},
-                                   {"DokumentUwagi", "'stare uwagi'"}});
+    const int a = written(z, 101,
+                          {{"Szablon", "'/tmp/wlasny.doc'"},
+                           {"PisemneLiczbaStron", "4"},
+                           {"PobraneWynagrodzenie", "80.5"},
+                           {"Zamkniete", "1"},
+                           {"DokumentUwagi", "'stare uwagi'"}});
     const int b = written(z, 102);
     const QString other = entry(b, all());
     writeFile(doc(101), "dokument 101");
@@ -173,9 +176,13 @@ TEST_F(EntriesTest, CancellingOrClosingTheChangeDialogStoresNothingAlsoAfterACon
 
 TEST_F(EntriesTest, OralEntryIsChangedAndCanBeOpenedAgainWithoutTouchingItsOrder) {
     const int z = order(1, 2, {{"DoZaplaty", "150.05"}, {"Zamkniete", "1"}, {"Zaplacone", "1"}});
-    const int u = oral(z, 101, {{"Zamkniete", "1"}, {"UstneCzasTrwania", "'3'"}, {"PobraneWynagrodzenie", "150.05"},
-                                {"UstneMiejsce", "'Sąd Rejonowy\nsala 12'"}});
-    const QString orderBefore = row("Zlecenie", "DoZaplaty || Zamkniete || Zaplacone", "Id_Zlecenie=" + QString::number(z));
+    const int u = oral(z, 101,
+                       {{"Zamkniete", "1"},
+                        {"UstneCzasTrwania", "'3'"},
+                        {"PobraneWynagrodzenie", "150.05"},
+                        {"UstneMiejsce", "'Sąd Rejonowy\nsala 12'"}});
+    const QString orderBefore =
+        row("Zlecenie", "DoZaplaty || Zamkniete || Zaplacone", "Id_Zlecenie=" + QString::number(z));
     selectEntry(u);
     change("TZmienUstne", [&](QDialog* dlg) {
         auto* d = static_cast<TZmienUstne*>(dlg);
@@ -187,7 +194,8 @@ TEST_F(EntriesTest, OralEntryIsChangedAndCanBeOpenedAgainWithoutTouchingItsOrder
         EXPECT_EQ(d->ZPWynagrodzenie->text() + "," + d->ZPWynagrodzenieGr->text(), "150,05");
         EXPECT_TRUE(d->UstneCzasTrwania->isEnabled());
         // Ticked: the three must be whole numbers; 0 hours are accepted here.
-        const std::pair<const char*, bool> rule[] = {{"0", true}, {"-1", false}, {"dwie", false}, {"-2", true}, {"5", true}};
+        const std::pair<const char*, bool> rule[] = {
+            {"0", true}, {"-1", false}, {"dwie", false}, {"-2", true}, {"5", true}};
         for (const auto& [text, enabled] : rule) {
             d->UstneCzasTrwania->setText(text);
             EXPECT_EQ(d->Zmien->isEnabled(), enabled) << text;
@@ -206,8 +214,9 @@ TEST_F(EntriesTest, OralEntryIsChangedAndCanBeOpenedAgainWithoutTouchingItsOrder
     });
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
     // Stored open, the duration and the fee still written from the disabled edits.
-    EXPECT_EQ(entry(u, "UstneMiejsce || '|' || UstneZakres || '|' || Zamkniete || '|' || UstneCzasTrwania || '|' || "
-                       "printf('%.2f', PobraneWynagrodzenie)"),
+    EXPECT_EQ(entry(u,
+                    "UstneMiejsce || '|' || UstneZakres || '|' || Zamkniete || '|' || UstneCzasTrwania || '|' || "
+                    "printf('%.2f', PobraneWynagrodzenie)"),
               "Sąd Rejonowy\nsala 12|przesłuchanie świadka O'Connora|0|4|150.05");
     EXPECT_EQ(row("Zlecenie", "DoZaplaty || Zamkniete || Zaplacone", "Id_Zlecenie=" + QString::number(z)), orderBefore);
 
@@ -382,9 +391,10 @@ TEST_F(EntriesTest, DeletingAnOrderRemovesItsEntriesDocumentsAndFolderAndNothing
         for (int ans : answers) messages->answer(ans);
         choose(main->MenuZlecenia, "UsunZlecenie");
     }
-    EXPECT_EQ(asked(), (QStringList{"Usuwanie zlecenia: Czy na pewno usunąć?",
-                                    "Potwierdzenie: Wszystkie wpisy do repertorium i dokumenty zostaną trwale usunięte.\n"
-                                    "Cofnięcie operacji nie będzie możliwe.\nPotwierdzasz usunięcie zlecenia?"}));
+    EXPECT_EQ(asked(),
+              (QStringList{"Usuwanie zlecenia: Czy na pewno usunąć?",
+                           "Potwierdzenie: Wszystkie wpisy do repertorium i dokumenty zostaną trwale usunięte.\n"
+                           "Cofnięcie operacji nie będzie możliwe.\nPotwierdzasz usunięcie zlecenia?"}));
     EXPECT_EQ(count("Zlecenie"), 2);
     EXPECT_TRUE(fileExists(folder + "skan.pdf"));
 

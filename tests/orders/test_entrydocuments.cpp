@@ -1,6 +1,7 @@
 // The entries' documents: opening and printing the current entry's document through the shell,
 // saving a copy of it, and the similar documents of the register page (opening one, and using
 // one in place of the current entry's document).
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -8,7 +9,6 @@
 #include <functional>
 #include <optional>
 #include <tuple>
-#include <gtest/gtest.h>
 #include "EntryFixture.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
@@ -40,7 +40,8 @@ protected:
         startWithOrder({doc("Akt urodzenia", ang, "A-1"), doc("Akt urodzenia", ang, "A-2"), doc("Dyplom", ang, "D-3"),
                         doc("Akt urodzenia", "niemiecki -> polski", "N-4"), doc("Akt urodzenia", ang, "A-5")});
         exec("UPDATE Repertorium SET Zamkniete=1 WHERE Rodzaj>0 AND Numer>1");
-        for (int n = 1; n <= 5; ++n) writeFile(documentOf(n), QByteArray("{\\rtf1 dokument ") + QByteArray::number(n) + "}");
+        for (int n = 1; n <= 5; ++n)
+            writeFile(documentOf(n), QByteArray("{\\rtf1 dokument ") + QByteArray::number(n) + "}");
         main->PokazWszystkieDokumentyClick();
         showPage(main->Repertorium);
     }
@@ -127,9 +128,9 @@ TEST_F(EntryDocumentsTest, SaveAsCopiesTheDocumentWhereTheUserChooses) {
     struct Case {
         const char* what;
         const char* item;
-        std::optional<QString> pathSzablony;   // none: the default written at start-up
-        QString folder;                        // where the dialog opens
-        QString chosen;                        // "" cancels the dialog
+        std::optional<QString> pathSzablony; // none: the default written at start-up
+        QString folder;                      // where the dialog opens
+        QString chosen;                      // "" cancels the dialog
     };
     const QString home = QDir::homePath() + "/";
     const Case cases[] = {
@@ -156,8 +157,7 @@ TEST_F(EntryDocumentsTest, SaveAsCopiesTheDocumentWhereTheUserChooses) {
         EXPECT_EQ(r.DefaultExt, "doc");
         if (c.chosen.isEmpty())
             EXPECT_EQ(QDir(outside).entryList(QDir::Files) + QDir(szablony).entryList(QDir::Files), before);
-        else
-            EXPECT_EQ(readFile(c.chosen), "{\\rtf1 wpis 2}");
+        else EXPECT_EQ(readFile(c.chosen), "{\\rtf1 wpis 2}");
         EXPECT_EQ(readFile(documentOf(2)), "{\\rtf1 wpis 2}");
     }
     expectNoErrors();
@@ -204,8 +204,9 @@ TEST_F(EntryDocumentsTest, SimilarDocumentsAreTheOtherClosedEntriesOfTheCategory
 
 TEST_F(EntryDocumentsTest, UsingASimilarDocumentAsksAndCopiesOnYesOnly) {
     startWithFiveEntries();
-    const QString repertorium = scalar("SELECT group_concat(Id_Repertorium || Numer || Zamkniete || ifnull(Flaga, '')) "
-                                       "FROM Repertorium");
+    const QString repertorium = scalar(
+        "SELECT group_concat(Id_Repertorium || Numer || Zamkniete || ifnull(Flaga, '')) "
+        "FROM Repertorium");
     selectEntry(1);
     ASSERT_EQ(similar(), (QList<qint64>{5, 2}));
     // An open entry: both items enabled.
@@ -260,12 +261,17 @@ TEST_F(EntryDocumentsTest, OralEntriesListOtherClosedOralEntriesAndRefusalsWhich
     // An oral order with an open and a closed oral entry and a closed refusal (no category and
     // no kind of translation, no document).
     exec(QStringLiteral("INSERT INTO Zlecenie (Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, Zaplacone) "
-                        "VALUES (%1, 2, 2, 2026, '2026-12-15', '2026-12-15', 1)").arg(klientId));
+                        "VALUES (%1, 2, 2, 2026, '2026-12-15', '2026-12-15', 1)")
+             .arg(klientId));
     const int oral = idOf("SELECT Id_Zlecenie FROM Zlecenie WHERE Rodzaj=2");
     for (const auto& [numer, rodzaj, closed] : {std::tuple{6, 2, 0}, std::tuple{7, 2, 1}, std::tuple{8, 3, 1}})
         exec(QStringLiteral("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, "
                             "NumerAll, Czynnosc, Zamkniete) VALUES (%1, 0, 0, %2, %3, 2026, %3, %4, %5)")
-                 .arg(oral).arg(rodzaj).arg(numer).arg(rodzaj == 2 ? 4 : 5).arg(closed));
+                 .arg(oral)
+                 .arg(rodzaj)
+                 .arg(numer)
+                 .arg(rodzaj == 2 ? 4 : 5)
+                 .arg(closed));
     main->PokazWszystkieDokumentyClick();
     showPage(main->Repertorium);
     selectEntry(6);

@@ -1,14 +1,14 @@
 // The first-run numbering dialog: its modes and enable rule, the seed row it stores, how the
 // numbering continues from it, and that it cannot be left without an answer.
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-#include <gtest/gtest.h>
+#include "OrdersFixture.h"
 #include "app/URepertorium.h"
 #include "orders/UFirstTime.h"
-#include "OrdersFixture.h"
 #include "support/AppFixture.h"
 
 using testsupport::AppFixture;
@@ -19,8 +19,9 @@ class FirstTimeTest : public AppFixture {
 protected:
     // The rows of Repertorium as "Rodzaj/Id_Zlecenie/NumerAll/Numer/Rok".
     QString seeds() {
-        return scalar("SELECT group_concat(ifnull(Rodzaj,'') || '/' || Id_Zlecenie || '/' || NumerAll || '/' || "
-                      "Numer || '/' || Rok, ' ') FROM (SELECT * FROM Repertorium ORDER BY Id_Repertorium)");
+        return scalar(
+            "SELECT group_concat(ifnull(Rodzaj,'') || '/' || Id_Zlecenie || '/' || NumerAll || '/' || "
+            "Numer || '/' || Rok, ' ') FROM (SELECT * FROM Repertorium ORDER BY Id_Repertorium)");
     }
     // Starts the program with the first-run dialog driven by `script`.
     void startWith(std::function<void(TFirstTime*)> script) {
@@ -66,10 +67,10 @@ TEST_F(FirstTimeTest, NeitherEscNorTheFrameCloseItWithoutAnAnswer) {
 TEST_F(FirstTimeTest, EnableRuleFollowsTheChosenModeAndItsNumbers) {
     struct Case {
         const char* name;
-        const char* mode;               // the radio button clicked first ("" none)
-        const char *numerAll, *numer, *numer1;   // typed when not null, in this order
+        const char* mode;                      // the radio button clicked first ("" none)
+        const char *numerAll, *numer, *numer1; // typed when not null, in this order
         bool enabled;
-        const char* chosen;             // the mode chosen afterwards
+        const char* chosen; // the mode chosen afterwards
     };
     const Case cases[] = {
         {"no mode", "", nullptr, nullptr, nullptr, false, ""},
@@ -139,7 +140,7 @@ TEST_F(FirstTimeTest, EachModeStoresItsSeed) {
     const Case cases[] = {
         {"both numbers",
          [](TFirstTime* f) {
-             f->NumerAll->setText("01200");   // typed numbers go in as their values
+             f->NumerAll->setText("01200"); // typed numbers go in as their values
              f->Numer->setText(" 57");
          },
          "/0/1200/57/2026"},

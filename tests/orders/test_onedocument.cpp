@@ -1,5 +1,6 @@
 // "Nowe zlecenie (1 dokument)": the one-document order dialog from every control that opens
 // it, its pricing, its checks, the stored order and entry with their files, and cancelling.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,7 +13,6 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include "OrdersFixture.h"
 #include "app/URepertorium.h"
 #include "orders/DateMaskEdit.h"
@@ -43,19 +43,20 @@ protected:
     }
     QStringList staged() { return QDir(temp).entryList(QDir::Files | QDir::Hidden | QDir::System); }
     QString entryColumns() {
-        return scalar("SELECT Rodzaj || '|' || Numer || '|' || NumerAll || '|' || Rok || '|' || Czynnosc || '|' || "
-                      "Id_Jezyk || '|' || Id_Kategoria || '|' || DokumentOznaczenie || '|' || DokumentInstytucja || '|' || "
-                      "DokumentData || '|' || DokumentUwagi || '|' || Szablon || '|' || PisemneLiczbaStron || '|' || "
-                      "PisemneLiczbaEgzemplarzy || '|' || printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || "
-                      "printf('%.2f', PobraneWynagrodzenieDokument) || '|' || printf('%.2f', PobraneWynagrodzenieDodatkowe) "
-                      "|| '|' || printf('%.2f', PobraneWynagrodzenie) || '|' || Zamkniete FROM Repertorium WHERE Rodzaj>0");
+        return scalar(
+            "SELECT Rodzaj || '|' || Numer || '|' || NumerAll || '|' || Rok || '|' || Czynnosc || '|' || "
+            "Id_Jezyk || '|' || Id_Kategoria || '|' || DokumentOznaczenie || '|' || DokumentInstytucja || '|' || "
+            "DokumentData || '|' || DokumentUwagi || '|' || Szablon || '|' || PisemneLiczbaStron || '|' || "
+            "PisemneLiczbaEgzemplarzy || '|' || printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || "
+            "printf('%.2f', PobraneWynagrodzenieDokument) || '|' || printf('%.2f', PobraneWynagrodzenieDodatkowe) "
+            "|| '|' || printf('%.2f', PobraneWynagrodzenie) || '|' || Zamkniete FROM Repertorium WHERE Rodzaj>0");
     }
 };
 
 TEST_F(OneDocumentOrderTest, PricedOrderIsStoredWithItsEntryDocumentAndAttachments) {
     startSeeded(1200, 57);
     regWriteInt("ZamykajPoWycenie", 1);
-    main->TimerTimer();   // the clock's first tick: the date separator is a blank from now on
+    main->TimerTimer(); // the clock's first tick: the date separator is a blank from now on
     writeFile(outside + "O'Neil.doc", "wlasny szablon");
     writeFile(outside + "skan.pdf", "PDF");
     writeFile(outside + "list.txt", "L");
@@ -63,7 +64,7 @@ TEST_F(OneDocumentOrderTest, PricedOrderIsStoredWithItsEntryDocumentAndAttachmen
     QStringList listed;
     QString odp;
     newOneDocumentOrder([&](TZlecenie1* z) {
-        EXPECT_EQ(z->LV->topLevelItemCount(), 0);   // the staging folder was emptied
+        EXPECT_EQ(z->LV->topLevelItemCount(), 0); // the staging folder was emptied
         pickClient(z->SpeedButton3, "Kow");
         DocumentInput doc;
         doc.oznaczenie = "AU-'1'";
@@ -97,10 +98,11 @@ TEST_F(OneDocumentOrderTest, PricedOrderIsStoredWithItsEntryDocumentAndAttachmen
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
     EXPECT_EQ(odp, "1");
     EXPECT_EQ(listed, QStringList{"skan.pdf"});
-    EXPECT_EQ(scalar("SELECT Numer || '/' || Rok || '/' || Rodzaj || '/' || Id_Klient || '/' || REC_TMP || '/' || "
-                     "Zamkniete || '/' || printf('%.2f', DoZaplaty) || '/' || DataPrzyjecia || '/' || DataWydania || '/' || "
-                     "Zaplacone FROM Zlecenie"),
-              QString("1/2026/1/%1/0/1/135.10/2026-12-15/2026-12-15/0").arg(klientId));
+    EXPECT_EQ(
+        scalar("SELECT Numer || '/' || Rok || '/' || Rodzaj || '/' || Id_Klient || '/' || REC_TMP || '/' || "
+               "Zamkniete || '/' || printf('%.2f', DoZaplaty) || '/' || DataPrzyjecia || '/' || DataWydania || '/' || "
+               "Zaplacone FROM Zlecenie"),
+        QString("1/2026/1/%1/0/1/135.10/2026-12-15/2026-12-15/0").arg(klientId));
     EXPECT_EQ(entryColumns(), QString("1|58|1201|2026|2|%1|%2|AU-'1'|USC Kraków|12 03 2007|kopia|%3|10|3|12.50|125.00|"
                                       "5.05|135.10|1")
                                   .arg(jezykAng)
@@ -116,7 +118,8 @@ TEST_F(OneDocumentOrderTest, PricedOrderIsStoredWithItsEntryDocumentAndAttachmen
     for (int r = 0; r < main->QZlecenia->RecordCount(); ++r)
         inOrders = inOrders || main->QZlecenia->cellText(r, main->QZlecenia->FieldIndex("Id_Zlecenie")) == id;
     for (int r = 0; r < main->QRepertorium->RecordCount(); ++r)
-        inRegister = inRegister || main->QRepertorium->cellText(r, main->QRepertorium->FieldIndex("NumerAll")) == "1201";
+        inRegister =
+            inRegister || main->QRepertorium->cellText(r, main->QRepertorium->FieldIndex("NumerAll")) == "1201";
     EXPECT_TRUE(inOrders);
     EXPECT_TRUE(inRegister);
     EXPECT_EQ(main->System->currentWidget(), main->Klienci);
@@ -145,15 +148,19 @@ TEST_F(OneDocumentOrderTest, UnpricedOrderIsOpenWithZerosAndTheLanguagePairsTemp
     enter(ros);
 
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
-    EXPECT_EQ(odp, "2");   // sent after entry when so set; stored like any other
+    EXPECT_EQ(odp, "2"); // sent after entry when so set; stored like any other
     EXPECT_EQ(regInt("Wycena"), 0);
-    EXPECT_EQ(scalar("SELECT group_concat(Numer || '/' || Zamkniete || '/' || printf('%.2f', DoZaplaty) || '/' || REC_TMP, ' ') "
-                     "FROM Zlecenie"),
-              "1/0/0.00/0 2/0/0.00/0");
-    EXPECT_EQ(scalar("SELECT PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
-                     "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenie) || '|' || "
-                     "Zamkniete || '|' || Szablon FROM Repertorium WHERE Numer=1 AND Rodzaj=1"),
-              "0|1|0.00|0.00|0|" + outside + "usuniety.doc");
+    EXPECT_EQ(
+        scalar(
+            "SELECT group_concat(Numer || '/' || Zamkniete || '/' || printf('%.2f', DoZaplaty) || '/' || REC_TMP, ' ') "
+            "FROM Zlecenie"),
+        "1/0/0.00/0 2/0/0.00/0");
+    EXPECT_EQ(
+        scalar(
+            "SELECT PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
+            "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenie) || '|' || "
+            "Zamkniete || '|' || Szablon FROM Repertorium WHERE Numer=1 AND Rodzaj=1"),
+        "0|1|0.00|0.00|0|" + outside + "usuniety.doc");
     EXPECT_EQ(readFile(programFolder + "Data/2026/1-2026.doc"), readFile(szablony + "Default.doc"));
     EXPECT_FALSE(fileExists(programFolder + "Data/2026/2-2026.doc"));
     for (const char* folder : {"Data/2026/Z-1-2026", "Data/2026/Z-2-2026"})
@@ -167,11 +174,11 @@ TEST_F(OneDocumentOrderTest, TotalIsStoredFromItsWholeGroszeAndClosesWhenAboveZe
     struct Case {
         const char* zl;
         const char* gr;
-        const char* stored;   // DoZaplaty and PobraneWynagrodzenie
+        const char* stored; // DoZaplaty and PobraneWynagrodzenie
         int closed;
     };
     const Case cases[] = {
-        {"120", "00", "120.00", 1}, {"0", "50", "0.50", 1}, {"0", "00", "0.00", 0}, {"0", "5", "0.05", 1},
+        {"120", "00", "120.00", 1}, {"0", "50", "0.50", 1},   {"0", "00", "0.00", 0},   {"0", "5", "0.05", 1},
         {"12", "150", "13.50", 1},  {"12", "-5", "11.95", 1}, {"-3", "20", "-2.80", 1}, {"-1", "0", "-1.00", 0},
     };
     for (const Case& c : cases) {
@@ -180,10 +187,12 @@ TEST_F(OneDocumentOrderTest, TotalIsStoredFromItsWholeGroszeAndClosesWhenAboveZe
         doc.razem = c.zl;
         doc.razemGr = c.gr;
         enter(doc);
-        EXPECT_EQ(scalar("SELECT printf('%.2f', z.DoZaplaty) || '|' || printf('%.2f', r.PobraneWynagrodzenie) || '|' || "
-                         "z.Zamkniete || '|' || r.Zamkniete FROM Zlecenie z JOIN Repertorium r ON r.Id_Zlecenie=z.Id_Zlecenie "
-                         "ORDER BY z.Id_Zlecenie DESC LIMIT 1"),
-                  QString("%1|%1|%2|%2").arg(c.stored).arg(c.closed))
+        EXPECT_EQ(
+            scalar(
+                "SELECT printf('%.2f', z.DoZaplaty) || '|' || printf('%.2f', r.PobraneWynagrodzenie) || '|' || "
+                "z.Zamkniete || '|' || r.Zamkniete FROM Zlecenie z JOIN Repertorium r ON r.Id_Zlecenie=z.Id_Zlecenie "
+                "ORDER BY z.Id_Zlecenie DESC LIMIT 1"),
+            QString("%1|%1|%2|%2").arg(c.stored).arg(c.closed))
             << c.zl << "," << c.gr;
     }
     // With the setting off every order stays open, whatever its price.
@@ -219,10 +228,14 @@ TEST_F(OneDocumentOrderTest, PricingGroupComputesInGroszeAndGuardsTheConfirmButt
             const char* total;
         };
         const Typed typed[] = {
-            {z->ZLStron, "x", false, "0,00", "0,00"},   {z->ZLStron, "10", true, "3,50", "3,50"},
-            {z->ZStawka, "12", true, "123,50", "123,50"}, {z->ZStawkaGr, "50", true, "125,00", "125,00"},
-            {z->ZLDodEgzemplarzy, "2", true, "125,00", "125,00"}, {z->ZLEgzemplarzy, "5", true, "125,00", "135,00"},
-            {z->ZLEgzemplarzyGr, "05", true, "125,00", "135,10"}, {z->ZLEgzemplarzy, "-1", false, "125,00", "0,00"},
+            {z->ZLStron, "x", false, "0,00", "0,00"},
+            {z->ZLStron, "10", true, "3,50", "3,50"},
+            {z->ZStawka, "12", true, "123,50", "123,50"},
+            {z->ZStawkaGr, "50", true, "125,00", "125,00"},
+            {z->ZLDodEgzemplarzy, "2", true, "125,00", "125,00"},
+            {z->ZLEgzemplarzy, "5", true, "125,00", "135,00"},
+            {z->ZLEgzemplarzyGr, "05", true, "125,00", "135,10"},
+            {z->ZLEgzemplarzy, "-1", false, "125,00", "0,00"},
             {z->ZLEgzemplarzy, "-2", true, "125,00", "121,10"},
         };
         for (const Typed& t : typed) {
@@ -252,7 +265,7 @@ TEST_F(OneDocumentOrderTest, PricingGroupComputesInGroszeAndGuardsTheConfirmButt
 TEST_F(OneDocumentOrderTest, ConfirmingIsRefusedUntilClientDocumentAndTotalAreGiven) {
     startSeeded();
     regWriteInt("Wycena", 1);
-    main->System->setCurrentWidget(main->Zlecenia);   // no client preset
+    main->System->setCurrentWidget(main->Zlecenia); // no client preset
     const QString client = "\nWybierz klienta.";
     const QString document = QString::fromUtf8("\nWypelnij wszystkie wymagane pola opisujące dokument.");
     const QString total = QString::fromUtf8("\nKwota Razem musi być liczbą całkowitą złotych i groszy.");
@@ -263,18 +276,32 @@ TEST_F(OneDocumentOrderTest, ConfirmingIsRefusedUntilClientDocumentAndTotalAreGi
         QString refusal;
     };
     const std::vector<Case> cases = {
-        {"nothing", false, [](DocumentInput& d) {
-             d.jezyk = d.kategoria = d.oznaczenie = d.instytucja = d.data = "";
-         }, client + document},
+        {"nothing", false, [](DocumentInput& d) { d.jezyk = d.kategoria = d.oznaczenie = d.instytucja = d.data = ""; },
+         client + document},
         {"no client", false, [](DocumentInput&) {}, client},
         {"no date", true, [](DocumentInput& d) { d.data = ""; }, document},
         {"no designation", true, [](DocumentInput& d) { d.oznaczenie = ""; }, document},
         {"no institution", true, [](DocumentInput& d) { d.instytucja = ""; }, document},
         {"no category", true, [](DocumentInput& d) { d.kategoria = ""; }, document},
         {"no language pair", true, [](DocumentInput& d) { d.jezyk = ""; }, document},
-        {"total typed over with a letter", true, [](DocumentInput& d) { d.priced = true; d.razem = "12a"; }, total},
-        {"total grosze typed over", true, [](DocumentInput& d) { d.priced = true; d.razemGr = "5,5"; }, total},
-        {"no client and a bad total", false, [](DocumentInput& d) { d.priced = true; d.razem = "x"; }, client + total},
+        {"total typed over with a letter", true,
+         [](DocumentInput& d) {
+             d.priced = true;
+             d.razem = "12a";
+         },
+         total},
+        {"total grosze typed over", true,
+         [](DocumentInput& d) {
+             d.priced = true;
+             d.razemGr = "5,5";
+         },
+         total},
+        {"no client and a bad total", false,
+         [](DocumentInput& d) {
+             d.priced = true;
+             d.razem = "x";
+         },
+         client + total},
     };
     for (const Case& c : cases) {
         messages->clearRecord();
@@ -332,7 +359,7 @@ TEST_F(OneDocumentOrderTest, CancellingLeavesNoTraceAndTheNumberIsGivenAgain) {
             EXPECT_EQ(z->Odp->text(), "0");
         });
         EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0") << way.toStdString();
-        EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium"), "1") << way.toStdString();   // the seed
+        EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium"), "1") << way.toStdString(); // the seed
         EXPECT_TRUE(staged().isEmpty()) << way.toStdString();
         EXPECT_FALSE(QDir(programFolder + "Data/2026").exists()) << way.toStdString();
     }
@@ -355,7 +382,7 @@ TEST_F(OneDocumentOrderTest, EveryControlOpensItWithFreshBoxesAndTheClientOfTheC
         const char* name;
         QWidget* page;
         std::function<void()> fire;
-        QString client;   // the client id the dialog opens with
+        QString client; // the client id the dialog opens with
     };
     const std::vector<Way> ways = {
         {"menu", main->Klienci, [&] { main->findChild<QAction*>("FunkcjeNoweZlecenie1")->trigger(); },

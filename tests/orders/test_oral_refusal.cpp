@@ -1,6 +1,7 @@
 // "Zlecenie tłumaczenia ustnego" and "Odmowa tłumaczenia": an order with one entry of kind 2
 // or 3 from every control that fires it, the dialogs' checks, the oral fee in whole grosze,
 // no files at all, and cancelling.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -10,7 +11,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
-#include <gtest/gtest.h>
 #include "OrdersFixture.h"
 #include "app/URepertorium.h"
 #include "orders/UOdmowaZlecenia.h"
@@ -54,9 +54,10 @@ protected:
         return false;
     }
     QString lastOrder() {
-        return scalar("SELECT Rodzaj || '|' || Numer || '|' || Rok || '|' || Id_Klient || '|' || REC_TMP || '|' || "
-                      "Zamkniete || '|' || Zaplacone || '|' || CASE WHEN DoZaplaty IS NULL THEN 'none' ELSE printf('%.2f', DoZaplaty) END || '|' || "
-                      "DataPrzyjecia || '|' || DataWydania FROM Zlecenie ORDER BY Id_Zlecenie DESC LIMIT 1");
+        return scalar(
+            "SELECT Rodzaj || '|' || Numer || '|' || Rok || '|' || Id_Klient || '|' || REC_TMP || '|' || "
+            "Zamkniete || '|' || Zaplacone || '|' || CASE WHEN DoZaplaty IS NULL THEN 'none' ELSE printf('%.2f', DoZaplaty) END || '|' || "
+            "DataPrzyjecia || '|' || DataWydania FROM Zlecenie ORDER BY Id_Zlecenie DESC LIMIT 1");
     }
 };
 
@@ -98,7 +99,7 @@ TEST_F(OralAndRefusalTest, CompletedOralOrderStoresItsFeeFromWholeGrosze) {
         const char* hours;
         const char* zl;
         const char* gr;
-        const char* stored;   // PobraneWynagrodzenie and DoZaplaty; "" when Zapisz is disabled
+        const char* stored; // PobraneWynagrodzenie and DoZaplaty; "" when Zapisz is disabled
     };
     const Case cases[] = {
         {"3", "450", "00", "450.00"}, {"2", "12", "150", "13.50"}, {"1", "12", "-5", "11.95"},
@@ -133,10 +134,12 @@ TEST_F(OralAndRefusalTest, CompletedOralOrderStoresItsFeeFromWholeGrosze) {
         EXPECT_EQ(enabled, *c.stored != 0) << c.hours << " " << c.zl << "," << c.gr;
         if (!enabled) continue;
         ++stored;
-        EXPECT_EQ(scalar("SELECT printf('%.2f', r.PobraneWynagrodzenie) || '|' || printf('%.2f', z.DoZaplaty) || '|' || "
-                         "r.UstneCzasTrwania || '|' || r.Zamkniete || '|' || z.Zamkniete || '|' || z.Zaplacone FROM Repertorium r "
-                         "JOIN Zlecenie z ON r.Id_Zlecenie=z.Id_Zlecenie ORDER BY r.Id_Repertorium DESC LIMIT 1"),
-                  QString("%1|%1|%2|1|1|0").arg(c.stored).arg(c.hours))
+        EXPECT_EQ(
+            scalar(
+                "SELECT printf('%.2f', r.PobraneWynagrodzenie) || '|' || printf('%.2f', z.DoZaplaty) || '|' || "
+                "r.UstneCzasTrwania || '|' || r.Zamkniete || '|' || z.Zamkniete || '|' || z.Zaplacone FROM Repertorium r "
+                "JOIN Zlecenie z ON r.Id_Zlecenie=z.Id_Zlecenie ORDER BY r.Id_Repertorium DESC LIMIT 1"),
+            QString("%1|%1|%2|1|1|0").arg(c.stored).arg(c.hours))
             << c.hours << " " << c.zl << "," << c.gr;
     }
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), QString::number(stored));
@@ -146,7 +149,7 @@ TEST_F(OralAndRefusalTest, CompletedOralOrderStoresItsFeeFromWholeGrosze) {
 
 TEST_F(OralAndRefusalTest, RefusalIsClosedAndPaidAndItsReasonStaysForTheNext) {
     startSeeded(1200, 57);
-    enterOral("Kraków", "umowa");   // an oral entry first: the refusal takes the next numbers
+    enterOral("Kraków", "umowa"); // an oral entry first: the refusal takes the next numbers
     main->System->setCurrentWidget(main->Zlecenia);
     QStringList seen;
     refusal([&](TOdmowaZlecenia* z) {
@@ -185,9 +188,9 @@ TEST_F(OralAndRefusalTest, DialogsRefuseMissingItemsInOneUwagaBox) {
         const char* name;
         bool oral;
         bool client;
-        const char* first;    // place or reason
-        const char* second;   // scope
-        const char* refusal;  // "" when accepted
+        const char* first;   // place or reason
+        const char* second;  // scope
+        const char* refusal; // "" when accepted
     };
     const Case cases[] = {
         {"oral, nothing", true, false, "", "",
@@ -274,11 +277,16 @@ TEST_F(OralAndRefusalTest, EveryControlFiresItsCommand) {
         const char* dialog;
     };
     const Way ways[] = {
-        {"Nowezlecenietlumaczeniaustnego1", "TZlecenieUstne"}, {"ToolButton1", "TZlecenieUstne"},
-        {"ZlecenieTlumaczeniaUstnego", "TZlecenieUstne"},      {"Zlecenietumaczeniaustnego1", "TZlecenieUstne"},
-        {"Zlecenietumaczeniaustnego2", "TZlecenieUstne"},      {"Odmowat1", "TOdmowaZlecenia"},
-        {"ToolButton4", "TOdmowaZlecenia"},                    {"OdmowaTlumaczenia", "TOdmowaZlecenia"},
-        {"Odmowatumaczenia1", "TOdmowaZlecenia"},              {"Odmowatumaczenia2", "TOdmowaZlecenia"},
+        {"Nowezlecenietlumaczeniaustnego1", "TZlecenieUstne"},
+        {"ToolButton1", "TZlecenieUstne"},
+        {"ZlecenieTlumaczeniaUstnego", "TZlecenieUstne"},
+        {"Zlecenietumaczeniaustnego1", "TZlecenieUstne"},
+        {"Zlecenietumaczeniaustnego2", "TZlecenieUstne"},
+        {"Odmowat1", "TOdmowaZlecenia"},
+        {"ToolButton4", "TOdmowaZlecenia"},
+        {"OdmowaTlumaczenia", "TOdmowaZlecenia"},
+        {"Odmowatumaczenia1", "TOdmowaZlecenia"},
+        {"Odmowatumaczenia2", "TOdmowaZlecenia"},
     };
     for (const Way& w : ways) {
         messages->clearRecord();

@@ -1,6 +1,7 @@
 // "&Nowe zlecenie" from the menu to the stored order: the placeholder order, the order dialog
 // with its client, documents and attachments, the numbering of the entries, their documents,
 // the order folder, the list refreshes, and cancelling.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,7 +13,6 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
-#include <gtest/gtest.h>
 #include "OrdersFixture.h"
 #include "app/URepertorium.h"
 #include "dictionaries/URodzajDodaj.h"
@@ -39,8 +39,9 @@ protected:
     }
     // The register's entries (the seed row left out), in id order, as "Numer/NumerAll/Rok".
     QStringList numbers() {
-        return rows("SELECT Numer || '/' || NumerAll || '/' || Rok FROM Repertorium WHERE Rodzaj>0 "
-                    "ORDER BY Id_Repertorium");
+        return rows(
+            "SELECT Numer || '/' || NumerAll || '/' || Rok FROM Repertorium WHERE Rodzaj>0 "
+            "ORDER BY Id_Repertorium");
     }
     QStringList staged() { return QDir(temp).entryList(QDir::Files | QDir::Hidden | QDir::System); }
     bool listHas(platform::TQuery* q, const QString& field, const QString& value) {
@@ -48,8 +49,7 @@ protected:
             if (q->cellText(r, q->FieldIndex(field)) == value) return true;
         return false;
     }
-    DocumentInput priced(const QString& oznaczenie, const QString& strony, const QString& stawka,
-                         const QString& gr) {
+    DocumentInput priced(const QString& oznaczenie, const QString& strony, const QString& stawka, const QString& gr) {
         DocumentInput d;
         d.oznaczenie = oznaczenie;
         d.priced = true;
@@ -69,10 +69,13 @@ TEST_F(OrderEntryTest, WrittenOrderWithTwoDocumentsIsNumberedFromTheSeedAndFiled
     // template is a copy of Default.doc.
     messages->expectModal("TRodzajDodaj", [](QDialog* d) {
         auto* r = static_cast<TRodzajDodaj*>(d);
-        const std::pair<QLineEdit*, const char*> typed[] = {{r->Skrot, "FR"},    {r->JezykZrodlowy, "francuski"},
-                                                           {r->JezykDocelowy, "polski"}, {r->Stawka, "40"},
-                                                           {r->StawkaGr, "00"},  {r->Ile, "1"},
-                                                           {r->Jednostka, "strona"}};
+        const std::pair<QLineEdit*, const char*> typed[] = {{r->Skrot, "FR"},
+                                                            {r->JezykZrodlowy, "francuski"},
+                                                            {r->JezykDocelowy, "polski"},
+                                                            {r->Stawka, "40"},
+                                                            {r->StawkaGr, "00"},
+                                                            {r->Ile, "1"},
+                                                            {r->Jednostka, "strona"}};
         for (const auto& [edit, text] : typed) QTest::keyClicks(edit, text);
         ASSERT_TRUE(r->Zapisz->isEnabled());
         r->Zapisz->click();
@@ -117,15 +120,19 @@ TEST_F(OrderEntryTest, WrittenOrderWithTwoDocumentsIsNumberedFromTheSeedAndFiled
     EXPECT_EQ(scalar("SELECT printf('%.2f', DoZaplaty) FROM Zlecenie"), "135.10");
     // The entries: consecutive numbers of the year, running numbers from the seed.
     EXPECT_EQ(numbers(), (QStringList{"101/5001/2026", "102/5002/2026"}));
-    EXPECT_EQ(scalar("SELECT DokumentOznaczenie || '|' || DokumentInstytucja || '|' || DokumentData || '|' || "
-                     "Czynnosc || '|' || Id_Jezyk || '|' || Id_Kategoria || '|' || Zamkniete || '|' || "
-                     "PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
-                     "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenieDokument) || '|' || "
-                     "printf('%.2f', PobraneWynagrodzenieDodatkowe) || '|' || printf('%.2f', PobraneWynagrodzenie) FROM Repertorium WHERE Numer=101"),
-              QString("AU-1|USC Kraków|12 03 2007|0|%1|%2|1|10|3|12.50|125.00|5.05|135.10").arg(jezykAng).arg(katAkt));
-    EXPECT_EQ(scalar("SELECT Czynnosc || '|' || Id_Jezyk || '|' || Id_Kategoria || '|' || Zamkniete || '|' || "
-                     "PisemneLiczbaEgzemplarzy || '|' || printf('%.2f', PobraneWynagrodzenie) FROM Repertorium WHERE Numer=102"),
-              QString("1|%1|%2|0|1|0.00").arg(jezykFr).arg(katDyplom));
+    EXPECT_EQ(
+        scalar(
+            "SELECT DokumentOznaczenie || '|' || DokumentInstytucja || '|' || DokumentData || '|' || "
+            "Czynnosc || '|' || Id_Jezyk || '|' || Id_Kategoria || '|' || Zamkniete || '|' || "
+            "PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
+            "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenieDokument) || '|' || "
+            "printf('%.2f', PobraneWynagrodzenieDodatkowe) || '|' || printf('%.2f', PobraneWynagrodzenie) FROM Repertorium WHERE Numer=101"),
+        QString("AU-1|USC Kraków|12 03 2007|0|%1|%2|1|10|3|12.50|125.00|5.05|135.10").arg(jezykAng).arg(katAkt));
+    EXPECT_EQ(
+        scalar(
+            "SELECT Czynnosc || '|' || Id_Jezyk || '|' || Id_Kategoria || '|' || Zamkniete || '|' || "
+            "PisemneLiczbaEgzemplarzy || '|' || printf('%.2f', PobraneWynagrodzenie) FROM Repertorium WHERE Numer=102"),
+        QString("1|%1|%2|0|1|0.00").arg(jezykFr).arg(katDyplom));
     // Each entry's document from its pair's template (the new pair's is Default.doc); the
     // attachment in the order folder.
     EXPECT_EQ(readFile(programFolder + "Data/2026/101-2026.doc"), QByteArray("{\\rtf1 szablon angielski}"));
@@ -196,8 +203,7 @@ TEST_F(OrderEntryTest, NumbersFollowTheYearFixedWhenTheCommandStarted) {
     EXPECT_EQ(rows("SELECT Numer || '-' || Rok FROM Zlecenie ORDER BY Id_Zlecenie"),
               (QStringList{"1-2026", "2-2026", "3-2026", "1-2027"}));
     EXPECT_EQ(shownNumber, "1-2027");
-    EXPECT_EQ(numbers(), (QStringList{"58/1201/2026", "59/1202/2026", "60/1203/2026", "1/1204/2027",
-                                      "2/1205/2027"}));
+    EXPECT_EQ(numbers(), (QStringList{"58/1201/2026", "59/1202/2026", "60/1203/2026", "1/1204/2027", "2/1205/2027"}));
     for (const char* doc : {"Data/2026/58-2026.doc", "Data/2026/59-2026.doc", "Data/2026/60-2026.doc",
                             "Data/2027/1-2027.doc", "Data/2027/2-2027.doc"})
         EXPECT_TRUE(fileExists(programFolder + doc)) << doc;
@@ -214,7 +220,8 @@ TEST_F(OrderEntryTest, CancellingLeavesNoTrace) {
         newOrder([&](TZlecenie* z) {
             placeholderId = platform::tag(z);
             EXPECT_EQ(scalar("SELECT REC_TMP || '/' || Numer FROM Zlecenie WHERE Id_Zlecenie=" +
-                             QString::number(placeholderId)), "1/1");
+                             QString::number(placeholderId)),
+                      "1/1");
             pickClient(z, "Kow");
             addDocument(z, DocumentInput{});
             addDocument(z, DocumentInput{});
@@ -226,7 +233,7 @@ TEST_F(OrderEntryTest, CancellingLeavesNoTrace) {
             EXPECT_EQ(z->Odp->text(), "0");
         });
         EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0") << way.toStdString();
-        EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium"), "1") << way.toStdString();   // the seed
+        EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium"), "1") << way.toStdString(); // the seed
         EXPECT_TRUE(staged().isEmpty()) << way.toStdString();
         EXPECT_FALSE(QDir(programFolder + "Data/2026").exists());
         ASSERT_GT(placeholderId, 0);
@@ -262,7 +269,7 @@ TEST_F(OrderEntryTest, ConfirmingNeedsAClientAndADocumentOrAnAttachment) {
     struct Case {
         const char* name;
         bool client, document, attachment;
-        const char* refusal;   // "" when the dialog confirms
+        const char* refusal; // "" when the dialog confirms
     };
     const Case cases[] = {
         {"nothing", false, false, false, "\nWybierz klienta.\nWprowadź dokument, albo załącznik"},
@@ -271,7 +278,7 @@ TEST_F(OrderEntryTest, ConfirmingNeedsAClientAndADocumentOrAnAttachment) {
         {"attachment only", false, false, true, "\nWybierz klienta."},
         {"client and attachment", true, false, true, ""},
     };
-    main->System->setCurrentWidget(main->Zlecenia);   // no client preset
+    main->System->setCurrentWidget(main->Zlecenia); // no client preset
     for (const Case& c : cases) {
         messages->clearRecord();
         QString odp;
@@ -333,8 +340,8 @@ TEST_F(OrderEntryTest, AmountDueIsTheSumOfTheFeesAndThePricedOrderIsClosed) {
     startSeeded();
     newOrder([&](TZlecenie* z) {
         pickClient(z, "Kow");
-        addDocument(z, priced("A", "8", "12", "50"));    // 100,00
-        addDocument(z, priced("B", "1", "50", "50"));    // 50,50
+        addDocument(z, priced("A", "8", "12", "50")); // 100,00
+        addDocument(z, priced("B", "1", "50", "50")); // 50,50
         z->SpeedButton7->click();
     });
     EXPECT_EQ(scalar("SELECT printf('%.2f', DoZaplaty) || '/' || Zamkniete FROM Zlecenie"), "150.50/1");
@@ -349,14 +356,14 @@ TEST_F(OrderEntryTest, EntryDocumentComesFromItsOwnTemplateWhileItExists) {
     newOrder([&](TZlecenie* z) {
         pickClient(z, "Kow");
         DocumentInput own;
-        own.szablon = outside + "O'Neil.doc";   // an apostrophe in the path is stored once
+        own.szablon = outside + "O'Neil.doc"; // an apostrophe in the path is stored once
         addDocument(z, own);
         DocumentInput gone;
         gone.szablon = outside + "usuniety.doc";
         addDocument(z, gone);
         QFile::remove(outside + "usuniety.doc");
         DocumentInput none;
-        none.jezyk = "rosyjski -> polski";   // a kind of translation without a template file
+        none.jezyk = "rosyjski -> polski"; // a kind of translation without a template file
         addDocument(z, none);
         DocumentInput standard;
         standard.jezyk = "niemiecki -> polski";
@@ -375,8 +382,9 @@ TEST_F(OrderEntryTest, EntryDocumentComesFromItsOwnTemplateWhileItExists) {
 TEST_F(OrderEntryTest, PlaceholderThatCannotBeReadBackIsRemovedAndReported) {
     startSeeded();
     // Something in the database doubles every placeholder as it is inserted.
-    exec("CREATE TRIGGER doubled AFTER INSERT ON Zlecenie WHEN NEW.REC_TMP=1 AND NEW.Rodzaj=1 BEGIN "
-         "INSERT INTO Zlecenie (rodzaj, numer, rok, REC_TMP) VALUES (9, NEW.numer, NEW.rok, 1); END");
+    exec(
+        "CREATE TRIGGER doubled AFTER INSERT ON Zlecenie WHEN NEW.REC_TMP=1 AND NEW.Rodzaj=1 BEGIN "
+        "INSERT INTO Zlecenie (rodzaj, numer, rok, REC_TMP) VALUES (9, NEW.numer, NEW.rok, 1); END");
     writeFile(temp + "staged.txt", "x");
     auto* command = main->findChild<QAction*>("FunkcjeNoweZlecenie");
     ASSERT_NE(command, nullptr);
@@ -404,11 +412,13 @@ TEST_F(OrderEntryTest, DocumentsAreAddedChangedAndRemovedWhileTheDialogIsOpen) {
         plain.instytucja = "Sąd 'Okręgowy'";
         plain.uwagi = "kopia";
         addDocument(z, plain);
-        EXPECT_EQ(scalar("SELECT DokumentOznaczenie || '|' || DokumentInstytucja || '|' || DokumentUwagi || '|' || "
-                         "PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
-                         "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenie) || '|' || Zamkniete || '|' || "
-                         "ifnull(Numer, 'none') FROM Repertorium WHERE Rodzaj=1"),
-                  "O'Brien|Sąd 'Okręgowy'|kopia|0|1|0.00|0.00|0|none");
+        EXPECT_EQ(
+            scalar(
+                "SELECT DokumentOznaczenie || '|' || DokumentInstytucja || '|' || DokumentUwagi || '|' || "
+                "PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
+                "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenie) || '|' || Zamkniete || '|' || "
+                "ifnull(Numer, 'none') FROM Repertorium WHERE Rodzaj=1"),
+            "O'Brien|Sąd 'Okręgowy'|kopia|0|1|0.00|0.00|0|none");
         z->BUsun->click();
         EXPECT_EQ(z->ASK->RecordCount(), 0);
 
@@ -417,16 +427,18 @@ TEST_F(OrderEntryTest, DocumentsAreAddedChangedAndRemovedWhileTheDialogIsOpen) {
         half.kopie = "1";
         half.kopiaGr = "21";
         addDocument(z, half);
-        EXPECT_EQ(scalar("SELECT printf('%.2f', PobraneWynagrodzenie) || '|' || Zamkniete FROM Repertorium WHERE Rodzaj=1"), "0.50|1");
+        EXPECT_EQ(
+            scalar("SELECT printf('%.2f', PobraneWynagrodzenie) || '|' || Zamkniete FROM Repertorium WHERE Rodzaj=1"),
+            "0.50|1");
 
         // Changing it shows the stored values; confirmed unchanged it is written back, open
         // now because ZamykajPoWycenie is off.
         messages->expectModal("TDokumentDodaj", [&](QDialog* d) {
             auto* dd = static_cast<TDokumentDodaj*>(d);
             shownForChange << dd->windowTitle() << dd->Dodaj->text() << dd->Jezyk->currentText()
-                           << dd->Kategoria->currentText() << dd->DokumentOznaczenie->text()
-                           << dd->DokumentData->Text() << dd->ZLStron->text() << dd->ZStawka->text()
-                           << dd->ZStawkaGr->text() << dd->ZPWynagrodzenie->text() << dd->ZPWynagrodzenieGr->text()
+                           << dd->Kategoria->currentText() << dd->DokumentOznaczenie->text() << dd->DokumentData->Text()
+                           << dd->ZLStron->text() << dd->ZStawka->text() << dd->ZStawkaGr->text()
+                           << dd->ZPWynagrodzenie->text() << dd->ZPWynagrodzenieGr->text()
                            << dd->ZLDodEgzemplarzy->text() << dd->ZLEgzemplarzy->text() << dd->ZLEgzemplarzyGr->text()
                            << dd->ZRazem->text() << dd->ZRazemGr->text()
                            << (dd->SzablonWybierz->isVisible() ? "template shown" : "template hidden");
@@ -434,11 +446,13 @@ TEST_F(OrderEntryTest, DocumentsAreAddedChangedAndRemovedWhileTheDialogIsOpen) {
         });
         z->BZmien->click();
         EXPECT_TRUE(DokumentDodaj->SzablonWybierz->isVisibleTo(DokumentDodaj));
-        EXPECT_EQ(scalar("SELECT PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
-                         "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenieDokument) || '|' || "
-                         "printf('%.2f', PobraneWynagrodzenieDodatkowe) || '|' || printf('%.2f', PobraneWynagrodzenie) || '|' || Zamkniete "
-                         "FROM Repertorium WHERE Rodzaj=1"),
-                  "1|2|0.29|0.29|0.21|0.50|0");
+        EXPECT_EQ(
+            scalar(
+                "SELECT PisemneLiczbaStron || '|' || PisemneLiczbaEgzemplarzy || '|' || "
+                "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '|' || printf('%.2f', PobraneWynagrodzenieDokument) || '|' || "
+                "printf('%.2f', PobraneWynagrodzenieDodatkowe) || '|' || printf('%.2f', PobraneWynagrodzenie) || '|' || Zamkniete "
+                "FROM Repertorium WHERE Rodzaj=1"),
+            "1|2|0.29|0.29|0.21|0.50|0");
 
         // Changed to another category and pair, with the total typed over by hand.
         messages->expectModal("TDokumentDodaj", [&](QDialog* d) {
@@ -450,9 +464,11 @@ TEST_F(OrderEntryTest, DocumentsAreAddedChangedAndRemovedWhileTheDialogIsOpen) {
             dd->Dodaj->click();
         });
         z->BZmien->click();
-        EXPECT_EQ(scalar("SELECT Id_Kategoria || '|' || Id_Jezyk || '|' || printf('%.2f', PobraneWynagrodzenie) FROM Repertorium "
-                         "WHERE Rodzaj=1"),
-                  QString("%1|%2|200.05").arg(katDyplom).arg(jezykNiem));
+        EXPECT_EQ(
+            scalar(
+                "SELECT Id_Kategoria || '|' || Id_Jezyk || '|' || printf('%.2f', PobraneWynagrodzenie) FROM Repertorium "
+                "WHERE Rodzaj=1"),
+            QString("%1|%2|200.05").arg(katDyplom).arg(jezykNiem));
 
         // A total that is no whole number ends the change with the error box; nothing stored.
         messages->expectModal("TDokumentDodaj", [&](QDialog* d) {
@@ -489,8 +505,8 @@ TEST_F(OrderEntryTest, DocumentsAreAddedChangedAndRemovedWhileTheDialogIsOpen) {
         z->SpeedButton8->click();
     });
     EXPECT_EQ(shownForChange,
-              (QStringList{"Popraw dokument", "Zmień", "angielski -> polski", "Akt urodzenia", "P-1", "12-03-2007",
-                           "1", "0", "29", "0", "29", "1", "0", "21", "0", "50", "template hidden"}));
+              (QStringList{"Popraw dokument", "Zmień", "angielski -> polski", "Akt urodzenia", "P-1", "12-03-2007", "1",
+                           "0", "29", "0", "29", "1", "0", "21", "0", "50", "template hidden"}));
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=" + QString::number(placeholder)), "0");
 }
 
@@ -544,12 +560,12 @@ TEST_F(OrderEntryTest, AttachmentsAreStagedReplacedRemovedShownAndFiled) {
         EXPECT_FALSE(z->PUsun->isEnabled());
         pickClient(z, "Kow");
         attach(z, outside + "skan.pdf");
-        attach(z, outside + "inny/skan.pdf");   // the same name replaces the staged file
+        attach(z, outside + "inny/skan.pdf"); // the same name replaces the staged file
         attach(z, outside + "tylko.txt");
         attach(z, outside + "list.doc");
-        attach(z, outside + ".ukryty");          // hidden: staged, never listed
+        attach(z, outside + ".ukryty"); // hidden: staged, never listed
         messages->cancelFile();
-        z->PDodaj->click();                      // the chooser cancelled: nothing changes
+        z->PDodaj->click(); // the chooser cancelled: nothing changes
         EXPECT_EQ(names(), (QStringList{"list.doc", "skan.pdf", "tylko.txt"}));
         EXPECT_EQ(readFile(temp + "skan.pdf"), QByteArray("second"));
         counts << z->Zalacznikow->text();

@@ -1,12 +1,12 @@
 // Changing an order's dates and client, marking it paid or unpaid, and flagging register
 // entries, each from its menu or popup item, with what the lists then show.
+#include <gtest/gtest.h>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 #include "EntryFixture.h"
 #include "dictionaries/USzukajKlienta.h"
 #include "orders/UZlecenieZmien.h"
@@ -36,7 +36,8 @@ protected:
     }
     QString stored() {
         return scalar(QStringLiteral("SELECT Id_Klient || '|' || DataPrzyjecia || '|' || DataWydania FROM Zlecenie "
-                                     "WHERE Id_Zlecenie=%1").arg(orderId));
+                                     "WHERE Id_Zlecenie=%1")
+                          .arg(orderId));
     }
     QString orderListName() { return main->QZlecenia->FieldByName("Nazwisko").AsString(); }
 };
@@ -56,13 +57,15 @@ TEST_F(OrderHeaderTest, TheDialogShowsTheOrderAndItsDateButtonsStoreTheDelivery)
 
     struct Case {
         const char* what;
-        QDate acceptance;                        // typed first when valid
-        std::vector<const char*> buttons;        // pressed in this order
-        const char* expected;                    // acceptance|delivery stored
+        QDate acceptance;                 // typed first when valid
+        std::vector<const char*> buttons; // pressed in this order
+        const char* expected;             // acceptance|delivery stored
     };
     const Case cases[] = {
         {"Po jutrze", QDate(), {"SpeedButton2"}, "2026-12-15|2026-12-17"},
-        {"Jutro, then Poźniej three times", QDate(), {"SpeedButton1", "SpeedButton9", "SpeedButton9", "SpeedButton9"},
+        {"Jutro, then Poźniej three times",
+         QDate(),
+         {"SpeedButton1", "SpeedButton9", "SpeedButton9", "SpeedButton9"},
          "2026-12-15|2026-12-19"},
         {"a new acceptance date, then Jutro", QDate(2026, 12, 1), {"SpeedButton1"}, "2026-12-01|2026-12-02"},
     };
@@ -116,22 +119,26 @@ TEST_F(OrderHeaderTest, CancellingTheDialogOrThePickerStoresNothingNew) {
         std::function<void(TZlecenieZmien*)> script;
     };
     const Case cases[] = {
-        {"Anuluj after changes", [&](TZlecenieZmien* d) {
+        {"Anuluj after changes",
+         [&](TZlecenieZmien* d) {
              d->SpeedButton2->click();
              pick(d, [](TSzukajKlienta* p) { chooseByName(p, "Now"); });
              d->Anuluj->click();
          }},
-        {"closed by its frame", [&](TZlecenieZmien* d) {
+        {"closed by its frame",
+         [&](TZlecenieZmien* d) {
              d->SpeedButton2->click();
              pick(d, [](TSzukajKlienta* p) { chooseByName(p, "Now"); });
              d->close();
          }},
-        {"picker cancelled, then confirmed", [&](TZlecenieZmien* d) {
+        {"picker cancelled, then confirmed",
+         [&](TZlecenieZmien* d) {
              pick(d, [](TSzukajKlienta* p) { p->SpeedButton2->click(); });
              EXPECT_EQ(d->NazwiskoImie->text(), "Kowalski");
              d->Zmien->click();
          }},
-        {"picker answers 1 without a current row, then confirmed", [&](TZlecenieZmien* d) {
+        {"picker answers 1 without a current row, then confirmed",
+         [&](TZlecenieZmien* d) {
              pick(d, [](TSzukajKlienta* p) {
                  p->ASK->Close();
                  p->Odp->setText("1");
@@ -153,7 +160,9 @@ TEST_F(OrderHeaderTest, CancellingTheDialogOrThePickerStoresNothingNew) {
 
 TEST_F(OrderHeaderTest, PaidAndUnpaidFlipTheOrderAndTheListsDrawIt) {
     startWithOrder({DocumentInput{}, DocumentInput{}});
-    auto paid = [&] { return scalar(QStringLiteral("SELECT Zaplacone FROM Zlecenie WHERE Id_Zlecenie=%1").arg(orderId)); };
+    auto paid = [&] {
+        return scalar(QStringLiteral("SELECT Zaplacone FROM Zlecenie WHERE Id_Zlecenie=%1").arg(orderId));
+    };
     auto orderBlue = [&] { return look(main->GZlecenie, 0, "Nazwisko").blue; };
     auto entriesBlue = [&] {
         return QList<bool>{look(main->GRepertorium, 0, "numer").blue, look(main->GRepertorium, 1, "numer").blue};
@@ -206,9 +215,9 @@ TEST_F(OrderHeaderTest, EachFlagItemStoresItsFlagAndTheGridsDrawItsIcon) {
         int icon;
     };
     const Case cases[] = {
-        {"N31", 1, 33}, {"N32", 2, 34}, {"N33", 3, 35}, {"N34", 4, 36}, {"N35", 5, 37}, {"N36", 6, 38},
-        {"N37", 7, 39}, {"brak1", 0, 40}, {"Cz1", 1, 33}, {"N25", 2, 34}, {"N26", 3, 35}, {"N27", 4, 36},
-        {"N28", 5, 37}, {"N29", 6, 38}, {"N30", 7, 39}, {"brak2", 0, 40},
+        {"N31", 1, 33}, {"N32", 2, 34},   {"N33", 3, 35}, {"N34", 4, 36},   {"N35", 5, 37}, {"N36", 6, 38},
+        {"N37", 7, 39}, {"brak1", 0, 40}, {"Cz1", 1, 33}, {"N25", 2, 34},   {"N26", 3, 35}, {"N27", 4, 36},
+        {"N28", 5, 37}, {"N29", 6, 38},   {"N30", 7, 39}, {"brak2", 0, 40},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);

@@ -1,12 +1,12 @@
 // Failures on the other ways into an order: a placeholder that cannot be read back, and a
 // statement that fails while an order is confirmed, which leaves nothing half written and
 // touches no file.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
-#include <gtest/gtest.h>
 #include "OrdersFixture.h"
 #include "app/URepertorium.h"
 #include "orders/UDokumentDodaj.h"
@@ -64,8 +64,9 @@ protected:
 TEST_F(OrderKindsFailureTest, PlaceholderThatCannotBeReadBackIsRemovedAndReported) {
     startSeeded();
     writeFile(outside + "zal.txt", "Z");
-    const std::pair<const char*, int> roads[] = {
-        {"FunkcjeNoweZlecenie1", 1}, {"Nowezlecenietlumaczeniaustnego1", 2}, {"Odmowat1", 3}};
+    const std::pair<const char*, int> roads[] = {{"FunkcjeNoweZlecenie1", 1},
+                                                 {"Nowezlecenietlumaczeniaustnego1", 2},
+                                                 {"Odmowat1", 3}};
     for (const auto& [command, rodzaj] : roads) {
         messages->clearRecord();
         // Something in the database doubles every placeholder of this kind as it is inserted.
@@ -80,7 +81,8 @@ TEST_F(OrderKindsFailureTest, PlaceholderThatCannotBeReadBackIsRemovedAndReporte
         exec("DROP TRIGGER doubled");
         // Without the fault the same road gives the order its number.
         confirm(command);
-        EXPECT_EQ(scalar("SELECT Numer || '/' || REC_TMP || '/' || Rodzaj FROM Zlecenie"), QString("1/0/%1").arg(rodzaj))
+        EXPECT_EQ(scalar("SELECT Numer || '/' || REC_TMP || '/' || Rodzaj FROM Zlecenie"),
+                  QString("1/0/%1").arg(rodzaj))
             << command;
         exec("DELETE FROM Repertorium WHERE Rodzaj>0");
         exec("DELETE FROM Zlecenie");
@@ -90,8 +92,9 @@ TEST_F(OrderKindsFailureTest, PlaceholderThatCannotBeReadBackIsRemovedAndReporte
 TEST_F(OrderKindsFailureTest, FailedStatementLeavesNothingHalfWrittenAndNoFiles) {
     startSeeded();
     writeFile(outside + "zal.txt", "Z");
-    exec("CREATE TRIGGER full BEFORE INSERT ON Repertorium WHEN NEW.Rodzaj>0 BEGIN "
-         "SELECT RAISE(ABORT, 'dysk pełny'); END");
+    exec(
+        "CREATE TRIGGER full BEFORE INSERT ON Repertorium WHEN NEW.Rodzaj>0 BEGIN "
+        "SELECT RAISE(ABORT, 'dysk pełny'); END");
     for (const char* command : {"FunkcjeNoweZlecenie1", "Nowezlecenietlumaczeniaustnego1", "Odmowat1"}) {
         messages->clearRecord();
         confirm(command);
@@ -106,7 +109,7 @@ TEST_F(OrderKindsFailureTest, FailedStatementLeavesNothingHalfWrittenAndNoFiles)
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj>0"), "0");
     EXPECT_FALSE(fileExists(programFolder + "Data/2026/1-2026.doc"));
     EXPECT_FALSE(QDir(programFolder + "Data/2026/Z-1-2026").exists());
-    EXPECT_TRUE(fileExists(temp + "zal.txt"));   // not moved; the next emptying takes it
+    EXPECT_TRUE(fileExists(temp + "zal.txt")); // not moved; the next emptying takes it
     exec("DROP TRIGGER full");
 
     // Adding a document: a failed update of the order takes the inserted entry back with it.

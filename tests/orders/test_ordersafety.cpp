@@ -1,6 +1,8 @@
 // An order is stored whole or not at all: a statement that fails half-way through a command
 // leaves nothing of that command in the register, and the files follow only once the rows are
 // committed; a file that cannot be written or moved then is named, and never deleted.
+#include <gtest/gtest.h>
+#include <unistd.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -8,8 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <gtest/gtest.h>
-#include <unistd.h>
 #include "OrdersFixture.h"
 #include "app/Startup.h"
 #include "app/URepertorium.h"
@@ -77,7 +77,8 @@ TEST_F(OrderSafetyTest, ConfirmationThatFailsHalfWayLeavesTheOrderAsItWasAndNoFi
         const QString id = QString::number(enterOrder(true));
         expectOneError();
         EXPECT_EQ(scalar("SELECT REC_TMP || '/' || ifnull(DoZaplaty, '-') || '/' || ifnull(Id_Klient, '-') "
-                         "FROM Zlecenie WHERE Id_Zlecenie=" + id),
+                         "FROM Zlecenie WHERE Id_Zlecenie=" +
+                         id),
                   "1/-/0");
         EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=" + id), "2");
         EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj>0 AND Numer IS NOT NULL"), "0");
@@ -91,7 +92,7 @@ TEST_F(OrderSafetyTest, ConfirmationThatFailsHalfWayLeavesTheOrderAsItWasAndNoFi
     closeProgram();
     app::DestroyWindows();
     messages->clearRecord();
-    startSeeded();   // the register holds the seed alone again: the first-run dialog comes
+    startSeeded(); // the register holds the seed alone again: the first-run dialog comes
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj>0"), "0");
     EXPECT_EQ(staged(), QStringList{"skan.pdf"});
@@ -154,7 +155,7 @@ TEST_F(OrderSafetyTest, KindOfTranslationKeepsItsTemplateWhenItsRowCannotBeStore
         r->SpeedButton3->click();
         r->Zapisz->click();
     });
-    platform::guarded([this] { main->ZmienRodzajClick(); });   // as its menu item runs it
+    platform::guarded([this] { main->ZmienRodzajClick(); }); // as its menu item runs it
     expectOneError();
     EXPECT_EQ(readFile(szablon), before);
 
@@ -200,7 +201,7 @@ TEST_F(OrderSafetyTest, FilesThatCannotBeWrittenAreNamedOnceAndTheAttachmentsKep
     startSeeded();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (std::string(c.what) == "a read-only year folder" && geteuid() == 0) continue;   // root writes anyway
+        if (std::string(c.what) == "a read-only year folder" && geteuid() == 0) continue; // root writes anyway
         c.block();
         messages->clearRecord();
         const QString id = QString::number(enterOrder(true));

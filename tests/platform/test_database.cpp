@@ -2,12 +2,12 @@
 // into memory, fields by kind, parameters, the statement runner and the grid binding.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sqlite3.h>
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -31,8 +31,7 @@ const char* const schema =
 
 class DatabaseTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         qputenv("TRAVENKO_ALIASES", QFile::encodeName(dir.filePath("aliases.ini")));
         file = dir.filePath("register.db");
@@ -45,23 +44,19 @@ protected:
         database.DatabaseName = "RepertoriumDB";
         database.Open();
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         database.Close();
         qunsetenv("TRAVENKO_ALIASES");
     }
 
-    void open(TQuery& q, const QString& text)
-    {
+    void open(TQuery& q, const QString& text) {
         q.Close();
         q.SQL.Clear();
-        for (const QString& line : text.split('\n'))
-            q.SQL.Add(line);
+        for (const QString& line : text.split('\n')) q.SQL.Add(line);
         q.Open();
     }
     // One field of every row, read the way the program loops over a query.
-    QStringList column(TQuery& q, const QString& field)
-    {
+    QStringList column(TQuery& q, const QString& field) {
         QStringList out;
         q.First();
         while (!q.Eof()) {
@@ -70,14 +65,12 @@ protected:
         }
         return out;
     }
-    QStringList select(const QString& text, const QString& field)
-    {
+    QStringList select(const QString& text, const QString& field) {
         TQuery q;
         open(q, text);
         return column(q, field);
     }
-    void run(int kind, const QString& statement)
-    {
+    void run(int kind, const QString& statement) {
         TUpdateSQL runner;
         runner.Slot(kind).Clear();
         runner.Slot(kind).Add(statement);
@@ -89,8 +82,7 @@ protected:
     TDatabase database;
 };
 
-TEST_F(DatabaseTest, FieldsReadByTheirDeclaredKind)
-{
+TEST_F(DatabaseTest, FieldsReadByTheirDeclaredKind) {
     TQuery q(nullptr, "QZlecenia");
     open(q, "SELECT *\nFROM Zlecenie\nORDER BY Id_Zlecenie");
     ASSERT_TRUE(q.Active());
@@ -110,7 +102,7 @@ TEST_F(DatabaseTest, FieldsReadByTheirDeclaredKind)
     EXPECT_EQ(q.FieldByName("Numer").Kind(), FieldKind::Integer);
     EXPECT_EQ(q.FieldByName("DoZaplaty").Kind(), FieldKind::Currency);
 
-    q.Next();   // the order without an amount
+    q.Next(); // the order without an amount
     EXPECT_TRUE(q.FieldByName("DoZaplaty").IsNull());
     EXPECT_EQ(q.FieldByName("DoZaplaty").AsString(), "");
     EXPECT_EQ(q.FieldByName("DoZaplaty").AsFloat(), 0.0);
@@ -118,12 +110,11 @@ TEST_F(DatabaseTest, FieldsReadByTheirDeclaredKind)
     EXPECT_FALSE(q.FieldByName("Zamkniete").AsBoolean());
     EXPECT_EQ(q.FieldByName("Faktura").AsString(), "");
     q.Next();
-    EXPECT_EQ(q.FieldByName("Faktura").AsString(), "");   // NULL text
+    EXPECT_EQ(q.FieldByName("Faktura").AsString(), ""); // NULL text
     EXPECT_EQ(q.FieldByName("DoZaplaty").AsString(), "99");
 }
 
-TEST_F(DatabaseTest, NavigationAndItsSignals)
-{
+TEST_F(DatabaseTest, NavigationAndItsSignals) {
     TQuery q;
     QSignalSpy opened(&q, &TQuery::opened);
     QSignalSpy moved(&q, &TQuery::currentChanged);
@@ -138,7 +129,7 @@ TEST_F(DatabaseTest, NavigationAndItsSignals)
     EXPECT_EQ(q.RecNo(), 2);
     EXPECT_FALSE(q.Eof());
     EXPECT_EQ(moved.count(), 2);
-    q.Next();   // past the last row: end of data, the last row stays current
+    q.Next(); // past the last row: end of data, the last row stays current
     EXPECT_TRUE(q.Eof());
     EXPECT_EQ(q.RecNo(), 2);
     EXPECT_EQ(q.FieldByName("Numer").AsInteger(), 12);
@@ -159,8 +150,7 @@ TEST_F(DatabaseTest, NavigationAndItsSignals)
     EXPECT_EQ(column(q, "Numer"), QStringList({"10", "11", "12"}));
 }
 
-TEST_F(DatabaseTest, ClosedOrEmptyQueryReadsEmptyAndCountsZero)
-{
+TEST_F(DatabaseTest, ClosedOrEmptyQueryReadsEmptyAndCountsZero) {
     TQuery q;
     auto readsEmpty = [&q](const char* state) {
         SCOPED_TRACE(state);
@@ -187,8 +177,7 @@ TEST_F(DatabaseTest, ClosedOrEmptyQueryReadsEmptyAndCountsZero)
     readsEmpty("closed");
 }
 
-TEST_F(DatabaseTest, UnknownFieldOfAnOpenQueryRaises)
-{
+TEST_F(DatabaseTest, UnknownFieldOfAnOpenQueryRaises) {
     TQuery q;
     open(q, "SELECT * FROM Klient");
     try {
@@ -199,8 +188,7 @@ TEST_F(DatabaseTest, UnknownFieldOfAnOpenQueryRaises)
     }
 }
 
-TEST_F(DatabaseTest, JetStatementShapesRun)
-{
+TEST_F(DatabaseTest, JetStatementShapesRun) {
     const QString head =
         "SELECT distinct Zlecenie.Numer as numer, Klient.Nazwisko\n"
         "FROM (Zlecenie LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient)\n"
@@ -227,9 +215,10 @@ TEST_F(DatabaseTest, JetStatementShapesRun)
     }
 
     TQuery q;
-    open(q, "SELECT Klient.Nazwisko, count(*) AS Ile\n"
-            "FROM Zlecenie LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient\n"
-            "GROUP BY Klient.Nazwisko\nORDER BY Klient.Nazwisko");
+    open(q,
+         "SELECT Klient.Nazwisko, count(*) AS Ile\n"
+         "FROM Zlecenie LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient\n"
+         "GROUP BY Klient.Nazwisko\nORDER BY Klient.Nazwisko");
     EXPECT_EQ(column(q, "Nazwisko"), QStringList({"Kowalski", "Żółkiewski"}));
     EXPECT_EQ(column(q, "Ile"), QStringList({"2", "1"}));
 
@@ -239,13 +228,13 @@ TEST_F(DatabaseTest, JetStatementShapesRun)
     EXPECT_EQ(q.FieldByName("Suma").AsString(), "222,5");
 }
 
-TEST_F(DatabaseTest, LargeResultsKeepEveryValue)
-{
+TEST_F(DatabaseTest, LargeResultsKeepEveryValue) {
     // Enough rows and text to fill several blocks of the in-memory result, and one value
     // larger than a text block.
     database.Execute("CREATE TABLE Duzo(Id INTEGER, Tekst TEXT, Kwota CURRENCY)");
-    database.Execute("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<6000) "
-                     "INSERT INTO Duzo SELECT i, printf('wiersz %d %s', i, hex(zeroblob(50))), i*0.25 FROM n");
+    database.Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<6000) "
+        "INSERT INTO Duzo SELECT i, printf('wiersz %d %s', i, hex(zeroblob(50))), i*0.25 FROM n");
     database.Execute("INSERT INTO Duzo VALUES(6001, printf('%.*c', 1500000, 'x'), NULL)");
     database.Execute("INSERT INTO Duzo VALUES(6002, 'ostatni', 1)");
     TQuery q;
@@ -264,14 +253,12 @@ TEST_F(DatabaseTest, LargeResultsKeepEveryValue)
     EXPECT_EQ(q.FieldByName("Tekst").AsString(), "ostatni");
 }
 
-TEST_F(DatabaseTest, TextColumnsSortInPolishOrder)
-{
+TEST_F(DatabaseTest, TextColumnsSortInPolishOrder) {
     EXPECT_EQ(select("SELECT Miejscowosc FROM Klient ORDER BY Miejscowosc", "Miejscowosc"),
               QStringList({"Lublin", "Łódź", "Zabrze", "Żywiec"}));
 }
 
-TEST_F(DatabaseTest, ParametersAreSetOrTakenFromTheMaster)
-{
+TEST_F(DatabaseTest, ParametersAreSetOrTakenFromTheMaster) {
     TQuery master;
     open(master, "SELECT * FROM Klient ORDER BY Id_Klient");
     TQuery detail;
@@ -295,28 +282,25 @@ TEST_F(DatabaseTest, ParametersAreSetOrTakenFromTheMaster)
     TQuery byName;
     TParam& name = byName.ParamByName("Nazwisko");
     byName.ParamByName("Miasto").SetString("Zabrze");
-    name.SetString("O'Brien");   // the reference stays valid
+    name.SetString("O'Brien"); // the reference stays valid
     open(byName, "SELECT Id_Klient FROM Klient WHERE Nazwisko=:Nazwisko AND Miejscowosc=:Miasto");
     EXPECT_EQ(column(byName, "Id_Klient"), QStringList({"3"}));
 }
 
-TEST_F(DatabaseTest, RunnerSucceedsWhateverRowsItAffects)
-{
+TEST_F(DatabaseTest, RunnerSucceedsWhateverRowsItAffects) {
     EXPECT_NO_THROW(run(2, "DELETE FROM Zlecenie WHERE Numer=999"));
     EXPECT_NO_THROW(run(2, "DELETE FROM Zlecenie WHERE Id_Klient=1"));
     EXPECT_EQ(select("SELECT Numer FROM Zlecenie", "Numer"), QStringList({"12"}));
 }
 
-TEST_F(DatabaseTest, RunnerStoresWhatTheStatementSays)
-{
+TEST_F(DatabaseTest, RunnerStoresWhatTheStatementSays) {
     run(0, "UPDATE Klient SET Nazwisko='D''Artagnan #1' WHERE Id_Klient=1");
-    EXPECT_EQ(select("SELECT Nazwisko FROM Klient WHERE Id_Klient=1", "Nazwisko"),
-              QStringList({"D'Artagnan #1"}));
+    EXPECT_EQ(select("SELECT Nazwisko FROM Klient WHERE Id_Klient=1", "Nazwisko"), QStringList({"D'Artagnan #1"}));
 
-    run(1, "INSERT INTO Zlecenie (Id_Klient, Numer, DataPrzyjecia, DoZaplaty, Zamkniete)\n"
-           "VALUES (4, 13, #MAR/05/2007#, 10.05, true)");
-    EXPECT_EQ(select("SELECT count(*) AS n FROM Zlecenie WHERE DataPrzyjecia='2007-03-05'", "n"),
-              QStringList({"2"}));
+    run(1,
+        "INSERT INTO Zlecenie (Id_Klient, Numer, DataPrzyjecia, DoZaplaty, Zamkniete)\n"
+        "VALUES (4, 13, #MAR/05/2007#, 10.05, true)");
+    EXPECT_EQ(select("SELECT count(*) AS n FROM Zlecenie WHERE DataPrzyjecia='2007-03-05'", "n"), QStringList({"2"}));
     TQuery q;
     open(q, "SELECT * FROM Zlecenie WHERE Numer=13");
     EXPECT_EQ(q.FieldByName("DoZaplaty").AsString(), "10,05");
@@ -327,14 +311,12 @@ TEST_F(DatabaseTest, RunnerStoresWhatTheStatementSays)
     open(q, "UPDATE Klient SET Miejscowosc='Łódź' WHERE Id_Klient=4");
     EXPECT_TRUE(q.Active());
     EXPECT_EQ(q.RecordCount(), 0);
-    EXPECT_EQ(select("SELECT Miejscowosc FROM Klient WHERE Id_Klient=4", "Miejscowosc"),
-              QStringList({"Łódź"}));
+    EXPECT_EQ(select("SELECT Miejscowosc FROM Klient WHERE Id_Klient=4", "Miejscowosc"), QStringList({"Łódź"}));
 }
 
 // The writes of one command stand or fall together: an exception leaving the scope undoes
 // every write since BEGIN, a joined inner scope neither commits nor rolls back on its own.
-TEST_F(DatabaseTest, TransactionKeepsAllOrNothing)
-{
+TEST_F(DatabaseTest, TransactionKeepsAllOrNothing) {
     const auto numbers = [&] { return select("SELECT Numer FROM Zlecenie ORDER BY Numer", "Numer"); };
     const QStringList before = numbers();
 
@@ -344,13 +326,13 @@ TEST_F(DatabaseTest, TransactionKeepsAllOrNothing)
             EXPECT_TRUE(t.Outermost());
             run(1, "INSERT INTO Zlecenie (Id_Klient, Numer) VALUES (1, 20)");
             run(1, "INSERT INTO Zlecenie (Id_Klient, Numer) VALUES (1, 21)");
-            run(0, "UPDATE Zlecenie SET Nosuchcolumn=1");   // fails half-way
+            run(0, "UPDATE Zlecenie SET Nosuchcolumn=1"); // fails half-way
             t.Commit();
         },
         DatabaseError);
     EXPECT_EQ(numbers(), before);
 
-    {   // an early return without Commit also rolls back
+    { // an early return without Commit also rolls back
         TTransaction t;
         run(2, "DELETE FROM Zlecenie");
     }
@@ -363,7 +345,7 @@ TEST_F(DatabaseTest, TransactionKeepsAllOrNothing)
             TTransaction inner;
             EXPECT_FALSE(inner.Outermost());
             run(1, "INSERT INTO Zlecenie (Id_Klient, Numer) VALUES (1, 31)");
-            inner.Commit();   // joined: the outer scope decides
+            inner.Commit(); // joined: the outer scope decides
         }
         // Another connection does not see the uncommitted rows yet.
         sqlite3* other = openSqlite(file);
@@ -383,8 +365,7 @@ TEST_F(DatabaseTest, TransactionKeepsAllOrNothing)
     EXPECT_EQ(numbers(), before + QStringList({"30"}));
 }
 
-TEST_F(DatabaseTest, RejectedStatementsRaiseWithMessageAndStatement)
-{
+TEST_F(DatabaseTest, RejectedStatementsRaiseWithMessageAndStatement) {
     struct Case {
         const char* statement;
         const char* message;
@@ -405,7 +386,7 @@ TEST_F(DatabaseTest, RejectedStatementsRaiseWithMessageAndStatement)
             EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.statement).trimmed())) << e.what();
         }
     }
-    EXPECT_EQ(select("SELECT Id_Klient FROM Klient", "Id_Klient").size(), 4);   // nothing deleted
+    EXPECT_EQ(select("SELECT Id_Klient FROM Klient", "Id_Klient").size(), 4); // nothing deleted
     EXPECT_THROW(TUpdateSQL().ExecSQL(3), DatabaseError);
 
     TQuery q;
@@ -424,8 +405,7 @@ TEST_F(DatabaseTest, RejectedStatementsRaiseWithMessageAndStatement)
     EXPECT_EQ(closed.count(), 1);
 }
 
-TEST_F(DatabaseTest, QueriesAndRunnersNeedTheirDatabaseOpen)
-{
+TEST_F(DatabaseTest, QueriesAndRunnersNeedTheirDatabaseOpen) {
     EXPECT_EQ(TDatabase::byName("repertoriumdb"), &database);
     TUpdateSQL runner;
     runner.DatabaseName = "DatabaseInterfaceDB";
@@ -446,8 +426,7 @@ TEST_F(DatabaseTest, QueriesAndRunnersNeedTheirDatabaseOpen)
     EXPECT_NO_THROW(q.Open());
 }
 
-TEST_F(DatabaseTest, MissingDatabaseFileRaisesAndCreatesNothing)
-{
+TEST_F(DatabaseTest, MissingDatabaseFileRaisesAndCreatesNothing) {
     const QString missing = dir.filePath("gone/register.db");
     const QString missingHere = dir.filePath("none.db");
     writeAlias("Morven_KPiR", missingHere, "");
@@ -478,34 +457,30 @@ TEST_F(DatabaseTest, MissingDatabaseFileRaisesAndCreatesNothing)
     EXPECT_THROW(openSqlite(junk.fileName()), DatabaseError);
 }
 
-TEST_F(DatabaseTest, AliasesFileHoldsOneSectionPerAlias)
-{
+TEST_F(DatabaseTest, AliasesFileHoldsOneSectionPerAlias) {
     writeAlias("Morven_KPiR", "/data/kpir.db", "");
     const AliasSettings a = readAlias("Repertorium");
     EXPECT_TRUE(a.exists);
     EXPECT_EQ(a.databaseFile, file);
     EXPECT_EQ(readAlias("morven_kpir").databaseFile, "/data/kpir.db");
     EXPECT_FALSE(readAlias("Other").exists);
-    EXPECT_EQ(QFile::permissions(aliasesFilePath()) & (QFile::ReadGroup | QFile::ReadOther),
-              QFile::Permissions());
+    EXPECT_EQ(QFile::permissions(aliasesFilePath()) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
 }
 
-TEST_F(DatabaseTest, RefreshKeepsTheRowNumber)
-{
+TEST_F(DatabaseTest, RefreshKeepsTheRowNumber) {
     TQuery q;
     open(q, "SELECT Numer FROM Zlecenie ORDER BY Numer");
     q.SetRecNo(2);
     QSignalSpy moved(&q, &TQuery::currentChanged);
     run(2, "DELETE FROM Zlecenie WHERE Numer=10");
     q.Refresh();
-    EXPECT_EQ(q.RecNo(), 1);   // clamped to the new last row
+    EXPECT_EQ(q.RecNo(), 1); // clamped to the new last row
     EXPECT_EQ(q.FieldByName("Numer").AsInteger(), 12);
     ASSERT_EQ(moved.count(), 1);
     EXPECT_EQ(moved.at(0).at(0).toInt(), 1);
 }
 
-TEST_F(DatabaseTest, GridShowsColumnsAndFollowsTheQueryBothWays)
-{
+TEST_F(DatabaseTest, GridShowsColumnsAndFollowsTheQueryBothWays) {
     TQuery q;
     TDBGrid grid(nullptr, "GZlecenie");
     grid.setQuery(&q);
@@ -522,12 +497,11 @@ TEST_F(DatabaseTest, GridShowsColumnsAndFollowsTheQueryBothWays)
     ASSERT_EQ(model->rowCount(), 3);
     EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Przyjęto");
     EXPECT_EQ(model->index(0, 1).data().toString(), "05-03-2007");
-    EXPECT_EQ(model->index(0, 2).data().toString(), "");   // the query has no such field
+    EXPECT_EQ(model->index(0, 2).data().toString(), ""); // the query has no such field
     EXPECT_EQ(model->fieldIndex(2), -1);
     EXPECT_EQ(model->index(0, 3).data().toString(), "123,5");
-    EXPECT_EQ(model->index(1, 3).data().toString(), "");   // NULL amount
-    EXPECT_EQ(Qt::Alignment(model->index(0, 3).data(Qt::TextAlignmentRole).toInt()),
-              Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(model->index(1, 3).data().toString(), ""); // NULL amount
+    EXPECT_EQ(Qt::Alignment(model->index(0, 3).data(Qt::TextAlignmentRole).toInt()), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(grid.currentIndex().row(), 0);
 
     // The query moves: the grid's row follows.
@@ -567,8 +541,7 @@ TEST_F(DatabaseTest, GridShowsColumnsAndFollowsTheQueryBothWays)
     EXPECT_EQ(grid.currentIndex().row(), 0);
 }
 
-TEST_F(DatabaseTest, DataLabelShowsTheCurrentRowsField)
-{
+TEST_F(DatabaseTest, DataLabelShowsTheCurrentRowsField) {
     TQuery q;
     TDBText label(nullptr, "DBTextNazwisko", &q, "nazwisko");
     EXPECT_EQ(label.text(), "");

@@ -29,8 +29,7 @@ protected:
     }
     QStringList names(const QString& pattern, int mask) const {
         QStringList out;
-        for (const auto& r : FindFiles(dir.path(), pattern, mask))
-            out << r.Name;
+        for (const auto& r : FindFiles(dir.path(), pattern, mask)) out << r.Name;
         return out;
     }
     // A folder with one entry of each kind of attributes.
@@ -81,31 +80,26 @@ TEST_F(FilesTest, AnEntryIsTakenWhenItsBitsHoldNothingOutsideTheMask) {
     makeSampleFolder();
     const struct {
         int mask;
-        QStringList expected;   // sorted by name, letter case ignored
+        QStringList expected; // sorted by name, letter case ignored
     } cases[] = {
         // moving and listing staged files: archive alone
         {faArchive, {"noext", "plain.txt"}},
         // emptying the staging folder: read-only, hidden and archive
-        {faReadOnly | faHidden | faArchive,
-         {".hidden", ".hidden-ro", "noext", "plain.txt", "ro.TXT"}},
-        {faReadOnly | faHidden | faSysFile | faArchive,
-         {".hidden", ".hidden-ro", "noext", "plain.txt", "ro.TXT"}},
+        {faReadOnly | faHidden | faArchive, {".hidden", ".hidden-ro", "noext", "plain.txt", "ro.TXT"}},
+        {faReadOnly | faHidden | faSysFile | faArchive, {".hidden", ".hidden-ro", "noext", "plain.txt", "ro.TXT"}},
         {faDirectory, {"sub"}},
         {faDirectory | faHidden, {".hdir", "sub"}},
         {0, {}},
-        {faAnyFile,
-         {".hdir", ".hidden", ".hidden-ro", "noext", "plain.txt", "ro.TXT", "rodir", "sub"}},
+        {faAnyFile, {".hdir", ".hidden", ".hidden-ro", "noext", "plain.txt", "ro.TXT", "rodir", "sub"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(names("*.*", c.mask), c.expected) << "mask " << c.mask;
+    for (const auto& c : cases) EXPECT_EQ(names("*.*", c.mask), c.expected) << "mask " << c.mask;
     EXPECT_TRUE(AttrMatches(faArchive, faArchive));
     EXPECT_FALSE(AttrMatches(faArchive | faReadOnly, faArchive));
     QFile::setPermissions(at("rodir"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 TEST_F(FilesTest, WildcardsFollowWindowsNames) {
-    for (const char* n : {"plain.txt", "noext", "ro.TXT", "a.b.doc", "plain.txt.bak"})
-        put(n, "x");
+    for (const char* n : {"plain.txt", "noext", "ro.TXT", "a.b.doc", "plain.txt.bak"}) put(n, "x");
     const struct {
         const char* pattern;
         QStringList expected;
@@ -120,8 +114,7 @@ TEST_F(FilesTest, WildcardsFollowWindowsNames) {
         {"r?.txt", {"ro.TXT"}},
         {"nothing*", {}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(names(c.pattern, faAnyFile), c.expected) << c.pattern;
+    for (const auto& c : cases) EXPECT_EQ(names(c.pattern, faAnyFile), c.expected) << c.pattern;
 }
 
 TEST_F(FilesTest, FindFirstAndNextWalkTheEntries) {
@@ -176,8 +169,7 @@ TEST_F(FilesTest, CopyFile) {
 
     // nothing temporary is left behind
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
-              (QStringList{"copy.doc", "fresh.doc", "link.doc", "ro.doc", "source.doc",
-                           "target.doc"}));
+              (QStringList{"copy.doc", "fresh.doc", "link.doc", "ro.doc", "source.doc", "target.doc"}));
 }
 
 TEST_F(FilesTest, MoveNeverReplaces) {
@@ -215,12 +207,12 @@ TEST_F(FilesTest, DeleteNeverTakesAFolderNorFollowsALink) {
 }
 
 TEST_F(FilesTest, FoldersOneLevelAndOnlyEmpty) {
-    EXPECT_FALSE(CreateDir(at("a/b")));   // one level only
+    EXPECT_FALSE(CreateDir(at("a/b"))); // one level only
     EXPECT_TRUE(CreateDir(at("a")));
-    EXPECT_FALSE(CreateDir(at("a")));     // already there
+    EXPECT_FALSE(CreateDir(at("a"))); // already there
     EXPECT_TRUE(CreateDir(at("a/b")));
     put("a/b/file.doc", "x");
-    EXPECT_FALSE(RemoveDir(at("a/b")));   // not empty
+    EXPECT_FALSE(RemoveDir(at("a/b"))); // not empty
     EXPECT_EQ(content("a/b/file.doc"), "x");
     ASSERT_TRUE(QFile::link(at("a/b"), at("link")));
     EXPECT_FALSE(RemoveDir(at("link")));
@@ -238,8 +230,8 @@ TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndKeepsItsPermissions) {
     QString error;
     ASSERT_TRUE(WriteFileAtomically(at("settings.ini"), "new", &error)) << qPrintable(error);
     EXPECT_EQ(content("settings.ini"), "new");
-    EXPECT_EQ(QFile::permissions(at("settings.ini")), QFile::ReadOwner | QFile::WriteOwner |
-                                                          QFile::ReadUser | QFile::WriteUser);
+    EXPECT_EQ(QFile::permissions(at("settings.ini")),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     EXPECT_FALSE(WriteFileAtomically(at("missing/x.ini"), "x", &error));
     EXPECT_TRUE(error.contains("missing/x.ini")) << qPrintable(error);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});

@@ -34,7 +34,7 @@ TEST_F(IniTest, MissingFileReadsAsEmptyAndFirstWriteCreatesIt) {
     EXPECT_TRUE(ini.ReadBool("Tip", "Pokaz", true));
     EXPECT_TRUE(ini.ReadSections().isEmpty());
     EXPECT_FALSE(ini.SectionExists("Tip"));
-    ini.EraseSection("Tip");   // nothing to erase: no file appears
+    ini.EraseSection("Tip"); // nothing to erase: no file appears
     ini.DeleteKey("Tip", "Numer");
     EXPECT_FALSE(QFile::exists(file()));
 
@@ -49,27 +49,28 @@ TEST_F(IniTest, TextIsWindows1250) {
     const QByteArray raw = bytes(file());
     EXPECT_EQ(raw, QByteArrayLiteral("[Dane]\r\nNazwa=\xB9 Za\xBF\xF3\xB3\xE6 g\xEA\x9C"
                                      "l\xB9 ja\x9F\xF1\r\n"));
-    put(file(), QByteArrayLiteral("[\xA3\xF3" "d\x9F]\nMiasto=\xA3\xF3" "d\x9F\n"));  // Łódź
+    put(file(), QByteArrayLiteral("[\xA3\xF3"
+                                  "d\x9F]\nMiasto=\xA3\xF3"
+                                  "d\x9F\n")); // Łódź
     EXPECT_EQ(ini.ReadString(QStringLiteral("łÓdŹ"), "miasto", ""), QStringLiteral("Łódź"));
 }
 
 TEST_F(IniTest, ValuesAreReadAsTheWindowsProfileFunctionsReadThem) {
-    put(file(), QByteArrayLiteral(
-                    "; comment line\n"
-                    "top=ignored before any section\n"
-                    "[ Ogolne ]\n"
-                    "  Nazwa  =   Biuro   \n"
-                    "Cytat=\"  w cudzyslowie  \"\n"
-                    "Pusty=\n"
-                    "Nazwa=second one does not count\n"
-                    ";Nazwa=commented\n"
-                    "[Liczby]\n"
-                    "a=42\nb= -17 \nc=0x1F\nd=12abc\ne=tak\nf=99999999999\ng=0xFFFFFFFF\nh=+5\n"
-                    "i=\n"));
+    put(file(), QByteArrayLiteral("; comment line\n"
+                                  "top=ignored before any section\n"
+                                  "[ Ogolne ]\n"
+                                  "  Nazwa  =   Biuro   \n"
+                                  "Cytat=\"  w cudzyslowie  \"\n"
+                                  "Pusty=\n"
+                                  "Nazwa=second one does not count\n"
+                                  ";Nazwa=commented\n"
+                                  "[Liczby]\n"
+                                  "a=42\nb= -17 \nc=0x1F\nd=12abc\ne=tak\nf=99999999999\ng=0xFFFFFFFF\nh=+5\n"
+                                  "i=\n"));
     TIniFile ini(file());
     EXPECT_EQ(ini.ReadString("ogolne", "nazwa", "-"), QStringLiteral("Biuro"));
     EXPECT_EQ(ini.ReadString("Ogolne", "Cytat", "-"), QStringLiteral("  w cudzyslowie  "));
-    EXPECT_EQ(ini.ReadString("Ogolne", "Pusty", "-"), QString());   // present but empty
+    EXPECT_EQ(ini.ReadString("Ogolne", "Pusty", "-"), QString()); // present but empty
     EXPECT_EQ(ini.ReadString("Ogolne", "top", "-"), QStringLiteral("-"));
     EXPECT_EQ(ini.ReadSection("OGOLNE"), (QStringList{"Nazwa", "Cytat", "Pusty"}));
     EXPECT_EQ(ini.ReadSections(), (QStringList{"Ogolne", "Liczby"}));
@@ -80,12 +81,11 @@ TEST_F(IniTest, ValuesAreReadAsTheWindowsProfileFunctionsReadThem) {
         const char* key;
         int expected;
     } numbers[] = {{"a", 42}, {"b", -17}, {"c", 31}, {"d", -1}, {"e", -1},
-                   {"f", -1}, {"g", -1}, {"h", 5},   {"i", -1}, {"missing", -1}};
-    for (const auto& n : numbers)
-        EXPECT_EQ(ini.ReadInteger("Liczby", n.key, -1), n.expected) << n.key;
-    EXPECT_EQ(ini.ReadInteger("Liczby", "g", 0), -1);   // 0xFFFFFFFF is the 32-bit -1
+                   {"f", -1}, {"g", -1},  {"h", 5},  {"i", -1}, {"missing", -1}};
+    for (const auto& n : numbers) EXPECT_EQ(ini.ReadInteger("Liczby", n.key, -1), n.expected) << n.key;
+    EXPECT_EQ(ini.ReadInteger("Liczby", "g", 0), -1); // 0xFFFFFFFF is the 32-bit -1
     EXPECT_TRUE(ini.ReadBool("Liczby", "a", false));
-    EXPECT_FALSE(ini.ReadBool("Liczby", "e", false));   // not a number: the default
+    EXPECT_FALSE(ini.ReadBool("Liczby", "e", false)); // not a number: the default
 }
 
 TEST_F(IniTest, WritingOneKeyKeepsEveryOtherLine) {
@@ -97,9 +97,9 @@ TEST_F(IniTest, WritingOneKeyKeepsEveryOtherLine) {
                                   "[Other]\n"
                                   "X = keep me \n"));
     TIniFile ini(file());
-    ini.WriteInteger("TIP", "numer", 2);         // in place, the file's spelling of the name
-    ini.WriteBool("tip", "NiePokazuj", true);    // a new key after the last key of its section
-    ini.WriteString("Nowa", "Klucz", "v");       // a new section at the end
+    ini.WriteInteger("TIP", "numer", 2);      // in place, the file's spelling of the name
+    ini.WriteBool("tip", "NiePokazuj", true); // a new key after the last key of its section
+    ini.WriteString("Nowa", "Klucz", "v");    // a new section at the end
     EXPECT_EQ(bytes(file()), QByteArrayLiteral("; Travenko\n"
                                                "[Tip]\n"
                                                "Numer=2\n"
@@ -129,7 +129,7 @@ TEST_F(IniTest, EraseSectionAndDeleteKey) {
     TIniFile ini(file());
     ini.DeleteKey("a", "Y");
     EXPECT_EQ(bytes(file()), QByteArrayLiteral("[A]\r\nx=1\r\n[B]\r\nz=3\r\n[a]\r\nw=4\r\n"));
-    ini.EraseSection("A");   // both spellings go
+    ini.EraseSection("A"); // both spellings go
     EXPECT_EQ(bytes(file()), QByteArrayLiteral("[B]\r\nz=3\r\n"));
     EXPECT_TRUE(ini.SectionExists("b"));
     EXPECT_FALSE(ini.SectionExists("A"));

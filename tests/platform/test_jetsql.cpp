@@ -17,8 +17,7 @@ void PrintTo(const Case& c, std::ostream* os) { *os << c.jet; }
 
 class JetToSqlite : public ::testing::TestWithParam<Case> {};
 
-TEST_P(JetToSqlite, Translates)
-{
+TEST_P(JetToSqlite, Translates) {
     const Case& c = GetParam();
     EXPECT_EQ(jetToSqlite(QString::fromUtf8(c.jet)).toStdString(), std::string(c.sqlite));
 }
@@ -36,8 +35,7 @@ const Case cases[] = {
      "AND Zlecenie.DataPrzyjecia>='2007-03-01' AND Zlecenie.DataPrzyjecia<'2007-04-01'"},
     {"AND Zlecenie.DataWydania<#01/2008#", "AND Zlecenie.DataWydania<'2008-01-01'"},
     // What the user typed inside a string literal stays as typed.
-    {"WHERE Uwagi='#12/03/2007#' AND D=#12/03/2007#",
-     "WHERE Uwagi='#12/03/2007#' AND D='2007-12-03'"},
+    {"WHERE Uwagi='#12/03/2007#' AND D=#12/03/2007#", "WHERE Uwagi='#12/03/2007#' AND D='2007-12-03'"},
     {"WHERE Uwagi like '%#%'", "WHERE Uwagi like '%#%'"},
     {"SET Nazwisko='O''Brien #1', D=#01/02/2007# WHERE Zamkniete=true",
      "SET Nazwisko='O''Brien #1', D='2007-01-02' WHERE Zamkniete=true"},
@@ -45,8 +43,7 @@ const Case cases[] = {
     {"WHERE Uwagi='true' AND Zamkniete=false", "WHERE Uwagi='true' AND Zamkniete=false"},
     {"WHERE Klient.nazwisko like 'Żół%'", "WHERE Klient.nazwisko like 'Żół%'"},
     // Quoted identifiers are passed over as well.
-    {"SELECT \"a#b\", [c#d] FROM T WHERE D=#05/2007#",
-     "SELECT \"a#b\", [c#d] FROM T WHERE D='2007-05-01'"},
+    {"SELECT \"a#b\", [c#d] FROM T WHERE D=#05/2007#", "SELECT \"a#b\", [c#d] FROM T WHERE D='2007-05-01'"},
     // Other syntax reaches SQLite unchanged.
     {"SELECT distinct Repertorium.Id_Repertorium FROM ((Repertorium LEFT JOIN Kategoria ON "
      "Repertorium.Id_Kategoria = Kategoria.Id_Kategoria) LEFT JOIN Jezyk ON Repertorium.Id_Jezyk = "
@@ -64,8 +61,7 @@ const Case cases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Cases, JetToSqlite, ::testing::ValuesIn(cases));
 
-TEST(JetToSqliteErrors, LiteralItCannotReadRaisesWithTheStatement)
-{
+TEST(JetToSqliteErrors, LiteralItCannotReadRaisesWithTheStatement) {
     const char* bad[] = {
         "UPDATE Zlecenie SET DataWydania=#02/30/2007# WHERE Id_Zlecenie=1",
         "WHERE D=#13/2007#",

@@ -48,8 +48,7 @@ TEST_F(RegistryTest, FilePathFollowsTheEnvironment) {
     qputenv("XDG_CONFIG_HOME", "/tmp/xdg-test");
     EXPECT_EQ(platform::registryFilePath(), QStringLiteral("/tmp/xdg-test/MorvenWare/registry.reg"));
     qunsetenv("XDG_CONFIG_HOME");
-    EXPECT_EQ(platform::registryFilePath(),
-              QDir::homePath() + QStringLiteral("/.config/MorvenWare/registry.reg"));
+    EXPECT_EQ(platform::registryFilePath(), QDir::homePath() + QStringLiteral("/.config/MorvenWare/registry.reg"));
     qputenv("XDG_CONFIG_HOME", xdg);
 }
 
@@ -64,10 +63,10 @@ TEST_F(RegistryTest, MissingKeyIsCreatedOnlyWhenAllowed) {
 
     TRegistry other;
     EXPECT_TRUE(other.KeyExists(QStringLiteral("software/morvenware/TRAVENKO")));
-    EXPECT_TRUE(other.KeyExists(QStringLiteral("\\SOFTWARE\\MorvenWare")));   // a parent
+    EXPECT_TRUE(other.KeyExists(QStringLiteral("\\SOFTWARE\\MorvenWare"))); // a parent
     EXPECT_FALSE(other.KeyExists(QStringLiteral("SOFTWARE\\MorvenWare\\Bilvenor")));
     ASSERT_TRUE(other.OpenKey(QStringLiteral("software\\morvenware\\travenko"), false));
-    EXPECT_EQ(other.CurrentPath(), kKey);   // the key keeps the spelling it was created with
+    EXPECT_EQ(other.CurrentPath(), kKey); // the key keeps the spelling it was created with
 }
 
 TEST_F(RegistryTest, TypedValuesRoundTripAndFileText) {
@@ -79,20 +78,17 @@ TEST_F(RegistryTest, TypedValuesRoundTripAndFileText) {
         reg.WriteBool(QStringLiteral("iRachunki"), true);
         reg.WriteBool(QStringLiteral("IntegracjaKPiR"), false);
         reg.WriteString(QStringLiteral("Path"), QStringLiteral("/home/u/Travenko/"));
-        reg.WriteString(QStringLiteral("Odd"),
-                        QStringLiteral("C:\\Szablony\\ \"cytat\" Zażółć gęślą jaźń"));
+        reg.WriteString(QStringLiteral("Odd"), QStringLiteral("C:\\Szablony\\ \"cytat\" Zażółć gęślą jaźń"));
         reg.WriteString(QStringLiteral("Lines"), QStringLiteral("one\ntwo"));
     }
     const QString text = fileText();
-    EXPECT_TRUE(text.startsWith(QStringLiteral(
-        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\n")))
+    EXPECT_TRUE(text.startsWith(QStringLiteral("REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\n")))
         << qPrintable(text);
     EXPECT_TRUE(text.contains(QStringLiteral("\n\"WindowWidth\"=dword:0000034d\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\n\"Minus\"=dword:ffffffff\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\n\"iRachunki\"=dword:00000001\n")));
     EXPECT_TRUE(text.contains(QStringLiteral("\n\"Path\"=\"/home/u/Travenko/\"\n")));
-    EXPECT_TRUE(text.contains(
-        QStringLiteral("\n\"Odd\"=\"C:\\\\Szablony\\\\ \\\"cytat\\\" Zażółć gęślą jaźń\"\n")))
+    EXPECT_TRUE(text.contains(QStringLiteral("\n\"Odd\"=\"C:\\\\Szablony\\\\ \\\"cytat\\\" Zażółć gęślą jaźń\"\n")))
         << qPrintable(text);
 
     TRegistry reg;
@@ -102,12 +98,10 @@ TEST_F(RegistryTest, TypedValuesRoundTripAndFileText) {
     EXPECT_TRUE(reg.ReadBool(QStringLiteral("iRachunki")));
     EXPECT_FALSE(reg.ReadBool(QStringLiteral("IntegracjaKPiR")));
     EXPECT_EQ(reg.ReadString(QStringLiteral("Path")), QStringLiteral("/home/u/Travenko/"));
-    EXPECT_EQ(reg.ReadString(QStringLiteral("ODD")),
-              QStringLiteral("C:\\Szablony\\ \"cytat\" Zażółć gęślą jaźń"));
+    EXPECT_EQ(reg.ReadString(QStringLiteral("ODD")), QStringLiteral("C:\\Szablony\\ \"cytat\" Zażółć gęślą jaźń"));
     EXPECT_EQ(reg.ReadString(QStringLiteral("Lines")), QStringLiteral("one\ntwo"));
     EXPECT_EQ(reg.GetValueNames(),
-              (QStringList{"WindowWidth", "Minus", "iRachunki", "IntegracjaKPiR", "Path", "Odd",
-                           "Lines"}));
+              (QStringList{"WindowWidth", "Minus", "iRachunki", "IntegracjaKPiR", "Path", "Odd", "Lines"}));
 }
 
 TEST_F(RegistryTest, WrongOrMissingTypeRaises) {
@@ -126,20 +120,18 @@ TEST_F(RegistryTest, WrongOrMissingTypeRaises) {
     };
     EXPECT_EQ(message([&] { reg.ReadInteger(QStringLiteral("Path")); }),
               QStringLiteral("Invalid data type for 'Path'"));
-    EXPECT_EQ(message([&] { reg.ReadBool(QStringLiteral("Path")); }),
-              QStringLiteral("Invalid data type for 'Path'"));
+    EXPECT_EQ(message([&] { reg.ReadBool(QStringLiteral("Path")); }), QStringLiteral("Invalid data type for 'Path'"));
     EXPECT_EQ(message([&] { reg.ReadString(QStringLiteral("WindowTop")); }),
               QStringLiteral("Invalid data type for 'WindowTop'"));
     EXPECT_EQ(message([&] { reg.ReadInteger(QStringLiteral("Wycena")); }),
               QStringLiteral("Invalid data type for 'Wycena'"));
     EXPECT_EQ(message([&] { reg.ReadBool(QStringLiteral("Wycena")); }),
               QStringLiteral("Invalid data type for 'Wycena'"));
-    EXPECT_EQ(reg.ReadString(QStringLiteral("RodzajKsiegowania")), QString());   // missing string
+    EXPECT_EQ(reg.ReadString(QStringLiteral("RodzajKsiegowania")), QString()); // missing string
 
     // A value written over with another type takes the new type.
     reg.WriteInteger(QStringLiteral("Path"), 3);
-    EXPECT_EQ(message([&] { reg.ReadString(QStringLiteral("Path")); }),
-              QStringLiteral("Invalid data type for 'Path'"));
+    EXPECT_EQ(message([&] { reg.ReadString(QStringLiteral("Path")); }), QStringLiteral("Invalid data type for 'Path'"));
 }
 
 TEST_F(RegistryTest, EachWriteKeepsTheOtherValuesAndOtherWriters) {
@@ -147,8 +139,8 @@ TEST_F(RegistryTest, EachWriteKeepsTheOtherValuesAndOtherWriters) {
     ASSERT_TRUE(first.OpenKey(kKey, true));
     ASSERT_TRUE(second.OpenKey(kKey, true));
     first.WriteInteger(QStringLiteral("WindowLeft"), 50);
-    second.WriteInteger(QStringLiteral("WindowTop"), 60);     // second opened before first wrote
-    first.WriteInteger(QStringLiteral("WindowLeft"), 70);     // rewrite in place
+    second.WriteInteger(QStringLiteral("WindowTop"), 60); // second opened before first wrote
+    first.WriteInteger(QStringLiteral("WindowLeft"), 70); // rewrite in place
 
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(kKey, false));
@@ -166,17 +158,19 @@ TEST_F(RegistryTest, EachWriteKeepsTheOtherValuesAndOtherWriters) {
 }
 
 TEST_F(RegistryTest, OtherKeysAndValuesOfOtherTypesAreKept) {
-    writeFile(QByteArrayLiteral(
-        "REGEDIT4\r\n\r\n"
-        "; a comment\r\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\7-Zip]\r\n"
-        "\"Path\"=\"/opt/7zip/\"\r\n"
-        "\r\n"
-        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\r\n"
-        "\"WindowWidth\"=dword:0000034d\r\n"
-        "\"Blob\"=hex:01,02,\\\r\n"
-        "  03,04\r\n"
-        "\"\xC5\x9A" "cie\xC5\xBC" "ka\"=\"/home/\xC5\x82ucja/\"\r\n"));
+    writeFile(
+        QByteArrayLiteral("REGEDIT4\r\n\r\n"
+                          "; a comment\r\n"
+                          "[HKEY_LOCAL_MACHINE\\SOFTWARE\\7-Zip]\r\n"
+                          "\"Path\"=\"/opt/7zip/\"\r\n"
+                          "\r\n"
+                          "[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\r\n"
+                          "\"WindowWidth\"=dword:0000034d\r\n"
+                          "\"Blob\"=hex:01,02,\\\r\n"
+                          "  03,04\r\n"
+                          "\"\xC5\x9A"
+                          "cie\xC5\xBC"
+                          "ka\"=\"/home/\xC5\x82ucja/\"\r\n"));
     TRegistry reg;
     ASSERT_TRUE(reg.OpenKey(kKey, false));
     EXPECT_EQ(reg.ReadInteger(QStringLiteral("WindowWidth")), 845);
@@ -201,9 +195,11 @@ TEST_F(RegistryTest, DamagedFileRaisesAndIsNeverOverwritten) {
         "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\n"
         "\"Path\"=\"/home/u/Travenko/\"\n\"WindowWidth\"=dword:0000034d\n");
     QByteArray random(300, '\0');
-    for (int i = 0; i < random.size(); ++i)
-        random[i] = char((i * 7919 + 13) % 256);
-    const struct { const char* what; QByteArray bytes; } cases[] = {
+    for (int i = 0; i < random.size(); ++i) random[i] = char((i * 7919 + 13) % 256);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+    } cases[] = {
         {"random bytes", random},
         {"cut in the middle of a line", good.left(good.indexOf("Travenko/"))},
         {"cut inside a number", good.left(good.size() - 4)},

@@ -4,10 +4,10 @@
 // over the same rows.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 #include "platform/Database.h"
 #include "platform/Errors.h"
@@ -18,8 +18,7 @@ namespace {
 
 class RowWalkTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         qputenv("TRAVENKO_ALIASES", QFile::encodeName(dir.filePath("aliases.ini")));
         const QString file = dir.filePath("register.db");
@@ -29,16 +28,15 @@ protected:
         database.AliasName = "Repertorium";
         database.DatabaseName = "RepertoriumDB";
         database.Open();
-        database.Execute("CREATE TABLE T(Id INTEGER PRIMARY KEY, Strony INTEGER, Kwota CURRENCY, "
-                         "Zlecenie INTEGER, Opis TEXT, Dowolne)");
+        database.Execute(
+            "CREATE TABLE T(Id INTEGER PRIMARY KEY, Strony INTEGER, Kwota CURRENCY, "
+            "Zlecenie INTEGER, Opis TEXT, Dowolne)");
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         database.Close();
         qunsetenv("TRAVENKO_ALIASES");
     }
-    void open(TQuery& q, const QString& text)
-    {
+    void open(TQuery& q, const QString& text) {
         q.Close();
         q.SQL.Clear();
         q.SQL.Add(text);
@@ -49,13 +47,12 @@ protected:
     TDatabase database;
 };
 
-TEST_F(RowWalkTest, WalkVisitsEveryRowAndSignalsTheMoveOnceAtTheEnd)
-{
+TEST_F(RowWalkTest, WalkVisitsEveryRowAndSignalsTheMoveOnceAtTheEnd) {
     struct Case {
         const char* name;
         int rows;
-        int startRow;        // the current row before the walk
-        int signalled;        // moves signalled by the walk
+        int startRow;  // the current row before the walk
+        int signalled; // moves signalled by the walk
         int endRow;
     };
     const Case cases[] = {
@@ -100,15 +97,14 @@ TEST_F(RowWalkTest, WalkVisitsEveryRowAndSignalsTheMoveOnceAtTheEnd)
     }
 }
 
-TEST_F(RowWalkTest, WalkEndedByAFailureSignalsTheRowItStoppedOn)
-{
+TEST_F(RowWalkTest, WalkEndedByAFailureSignalsTheRowItStoppedOn) {
     for (int i = 1; i <= 4; ++i) database.Execute(QStringLiteral("INSERT INTO T (Id) VALUES (%1)").arg(i));
     TQuery q(nullptr, "Q");
     open(q, "SELECT Id FROM T ORDER BY Id");
     QSignalSpy moves(&q, &TQuery::currentChanged);
     EXPECT_THROW(q.ForEachRow([&](int row) {
-                     if (row == 2) q.FieldByName("Brak").AsString();
-                 }),
+        if (row == 2) q.FieldByName("Brak").AsString();
+    }),
                  DatabaseError);
     ASSERT_EQ(moves.count(), 1);
     EXPECT_EQ(moves.at(0).at(0).toInt(), 2);
@@ -120,8 +116,7 @@ TEST_F(RowWalkTest, WalkEndedByAFailureSignalsTheRowItStoppedOn)
 
 // The values of one column, as SQL literals; the figures are compared with the database's own
 // over the same rows.
-TEST_F(RowWalkTest, SumAndDistinctCountAreTheDatabasesOwn)
-{
+TEST_F(RowWalkTest, SumAndDistinctCountAreTheDatabasesOwn) {
     struct Case {
         const char* name;
         const char* column;
@@ -160,8 +155,7 @@ TEST_F(RowWalkTest, SumAndDistinctCountAreTheDatabasesOwn)
     }
 }
 
-TEST_F(RowWalkTest, FiguresOfAColumnThatIsNotThereRaiseAsFieldByNameDoes)
-{
+TEST_F(RowWalkTest, FiguresOfAColumnThatIsNotThereRaiseAsFieldByNameDoes) {
     TQuery q(nullptr, "Q");
     open(q, "SELECT Id FROM T");
     EXPECT_THROW(q.ColumnSum("Strony"), DatabaseError);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -38,8 +38,7 @@ TEST(SplitParameters, WindowsRules) {
         {R"("unclosed quote)", {"unclosed quote"}},
         {R"($(touch x) `id` ;|&)", {"$(touch", "x)", "`id`", ";|&"}},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(splitParameters(QString::fromUtf8(c.parameters)), c.expected) << c.parameters;
+    for (const auto& c : cases) EXPECT_EQ(splitParameters(QString::fromUtf8(c.parameters)), c.expected) << c.parameters;
 }
 
 // PATH set to a folder of our own for the length of a test.
@@ -63,9 +62,11 @@ protected:
         const QString path = bin.filePath(name);
         QFile f(path);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("#!/bin/sh\nPATH=/usr/bin:/bin\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; "
-                "done; } > \"" + QFile::encodeName(out) + ".part\"\nmv \"" +
-                QFile::encodeName(out) + ".part\" \"" + QFile::encodeName(out) + "\"\n");
+        f.write(
+            "#!/bin/sh\nPATH=/usr/bin:/bin\n{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; "
+            "done; } > \"" +
+            QFile::encodeName(out) + ".part\"\nmv \"" + QFile::encodeName(out) + ".part\" \"" + QFile::encodeName(out) +
+            "\"\n");
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return path;
@@ -73,11 +74,9 @@ protected:
     // What a started program wrote (it runs detached: wait for it to finish writing).
     QStringList recorded(const QString& out) {
         QDeadlineTimer deadline(30000);
-        while (!QFile::exists(out) && !deadline.hasExpired())
-            QThread::msleep(20);
+        while (!QFile::exists(out) && !deadline.hasExpired()) QThread::msleep(20);
         QFile f(out);
-        if (!f.open(QIODevice::ReadOnly))
-            return {QStringLiteral("(the program did not run)")};
+        if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("(the program did not run)")};
         QString text = QString::fromUtf8(f.readAll());
         text.chop(1);
         return text.split('\n');
@@ -89,14 +88,14 @@ protected:
 };
 
 TEST_F(ShellTest, WindowsProgramNamesMapToTheirStandIns) {
-    EXPECT_EQ(mappedProgram("calc.exe"), QString());   // no calculator installed
+    EXPECT_EQ(mappedProgram("calc.exe"), QString()); // no calculator installed
     addProgram("xcalc", work.filePath("unused"));
     addProgram("galculator", work.filePath("unused"));
     const struct {
         const char* windowsName;
         const char* expected;
     } cases[] = {
-        {"calc.exe", "galculator"},   // the first of the list that is found
+        {"calc.exe", "galculator"}, // the first of the list that is found
         {"Calc.exe", "galculator"},
         {R"(C:\WINDOWS\system32\CALC.EXE)", "galculator"},
         {"7zG.exe", "7zz"},
@@ -106,8 +105,7 @@ TEST_F(ShellTest, WindowsProgramNamesMapToTheirStandIns) {
         {"calc", ""},
         {"", ""},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(mappedProgram(c.windowsName), QString::fromUtf8(c.expected)) << c.windowsName;
+    for (const auto& c : cases) EXPECT_EQ(mappedProgram(c.windowsName), QString::fromUtf8(c.expected)) << c.windowsName;
 }
 
 TEST_F(ShellTest, WhatCannotBeStartedFailsWithoutAMessage) {
@@ -116,7 +114,7 @@ TEST_F(ShellTest, WhatCannotBeStartedFailsWithoutAMessage) {
         const char* verb;
         QString file;
     } cases[] = {
-        {"open", "calc.exe"},   // no calculator on PATH
+        {"open", "calc.exe"}, // no calculator on PATH
         {"", "Quastro.exe"},
         {"open", work.filePath("missing.doc")},
         {"print", work.filePath("missing.doc")},
@@ -124,8 +122,7 @@ TEST_F(ShellTest, WhatCannotBeStartedFailsWithoutAMessage) {
         {"open", "no-such-program"},
     };
     for (const auto& c : cases)
-        EXPECT_LE(shell.ShellExecute(nullptr, c.verb, c.file, "", work.path(), platform::SW_SHOWNORMAL),
-                  32)
+        EXPECT_LE(shell.ShellExecute(nullptr, c.verb, c.file, "", work.path(), platform::SW_SHOWNORMAL), 32)
             << c.verb << " " << qPrintable(c.file);
     EXPECT_TRUE(scripted->boxes.empty());
 }
@@ -193,8 +190,7 @@ TEST_F(ShellTest, ProgramsStartWithTheirArgumentsInTheirFolder) {
     SystemShell shell;
     const QString calcOut = work.filePath("calc.out");
     addProgram("kcalc", calcOut);
-    EXPECT_EQ(shell.ShellExecute(nullptr, "open", "Calc.exe", "", work.path(), platform::SW_SHOWNORMAL),
-              42);
+    EXPECT_EQ(shell.ShellExecute(nullptr, "open", "Calc.exe", "", work.path(), platform::SW_SHOWNORMAL), 42);
     EXPECT_EQ(recorded(calcOut), QStringList{work.path()});
 
     // A program named by its path gets the parameters as separate arguments, none of them read
@@ -204,8 +200,7 @@ TEST_F(ShellTest, ProgramsStartWithTheirArgumentsInTheirFolder) {
     EXPECT_EQ(shell.ShellExecute(nullptr, "", tool, R"(a "b c" $(touch${IFS}oops) ;x)", work.path(),
                                  platform::SW_SHOWNORMAL),
               42);
-    EXPECT_EQ(recorded(toolOut),
-              (QStringList{work.path(), "a", "b c", "$(touch${IFS}oops)", ";x"}));
+    EXPECT_EQ(recorded(toolOut), (QStringList{work.path(), "a", "b c", "$(touch${IFS}oops)", ";x"}));
     EXPECT_FALSE(QFile::exists(work.filePath("oops")));
     EXPECT_TRUE(scripted->boxes.empty());
 }

@@ -1,6 +1,7 @@
 // The order report as the user gets it: "Pokaż" and "Drukuj" of "Raport zleceń" write
 // raportzlecen.htm from the order list, as its last search left it, and hand it to the shell.
 // The tests read the file back in its code page and compare it with the list row for row.
+#include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QStringDecoder>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 #include "app/URepertorium.h"
 #include "platform/Format.h"
 #include "platform/Grid.h"
@@ -35,8 +35,7 @@ const QString kColumnTitles = QStringLiteral(
     "<td><font size=1>Fakt/Rach</font></td></tr>");
 const QString kEnd = QStringLiteral("</table></body></html>");
 
-QString columnNumbers()
-{
+QString columnNumbers() {
     QString s = "<tr>";
     for (int k = 1; k <= 10; ++k) s += QStringLiteral("<td align=center><font size=1><b>%1</b></font></td>").arg(k);
     return s + "</tr>";
@@ -45,12 +44,11 @@ QString columnNumbers()
 // One order row as the report writes it.
 struct Order {
     QString n, number, year, client, address, taxNumbers, accepted, issued, amount, invoice;
-    QString html() const
-    {
+    QString html() const {
         const QString L = "<td valign=top align=left>  <font size=1>", C = "<td valign=top align=center><font size=1>",
                       R = "<td valign=top align=right><font size=1>", Z = "</font>&nbsp;</td>";
-        return "<tr>" + L + n + "</font></td>" + L + number + Z + L + year + Z + L + client + Z + L + address + Z +
-               L + taxNumbers + Z + C + accepted + Z + C + issued + Z + R + amount + Z + C + invoice + Z + "</tr>";
+        return "<tr>" + L + n + "</font></td>" + L + number + Z + L + year + Z + L + client + Z + L + address + Z + L +
+               taxNumbers + Z + C + accepted + Z + C + issued + Z + R + amount + Z + C + invoice + Z + "</tr>";
     }
 };
 
@@ -63,22 +61,24 @@ const QString kIvanov = QStringLiteral("&#1048;&#1074;&#1072;&#1085;&#1086;&#107
 
 class OrderReportTest : public AppFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AppFixture::SetUp();
         seedRegister();
-        exec("INSERT INTO Klient (Id_Klient, Nazwisko, Ulica, Dom, Lokal, KodPocztowy, Miejscowosc, NIP, Regon) VALUES "
-             "(1, 'Kowalski & Syn', 'Piotrkowska', '12', '3', '90-001', 'Łódź', '725-000-00-00', '100200300'), "
-             "(2, 'Nowak <Anna>', NULL, NULL, NULL, NULL, 'Kraków', NULL, NULL), "
-             "(3, 'Иванов \"Gęś\"', 'Długa', '1', '', '80-001', 'Gdańsk', 'PL5830001', '')");
-        exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, "
-             "DoZaplaty, Faktura) VALUES "
-             "(1, 1, 1, 1, 2026, '2026-03-05', '2026-03-09', 250, '1/2026'), "
-             "(2, 2, 2, 2, 2026, '2026-04-10', '2026-04-11', 150.5, NULL), "
-             "(3, 3, 3, 3, 2026, '2026-05-20', '2026-05-21', NULL, 'R 3/2026 <k>'), "
-             "(4, 1, 1, 1, 2025, '2025-11-02', '2025-11-03', 80.25, '')");
-        exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, Czynnosc) "
-             "VALUES (1, 1, 1, 2026, 1, 0), (4, 1, 1, 2025, 2, 0)");
+        exec(
+            "INSERT INTO Klient (Id_Klient, Nazwisko, Ulica, Dom, Lokal, KodPocztowy, Miejscowosc, NIP, Regon) VALUES "
+            "(1, 'Kowalski & Syn', 'Piotrkowska', '12', '3', '90-001', 'Łódź', '725-000-00-00', '100200300'), "
+            "(2, 'Nowak <Anna>', NULL, NULL, NULL, NULL, 'Kraków', NULL, NULL), "
+            "(3, 'Иванов \"Gęś\"', 'Długa', '1', '', '80-001', 'Gdańsk', 'PL5830001', '')");
+        exec(
+            "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, "
+            "DoZaplaty, Faktura) VALUES "
+            "(1, 1, 1, 1, 2026, '2026-03-05', '2026-03-09', 250, '1/2026'), "
+            "(2, 2, 2, 2, 2026, '2026-04-10', '2026-04-11', 150.5, NULL), "
+            "(3, 3, 3, 3, 2026, '2026-05-20', '2026-05-21', NULL, 'R 3/2026 <k>'), "
+            "(4, 1, 1, 1, 2025, '2025-11-02', '2025-11-03', 80.25, '')");
+        exec(
+            "INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, Czynnosc) "
+            "VALUES (1, 1, 1, 2026, 1, 0), (4, 1, 1, 2025, 2, 0)");
         startProgram();
         main->System->setCurrentWidget(main->Zlecenia);
         messages->clearRecord();
@@ -86,16 +86,14 @@ protected:
     }
 
     QString outputPath() const { return programFolder + "raportzlecen.htm"; }
-    QByteArray outputBytes() const
-    {
+    QByteArray outputBytes() const {
         QFile f(outputPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     QString outputText() const { return QStringDecoder("windows-1250").decode(outputBytes()); }
 
     // The order rows of the report, each as written.
-    QStringList orderRows() const
-    {
+    QStringList orderRows() const {
         const QString text = outputText();
         const QString before = kHead + kTitleRow + kColumnTitles + columnNumbers();
         EXPECT_TRUE(text.startsWith(before));
@@ -109,8 +107,7 @@ protected:
 
     void show() { main->RaportZlecenPokaz->trigger(); }
 
-    static const Order& order(int id)
-    {
+    static const Order& order(int id) {
         static const Order orders[] = {
             {"", "1", "2026", kKowalski, kKowalskiAddress, kKowalskiTax, date(2026, 3, 5), date(2026, 3, 9), "250,00",
              "1/2026"},
@@ -123,8 +120,7 @@ protected:
         };
         return orders[id - 1];
     }
-    static QStringList expectedRows(std::initializer_list<int> ids)
-    {
+    static QStringList expectedRows(std::initializer_list<int> ids) {
         QStringList out;
         int n = 0;
         for (int id : ids) {
@@ -136,8 +132,7 @@ protected:
     }
 };
 
-TEST_F(OrderReportTest, ReportGivesTheOrderListRowForRowInItsOrder)
-{
+TEST_F(OrderReportTest, ReportGivesTheOrderListRowForRowInItsOrder) {
     ASSERT_EQ(main->QZlecenia->RecordCount(), 4);
     main->QZlecenia->First();
     show();
@@ -152,21 +147,27 @@ TEST_F(OrderReportTest, ReportGivesTheOrderListRowForRowInItsOrder)
     EXPECT_EQ(main->QZlecenia->FieldByName("id_zlecenie").AsInteger(), 1);
 }
 
-TEST_F(OrderReportTest, ReportFollowsTheListsFilterAndSort)
-{
+TEST_F(OrderReportTest, ReportFollowsTheListsFilterAndSort) {
     struct Case {
         const char* name;
         std::function<void()> choose;
         QStringList rows;
     } cases[] = {
         {"one client by the quick filter", [this] { main->ZNazwa->setText("Kowal"); }, expectedRows({4, 1})},
-        {"sorted by the acceptance date", [this] {
+        {"sorted by the acceptance date",
+         [this] {
              main->ZNazwa->setText("");
              platform::TDBGrid* g = main->GZlecenie;
              for (int c = 0; c < g->model()->columnCount(); ++c)
                  if (g->columnField(c) == "DataPrzyjecia") emit g->horizontalHeader()->sectionClicked(c);
-         }, expectedRows({3, 2, 1, 4})},
-        {"the year 2025", [this] { main->RRok->setText("2025"); main->ROK->click(); }, expectedRows({4})},
+         },
+         expectedRows({3, 2, 1, 4})},
+        {"the year 2025",
+         [this] {
+             main->RRok->setText("2025");
+             main->ROK->click();
+         },
+         expectedRows({4})},
         {"nothing in the list", [this] { main->RRok->setText("2024"); }, {}},
     };
     for (const Case& c : cases) {
@@ -182,30 +183,34 @@ TEST_F(OrderReportTest, ReportFollowsTheListsFilterAndSort)
 
 // Windows-1250, as declared: Polish letters as its bytes, a letter outside it as a character
 // reference, database text escaped.
-TEST_F(OrderReportTest, ReportIsWindows1250WithDatabaseTextEscaped)
-{
+TEST_F(OrderReportTest, ReportIsWindows1250WithDatabaseTextEscaped) {
     show();
     const QByteArray bytes = outputBytes();
     QStringDecoder decoder("windows-1250");
     const QString text = decoder.decode(bytes);
     EXPECT_FALSE(decoder.hasError());
     EXPECT_FALSE(bytes.contains('\x1a'));
-    EXPECT_TRUE(bytes.contains("ZLECENIA T\xA3UMACZA PRZYSI\xCAG\xA3""EGO"));   // Ł Ę Ł
-    EXPECT_TRUE(bytes.contains("Przyj\xEAto"));                                 // ę
-    EXPECT_TRUE(bytes.contains("90-001 \xA3\xF3""d\x9F"));                      // Łódź
-    EXPECT_TRUE(bytes.contains("&#1048;&#1074;&#1072;&#1085;&#1086;&#1074; &quot;G\xEA\x9C&quot;"));   // Иванов "Gęś"
+    EXPECT_TRUE(
+        bytes.contains("ZLECENIA T\xA3UMACZA PRZYSI\xCAG\xA3"
+                       "EGO"));                 // Ł Ę Ł
+    EXPECT_TRUE(bytes.contains("Przyj\xEAto")); // ę
+    EXPECT_TRUE(
+        bytes.contains("90-001 \xA3\xF3"
+                       "d\x9F"));                                                                    // Łódź
+    EXPECT_TRUE(bytes.contains("&#1048;&#1074;&#1072;&#1085;&#1086;&#1074; &quot;G\xEA\x9C&quot;")); // Иванов "Gęś"
     EXPECT_FALSE(text.contains("<Anna>"));
     EXPECT_FALSE(text.contains("<k>"));
     EXPECT_TRUE(text.contains("Kowalski &amp; Syn"));
 }
 
-TEST_F(OrderReportTest, EveryItemHandsTheReportToTheShell)
-{
+TEST_F(OrderReportTest, EveryItemHandsTheReportToTheShell) {
     struct Case {
         QAction* item;
         const char* verb;
-    } cases[] = {{main->RaportZlecenPokaz, "open"}, {main->RaportPokaz2, "open"},
-                 {main->RaportZlecenDrukuj, "print"}, {main->ZlecenieDrukuj2, "print"}};
+    } cases[] = {{main->RaportZlecenPokaz, "open"},
+                 {main->RaportPokaz2, "open"},
+                 {main->RaportZlecenDrukuj, "print"},
+                 {main->ZlecenieDrukuj2, "print"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item->objectName().toStdString());
         shell->calls.clear();
@@ -217,14 +222,13 @@ TEST_F(OrderReportTest, EveryItemHandsTheReportToTheShell)
         EXPECT_EQ(shell->calls[0].parameters, "");
         EXPECT_EQ(shell->calls[0].folder, programFolder);
         EXPECT_EQ(shell->calls[0].showMode, platform::SW_RESTORE);
-        EXPECT_EQ(orderRows().size(), 4);   // written before it was handed on
+        EXPECT_EQ(orderRows().size(), 4); // written before it was handed on
     }
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join('|').toStdString();
 }
 
 // A build that fails shows the "File Error" box; the shell still gets the file.
-TEST_F(OrderReportTest, FailedBuildShowsFileErrorAndStillHandsTheFileOn)
-{
+TEST_F(OrderReportTest, FailedBuildShowsFileErrorAndStillHandsTheFileOn) {
     ASSERT_TRUE(QDir().mkdir(outputPath()));
     main->RaportZlecenDrukuj->trigger();
     ASSERT_EQ(messages->boxes.size(), 1u);

@@ -2,15 +2,15 @@
 // write repertorium.htm from the register list in the stored layout and hand it to the shell.
 // The tests read the produced page back as a browser would (bytes decoded by the declared
 // charset, tables split into rows and cells) and compare it with what the register holds.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTest>
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
 #include "app/URepertorium.h"
 #include "platform/Format.h"
 #include "platform/Handlers.h"
@@ -35,13 +35,13 @@ struct Cell {
 };
 using Row = std::vector<Cell>;
 
-QString decodeEntities(const QString& s)
-{
+QString decodeEntities(const QString& s) {
     QString out = s;
     static const QRegularExpression numeric(QStringLiteral("&#(\\d+);"));
     QRegularExpressionMatch m;
     while ((m = numeric.match(out)).hasMatch())
-        out.replace(m.capturedStart(), m.capturedLength(), QString::fromUcs4(std::u32string(1, char32_t(m.captured(1).toUInt())).data(), 1));
+        out.replace(m.capturedStart(), m.capturedLength(),
+                    QString::fromUcs4(std::u32string(1, char32_t(m.captured(1).toUInt())).data(), 1));
     out.replace(QStringLiteral("&nbsp;"), QString(QChar(0xA0)));
     out.replace(QStringLiteral("&nbsp"), QString(QChar(0xA0)));
     out.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
@@ -51,8 +51,7 @@ QString decodeEntities(const QString& s)
     return out;
 }
 
-QString trimmed(QString s)
-{
+QString trimmed(QString s) {
     auto blank = [](QChar c) { return c.isSpace() || c == QChar(0xA0); };
     while (!s.isEmpty() && blank(s.front())) s.remove(0, 1);
     while (!s.isEmpty() && blank(s.back())) s.chop(1);
@@ -60,8 +59,7 @@ QString trimmed(QString s)
 }
 
 // The rows of the page's table.
-std::vector<Row> parseRows(const QString& html)
-{
+std::vector<Row> parseRows(const QString& html) {
     std::vector<Row> rows;
     static const QRegularExpression tag(QStringLiteral("<(/?)([A-Za-z]+)([^>]*)>"));
     static const QRegularExpression attr(QStringLiteral("(\\w+)=([^\\s>]+)"));
@@ -100,8 +98,7 @@ std::vector<Row> parseRows(const QString& html)
     return rows;
 }
 
-QStringList texts(const Row& row)
-{
+QStringList texts(const Row& row) {
     QStringList out;
     for (const Cell& c : row) out << (c.grey ? kGrey : c.text);
     return out;
@@ -109,17 +106,17 @@ QStringList texts(const Row& row)
 
 // Lays the rows out on a grid as a browser does (row and column spans) and returns, per row,
 // the first column of each of its cells; -1 for a row that does not fill `columns` exactly.
-std::vector<std::vector<int>> layOut(const std::vector<Row>& rows, int columns)
-{
+std::vector<std::vector<int>> layOut(const std::vector<Row>& rows, int columns) {
     std::vector<std::vector<int>> starts;
-    std::vector<int> busyUntil(size_t(columns), -1);   // last row a column is taken by a rowspan
+    std::vector<int> busyUntil(size_t(columns), -1); // last row a column is taken by a rowspan
     for (size_t r = 0; r < rows.size(); ++r) {
         std::vector<int> s;
         int col = 0;
         for (const Cell& c : rows[r]) {
             while (col < columns && busyUntil[size_t(col)] >= int(r)) ++col;
             s.push_back(col);
-            for (int k = 0; k < c.colspan && col + k < columns; ++k) busyUntil[size_t(col + k)] = int(r) + c.rowspan - 1;
+            for (int k = 0; k < c.colspan && col + k < columns; ++k)
+                busyUntil[size_t(col + k)] = int(r) + c.rowspan - 1;
             col += c.colspan;
         }
         while (col < columns && busyUntil[size_t(col)] >= int(r)) ++col;
@@ -133,54 +130,65 @@ std::vector<std::vector<int>> layOut(const std::vector<Row>& rows, int columns)
 
 class RegisterPrintoutTest : public AppFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AppFixture::SetUp();
         seedRegister();
         exec("INSERT INTO Kategoria (Id_Kategoria, Kategoria) VALUES (1, 'Akt urodzenia')");
         exec("INSERT INTO Kategoria (Id_Kategoria, Kategoria) VALUES (2, 'Świadectwo')");
-        exec("INSERT INTO Jezyk (Id_Jezyk, Skrot, JezykSrc, JezykDest, Stawka) VALUES (1, 'NP', 'niemiecki', 'polski', 30)");
-        exec("INSERT INTO Klient (Id_Klient, Nazwisko, Miejscowosc, Ulica, Dom, Lokal) "
-             "VALUES (1, 'Kowalski & Syn', 'Łódź', 'Piotrkowska', '12', '3')");
+        exec(
+            "INSERT INTO Jezyk (Id_Jezyk, Skrot, JezykSrc, JezykDest, Stawka) VALUES (1, 'NP', 'niemiecki', 'polski', 30)");
+        exec(
+            "INSERT INTO Klient (Id_Klient, Nazwisko, Miejscowosc, Ulica, Dom, Lokal) "
+            "VALUES (1, 'Kowalski & Syn', 'Łódź', 'Piotrkowska', '12', '3')");
         exec("INSERT INTO Klient (Id_Klient, Nazwisko, Miejscowosc) VALUES (2, 'Nowak <Anna>', 'Kraków')");
-        exec("INSERT INTO Klient (Id_Klient, Nazwisko, Miejscowosc, Ulica, Dom, Lokal) "
-             "VALUES (3, 'Иванов \"Gęś\"', 'Gdańsk', 'Długa', '1', '')");
-        exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) "
-             "VALUES (1, 1, 1, 1, 2026, #03/05/2026#, #03/09/2026#)");
-        exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) "
-             "VALUES (2, 2, 2, 2, 2026, #04/10/2026#, #04/11/2026#)");
-        exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) "
-             "VALUES (3, 3, 3, 3, 2026, #05/20/2026#, #05/21/2026#)");
+        exec(
+            "INSERT INTO Klient (Id_Klient, Nazwisko, Miejscowosc, Ulica, Dom, Lokal) "
+            "VALUES (3, 'Иванов \"Gęś\"', 'Gdańsk', 'Długa', '1', '')");
+        exec(
+            "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) "
+            "VALUES (1, 1, 1, 1, 2026, #03/05/2026#, #03/09/2026#)");
+        exec(
+            "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) "
+            "VALUES (2, 2, 2, 2, 2026, #04/10/2026#, #04/11/2026#)");
+        exec(
+            "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) "
+            "VALUES (3, 3, 3, 3, 2026, #05/20/2026#, #05/21/2026#)");
         // A written entry, a struck-out written copy with 0 pages and copies, an oral entry
         // without a fee and a struck-out refusal.
-        exec("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
-             "DokumentOznaczenie, DokumentInstytucja, DokumentData, DokumentUwagi, PisemneLiczbaStron, "
-             "PisemneLiczbaEgzemplarzy, PobraneWynagrodzenie) VALUES (1, 1, 1, 1, 11, 2026, 101, 0, "
-             "'AU-12/2025', 'USC Berlin', '12-01-2025', 'pieczęć <nieczytelna>', 3, 2, 150.5)");
-        exec("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
-             "DokumentOznaczenie, DokumentInstytucja, DokumentData, DokumentUwagi, PisemneLiczbaStron, "
-             "PisemneLiczbaEgzemplarzy, PobraneWynagrodzenie, Skreslone) VALUES (1, 2, 1, 1, 12, 2026, 102, 2, "
-             "'Ś-7', 'Liceum & Gimnazjum', '', '', 0, 0, 80, 1)");
-        exec("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
-             "UstneMiejsce, UstneZakres, UstneCzasTrwania) VALUES (2, 0, 0, 2, 13, 2026, 103, 4, "
-             "'Sąd Rejonowy', 'rozprawa', '3')");
-        exec("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
-             "OdmowaPrzyczyna, PobraneWynagrodzenie, Skreslone) VALUES (3, 0, 0, 3, 14, 2026, 104, 5, "
-             "'konflikt interesów', 0, 1)");
+        exec(
+            "INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
+            "DokumentOznaczenie, DokumentInstytucja, DokumentData, DokumentUwagi, PisemneLiczbaStron, "
+            "PisemneLiczbaEgzemplarzy, PobraneWynagrodzenie) VALUES (1, 1, 1, 1, 11, 2026, 101, 0, "
+            "'AU-12/2025', 'USC Berlin', '12-01-2025', 'pieczęć <nieczytelna>', 3, 2, 150.5)");
+        exec(
+            "INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
+            "DokumentOznaczenie, DokumentInstytucja, DokumentData, DokumentUwagi, PisemneLiczbaStron, "
+            "PisemneLiczbaEgzemplarzy, PobraneWynagrodzenie, Skreslone) VALUES (1, 2, 1, 1, 12, 2026, 102, 2, "
+            "'Ś-7', 'Liceum & Gimnazjum', '', '', 0, 0, 80, 1)");
+        exec(
+            "INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
+            "UstneMiejsce, UstneZakres, UstneCzasTrwania) VALUES (2, 0, 0, 2, 13, 2026, 103, 4, "
+            "'Sąd Rejonowy', 'rozprawa', '3')");
+        exec(
+            "INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
+            "OdmowaPrzyczyna, PobraneWynagrodzenie, Skreslone) VALUES (3, 0, 0, 3, 14, 2026, 104, 5, "
+            "'konflikt interesów', 0, 1)");
         startProgram();
         messages->clearRecord();
         shell->calls.clear();
     }
 
     // The register list as the register search leaves it, newest entry first.
-    void openRegisterList(const QString& condition = QString())
-    {
+    void openRegisterList(const QString& condition = QString()) {
         platform::TQuery* q = main->QRepertorium;
         q->Close();
         q->SQL.Clear();
-        q->SQL.Add("SELECT distinct Repertorium.id_repertorium,repertorium.PobraneWynagrodzenieJednostkowe,repertorium.PobraneWynagrodzenieDokument,repertorium.PobraneWynagrodzenieDodatkowe, repertorium.Flaga,");
-        q->SQL.Add("Repertorium.numerall,Repertorium.skreslone, Repertorium.rodzaj, Repertorium.czynnosc, Jezyk.JezykSrc, Jezyk.JezykDest, Klient.id_klient, Klient.nazwisko, Klient.miejscowosc, Klient.ulica, Klient.dom, Klient.lokal, Zlecenie.numer as Zlecenie, Zlecenie.Zaplacone, Zlecenie.DataPrzyjecia, Zlecenie.DataWydania, Repertorium.id_repertorium,Repertorium.id_zlecenie,Repertorium.id_kategoria,Repertorium.id_jezyk,Repertorium.numer as numer,Repertorium.rok as rok,jezyk.skrot as skrot, jezyk.stawka, Repertorium.zamkniete as zamkniete,Repertorium.dokumentoznaczenie as dokumentoznaczenie,Repertorium.dokumentinstytucja as dokumentinstytucja,Repertorium.dokumentdata as dokumentdata,Repertorium.dokumentuwagi,Kategoria.kategoria as kategoria, Repertorium.PisemneLiczbaStron, Repertorium.PisemneLiczbaEgzemplarzy, Repertorium.UstneMiejsce,Repertorium.UstneZakres,Repertorium.UstneCzasTrwania, Repertorium.PobraneWynagrodzenie, Repertorium.OdmowaPrzyczyna");
-        q->SQL.Add("FROM (((Repertorium LEFT JOIN Kategoria ON Repertorium.Id_Kategoria = Kategoria.Id_Kategoria) LEFT JOIN Jezyk ON Repertorium.Id_Jezyk = Jezyk.Id_Jezyk) LEFT JOIN Zlecenie ON Repertorium.Id_Zlecenie = Zlecenie.Id_Zlecenie) LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient");
+        q->SQL.Add(
+            "SELECT distinct Repertorium.id_repertorium,repertorium.PobraneWynagrodzenieJednostkowe,repertorium.PobraneWynagrodzenieDokument,repertorium.PobraneWynagrodzenieDodatkowe, repertorium.Flaga,");
+        q->SQL.Add(
+            "Repertorium.numerall,Repertorium.skreslone, Repertorium.rodzaj, Repertorium.czynnosc, Jezyk.JezykSrc, Jezyk.JezykDest, Klient.id_klient, Klient.nazwisko, Klient.miejscowosc, Klient.ulica, Klient.dom, Klient.lokal, Zlecenie.numer as Zlecenie, Zlecenie.Zaplacone, Zlecenie.DataPrzyjecia, Zlecenie.DataWydania, Repertorium.id_repertorium,Repertorium.id_zlecenie,Repertorium.id_kategoria,Repertorium.id_jezyk,Repertorium.numer as numer,Repertorium.rok as rok,jezyk.skrot as skrot, jezyk.stawka, Repertorium.zamkniete as zamkniete,Repertorium.dokumentoznaczenie as dokumentoznaczenie,Repertorium.dokumentinstytucja as dokumentinstytucja,Repertorium.dokumentdata as dokumentdata,Repertorium.dokumentuwagi,Kategoria.kategoria as kategoria, Repertorium.PisemneLiczbaStron, Repertorium.PisemneLiczbaEgzemplarzy, Repertorium.UstneMiejsce,Repertorium.UstneZakres,Repertorium.UstneCzasTrwania, Repertorium.PobraneWynagrodzenie, Repertorium.OdmowaPrzyczyna");
+        q->SQL.Add(
+            "FROM (((Repertorium LEFT JOIN Kategoria ON Repertorium.Id_Kategoria = Kategoria.Id_Kategoria) LEFT JOIN Jezyk ON Repertorium.Id_Jezyk = Jezyk.Id_Jezyk) LEFT JOIN Zlecenie ON Repertorium.Id_Zlecenie = Zlecenie.Id_Zlecenie) LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient");
         q->SQL.Add("WHERE Repertorium.Rodzaj>0");
         if (!condition.isEmpty()) q->SQL.Add(condition);
         q->SQL.Add("ORDER BY Repertorium.id_repertorium DESC");
@@ -189,8 +197,7 @@ protected:
 
     QString outputPath() const { return programFolder + "repertorium.htm"; }
 
-    QByteArray outputBytes() const
-    {
+    QByteArray outputBytes() const {
         QFile f(outputPath());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
@@ -199,11 +206,14 @@ protected:
 
 public:
     // Runs a command as the menu does: an exception ends up in the standard error box.
-    void preview() { platform::guarded([this] { main->PodgladRepertoriumClick(); }); }
-    void print() { platform::guarded([this] { main->DrukujRepertoriumClick(); }); }
+    void preview() {
+        platform::guarded([this] { main->PodgladRepertoriumClick(); });
+    }
+    void print() {
+        platform::guarded([this] { main->DrukujRepertoriumClick(); });
+    }
 
 protected:
-
     static QString date(int month, int day) { return platform::DateToStr(QDate(2026, month, day)); }
 };
 
@@ -215,80 +225,191 @@ struct LayoutCase {
     int setting;
     int columns;
     int rowsPerEntry;
-    int remarksColumn;   // 0-based first column of the remarks row, -1 when none
+    int remarksColumn; // 0-based first column of the remarks row, -1 when none
     QStringList header2;
 };
 
 const LayoutCase kLayouts[] = {
-    {0, 25, 1, -1,
-     {"Instytucja Sporządzająca", "Nazwa", "Oznaczenie", "Data", "Język", "Uwagi", "Tłumaczenie", "Stan",
-      "Czynność", "Stron", "Egzemp.", "Data zwrotu", "Miejsce", "Zakres", "Czas trwania", "Data tłumaczenia",
-      "Przyczyna", "Data\nOdmowy"}},
-    {1, 22, 2, 5,
-     {"Instytucja Sporządzająca", "Nazwa", "Oznaczenie", "Data", "Język", "Tłumaczenie", "Czynność", "Stron",
-      "Egzemp.", "Data zwrotu", "Miejsce", "Zakres", "Czas trwania", "Data tłumaczenia", "Przyczyna",
+    {0,
+     25,
+     1,
+     -1,
+     {"Instytucja Sporządzająca", "Nazwa", "Oznaczenie", "Data", "Język", "Uwagi", "Tłumaczenie", "Stan", "Czynność",
+      "Stron", "Egzemp.", "Data zwrotu", "Miejsce", "Zakres", "Czas trwania", "Data tłumaczenia", "Przyczyna",
       "Data\nOdmowy"}},
-    {2, 16, 2, 6,
+    {1,
+     22,
+     2,
+     5,
+     {"Instytucja Sporządzająca", "Nazwa", "Oznaczenie", "Data", "Język", "Tłumaczenie", "Czynność", "Stron", "Egzemp.",
+      "Data zwrotu", "Miejsce", "Zakres", "Czas trwania", "Data tłumaczenia", "Przyczyna", "Data\nOdmowy"}},
+    {2,
+     16,
+     2,
+     6,
      {"Instytucja Sporządzająca\nMiejsce tł. ustnego\nPrzyczyna odmowy", "Nazwa dokumentu\nZakres tł. ustnego",
       "Oznaczenie dokumentu", "Data dokumentu", "Język dokumentu", "Tłumaczenie na język",
-      "Stron dokumentu\nCzas trwania tł. ustnego", "Egzemp. dokumentu",
-      "Data zwrotu dokumentu\ntł.ustnego\nodmowy"}},
+      "Stron dokumentu\nCzas trwania tł. ustnego", "Egzemp. dokumentu", "Data zwrotu dokumentu\ntł.ustnego\nodmowy"}},
 };
 
 // The entry rows each layout must give for the fixture, list order (newest first).
-std::vector<QStringList> expectedEntryRows(int setting)
-{
+std::vector<QStringList> expectedEntryRows(int setting) {
     auto d = [](int m, int day) { return platform::DateToStr(QDate(2026, m, day)); };
     const QString G = kGrey;
     switch (setting) {
-    case 0:
-        return {
-            {"1", "14", "2026", d(5, 20), kClient3, "", "", "", "", "", "", "", "", "Odmowa tłumaczenia", "", "",
-             "", "", "", "", "", "0", "konflikt interesów", d(5, 21), ""},
-            {"2", "13", "2026", d(4, 10), kClient2, "", "", "", "", "", "", "", "", "Tłumaczenie ustne", "", "", "",
-             "Sąd Rejonowy", "rozprawa", "3", d(4, 11), "", "", "", ""},
-            {"3", "12", "2026", d(3, 5), kClient1, "Liceum & Gimnazjum", "Świadectwo", "Ś-7", "", "niemiecki", "",
-             "polski", "", "Sporządzenie poświadczonego odpisu", "", "", d(3, 9), "", "", "", "", "80", "", "", ""},
-            {"4", "11", "2026", d(3, 5), kClient1, "USC Berlin", "Akt urodzenia", "AU-12/2025", "12-01-2025",
-             "niemiecki", "pieczęć <nieczytelna>", "polski", "", "Sporządzenie i poświadczenie", "3", "2", d(3, 9),
-             "", "", "", "", "150,5", "", "", ""},
-        };
-    case 1:
-        return {
-            {"1", "14", "2026", d(5, 20), kClient3, "", "", "", "", "", "", "Odmowa tłumaczenia", "", "", "", "",
-             "", "", "", "0", "konflikt interesów", d(5, 21)},
-            {""},
-            {"2", "13", "2026", d(4, 10), kClient2, "", "", "", "", "", "", "Tłumaczenie ustne", "", "", "",
-             "Sąd Rejonowy", "rozprawa", "3", d(4, 11), "", "", ""},
-            {""},
-            {"3", "12", "2026", d(3, 5), kClient1, "Liceum & Gimnazjum", "Świadectwo", "Ś-7", "", "niemiecki",
-             "polski", "Sporządzenie poświadczonego odpisu", "", "", d(3, 9), "", "", "", "", "80", "", ""},
-            {""},
-            {"4", "11", "2026", d(3, 5), kClient1, "USC Berlin", "Akt urodzenia", "AU-12/2025", "12-01-2025",
-             "niemiecki", "polski", "Sporządzenie i poświadczenie", "3", "2", d(3, 9), "", "", "", "", "150,5",
-             "", ""},
-            {"pieczęć <nieczytelna>"},
-        };
-    default:
-        return {
-            {"1", "14", "2026", d(5, 20), kClient3, "Odmowa tłumaczenia", "konflikt interesów", G, G, G, G, G, G,
-             G, d(5, 21), "0,00"},
-            {""},
-            {"2", "13", "2026", d(4, 10), kClient2, "Tłumaczenie ustne", "Sąd Rejonowy", "rozprawa", G, G, G, G,
-             "3", G, d(4, 11), ",00"},
-            {""},
-            {"3", "12", "2026", d(3, 5), kClient1, "Sporządzenie poświadczonego odpisu", "Liceum & Gimnazjum",
-             "Świadectwo", "Ś-7", "", "niemiecki", "polski", "", "", d(3, 9), "80,00"},
-            {""},
-            {"4", "11", "2026", d(3, 5), kClient1, "Sporządzenie i poświadczenie", "USC Berlin", "Akt urodzenia",
-             "AU-12/2025", "12-01-2025", "niemiecki", "polski", "3", "2", d(3, 9), "150,50"},
-            {"pieczęć <nieczytelna>"},
-        };
+        case 0:
+            return {
+                {"1",
+                 "14",
+                 "2026",
+                 d(5, 20),
+                 kClient3,
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "Odmowa tłumaczenia",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "",
+                 "0",
+                 "konflikt interesów",
+                 d(5, 21),
+                 ""},
+                {"2",        "13",
+                 "2026",     d(4, 10),
+                 kClient2,   "",
+                 "",         "",
+                 "",         "",
+                 "",         "",
+                 "",         "Tłumaczenie ustne",
+                 "",         "",
+                 "",         "Sąd Rejonowy",
+                 "rozprawa", "3",
+                 d(4, 11),   "",
+                 "",         "",
+                 ""},
+                {"3",
+                 "12",
+                 "2026",
+                 d(3, 5),
+                 kClient1,
+                 "Liceum & Gimnazjum",
+                 "Świadectwo",
+                 "Ś-7",
+                 "",
+                 "niemiecki",
+                 "",
+                 "polski",
+                 "",
+                 "Sporządzenie poświadczonego odpisu",
+                 "",
+                 "",
+                 d(3, 9),
+                 "",
+                 "",
+                 "",
+                 "",
+                 "80",
+                 "",
+                 "",
+                 ""},
+                {"4",
+                 "11",
+                 "2026",
+                 d(3, 5),
+                 kClient1,
+                 "USC Berlin",
+                 "Akt urodzenia",
+                 "AU-12/2025",
+                 "12-01-2025",
+                 "niemiecki",
+                 "pieczęć <nieczytelna>",
+                 "polski",
+                 "",
+                 "Sporządzenie i poświadczenie",
+                 "3",
+                 "2",
+                 d(3, 9),
+                 "",
+                 "",
+                 "",
+                 "",
+                 "150,5",
+                 "",
+                 "",
+                 ""},
+            };
+        case 1:
+            return {
+                {"1",      "14",     "2026",
+                 d(5, 20), kClient3, "",
+                 "",       "",       "",
+                 "",       "",       "Odmowa tłumaczenia",
+                 "",       "",       "",
+                 "",       "",       "",
+                 "",       "0",      "konflikt interesów",
+                 d(5, 21)},
+                {""},
+                {"2", "13", "2026", d(4, 10),       kClient2,   "",  "",       "", "", "", "", "Tłumaczenie ustne",
+                 "",  "",   "",     "Sąd Rejonowy", "rozprawa", "3", d(4, 11), "", "", ""},
+                {""},
+                {"3",          "12",  "2026",  d(3, 5),     kClient1, "Liceum & Gimnazjum",
+                 "Świadectwo", "Ś-7", "",      "niemiecki", "polski", "Sporządzenie poświadczonego odpisu",
+                 "",           "",    d(3, 9), "",          "",       "",
+                 "",           "80",  "",      ""},
+                {""},
+                {"4",
+                 "11",
+                 "2026",
+                 d(3, 5),
+                 kClient1,
+                 "USC Berlin",
+                 "Akt urodzenia",
+                 "AU-12/2025",
+                 "12-01-2025",
+                 "niemiecki",
+                 "polski",
+                 "Sporządzenie i poświadczenie",
+                 "3",
+                 "2",
+                 d(3, 9),
+                 "",
+                 "",
+                 "",
+                 "",
+                 "150,5",
+                 "",
+                 ""},
+                {"pieczęć <nieczytelna>"},
+            };
+        default:
+            return {
+                {"1", "14", "2026", d(5, 20), kClient3, "Odmowa tłumaczenia", "konflikt interesów", G, G, G, G, G, G, G,
+                 d(5, 21), "0,00"},
+                {""},
+                {"2", "13", "2026", d(4, 10), kClient2, "Tłumaczenie ustne", "Sąd Rejonowy", "rozprawa", G, G, G, G,
+                 "3", G, d(4, 11), ",00"},
+                {""},
+                {"3", "12", "2026", d(3, 5), kClient1, "Sporządzenie poświadczonego odpisu", "Liceum & Gimnazjum",
+                 "Świadectwo", "Ś-7", "", "niemiecki", "polski", "", "", d(3, 9), "80,00"},
+                {""},
+                {"4", "11", "2026", d(3, 5), kClient1, "Sporządzenie i poświadczenie", "USC Berlin", "Akt urodzenia",
+                 "AU-12/2025", "12-01-2025", "niemiecki", "polski", "3", "2", d(3, 9), "150,50"},
+                {"pieczęć <nieczytelna>"},
+            };
     }
 }
 
-TEST_F(RegisterPrintoutTest, EachLayoutGivesTheRegisterRowForRow)
-{
+TEST_F(RegisterPrintoutTest, EachLayoutGivesTheRegisterRowForRow) {
     for (const LayoutCase& lc : kLayouts) {
         SCOPED_TRACE(lc.setting);
         regWriteInt("WydrukRepertorium", lc.setting);
@@ -305,8 +426,7 @@ TEST_F(RegisterPrintoutTest, EachLayoutGivesTheRegisterRowForRow)
         QStringList numbers;
         for (int k = 1; k <= lc.columns; ++k) numbers << QString::number(k);
         EXPECT_EQ(texts(rows[3]), numbers);
-        for (size_t i = 0; i < expected.size(); ++i)
-            EXPECT_EQ(texts(rows[4 + i]), expected[i]) << "entry row " << i;
+        for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts(rows[4 + i]), expected[i]) << "entry row " << i;
 
         // The table is a rectangle, and the remarks sit under the document cells.
         const auto starts = layOut(rows, lc.columns);
@@ -319,15 +439,16 @@ TEST_F(RegisterPrintoutTest, EachLayoutGivesTheRegisterRowForRow)
 
 // What the user meets with an empty list, byte for byte: the head and headers of the layout,
 // no entry, the end of the page.
-TEST_F(RegisterPrintoutTest, EmptyListGivesTheCompleteHeadAndHeadersOnly)
-{
+TEST_F(RegisterPrintoutTest, EmptyListGivesTheCompleteHeadAndHeadersOnly) {
     const QString head = QStringLiteral(
         "<html><head><meta http-equiv=Content-Language content=pl>"
         "<meta http-equiv=Content-Type content=text/html; charset=windows-1250>"
         "<title>REPERTORIUM TŁUMACZA PRZYSIĘGŁEGO</title></head>");
     auto title = [](int n) {
-        return QStringLiteral("<tr><td colspan=%1><p align=center><b><font size=3>REPERTORIUM TŁUMACZA PRZYSIĘGŁEGO"
-                              "</font></b></td></tr>").arg(n);
+        return QStringLiteral(
+                   "<tr><td colspan=%1><p align=center><b><font size=3>REPERTORIUM TŁUMACZA PRZYSIĘGŁEGO"
+                   "</font></b></td></tr>")
+            .arg(n);
     };
     auto titles = [](const QStringList& t) {
         QString s = "<tr>";
@@ -351,8 +472,8 @@ TEST_F(RegisterPrintoutTest, EmptyListGivesTheCompleteHeadAndHeadersOnly)
             "<td colspan=4><p align=center><font size=1>Ustne</font></td><td align=center rowspan=2><font size=1>"
             "Pobrane Wynagr.</font></td><td colspan=2 align=center><p align=center><font size=1>Odmowa tłumaczenia"
             "</font></td><td rowspan=2><font size=1>Uwagi</font></td></tr>" +
-            titles({"Instytucja Sporządzająca", "Nazwa", "Oznaczenie", "Data", "Język", "Uwagi", "Tłumaczenie",
-                    "Stan", "Czynność", "Stron", "Egzemp.", "Data zwrotu", "Miejsce", "Zakres", "Czas trwania",
+            titles({"Instytucja Sporządzająca", "Nazwa", "Oznaczenie", "Data", "Język", "Uwagi", "Tłumaczenie", "Stan",
+                    "Czynność", "Stron", "Egzemp.", "Data zwrotu", "Miejsce", "Zakres", "Czas trwania",
                     "Data tłumaczenia", "Przyczyna", "Data<br>Odmowy"}) +
             numbers(25) + end,
         head + "<body topmargin=0 leftmargin=0><table border=1 cellspacing=0 cellpadding=0>" + title(22) + "<tr>" +
@@ -389,8 +510,7 @@ TEST_F(RegisterPrintoutTest, EmptyListGivesTheCompleteHeadAndHeadersOnly)
 
 // The cells of single entries byte for byte: openers, closers, the fixed empty cells and the
 // grey cells of the rearranged layout.
-TEST_F(RegisterPrintoutTest, EntryCellsAreWrittenExactly)
-{
+TEST_F(RegisterPrintoutTest, EntryCellsAreWrittenExactly) {
     const QString L = "<td valign=top align=left>  <font size=1>", L1 = "<td valign=top align=left> <font size=1>",
                   C = "<td valign=top align=center><font size=1>",
                   L2 = "<td valign=top rowspan=2 align=left>  <font size=1>",
@@ -417,28 +537,27 @@ TEST_F(RegisterPrintoutTest, EntryCellsAreWrittenExactly)
          "<tr>" + L + "1" + Z0 + L + "11" + Z + L + "2026" + Z + C + date(3, 5) + Z + L + client1 + Z + L +
              "USC Berlin" + Z + L + "Akt urodzenia" + Z + L + "AU-12/2025" + Z + C + "12-01-2025" + Z + C +
              "niemiecki" + Z + L + "pieczęć &lt;nieczytelna&gt;" + Z + L + "polski" + Z +
-             "<td valign=top align=left>  <font size=1>&nbsp;</td>" + L + "Sporządzenie i poświadczenie" + Z + C +
-             "3" + Z + C + "2" + Z + C + date(3, 9) + Z + L + Z + L + Z + C + Z + empty0 + C + "150,5" + Z + C + Z +
-             empty0 + "<td>&nbsp</td></tr>"},
+             "<td valign=top align=left>  <font size=1>&nbsp;</td>" + L + "Sporządzenie i poświadczenie" + Z + C + "3" +
+             Z + C + "2" + Z + C + date(3, 9) + Z + L + Z + L + Z + C + Z + empty0 + C + "150,5" + Z + C + Z + empty0 +
+             "<td>&nbsp</td></tr>"},
         {1, "AND Repertorium.numer=13",
-         "<tr>" + L2 + "1" + Z0 + L2 + "13" + Z + L2 + "2026" + Z + C2 + date(4, 10) + Z + L2 + client2 + Z + L +
-             Z + L + Z + L + Z + C + Z + C + Z + L2 + Z + L2 + "Tłumaczenie ustne" + Z + C2 + Z + C2 + Z + empty1 +
-             L2 + "Sąd Rejonowy" + Z + L2 + "rozprawa" + Z + C2 + "3" + Z + C2 + date(4, 11) + Z + C2 + Z + C2 + Z +
-             empty1 + "</tr><tr>" + R + Z + "</tr>"},
+         "<tr>" + L2 + "1" + Z0 + L2 + "13" + Z + L2 + "2026" + Z + C2 + date(4, 10) + Z + L2 + client2 + Z + L + Z +
+             L + Z + L + Z + C + Z + C + Z + L2 + Z + L2 + "Tłumaczenie ustne" + Z + C2 + Z + C2 + Z + empty1 + L2 +
+             "Sąd Rejonowy" + Z + L2 + "rozprawa" + Z + C2 + "3" + Z + C2 + date(4, 11) + Z + C2 + Z + C2 + Z + empty1 +
+             "</tr><tr>" + R + Z + "</tr>"},
         {2, "AND Repertorium.numer=13",
          "<tr>" + L2 + "1" + Z0 + L2 + "13" + Z + L2 + "2026" + Z + C2 + date(4, 10) + Z + L2 + client2 + Z + L2 +
-             "Tłumaczenie ustne" + Z + L1 + "Sąd Rejonowy" + Z + L + "rozprawa" + Z + G1 + G1 + G2 + G3 + C2 + "3" +
-             Z + G5 + C2 + date(4, 11) + Z + C2 + ",00" + Z + "</tr><tr>" + R + Z0 + "</tr>"},
+             "Tłumaczenie ustne" + Z + L1 + "Sąd Rejonowy" + Z + L + "rozprawa" + Z + G1 + G1 + G2 + G3 + C2 + "3" + Z +
+             G5 + C2 + date(4, 11) + Z + C2 + ",00" + Z + "</tr><tr>" + R + Z0 + "</tr>"},
         {2, "AND Repertorium.numer=14",
          "<tr>" + L2 + "1" + Z0 + L2 + "14" + Z + L2 + "2026" + Z + C2 + date(5, 20) + Z + L2 + client3 + Z + L2 +
              "Odmowa tłumaczenia" + Z + L1 + "konflikt interesów" + Z + G1 + G1 + G1 + G2 + G3 + G4 + G5 + C2 +
              date(5, 21) + Z + C2 + "0,00" + Z + "</tr><tr>" + R + Z0 + "</tr>"},
         {2, "AND Repertorium.numer=11",
          "<tr>" + L2 + "1" + Z0 + L2 + "11" + Z + L2 + "2026" + Z + C2 + date(3, 5) + Z + L2 + client1 + Z + L2 +
-             "Sporządzenie i poświadczenie" + Z + L1 + "USC Berlin" + Z + L + "Akt urodzenia" + Z + L +
-             "AU-12/2025" + Z + L + "12-01-2025" + Z + L + "niemiecki" + Z + L2 + "polski" + Z + C2 + "3" + Z + C2 +
-             "2" + Z + C2 + date(3, 9) + Z + C2 + "150,50" + Z + "</tr><tr>" + R + "pieczęć &lt;nieczytelna&gt;" +
-             Z0 + "</tr>"},
+             "Sporządzenie i poświadczenie" + Z + L1 + "USC Berlin" + Z + L + "Akt urodzenia" + Z + L + "AU-12/2025" +
+             Z + L + "12-01-2025" + Z + L + "niemiecki" + Z + L2 + "polski" + Z + C2 + "3" + Z + C2 + "2" + Z + C2 +
+             date(3, 9) + Z + C2 + "150,50" + Z + "</tr><tr>" + R + "pieczęć &lt;nieczytelna&gt;" + Z0 + "</tr>"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("%1 %2").arg(c.setting).arg(c.condition).toStdString());
@@ -446,15 +565,15 @@ TEST_F(RegisterPrintoutTest, EntryCellsAreWrittenExactly)
         openRegisterList(c.condition);
         preview();
         const QString text = outputText();
-        const qsizetype numbersEnd = text.lastIndexOf("</b></font></td></tr>") + QString("</b></font></td></tr>").size();
+        const qsizetype numbersEnd =
+            text.lastIndexOf("</b></font></td></tr>") + QString("</b></font></td></tr>").size();
         EXPECT_EQ(text.mid(numbersEnd), c.row + "</table></body></html>");
     }
 }
 
 // The page is Windows-1250 and says so: a browser that reads the declared charset shows the
 // Polish letters, the Cyrillic name through character references, and no stray byte.
-TEST_F(RegisterPrintoutTest, PageIsWindows1250WithItsCharsetDeclared)
-{
+TEST_F(RegisterPrintoutTest, PageIsWindows1250WithItsCharsetDeclared) {
     regWriteInt("WydrukRepertorium", 0);
     openRegisterList();
     preview();
@@ -471,18 +590,21 @@ TEST_F(RegisterPrintoutTest, PageIsWindows1250WithItsCharsetDeclared)
     const QString text = decoder.decode(bytes);
     EXPECT_FALSE(decoder.hasError());
     for (QChar c : text) EXPECT_FALSE(c.unicode() >= 0x80 && c.unicode() < 0xA0) << "undefined byte";
-    EXPECT_FALSE(bytes.contains('\x1a'));   // the encoder's mark for a lost character
+    EXPECT_FALSE(bytes.contains('\x1a')); // the encoder's mark for a lost character
 
-    EXPECT_TRUE(bytes.contains("<title>REPERTORIUM T\xA3UMACZA PRZYSI\xCAG\xA3""EGO</title>"));   // Ł Ę
-    EXPECT_TRUE(bytes.contains("\xA3\xF3""d\x9F"));                                              // Łódź
-    EXPECT_TRUE(bytes.contains("&#1048;&#1074;&#1072;&#1085;&#1086;&#1074;"));                   // Иванов
+    EXPECT_TRUE(
+        bytes.contains("<title>REPERTORIUM T\xA3UMACZA PRZYSI\xCAG\xA3"
+                       "EGO</title>")); // Ł Ę
+    EXPECT_TRUE(
+        bytes.contains("\xA3\xF3"
+                       "d\x9F"));                                              // Łódź
+    EXPECT_TRUE(bytes.contains("&#1048;&#1074;&#1072;&#1085;&#1086;&#1074;")); // Иванов
     const std::vector<Row> rows = parseRows(text);
     ASSERT_GE(rows.size(), 5u);
     EXPECT_EQ(rows[4][4].text, kClient3);
 }
 
-TEST_F(RegisterPrintoutTest, DatabaseTextCannotChangeThePage)
-{
+TEST_F(RegisterPrintoutTest, DatabaseTextCannotChangeThePage) {
     exec("UPDATE Repertorium SET DokumentUwagi='<script>alert(1)</script> & \"x\"' WHERE Numer=11");
     regWriteInt("WydrukRepertorium", 2);
     openRegisterList("AND Repertorium.numer=11");
@@ -495,8 +617,7 @@ TEST_F(RegisterPrintoutTest, DatabaseTextCannotChangeThePage)
     EXPECT_EQ(rows[5][0].text, "<script>alert(1)</script> & \"x\"");
 }
 
-TEST_F(RegisterPrintoutTest, PreviewAndPrintHandThePageToTheShell)
-{
+TEST_F(RegisterPrintoutTest, PreviewAndPrintHandThePageToTheShell) {
     struct Case {
         void (RegisterPrintoutTest::*command)();
         const char* verb;
@@ -516,15 +637,14 @@ TEST_F(RegisterPrintoutTest, PreviewAndPrintHandThePageToTheShell)
         EXPECT_EQ(shell->calls[0].parameters, "");
         EXPECT_EQ(shell->calls[0].folder, programFolder);
         EXPECT_EQ(shell->calls[0].showMode, c.showMode);
-        EXPECT_TRUE(outputText().contains("<td colspan=22>"));   // built before it was handed on
+        EXPECT_TRUE(outputText().contains("<td colspan=22>")); // built before it was handed on
         EXPECT_TRUE(messages->boxes.empty());
     }
 }
 
 // A layout setting that is none of the three builds nothing, and the page an earlier build left
 // is not shown or printed as if it were current.
-TEST_F(RegisterPrintoutTest, UnknownLayoutBuildsNothingAndHandsNothingOn)
-{
+TEST_F(RegisterPrintoutTest, UnknownLayoutBuildsNothingAndHandsNothingOn) {
     openRegisterList();
     for (int setting : {3, -1}) {
         SCOPED_TRACE(setting);
@@ -541,8 +661,7 @@ TEST_F(RegisterPrintoutTest, UnknownLayoutBuildsNothingAndHandsNothingOn)
     }
 }
 
-TEST_F(RegisterPrintoutTest, MissingLayoutSettingEndsWithTheErrorBox)
-{
+TEST_F(RegisterPrintoutTest, MissingLayoutSettingEndsWithTheErrorBox) {
     {
         platform::TRegistry reg;
         reg.OpenKey("SOFTWARE\\MorvenWare\\Travenko", false);
@@ -556,8 +675,7 @@ TEST_F(RegisterPrintoutTest, MissingLayoutSettingEndsWithTheErrorBox)
 }
 
 // A build that fails shows the "File Error" box; the command still hands the file on.
-TEST_F(RegisterPrintoutTest, FailedBuildShowsFileErrorAndStillHandsTheFileOn)
-{
+TEST_F(RegisterPrintoutTest, FailedBuildShowsFileErrorAndStillHandsTheFileOn) {
     auto expectFileError = [this](const char* verb) {
         ASSERT_EQ(messages->boxes.size(), 1u);
         EXPECT_EQ(messages->boxes[0].text, "Nie mogę wykonac operacji: Open, Seek, Read, Close.");
@@ -590,7 +708,7 @@ TEST_F(RegisterPrintoutTest, FailedBuildShowsFileErrorAndStillHandsTheFileOn)
         main->QRepertorium->SQL.Clear();
         main->QRepertorium->SQL.Add("SELECT Numer, Rok FROM Repertorium WHERE Rodzaj>0");
         main->QRepertorium->Open();
-        messages->clearRecord();   // what the register page makes of such a list is not ours
+        messages->clearRecord(); // what the register page makes of such a list is not ours
         preview();
         expectFileError("open");
         const QString text = outputText();
@@ -615,8 +733,7 @@ TEST_F(RegisterPrintoutTest, FailedBuildShowsFileErrorAndStillHandsTheFileOn)
     }
 }
 
-TEST_F(RegisterPrintoutTest, PrintoutLeavesTheListOnItsLastRow)
-{
+TEST_F(RegisterPrintoutTest, PrintoutLeavesTheListOnItsLastRow) {
     regWriteInt("WydrukRepertorium", 0);
     openRegisterList();
     main->QRepertorium->SetRecNo(1);
@@ -631,8 +748,7 @@ TEST_F(RegisterPrintoutTest, PrintoutLeavesTheListOnItsLastRow)
 // typed into the register page's quick filter.
 class RegisterPrintoutThroughListTest : public RegisterPrintoutTest {};
 
-TEST_F(RegisterPrintoutThroughListTest, PrintsTheListAsTheUsersSearchLeftIt)
-{
+TEST_F(RegisterPrintoutThroughListTest, PrintsTheListAsTheUsersSearchLeftIt) {
     regWriteInt("WydrukRepertorium", 0);
     auto numbersPrinted = [this] {
         QStringList out;
@@ -652,12 +768,10 @@ TEST_F(RegisterPrintoutThroughListTest, PrintsTheListAsTheUsersSearchLeftIt)
 namespace {
 
 // What a poppler tool prints for a file ("" when it could not run).
-QString popplerOutput(const QString& tool, const QStringList& arguments)
-{
+QString popplerOutput(const QString& tool, const QStringList& arguments) {
     QProcess p;
     p.start(tool, arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return QString();
+    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
@@ -671,8 +785,7 @@ struct PdfWord {
 // Printed through Qt's print support (the print dialog answered with a PDF file), each layout
 // comes out on landscape pages with every column inside the page and its Polish letters whole,
 // while the page itself stays byte for byte as it was written.
-TEST_F(RegisterPrintoutTest, PrintedPageHoldsEveryColumnInLandscape)
-{
+TEST_F(RegisterPrintoutTest, PrintedPageHoldsEveryColumnInLandscape) {
     for (const LayoutCase& lc : kLayouts) {
         SCOPED_TRACE(lc.setting);
         regWriteInt("WydrukRepertorium", lc.setting);
@@ -698,8 +811,9 @@ TEST_F(RegisterPrintoutTest, PrintedPageHoldsEveryColumnInLandscape)
 
         const QString bbox = popplerOutput("pdftotext", {"-bbox", pdf, "-"});
         std::vector<PdfWord> words;
-        static const QRegularExpression word("<word xMin=\"[\\d.]+\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" "
-                                             "yMax=\"[\\d.]+\">([^<]*)</word>");
+        static const QRegularExpression word(
+            "<word xMin=\"[\\d.]+\" yMin=\"[\\d.]+\" xMax=\"([\\d.]+)\" "
+            "yMax=\"[\\d.]+\">([^<]*)</word>");
         for (auto it = word.globalMatch(bbox); it.hasNext();) {
             const auto m = it.next();
             words.push_back({decodeEntities(m.captured(2)), m.captured(1).toDouble()});

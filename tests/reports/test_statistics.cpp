@@ -1,18 +1,18 @@
 // The statistics page as the user meets it: the period panel chooses the rows, the measure
 // buttons choose what is summed, the settings page chooses the date that places an order, and
 // the four charts show every bucket of their kind of day, weekday, month and day of the month.
+#include <gtest/gtest.h>
 #include <QCalendarWidget>
 #include <QChart>
-#include <QLegend>
 #include <QComboBox>
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
+#include <QLegend>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 #include <algorithm>
-#include <gtest/gtest.h>
 #include <map>
 #include <set>
 #include "app/URepertorium.h"
@@ -29,8 +29,7 @@ const QStringList kRodzaje = {"Rob", "So", "Ni"};
 const QStringList kDni = {"Pn", "Wt", "Sr", "Cz", "Pi", "So", "Ni"};
 const QStringList kMiesiace = {"Sty", "Lut", "Mar", "Kwi", "Maj", "Cze", "Lip", "Sie", "Wrz", "Paz", "Lis", "Gru"};
 
-QStringList dniMiesiaca()
-{
+QStringList dniMiesiaca() {
     QStringList out;
     for (int d = 1; d <= 31; ++d) out << QString::number(d);
     return out;
@@ -45,12 +44,12 @@ struct Expected {
 
 class StatisticsTest : public AppFixture {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         AppFixture::SetUp();
         seedRegister();
-        exec("INSERT INTO Klient (Id_Klient, Nazwisko, Miejscowosc) VALUES (1, 'Kowalski', 'Łódź'), "
-             "(2, 'Nowak', 'Kraków')");
+        exec(
+            "INSERT INTO Klient (Id_Klient, Nazwisko, Miejscowosc) VALUES (1, 'Kowalski', 'Łódź'), "
+            "(2, 'Nowak', 'Kraków')");
         // Kind, dates (acceptance, issue), amount due and payment state of each order:
         //  1 written  Sat 3 Jan 2026 / Mon 5 Jan 2026   100   paid
         //  2 written  Mon 5 Jan 2026 / Sun 1 Feb 2026   50.5  unpaid
@@ -58,20 +57,22 @@ protected:
         //  4 oral     Tue 31 Mar 2026 / Wed 1 Apr 2026  20    unpaid
         //  5 written  Wed 31 Dec 2025 / Fri 2 Jan 2026  300   paid, closed
         //  6 written  Sun 1 Mar 2026 / Tue 3 Mar 2026   10    no entries
-        exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, "
-             "DoZaplaty, Zamkniete, Zaplacone) VALUES "
-             "(1, 1, 1, 1, 2026, '2026-01-03', '2026-01-05', 100, 0, 1), "
-             "(2, 2, 1, 2, 2026, '2026-01-05', '2026-02-01', 50.5, 0, 0), "
-             "(3, 1, 3, 3, 2026, '2026-03-15', '2026-03-16', NULL, 1, 0), "
-             "(4, 2, 2, 4, 2026, '2026-03-31', '2026-04-01', 20, 1, 0), "
-             "(5, 1, 1, 9, 2025, '2025-12-31', '2026-01-02', 300, 1, 1), "
-             "(6, 2, 1, 5, 2026, '2026-03-01', '2026-03-03', 10, 0, 0)");
+        exec(
+            "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, "
+            "DoZaplaty, Zamkniete, Zaplacone) VALUES "
+            "(1, 1, 1, 1, 2026, '2026-01-03', '2026-01-05', 100, 0, 1), "
+            "(2, 2, 1, 2, 2026, '2026-01-05', '2026-02-01', 50.5, 0, 0), "
+            "(3, 1, 3, 3, 2026, '2026-03-15', '2026-03-16', NULL, 1, 0), "
+            "(4, 2, 2, 4, 2026, '2026-03-31', '2026-04-01', 20, 1, 0), "
+            "(5, 1, 1, 9, 2025, '2025-12-31', '2026-01-02', 300, 1, 1), "
+            "(6, 2, 1, 5, 2026, '2026-03-01', '2026-03-03', 10, 0, 0)");
         // Entries: order 1 two (one struck out), 2 one, 3 one refusal, 4 one oral, 5 three
         // (one closed); the numbering seed row belongs to no order.
-        exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, Czynnosc, Skreslone, Zamkniete) "
-             "VALUES (1, 1, 1, 2026, 11, 0, 0, 0), (1, 1, 2, 2026, 12, 0, 1, 0), (2, 1, 3, 2026, 13, 1, 0, 0), "
-             "(3, 3, 4, 2026, 14, 5, 0, 1), (4, 2, 5, 2026, 15, 4, 0, 1), (5, 1, 20, 2025, 8, 0, 0, 1), "
-             "(5, 1, 21, 2025, 9, 2, 0, 0), (5, 1, 22, 2025, 10, 0, 0, 0)");
+        exec(
+            "INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, Czynnosc, Skreslone, Zamkniete) "
+            "VALUES (1, 1, 1, 2026, 11, 0, 0, 0), (1, 1, 2, 2026, 12, 0, 1, 0), (2, 1, 3, 2026, 13, 1, 0, 0), "
+            "(3, 3, 4, 2026, 14, 5, 0, 1), (4, 2, 5, 2026, 15, 4, 0, 1), (5, 1, 20, 2025, 8, 0, 0, 1), "
+            "(5, 1, 21, 2025, 9, 2, 0, 0), (5, 1, 22, 2025, 10, 0, 0, 0)");
         startProgram();
         messages->clearRecord();
     }
@@ -79,16 +80,14 @@ protected:
     void showPage() { main->System->setCurrentWidget(main->Statystyka); }
 
     // Raises whichever period button is down, as the user would.
-    void raisePeriod()
-    {
+    void raisePeriod() {
         if (QAbstractButton* b = main->GrupaOkresu->Down()) {
             if (b == main->Zak)
                 messages->expectModal("TZakresDat", [](QDialog* d) { static_cast<TZakresDat*>(d)->AnulujClick(); });
             b->click();
         }
     }
-    void chooseRange(const QDate& from, const QDate& to)
-    {
+    void chooseRange(const QDate& from, const QDate& to) {
         messages->expectModal("TZakresDat", [=](QDialog* dlg) {
             auto* d = static_cast<TZakresDat*>(dlg);
             d->MCOd->setSelectedDate(from);
@@ -98,15 +97,13 @@ protected:
         main->Zak->click();
     }
     // The date basis as the settings page sets it; showing the statistics page again rebuilds.
-    void chooseBasis(int index)
-    {
+    void chooseBasis(int index) {
         main->System->setCurrentWidget(main->Ustawienia);
         main->DataPodstawowa->setCurrentIndex(index);
         emit main->DataPodstawowa->activated(index);
     }
 
-    static void expectSeries(const reports::TSeria* s, const QStringList& labels, const Sums& sums)
-    {
+    static void expectSeries(const reports::TSeria* s, const QStringList& labels, const Sums& sums) {
         SCOPED_TRACE(s->objectName().toStdString());
         QStringList got;
         std::vector<double> values, expected;
@@ -120,8 +117,7 @@ protected:
         for (const auto& [label, sum] : sums) EXPECT_TRUE(labels.contains(label)) << label.toStdString();
     }
 
-    void expectCharts(const Expected& e)
-    {
+    void expectCharts(const Expected& e) {
         expectSeries(main->Series1, kRodzaje, e.rodzaj);
         expectSeries(main->Series2, kDni, e.dzien);
         expectSeries(main->Series3, kMiesiace, e.miesiac);
@@ -134,95 +130,148 @@ enum class Period { Year2026, March2026, Range, Whole };
 struct Case {
     const char* name;
     Period period;
-    int basis;              // 0 acceptance date, 1 issue date
-    const char* measure;    // the button clicked
+    int basis;           // 0 acceptance date, 1 issue date
+    const char* measure; // the button clicked
     Expected expected;
 };
 
 const Case kCases[] = {
     // Year 2026 by the acceptance date: orders 1, 2, 3, 4, 6.
-    {"year, amount", Period::Year2026, 0, "StatPobranaKwota",
+    {"year, amount",
+     Period::Year2026,
+     0,
+     "StatPobranaKwota",
      {{{"Rob", 70.5}, {"So", 100}, {"Ni", 10}},
       {{"Pn", 50.5}, {"Wt", 20}, {"So", 100}, {"Ni", 10}},
       {{"Sty", 150.5}, {"Mar", 30}},
       {{"1", 10}, {"3", 100}, {"5", 50.5}, {"31", 20}}}},
-    {"year, orders", Period::Year2026, 0, "StatIloscZlecen",
+    {"year, orders",
+     Period::Year2026,
+     0,
+     "StatIloscZlecen",
      {{{"Rob", 2}, {"So", 1}, {"Ni", 2}},
       {{"Pn", 1}, {"Wt", 1}, {"So", 1}, {"Ni", 2}},
       {{"Sty", 2}, {"Mar", 3}},
       {{"1", 1}, {"3", 1}, {"5", 1}, {"15", 1}, {"31", 1}}}},
-    {"year, entries", Period::Year2026, 0, "StatIloscDokumentow",
+    {"year, entries",
+     Period::Year2026,
+     0,
+     "StatIloscDokumentow",
      {{{"Rob", 2}, {"So", 2}, {"Ni", 1}},
       {{"Pn", 1}, {"Wt", 1}, {"So", 2}, {"Ni", 1}},
       {{"Sty", 3}, {"Mar", 2}},
       {{"3", 2}, {"5", 1}, {"15", 1}, {"31", 1}}}},
     // March 2026: orders 6 (the 1st), 3 and 4 (the 31st, the month's last day).
-    {"month, amount", Period::March2026, 0, "StatPobranaKwota",
+    {"month, amount",
+     Period::March2026,
+     0,
+     "StatPobranaKwota",
      {{{"Rob", 20}, {"Ni", 10}}, {{"Wt", 20}, {"Ni", 10}}, {{"Mar", 30}}, {{"1", 10}, {"31", 20}}}},
-    {"month, orders", Period::March2026, 0, "StatIloscZlecen",
+    {"month, orders",
+     Period::March2026,
+     0,
+     "StatIloscZlecen",
      {{{"Rob", 1}, {"Ni", 2}}, {{"Wt", 1}, {"Ni", 2}}, {{"Mar", 3}}, {{"1", 1}, {"15", 1}, {"31", 1}}}},
-    {"month, entries", Period::March2026, 0, "StatIloscDokumentow",
+    {"month, entries",
+     Period::March2026,
+     0,
+     "StatIloscDokumentow",
      {{{"Rob", 1}, {"Ni", 1}}, {{"Wt", 1}, {"Ni", 1}}, {{"Mar", 2}}, {{"15", 1}, {"31", 1}}}},
     // 4 January to 31 March 2026, both days included: orders 2, 6, 3 and 4 (on the last day).
-    {"range, amount", Period::Range, 0, "StatPobranaKwota",
+    {"range, amount",
+     Period::Range,
+     0,
+     "StatPobranaKwota",
      {{{"Rob", 70.5}, {"Ni", 10}},
       {{"Pn", 50.5}, {"Wt", 20}, {"Ni", 10}},
       {{"Sty", 50.5}, {"Mar", 30}},
       {{"1", 10}, {"5", 50.5}, {"31", 20}}}},
-    {"range, orders", Period::Range, 0, "StatIloscZlecen",
+    {"range, orders",
+     Period::Range,
+     0,
+     "StatIloscZlecen",
      {{{"Rob", 2}, {"Ni", 2}},
       {{"Pn", 1}, {"Wt", 1}, {"Ni", 2}},
       {{"Sty", 1}, {"Mar", 3}},
       {{"1", 1}, {"5", 1}, {"15", 1}, {"31", 1}}}},
-    {"range, entries", Period::Range, 0, "StatIloscDokumentow",
-     {{{"Rob", 2}, {"Ni", 1}}, {{"Pn", 1}, {"Wt", 1}, {"Ni", 1}}, {{"Sty", 1}, {"Mar", 2}},
+    {"range, entries",
+     Period::Range,
+     0,
+     "StatIloscDokumentow",
+     {{{"Rob", 2}, {"Ni", 1}},
+      {{"Pn", 1}, {"Wt", 1}, {"Ni", 1}},
+      {{"Sty", 1}, {"Mar", 2}},
       {{"5", 1}, {"15", 1}, {"31", 1}}}},
     // The whole register: order 5 of 31 December 2025 as well.
-    {"whole, amount", Period::Whole, 0, "StatPobranaKwota",
+    {"whole, amount",
+     Period::Whole,
+     0,
+     "StatPobranaKwota",
      {{{"Rob", 370.5}, {"So", 100}, {"Ni", 10}},
       {{"Pn", 50.5}, {"Wt", 20}, {"Sr", 300}, {"So", 100}, {"Ni", 10}},
       {{"Sty", 150.5}, {"Mar", 30}, {"Gru", 300}},
       {{"1", 10}, {"3", 100}, {"5", 50.5}, {"31", 320}}}},
-    {"whole, orders", Period::Whole, 0, "StatIloscZlecen",
+    {"whole, orders",
+     Period::Whole,
+     0,
+     "StatIloscZlecen",
      {{{"Rob", 3}, {"So", 1}, {"Ni", 2}},
       {{"Pn", 1}, {"Wt", 1}, {"Sr", 1}, {"So", 1}, {"Ni", 2}},
       {{"Sty", 2}, {"Mar", 3}, {"Gru", 1}},
       {{"1", 1}, {"3", 1}, {"5", 1}, {"15", 1}, {"31", 2}}}},
-    {"whole, entries", Period::Whole, 0, "StatIloscDokumentow",
+    {"whole, entries",
+     Period::Whole,
+     0,
+     "StatIloscDokumentow",
      {{{"Rob", 5}, {"So", 2}, {"Ni", 1}},
       {{"Pn", 1}, {"Wt", 1}, {"Sr", 3}, {"So", 2}, {"Ni", 1}},
       {{"Sty", 3}, {"Mar", 2}, {"Gru", 3}},
       {{"3", 2}, {"5", 1}, {"15", 1}, {"31", 4}}}},
     // Year 2026 by the issue date: all six orders, each on its issue day.
-    {"issue date, amount", Period::Year2026, 1, "StatPobranaKwota",
+    {"issue date, amount",
+     Period::Year2026,
+     1,
+     "StatPobranaKwota",
      {{{"Rob", 430}, {"Ni", 50.5}},
       {{"Pn", 100}, {"Wt", 10}, {"Sr", 20}, {"Pi", 300}, {"Ni", 50.5}},
       {{"Sty", 400}, {"Lut", 50.5}, {"Mar", 10}, {"Kwi", 20}},
       {{"1", 70.5}, {"2", 300}, {"3", 10}, {"5", 100}}}},
-    {"issue date, orders", Period::Year2026, 1, "StatIloscZlecen",
+    {"issue date, orders",
+     Period::Year2026,
+     1,
+     "StatIloscZlecen",
      {{{"Rob", 5}, {"Ni", 1}},
       {{"Pn", 2}, {"Wt", 1}, {"Sr", 1}, {"Pi", 1}, {"Ni", 1}},
       {{"Sty", 2}, {"Lut", 1}, {"Mar", 2}, {"Kwi", 1}},
       {{"1", 2}, {"2", 1}, {"3", 1}, {"5", 1}, {"16", 1}}}},
-    {"issue date, entries", Period::Year2026, 1, "StatIloscDokumentow",
+    {"issue date, entries",
+     Period::Year2026,
+     1,
+     "StatIloscDokumentow",
      {{{"Rob", 7}, {"Ni", 1}},
       {{"Pn", 3}, {"Sr", 1}, {"Pi", 3}, {"Ni", 1}},
       {{"Sty", 5}, {"Lut", 1}, {"Mar", 1}, {"Kwi", 1}},
       {{"1", 2}, {"2", 3}, {"5", 2}, {"16", 1}}}},
 };
 
-TEST_F(StatisticsTest, EachMeasureGivesItsSumsForEveryPeriodAndDateBasis)
-{
+TEST_F(StatisticsTest, EachMeasureGivesItsSumsForEveryPeriodAndDateBasis) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
         chooseBasis(c.basis);
         showPage();
         raisePeriod();
         switch (c.period) {
-        case Period::Year2026: main->ROK->click(); break;
-        case Period::March2026: main->PrzyciskOkresu("Mar")->click(); break;
-        case Period::Range: chooseRange(QDate(2026, 1, 4), QDate(2026, 3, 31)); break;
-        case Period::Whole: break;
+            case Period::Year2026:
+                main->ROK->click();
+                break;
+            case Period::March2026:
+                main->PrzyciskOkresu("Mar")->click();
+                break;
+            case Period::Range:
+                chooseRange(QDate(2026, 1, 4), QDate(2026, 3, 31));
+                break;
+            case Period::Whole:
+                break;
         }
         main->Statystyka->findChild<QPushButton*>(c.measure)->click();
         expectCharts(c.expected);
@@ -236,8 +285,7 @@ TEST_F(StatisticsTest, EachMeasureGivesItsSumsForEveryPeriodAndDateBasis)
 
 // The charts follow every way the period changes while the page is showing, and the page
 // shows the period of the latest search when it is shown.
-TEST_F(StatisticsTest, ChartsFollowThePeriodPanelAndThePageBeingShown)
-{
+TEST_F(StatisticsTest, ChartsFollowThePeriodPanelAndThePageBeingShown) {
     auto sty = [this] { return main->Series3->Point(0).Wartosc; };
     auto gru = [this] { return main->Series3->Point(11).Wartosc; };
     // Shown at the start: the whole register, in "Pobrana kwota".
@@ -257,15 +305,14 @@ TEST_F(StatisticsTest, ChartsFollowThePeriodPanelAndThePageBeingShown)
     EXPECT_EQ(gru(), 0);
     // Away from the page the charts rest; shown again they follow the latest search.
     main->System->setCurrentWidget(main->Zlecenia);
-    main->ROK->click();   // up: the whole register
+    main->ROK->click(); // up: the whole register
     EXPECT_EQ(gru(), 0);
     showPage();
     EXPECT_EQ(gru(), 300);
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join('\n').toStdString();
 }
 
-TEST_F(StatisticsTest, MeasureButtonsAreOneGroupAndEveryClickRebuilds)
-{
+TEST_F(StatisticsTest, MeasureButtonsAreOneGroupAndEveryClickRebuilds) {
     showPage();
     auto down = [this] {
         QStringList out;
@@ -292,8 +339,7 @@ TEST_F(StatisticsTest, MeasureButtonsAreOneGroupAndEveryClickRebuilds)
 
 // The pie is drawn largest slice first, that slice pulled out; the labels carry the values
 // with the decimal comma, and a period without rows still draws every point, at 0.
-TEST_F(StatisticsTest, ChartsDrawTheirPointsSortedAndLabelledInTheNumberFormat)
-{
+TEST_F(StatisticsTest, ChartsDrawTheirPointsSortedAndLabelledInTheNumberFormat) {
     showPage();
     main->ROK->click();
     AppFixture::settle();
@@ -301,8 +347,7 @@ TEST_F(StatisticsTest, ChartsDrawTheirPointsSortedAndLabelledInTheNumberFormat)
     EXPECT_TRUE(main->CH1->Wysuniety(0));
     EXPECT_FALSE(main->CH1->Wysuniety(1));
     EXPECT_FALSE(main->CH1->Wysuniety(2));
-    EXPECT_EQ(main->CH2->Pokazane(),
-              (QStringList{"Pn|50,5", "Wt|20", "Sr|0", "Cz|0", "Pi|0", "So|100", "Ni|10"}));
+    EXPECT_EQ(main->CH2->Pokazane(), (QStringList{"Pn|50,5", "Wt|20", "Sr|0", "Cz|0", "Pi|0", "So|100", "Ni|10"}));
     EXPECT_EQ(main->CH3->Pokazane().size(), 12);
     EXPECT_EQ(main->CH3->Pokazane().first(), "Sty|150,5");
     EXPECT_EQ(main->CH4->Pokazane().size(), 31);
@@ -323,8 +368,7 @@ TEST_F(StatisticsTest, ChartsDrawTheirPointsSortedAndLabelledInTheNumberFormat)
 
 // A statement the database rejects shows the standard error box; the charts keep the points
 // they had.
-TEST_F(StatisticsTest, RejectedStatementKeepsThePreviousPoints)
-{
+TEST_F(StatisticsTest, RejectedStatementKeepsThePreviousPoints) {
     showPage();
     main->ROK->click();
     const auto before = main->Series2->Points();
@@ -343,10 +387,10 @@ TEST_F(StatisticsTest, RejectedStatementKeepsThePreviousPoints)
 }
 
 // An order without a date in the date basis belongs to no day and is left out of every chart.
-TEST_F(StatisticsTest, OrderWithoutTheDateIsLeftOut)
-{
-    exec("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, DoZaplaty) "
-         "VALUES (7, 1, 1, 6, 2026, '2026-06-01', NULL, 5)");
+TEST_F(StatisticsTest, OrderWithoutTheDateIsLeftOut) {
+    exec(
+        "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, DoZaplaty) "
+        "VALUES (7, 1, 1, 6, 2026, '2026-06-01', NULL, 5)");
     chooseBasis(1);
     showPage();
     QTest::mouseClick(main->StatIloscZlecen, Qt::LeftButton);
@@ -361,8 +405,7 @@ TEST_F(StatisticsTest, OrderWithoutTheDateIsLeftOut)
 
 // The page on the screen: the titles, the charts in their colours, every bar's label inside its
 // chart and clear of its neighbours, also when the labels have to stand upright.
-TEST_F(StatisticsTest, PageIsDrawnWithReadableLabels)
-{
+TEST_F(StatisticsTest, PageIsDrawnWithReadableLabels) {
     exec("UPDATE Zlecenie SET DoZaplaty=123456.75 WHERE Id_Zlecenie=2");
     main->resize(1100, 800);
     main->show();
@@ -383,8 +426,8 @@ TEST_F(StatisticsTest, PageIsDrawnWithReadableLabels)
         for (const auto& p : s->Points()) largest = std::max(largest, p.Wartosc);
         for (const auto& p : s->Points()) {
             if (p.Wartosc < largest / 20) continue;
-            EXPECT_TRUE(colours.count(p.Kolor.rgb() & 0xFFFFFF)) << s->objectName().toStdString() << " "
-                                                                 << p.Etykieta.toStdString();
+            EXPECT_TRUE(colours.count(p.Kolor.rgb() & 0xFFFFFF))
+                << s->objectName().toStdString() << " " << p.Etykieta.toStdString();
         }
     }
 
@@ -408,8 +451,7 @@ TEST_F(StatisticsTest, PageIsDrawnWithReadableLabels)
     EXPECT_EQ(main->CH2->chart()->title(), "Rozkład wg dni tygodnia");
     EXPECT_EQ(main->CH3->chart()->title(), "Rozkład miesięcy");
     EXPECT_EQ(main->CH4->chart()->title(), "Rozkład dni w miesiącu");
-    if (!qEnvironmentVariableIsEmpty("TRAVENKO_SAVE_GRAB"))
-        page.save(qEnvironmentVariable("TRAVENKO_SAVE_GRAB"));
+    if (!qEnvironmentVariableIsEmpty("TRAVENKO_SAVE_GRAB")) page.save(qEnvironmentVariable("TRAVENKO_SAVE_GRAB"));
 }
 
 } // namespace

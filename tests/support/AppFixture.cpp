@@ -1,8 +1,8 @@
 #include "support/AppFixture.h"
 
+#include <sqlite3.h>
 #include <QApplication>
 #include <QTimer>
-#include <sqlite3.h>
 #include "app/Startup.h"
 #include "app/URepertorium.h"
 #include "install/Setup.h"
@@ -99,7 +99,9 @@ QString AppFixture::scalar(const QString& sql) {
 
 void AppFixture::seedRegister(int numerAll, int numer) {
     exec(QStringLiteral("INSERT INTO Repertorium (Id_Zlecenie, Numer, Rok, NumerAll) VALUES (0, %1, %2, %3)")
-             .arg(numer).arg(now.date().year()).arg(numerAll));
+             .arg(numer)
+             .arg(now.date().year())
+             .arg(numerAll));
 }
 
 int AppFixture::regInt(const QString& name) {

@@ -4,10 +4,10 @@
 // scripted message and modal service, a recording shell, a pinned clock and format state.
 // startProgram() starts the program as its entry does, without the splash window and without
 // a message loop; TearDown destroys every window.
+#include <gtest/gtest.h>
 #include <QDateTime>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include <memory>
 #include "platform/Shell.h"
 #include "support/ScriptedMessages.h"
@@ -45,7 +45,7 @@ protected:
     void regWriteInt(const QString& name, int value);
     void regWriteString(const QString& name, const QString& value);
 
-    QString programFolder;       // ends with "/"
+    QString programFolder; // ends with "/"
     QString databaseFile;
     ScriptedMessages* messages = nullptr;
     platform::RecordingShell* shell = nullptr;

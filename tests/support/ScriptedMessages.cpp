@@ -31,12 +31,22 @@ int ScriptedMessages::MessageBox(const QString& text, const QString& caption, in
         // unexpected so that a test notices it.
         const int buttons = flags & 0xF;
         switch (buttons) {
-        case platform::MB_OK: a = platform::IDOK; break;
-        case platform::MB_OKCANCEL: a = platform::IDOK; break;
-        case platform::MB_YESNO:
-        case platform::MB_YESNOCANCEL: a = platform::IDYES; break;
-        case platform::MB_RETRYCANCEL: a = platform::IDRETRY; break;
-        default: a = platform::IDABORT; break;
+            case platform::MB_OK:
+                a = platform::IDOK;
+                break;
+            case platform::MB_OKCANCEL:
+                a = platform::IDOK;
+                break;
+            case platform::MB_YESNO:
+            case platform::MB_YESNOCANCEL:
+                a = platform::IDYES;
+                break;
+            case platform::MB_RETRYCANCEL:
+                a = platform::IDRETRY;
+                break;
+            default:
+                a = platform::IDABORT;
+                break;
         }
         if (buttons != platform::MB_OK && buttons != platform::MB_OKCANCEL)
             unexpected << QStringLiteral("box: ") + text;
@@ -46,8 +56,8 @@ int ScriptedMessages::MessageBox(const QString& text, const QString& caption, in
 }
 
 void ScriptedMessages::ShowError(const QString& message) {
-    boxes.push_back({message, platform::applicationTitle(), platform::MB_OK | platform::MB_ICONERROR,
-                     platform::IDOK, true});
+    boxes.push_back(
+        {message, platform::applicationTitle(), platform::MB_OK | platform::MB_ICONERROR, platform::IDOK, true});
 }
 
 int ScriptedMessages::ExecModal(QDialog* dialog) {
@@ -62,10 +72,8 @@ int ScriptedMessages::ExecModal(QDialog* dialog) {
     dialog->setResult(0);
     dialog->show();
     QApplication::processEvents();
-    if (script)
-        script(dialog);
-    if (dialog->isVisible())
-        dialog->close();     // as the frame's close button would
+    if (script) script(dialog);
+    if (dialog->isVisible()) dialog->close(); // as the frame's close button would
     QApplication::processEvents();
     return dialog->result();
 }

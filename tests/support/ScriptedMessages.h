@@ -22,25 +22,25 @@ public:
         QString caption;
         int flags = 0;
         int answer = 0;
-        bool isError = false;   // the standard error box
+        bool isError = false; // the standard error box
     };
     struct Modal {
-        QString name;           // objectName of the dialog expected ("" = any)
+        QString name; // objectName of the dialog expected ("" = any)
         std::function<void(QDialog*)> script;
     };
 
     // Recorded.
     std::vector<Box> boxes;
-    QStringList modalsShown;            // objectName of every dialog run, in order
-    QStringList unexpected;             // dialogs run without a script, boxes without an answer
+    QStringList modalsShown; // objectName of every dialog run, in order
+    QStringList unexpected;  // dialogs run without a script, boxes without an answer
     std::vector<platform::FileDialogRequest> fileDialogs;
 
     // Scripts.
-    std::deque<int> answers;            // next message box answers
-    std::deque<Modal> modals;           // next modal dialogs
-    std::deque<std::optional<QString>> fileNames;   // next file dialog answers (nullopt = cancel)
-    std::deque<std::optional<QString>> printFiles;  // next print dialogs: print to this PDF file (nullopt = cancel)
-    int printDialogs = 0;                           // print dialogs shown
+    std::deque<int> answers;                       // next message box answers
+    std::deque<Modal> modals;                      // next modal dialogs
+    std::deque<std::optional<QString>> fileNames;  // next file dialog answers (nullopt = cancel)
+    std::deque<std::optional<QString>> printFiles; // next print dialogs: print to this PDF file (nullopt = cancel)
+    int printDialogs = 0;                          // print dialogs shown
 
     void answer(int a) { answers.push_back(a); }
     void expectModal(const QString& name, std::function<void(QDialog*)> script) {
@@ -54,7 +54,12 @@ public:
     QStringList errors() const;
     // The texts of the message boxes (not error boxes) shown so far.
     QStringList texts() const;
-    void clearRecord() { boxes.clear(); modalsShown.clear(); unexpected.clear(); fileDialogs.clear(); }
+    void clearRecord() {
+        boxes.clear();
+        modalsShown.clear();
+        unexpected.clear();
+        fileDialogs.clear();
+    }
 
     int MessageBox(const QString& text, const QString& caption, int flags) override;
     void ShowError(const QString& message) override;

@@ -1,16 +1,15 @@
 // The main of every test program: GoogleTest on Qt's offscreen platform, with the settings
 // of the tests kept away from the user's own (a temporary XDG_CONFIG_HOME).
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 #include "platform/Format.h"
 #include "platform/Services.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     // The offscreen screen is a 1366x768 one, as a translator's laptop has: windows that are
     // kept inside the screen keep their designed sizes on it.
     QTemporaryDir screens;
