@@ -24,7 +24,7 @@ void ConsoleMessages::ShowError(const QString& message) {
     ++errors;
 }
 
-Program startOnGeneratedRegister() {
+Program prepareGeneratedRegister() {
     Program p;
     p.dir = std::make_unique<QTemporaryDir>();
     const QString root = p.dir->path();
@@ -47,6 +47,11 @@ Program startOnGeneratedRegister() {
     platform::Services::setShell(std::make_unique<platform::RecordingShell>());
     platform::pinPolishFormats();
     platform::setClock(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    return p;
+}
+
+Program startOnGeneratedRegister() {
+    Program p = prepareGeneratedRegister();
     p.window = static_cast<TRepertoriumTlumacza*>(app::StartUp(false));
     return p;
 }
@@ -57,6 +62,8 @@ void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
         const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
         const bool single = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
         if (median || single) medians[r.run_name.function_name] = r.GetAdjustedRealTime();
+        if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "stddev")
+            spreads[r.run_name.function_name] = r.GetAdjustedRealTime();
     }
 }
 

@@ -24,6 +24,7 @@ public:
     int ExecModal(QDialog*) override { return 0; }
     bool OpenFile(platform::FileDialogRequest&) override { return false; }
     bool SaveFile(platform::FileDialogRequest&) override { return false; }
+    bool ChoosePrinter(QPrinter&) override { return false; }
     int errors = 0;
 };
 
@@ -35,14 +36,19 @@ struct Program {
     TRepertoriumTlumacza* window = nullptr;
 };
 // Lays out the program folder, generates the register (saying how long it took), installs the
-// console messages and a recording shell, pins the formats and the clock, starts the program.
+// console messages and a recording shell, pins the formats and the clock; the program is not
+// started yet.
+Program prepareGeneratedRegister();
+// The same, and the program started.
 Program startOnGeneratedRegister();
 
-// Keeps the median (or the single run) of every benchmark, in milliseconds.
+// Keeps the median (or the single run) of every benchmark, and the standard deviation over the
+// repetitions, in milliseconds.
 class SummaryReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override;
     std::map<std::string, double> medians;
+    std::map<std::string, double> spreads;
     // One line a scenario: "<name>/window" against "<name>/bare" and their ratio.
     void PrintSummary(const std::vector<std::string>& scenarios) const;
 };

@@ -32,6 +32,7 @@
 #include "app/ProgramKey.h"
 #include "app/Startup.h"
 #include "app/URepertorium.h"
+#include "bench/BenchSupport.h"
 #include "bench/RegisterGenerator.h"
 #include "install/Setup.h"
 #include "lists/PeriodButtons.h"
@@ -46,25 +47,8 @@
 
 namespace {
 
-// Messages go to the terminal: nothing here waits for a user.
-class ConsoleMessages : public platform::MessageService {
-public:
-    int MessageBox(const QString& text, const QString&, int) override {
-        std::fprintf(stderr, "message: %s\n", qPrintable(text));
-        return platform::IDOK;
-    }
-    void ShowError(const QString& message) override {
-        std::fprintf(stderr, "error: %s\n", qPrintable(message));
-        ++errors;
-    }
-    int ExecModal(QDialog*) override { return 0; }
-    bool OpenFile(platform::FileDialogRequest&) override { return false; }
-    bool SaveFile(platform::FileDialogRequest&) override { return false; }
-    int errors = 0;
-};
-
 TRepertoriumTlumacza* M = nullptr;
-ConsoleMessages* Messages = nullptr;
+bench::ConsoleMessages* Messages = nullptr;
 QString DatabaseFile;
 
 // The statements the program runs on its connection while `work` runs, with their values.
@@ -296,49 +280,14 @@ void BM_Bare(benchmark::State& state, Scenario s) {
     sqlite3_close(db);
 }
 
-// Collects the median of every benchmark for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& r : runs) {
-            const bool median = r.run_type == Run::RT_Aggregate && r.aggregate_name == "median";
-            const bool single = r.run_type == Run::RT_Iteration && r.repetitions <= 1;
-            if (median || single) medians[r.run_name.function_name] = r.GetAdjustedRealTime();
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name == "stddev")
-                spreads[r.run_name.function_name] = r.GetAdjustedRealTime();
-        }
-    }
-    std::map<std::string, double> medians; // milliseconds
-    std::map<std::string, double> spreads; // standard deviation over the repetitions
-};
-
 } // namespace
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir dir;
-    const QString root = dir.path();
-    qputenv("XDG_CONFIG_HOME", (root + "/config").toLocal8Bit());
-    qputenv("TRAVENKO_REGISTRY", (root + "/config/MorvenWare/registry.reg").toLocal8Bit());
-    qputenv("TRAVENKO_ALIASES", (root + "/config/MorvenWare/aliases.ini").toLocal8Bit());
-    const QString folder = root + "/Travenko/";
-    install::setupProgramFolder(folder);
-    DatabaseFile = install::databaseFileFor(folder);
-
-    QElapsedTimer timer;
-    timer.start();
-    const bench::RegisterCounts counts = bench::generateRegister(DatabaseFile, bench::RegisterSize{});
-    std::printf("Generated register: %d clients, %d orders, %d entries over 20 years in %.1f s\n", counts.clients,
-                counts.orders, counts.entries, timer.elapsed() / 1000.0);
-
-    auto messages = std::make_unique<ConsoleMessages>();
-    Messages = messages.get();
-    platform::Services::setMessages(std::move(messages));
-    platform::Services::setShell(std::make_unique<platform::RecordingShell>());
-    platform::pinPolishFormats();
-    platform::setClock(QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    bench::Program program = bench::prepareGeneratedRegister();
+    DatabaseFile = program.databaseFile;
+    Messages = program.messages;
 
     // Start-up to the main window with the whole register, a few times.
     std::pair<double, double> memory;
@@ -364,7 +313,7 @@ int main(int argc, char** argv) {
             ->MinTime(2.0);
     }
     benchmark::Initialize(&argc, argv);
-    SummaryReporter reporter;
+    bench::SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     std::printf("\n%-22s %12s %12s %8s %12s %12s\n", "scenario", "window ms", "bare ms", "ratio", "window sd",
