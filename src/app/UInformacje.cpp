@@ -1,14 +1,12 @@
 #include "app/UInformacje.h"
-#include "app/ProgramKey.h"
+#include "app/ProgramPicture.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include "platform/Handlers.h"
-#include "platform/Registry.h"
 
 TInformacje* Informacje = nullptr;
 
@@ -24,13 +22,7 @@ TInformacje::TInformacje(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    QString folder;
-    try {
-        folder = app::programFolder();
-    } catch (...) {
-    }
-    const QPixmap picture(folder + QStringLiteral("about.jpg"));
-    if (!picture.isNull()) Image1->setPixmap(picture);
+    app::showProgramPicture(Image1, QStringLiteral("about.jpg"));
     layout->addWidget(Image1, 0, Qt::AlignHCenter);
 
     const QString navy = QStringLiteral("color: navy;");

@@ -1,14 +1,12 @@
 #include "app/UStarter.h"
-#include "app/ProgramKey.h"
+#include "app/ProgramPicture.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
-#include <QPixmap>
 #include <QProgressBar>
 #include <QScreen>
 #include <QVBoxLayout>
-#include "platform/Registry.h"
 
 TStarter* Starter = nullptr;
 
@@ -22,13 +20,7 @@ TStarter::TStarter(QWidget* parent) : QDialog(parent, Qt::SplashScreen | Qt::Fra
     auto* layout = new QVBoxLayout(this);
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    QString folder;
-    try {
-        folder = app::programFolder();
-    } catch (...) {
-    }
-    const QPixmap picture(folder + QStringLiteral("splash.jpg"));
-    if (!picture.isNull()) Image1->setPixmap(picture);
+    app::showProgramPicture(Image1, QStringLiteral("splash.jpg"));
     layout->addWidget(Image1, 0, Qt::AlignHCenter);
     const QString navyBold = QStringLiteral("color: navy; font-weight: bold;");
     Label1 = new QLabel(QStringLiteral("Travenko"), this);

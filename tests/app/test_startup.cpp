@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include "app/Startup.h"
+#include "app/UInformacje.h"
 #include "app/URepertorium.h"
 #include "app/UStatusBar.h"
 #include "dictionaries/UNowyKlient.h"
@@ -263,6 +264,24 @@ TEST_F(StartupTest, MissingDatabaseShowsOneErrorAndCreatesNoFile) {
     EXPECT_TRUE(messages->boxes[0].isError);
     EXPECT_FALSE(QFile::exists(databaseFile));
     EXPECT_EQ(RepertoriumTlumacza, nullptr);
+}
+
+TEST_F(StartupTest, PicturesComeFromTheProgramFolderAndAMissingOneIsSaidByName) {
+    fillRegister();
+    startProgram();
+    ASSERT_NE(Informacje, nullptr);
+    EXPECT_FALSE(Informacje->Image1->pixmap().isNull());
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join(", ").toStdString();
+    app::DestroyWindows();
+
+    // Without its pictures the program still starts, under its splash window; each missing
+    // file is named once.
+    for (const char* name : {"splash.jpg", "about.jpg"}) ASSERT_TRUE(QFile::remove(programFolder + name));
+    messages->boxes.clear();
+    ASSERT_NE(app::StartUp(true), nullptr);
+    EXPECT_EQ(messages->errors(), QStringList({"Nie można wczytać obrazu z pliku " + programFolder + "splash.jpg.",
+                                               "Nie można wczytać obrazu z pliku " + programFolder + "about.jpg."}));
+    EXPECT_TRUE(Informacje->Image1->pixmap().isNull());
 }
 
 } // namespace
