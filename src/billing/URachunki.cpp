@@ -289,7 +289,6 @@ void TRachunki::PodgladClick() { Wydruk(QStringLiteral("open"), platform::SW_RES
 void TRachunki::DrukujClick() { Wydruk(QStringLiteral("print"), platform::SW_SHOWNORMAL); }
 
 void TRachunki::BudujVat(const QString& Sciezka) {
-    using reports::htmlEscape;
     const QString caption = windowTitle();
     const bool faktura = caption == kFaktura;
     TRepertoriumTlumacza* m = RepertoriumTlumacza;
@@ -311,7 +310,7 @@ void TRachunki::BudujVat(const QString& Sciezka) {
         // Step 3.
         out << "    <table border=0 width=600>"
             << "      <tr>"
-            << "        <td><p align=left><font size=3>" + caption + " NR: <b>" + htmlEscape(Numer->text()) +
+            << "        <td><p align=left><font size=3>" + caption + " NR: <b>" + Numer->text().toHtmlEscaped() +
                    "</b></font></p></td>"
             << "        <td><p align=right><font size=3>Data wystawienia: <b>" + platform::DateToStr(DT->date()) +
                    "</b></font></p></td>"
@@ -325,7 +324,8 @@ void TRachunki::BudujVat(const QString& Sciezka) {
         // Step 4.
         out << "    <table border=0 width=600>"
             << "      <tr>"
-            << "        <td width=50%><font size=3>Data zlecenia: " + htmlEscape(DataZlecenia->text()) + "</font></td>"
+            << "        <td width=50%><font size=3>Data zlecenia: " + DataZlecenia->text().toHtmlEscaped() +
+                   "</font></td>"
             << "        <td width=50%>&nbsp;</td>"
             << "      </tr>"
             << "    </table>";
@@ -333,7 +333,7 @@ void TRachunki::BudujVat(const QString& Sciezka) {
         out << rule;
         // Step 6: the seller from the translator's particulars, the buyer from the labels.
         platform::TQuery* t = m->QTlumacz;
-        auto sprzedawca = [t](const char* name) { return htmlEscape(pole(t, name)); };
+        auto sprzedawca = [t](const char* name) { return pole(t, name).toHtmlEscaped(); };
         out << "    <table border=0 width=600>"
             << "      <tr>"
             << "        <td width=50%><font size=3>Sprzedawca:</font></td>"
@@ -344,8 +344,8 @@ void TRachunki::BudujVat(const QString& Sciezka) {
                    "; "
             << "        " + sprzedawca("KorespondencjaAdres") + "<br>"
             << "        NIP:" + sprzedawca("KorespondencjaNIP") + "</font></td>"
-            << "        <td width=50%><font size=3>" + htmlEscape(Nazwisko->text()) + "<br>" +
-                   htmlEscape(Adres->text()) + "<br>NIP: " + htmlEscape(Nip->text()) + "</font></td>"
+            << "        <td width=50%><font size=3>" + Nazwisko->text().toHtmlEscaped() + "<br>" +
+                   Adres->text().toHtmlEscaped() + "<br>NIP: " + Nip->text().toHtmlEscaped() + "</font></td>"
             << "      </tr>"
             << "    </table>";
         // Step 7.
@@ -358,7 +358,7 @@ void TRachunki::BudujVat(const QString& Sciezka) {
         // Step 8: the items in the order of their entries.
         out << "    <table border=1 width=600 cellspacing=0>";
         platform::TQuery* q = m->QRachunki;
-        auto wartosc = [q](const char* name) { return htmlEscape(pole(q, name)); };
+        auto wartosc = [q](const char* name) { return pole(q, name).toHtmlEscaped(); };
         const int rodzaj = zlecenia()->FieldByName(QStringLiteral("Rodzaj")).AsInteger();
         if (rodzaj == 1) {
             out << "      <tr>"
@@ -383,8 +383,8 @@ void TRachunki::BudujVat(const QString& Sciezka) {
                            "</td>"
                     << "        <td align=center>" + jednostkowa + "</td>"
                     << "        <td align=center>" + wartosc("PisemneLiczbaStron") + "</td>"
-                    << "        <td width=100 align=right>" + htmlEscape(data::Kwota(pole(q, "PobraneWynagrodzenie"))) +
-                           " zł</td>"
+                    << "        <td width=100 align=right>" +
+                           data::Kwota(pole(q, "PobraneWynagrodzenie")).toHtmlEscaped() + " zł</td>"
                     << "      </tr>";
             }
         } else if (rodzaj == 2) {
@@ -402,8 +402,8 @@ void TRachunki::BudujVat(const QString& Sciezka) {
                     << "        <td colspan=2>" + wartosc("UstneMiejsce") + ", "
                     << "            " + wartosc("UstneZakres") + "</td> "
                     << "        <td align=center>" + wartosc("UstneCzasTrwania") + "</td>"
-                    << "        <td width=100 align=right>" + htmlEscape(data::Kwota(pole(q, "PobraneWynagrodzenie"))) +
-                           " zł</td>"
+                    << "        <td width=100 align=right>" +
+                           data::Kwota(pole(q, "PobraneWynagrodzenie")).toHtmlEscaped() + " zł</td>"
                     << "      </tr>";
             }
         }
@@ -418,22 +418,22 @@ void TRachunki::BudujVat(const QString& Sciezka) {
                 << "          Razem do zapłaty brutto:</font>";
         else out << "          Razem do zapłaty:<br>";
         out << "        </td>"
-            << "        <td align=right><font size=3>" + htmlEscape(Koszt->text()) + " zł<br>";
+            << "        <td align=right><font size=3>" + Koszt->text().toHtmlEscaped() + " zł<br>";
         if (faktura)
-            out << "          " + htmlEscape(PVat->text()) + " %<br>"
-                << "          " + htmlEscape(KwotaVat->text()) + " zł<br>"
-                << "          <b>" + htmlEscape(KwotaBrutto->text()) + " zł</b></font></td>";
+            out << "          " + PVat->text().toHtmlEscaped() + " %<br>"
+                << "          " + KwotaVat->text().toHtmlEscaped() + " zł<br>"
+                << "          <b>" + KwotaBrutto->text().toHtmlEscaped() + " zł</b></font></td>";
         out << "      </tr>"
             << "    </table>";
         // Step 10.
         out << "    <table border=0 width=600>"
             << "      <tr>"
             << "        <td width=150>Sposób zapłaty:</td>"
-            << "        <td width=450>" + htmlEscape(Zaplata->currentText()) + "</td>"
+            << "        <td width=450>" + Zaplata->currentText().toHtmlEscaped() + "</td>"
             << "      </tr>"
             << "      <tr>"
             << "        <td>&nbsp</td>"
-            << "        <td>" + htmlEscape(Konto->text()) + "</td>"
+            << "        <td>" + Konto->text().toHtmlEscaped() + "</td>"
             << "      </tr>"
             << "    </table>"
             << "    <p><font size=3>&nbsp;</font></p>";

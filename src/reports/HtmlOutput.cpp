@@ -10,30 +10,6 @@
 
 namespace reports {
 
-QString htmlEscape(const QString& text) {
-    QString out;
-    out.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-            case '&':
-                out += QLatin1String("&amp;");
-                break;
-            case '<':
-                out += QLatin1String("&lt;");
-                break;
-            case '>':
-                out += QLatin1String("&gt;");
-                break;
-            case '"':
-                out += QLatin1String("&quot;");
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 QByteArray toHtmlCodePage(const QString& text) {
     {
         QStringEncoder encoder(kHtmlCodePage);

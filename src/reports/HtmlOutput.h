@@ -3,7 +3,8 @@
 // invoices). Every one of them is written the same way: the old file is removed, the file is
 // created anew, its pieces are written one after another in the Windows-1250 code page, and the
 // file is closed. The head that each file writes declares that code page
-// ("charset=windows-1250"). Text taken from the database goes through htmlEscape.
+// ("charset=windows-1250"). Text taken from the database goes through QString::toHtmlEscaped()
+// ("&", "<", ">" and '"' as entities).
 #include <QString>
 #include <functional>
 
@@ -23,10 +24,6 @@ inline constexpr const char* kFileErrorCaption = "File Error";
 inline const QString kCellLeft = QStringLiteral("<td valign=top align=left>  <font size=1>");
 inline const QString kCellCentre = QStringLiteral("<td valign=top align=center><font size=1>");
 inline const QString kCellEnd = QStringLiteral("</font>&nbsp;</td>");
-
-// Text taken from the database, made safe for element text and attribute values: "&", "<",
-// ">" and '"' become "&amp;", "&lt;", "&gt;" and "&quot;"; everything else stays as it is.
-QString htmlEscape(const QString& text);
 
 // The pieces of the text in Windows-1250. A character that the code page does not hold is
 // written as a numeric character reference ("&#1048;"), so the browser still shows it; every

@@ -8,7 +8,6 @@
 #include "platform/Shell.h"
 #include "reports/HtmlOutput.h"
 
-using reports::htmlEscape;
 using reports::HtmlWriter;
 
 namespace {
@@ -31,8 +30,10 @@ void przejdzListe(platform::TQuery& q, const std::function<void(int)>& wiersz) {
 }
 
 void wierszZlecenia(HtmlWriter& out, const TRepertoriumTlumacza& w, const platform::TQuery& q, int n) {
-    auto pole = [&q](const char* nazwa) { return htmlEscape(q.FieldByName(QString::fromLatin1(nazwa)).AsString()); };
-    const QString kwota = htmlEscape(w.Kwota(q.FieldByName(QStringLiteral("DoZaplaty")).AsString()));
+    auto pole = [&q](const char* nazwa) {
+        return q.FieldByName(QString::fromLatin1(nazwa)).AsString().toHtmlEscaped();
+    };
+    const QString kwota = w.Kwota(q.FieldByName(QStringLiteral("DoZaplaty")).AsString()).toHtmlEscaped();
     out << "<tr>" << kL + QString::number(n) + "</font></td>" << kL + pole("Zlecenie") + kZ << kL + pole("Rok") + kZ
         << kL + pole("Nazwisko") + kZ
         << kL + pole("Ulica") + ' ' + pole("Dom") + ' ' + pole("Lokal") + "<BR>" + pole("KodPocztowy") + ' ' +

@@ -10,7 +10,6 @@
 #include "platform/Shell.h"
 #include "reports/HtmlOutput.h"
 
-using reports::htmlEscape;
 using reports::HtmlWriter;
 
 namespace {
@@ -77,7 +76,7 @@ struct Wpis {
 
 Wpis czytajWpis(const TRepertoriumTlumacza& w, const platform::TQuery& q, int lp) {
     auto tekst = [&q](const char* pole) { return q.FieldByName(QString::fromLatin1(pole)).AsString(); };
-    auto pole = [&](const char* nazwa) { return htmlEscape(tekst(nazwa)); };
+    auto pole = [&](const char* nazwa) { return tekst(nazwa).toHtmlEscaped(); };
     auto bezZera = [](const QString& t) { return t == QLatin1String("0") ? QString() : t; };
 
     Wpis e;
@@ -101,15 +100,15 @@ Wpis czytajWpis(const TRepertoriumTlumacza& w, const platform::TQuery& q, int lp
     e.uwagi = pole("DokumentUwagi");
     e.jezykSrc = pole("JezykSrc");
     e.jezykDest = pole("JezykDest");
-    e.stron = htmlEscape(bezZera(tekst("PisemneLiczbaStron")));
-    e.egzemplarzy = htmlEscape(bezZera(tekst("PisemneLiczbaEgzemplarzy")));
+    e.stron = bezZera(tekst("PisemneLiczbaStron")).toHtmlEscaped();
+    e.egzemplarzy = bezZera(tekst("PisemneLiczbaEgzemplarzy")).toHtmlEscaped();
     e.miejsce = pole("UstneMiejsce");
     e.zakres = pole("UstneZakres");
     e.czasTrwania = pole("UstneCzasTrwania");
     e.przyczyna = pole("OdmowaPrzyczyna");
     const QString wynagrodzenie = tekst("PobraneWynagrodzenie");
-    e.wynagrodzenie = htmlEscape(wynagrodzenie);
-    e.wynagrodzenieKwota = htmlEscape(w.Kwota(wynagrodzenie));
+    e.wynagrodzenie = wynagrodzenie.toHtmlEscaped();
+    e.wynagrodzenieKwota = w.Kwota(wynagrodzenie).toHtmlEscaped();
     return e;
 }
 
