@@ -15,6 +15,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <span>
+#include <vector>
 #include "app/ImageList.h"
 #include "app/ProgramKey.h"
 #include "app/UInformacje.h"
@@ -34,9 +36,7 @@
 namespace {
 
 // The program's web page: the caption of the item `www` and the page it opens.
-const QString kWww = QStringLiteral("https://travenko.example.org/");
-
-using Handler = void (TRepertoriumTlumacza::*)();
+constexpr char kWww[] = "https://travenko.example.org/";
 
 // Sets a radio button as the original toolkit does: checking it runs its click handler,
 // unchecking it runs nothing (and is possible also for the checked button of its group).
@@ -53,6 +53,459 @@ void setRadio(QRadioButton* button, bool checked, Fn&& handler) {
     button->setAutoExclusive(true);
 }
 
+// ---- the command table ------------------------------------------------------------------------
+
+using T = TRepertoriumTlumacza;
+using Handler = void (T::*)();
+using MenuMember = QMenu* T::*;
+using ItemMember = QAction* T::*;
+
+// What a row of the command table asks for beyond its caption, picture and hint.
+enum Flags : unsigned {
+    kShown = 0,
+    kHidden = 1,    // built but never shown
+    kCheckable = 2, // carries a check mark
+    kKeyF1 = 4,     // F1 runs it anywhere in the main window
+};
+
+// One row of a command table. The rows are read in order: a menu row starts a menu of the
+// menu bar, a popup row a popup menu; the rows after it fill that menu. A submenu row adds a
+// submenu to the menu being filled and the rows after it fill the submenu, up to an end row.
+struct Command {
+    enum Kind { Menu, Popup, Submenu, End, Item, Like, Separator };
+    Kind kind;
+    MenuMember menu = nullptr; // Menu, Popup, Submenu: where the window keeps it
+    ItemMember item = nullptr; // Item, Like: where the window keeps it (none for an item no code names)
+    const char* name = nullptr;
+    const char* caption = nullptr; // UTF-8
+    int image = -1;                // in the image list; -1 none
+    const char* hint = nullptr;    // none: the caption without its accelerator
+    Handler handler = nullptr;     // Item: its command; Menu, Popup, Submenu: run each time it opens
+    ItemMember namesake = nullptr; // Like: the main-menu item whose picture, hint and command it takes
+    unsigned flags = kShown;
+};
+
+// A member and its objectName, written once.
+#define NAMED(member) &T::member, #member
+
+constexpr Command menu(MenuMember m, const char* name, const char* caption, Handler onOpen) {
+    return {.kind = Command::Menu, .menu = m, .name = name, .caption = caption, .handler = onOpen};
+}
+constexpr Command popup(MenuMember m, const char* name, Handler onOpen) {
+    return {.kind = Command::Popup, .menu = m, .name = name, .handler = onOpen};
+}
+constexpr Command submenu(MenuMember m, const char* name, const char* caption, int image, Handler onOpen = nullptr) {
+    return {.kind = Command::Submenu, .menu = m, .name = name, .caption = caption, .image = image, .handler = onOpen};
+}
+constexpr Command end() { return {.kind = Command::End}; }
+constexpr Command item(ItemMember a, const char* name, const char* caption, int image, const char* hint, Handler h,
+                       unsigned flags = kShown) {
+    return {.kind = Command::Item,
+            .item = a,
+            .name = name,
+            .caption = caption,
+            .image = image,
+            .hint = hint,
+            .handler = h,
+            .flags = flags};
+}
+// A popup item that runs a main-menu item's command, with that item's picture and hint.
+constexpr Command like(ItemMember a, const char* name, const char* caption, ItemMember namesake,
+                       unsigned flags = kShown) {
+    return {.kind = Command::Like, .item = a, .name = name, .caption = caption, .namesake = namesake, .flags = flags};
+}
+constexpr Command separator(unsigned flags = kShown) { return {.kind = Command::Separator, .flags = flags}; }
+
+// The main menu, as the menu bar shows it.
+constexpr Command kMainMenu[] = {
+    menu(&T::MenuPlik, "Plik", "&Plik", &T::PlikClick),
+    item(NAMED(PlikArchiwizujDane), "&Archiwizuj dane", app::imgArchiwizuj, "Archiwizacja danych",
+         &T::PlikArchiwizujDaneClick),
+    separator(),
+    item(NAMED(PodgladRepertorium), "Podgląd &repertorium", app::imgPodglad, "Podgląd danych z repertorium",
+         &T::PodgladRepertoriumClick),
+    item(NAMED(DrukujRepertorium), "&Drukuj repertorium", app::imgDrukuj, "Wydruk danych z repertorium",
+         &T::DrukujRepertoriumClick),
+    separator(),
+    item(NAMED(PlikZakoncz), "Zako&ńcz", app::imgZakoncz, "Zakończ pracę z programem", &T::PlikZakonczClick),
+
+    menu(&T::MenuKlienci, "Klienci1", "Klienci", &T::Klienci1Click),
+    item(NAMED(FNowyKlient), "Nowy klient", app::imgNowyKlient, "Nowy klient", &T::FNowyKlientClick),
+    item(NAMED(FZmienDaneKlienta), "Zmień dane klienta", app::imgZmienKlienta, "Zmiana danych klienta",
+         &T::FZmienDaneKlientaClick),
+    item(NAMED(FUsunKlienta), "Usuń klienta", app::imgUsunKlienta, "Usunięcie klienta", &T::FUsunKlientaClick),
+
+    menu(&T::MenuZlecenia, "Funkcje", "&Zlecenia", &T::FunkcjeClick),
+    item(NAMED(FunkcjeNoweZlecenie1), "Nowe zlecenie (1 dokument)", app::imgNoweZlecenie1,
+         "Nowe zlecenie z jednym dokumentem", &T::FunkcjeNoweZlecenie1Click),
+    item(NAMED(FunkcjeNoweZlecenie), "&Nowe zlecenie", app::imgNoweZlecenie, "Nowe zlecenie",
+         &T::FunkcjeNoweZlecenieClick),
+    item(NAMED(Nowezlecenietlumaczeniaustnego1), "Zlecenie tłumaczenia &ustnego", app::imgUstneOtwarte,
+         "Nowe zlecenia tłumaczenia ustnego", &T::Nowezlecenietlumaczeniaustnego1Click),
+    item(NAMED(Odmowat1), "&Odmowa tłumaczenia", app::imgOdmowa, "Odmowa tłumaczenia", &T::Odmowat1Click),
+    separator(),
+    submenu(NAMED(ZlecenieRaport), "Raport zleceń", app::imgRaport),
+    item(NAMED(RaportZlecenPokaz), "Pokaż", app::imgPodglad, "Podgląd raportu zleceń", &T::RaportZlecenPokazClick),
+    item(NAMED(RaportZlecenDrukuj), "Drukuj", app::imgDrukuj, "Drukuj raport zleceń", &T::RaportZlecenDrukujClick),
+    end(),
+    item(NAMED(WczytajZlecenieZPliku), "Wczytaj zlecenie z pliku", app::imgWczytaj, nullptr,
+         &T::WczytajZlecenieZPlikuClick, kHidden),
+    item(NAMED(ZapiszZlecenieDoPliku), "Zapisz zlecenie do pliku", app::imgZapiszDoPliku, nullptr,
+         &T::ZapiszZlecenieDoPlikuClick, kHidden),
+    item(NAMED(WyslijZlecenie), "Wyślij zlecenie pocztą", app::imgWyslij, nullptr, &T::WyslijZlecenieClick, kHidden),
+    separator(kHidden),
+    item(NAMED(ZmieDaneZlecenia), "Zmień dane zlecenia", app::imgZmienZlecenie, "Zmiana danych zlecenia",
+         &T::ZmieDaneZleceniaClick),
+    item(NAMED(UsunZlecenie), "Usuń zlecenie", app::imgUsunZlecenie, "Usunięcie zlecenia", &T::UsunZlecenieClick),
+    item(NAMED(DodajDokumentDoZlecenia), "Dodaj dokument do zlecenia", app::imgDodajDokument,
+         "Dodaj dokument do zlecenia", &T::DodajDokumentDoZleceniaClick),
+    item(NAMED(ZalacznikiZlecenia), "Pokaż załączniki zlecenia", app::imgZalaczniki, "Pokaż załączniki zlecenia",
+         &T::ZalacznikiZleceniaClick),
+    separator(),
+    submenu(NAMED(Zaplata), "Za&płata", app::imgZaplata, &T::ZaplataClick),
+    item(NAMED(ZZaplacone), "&Zapłacone", -1, "Zlecenie zapłacone", &T::ZZaplaconeClick, kCheckable),
+    item(NAMED(ZNieZaplacone), "&Nie zapłacone", -1, "Zlecenie nie zapłacone", &T::ZNieZaplaconeClick, kCheckable),
+    end(),
+    submenu(NAMED(Rozliczenia2), "Rozliczenia", app::imgRachunek),
+    item(NAMED(WystawfakturVAT1), "Wystaw fakturę VAT", app::imgFaktura, "Wystaw fakturę VAT", &T::WystawFaktureClick),
+    item(NAMED(Wystawrachunek2), "Wystaw rachunek", app::imgRachunek, "Wystaw rachunek", &T::WystawRachunekClick),
+    end(),
+
+    menu(&T::MenuRepertorium, "Edycja", "Repertorium", &T::EdycjaClick),
+    item(NAMED(EdytujDokument), "Edytuj dokument", app::imgEdytuj, "Edytuj dokument", &T::EdytujDokumentClick),
+    item(NAMED(DrukujDokument), "Drukuj dokument", app::imgDrukuj, "Drukuj dokument", &T::DrukujDokumentClick),
+    item(NAMED(ZamknijDokument), "Wyceń/zakończ dokument", app::imgRepertoriumZamkniete, "Zakończ dokument",
+         &T::Zamknijdokument1Click),
+    item(NAMED(DrukujZakonczDokument), "Drukuj i zakończ dokument", app::imgDrukujZakoncz, "Drukuj i zakończ dokument",
+         &T::DrukujZakonczDokumentClick),
+    item(NAMED(ZapiszDokumentJako), "Zapisz dokument jako...", app::imgZapiszJako, "Zapisz kopię dokumentu",
+         &T::ZapiszDokumentJakoClick),
+    item(NAMED(WyslijDokument), "Wyślij dokument", app::imgWyslij, nullptr, &T::WyslijDokumentClick, kHidden),
+    submenu(NAMED(Flaga2), "Flaga", app::imgFlaga1),
+    item(NAMED(N31), " ", app::imgFlaga1, "Flaga czerwona", &T::N31Click),
+    item(NAMED(N32), " ", app::imgFlaga1 + 1, "Flaga pomarańczowa", &T::N32Click),
+    item(NAMED(N33), " ", app::imgFlaga1 + 2, "Flaga żółta", &T::N33Click),
+    item(NAMED(N34), " ", app::imgFlaga1 + 3, "Flaga zielona", &T::N34Click),
+    item(NAMED(N35), " ", app::imgFlaga1 + 4, "Flaga niebieska", &T::N35Click),
+    item(NAMED(N36), " ", app::imgFlaga1 + 5, "Flaga błękitna", &T::N36Click),
+    item(NAMED(N37), " ", app::imgFlaga1 + 6, "Flaga brązowa", &T::N37Click),
+    item(NAMED(brak1), "brak", -1, "Bez flagi", &T::brak1Click),
+    end(),
+    separator(),
+    item(NAMED(ZmienDokumentWRepertorium), "Zmień wpis w repertorium", app::imgZmienWpis, "Zmiana wpisu w repertorium",
+         &T::ZmienDokumentWRepertoriumClick),
+    item(NAMED(WykreslWpis), "Wykreśl wpis z repertorium", app::imgWykreslWpis, "Wykreślenie wpisu z repertorium",
+         &T::WykreslWpisClick),
+    item(NAMED(UsunWpis), "Usuń wpis z repertorium", app::imgUsunWpis, "Usunięcie wpisu z repertorium",
+         &T::UsunWpisClick),
+    separator(),
+    item(NAMED(Otw3), "Otwórz podobny dokument", app::imgRepertoriumOtwarte, "Otwórz podobny dokument", &T::Otw2Click),
+    item(NAMED(Wykorzystaj), "Wykorzystaj podobny dokument", app::imgWszystkieDokumenty,
+         "Zastąp dokument wpisu podobnym dokumentem", &T::WykorzystajClick),
+
+    menu(&T::MenuPrzeglad, "Przeglad", "Przegląd", &T::PrzegladClick),
+    item(NAMED(PokazKlienta), "Pokaż k&lienta", app::imgKlient, "Pokaż dane klienta", &T::PokazKlientaClick),
+    item(NAMED(PokazZlecenia), "Pokaż zl&ecenie", app::imgZlecenieOtwarte, "Pokaż dane zlecenia",
+         &T::PokazZleceniaClick),
+    item(NAMED(PokazDokumenty), "Pokaż d&okumenty", app::imgRepertoriumOtwarte, "Pokaż dokumenty",
+         &T::PokazDokumentyClick),
+    separator(),
+    item(NAMED(PokazWszystkichKlientow), "Pokaż wszystkich &klientów", app::imgWszyscyKlienci,
+         "Pokaż wszystkich klientów", &T::PokazWszystkichKlientowClick),
+    item(NAMED(PokazWszystkieZlecenia), "Pokaż wszystkie &zlecenia", app::imgWszystkieZlecenia,
+         "Pokaż wszystkie zlecenia", &T::PokazWszystkieZleceniaClick),
+    item(NAMED(PokazWszystkieDokumenty), "Pokaż wszystkie &dokumenty", app::imgWszystkieDokumenty,
+         "Pokaż wszystkie dokumenty", &T::PokazWszystkieDokumentyClick),
+    separator(),
+    item(NAMED(Szukaj), "Szukaj", app::imgSzukaj, "Szukaj wg kryteriow", &T::SzukajClick),
+    item(NAMED(CzyscKryteriaSzukania), "Czyść kryteria szukania", app::imgCzyscKryteria, "Usuń kryteria szukania",
+         &T::CzyscKryteriaSzukaniaClick),
+
+    menu(&T::MenuRozliczenia, "Rozliczenia", "Rozliczenia", &T::RozliczeniaClick),
+    item(NAMED(WystawFakture), "Wystaw fakturę VAT", app::imgFaktura, "Wystaw fakturę VAT", &T::WystawFaktureClick),
+    item(NAMED(WystawRachunek), "Wystaw rachunek", app::imgRachunek, "Wystaw rachunek", &T::WystawRachunekClick),
+
+    menu(&T::MenuZasoby, "Ustawienia1", "Zasoby", &T::Ustawienia1Click),
+    item(NAMED(NowaKategoria), "&Nowa kategoria", app::imgNowaKategoria, "Nowa kategoria dokumentów",
+         &T::NowaKategoriaClick),
+    item(NAMED(ZmienKategorie), "&Zmień kategorię", app::imgZmienKategorie, "Zmiana nazwy kategorii",
+         &T::ZmienKategorieClick),
+    item(NAMED(UsunKategorie), "&Usuń kategorię", app::imgUsunKategorie, "Usunięcie kategorii", &T::UsunKategorieClick),
+    separator(),
+    item(NAMED(NowyRodzaj), "Nowy rodzaj", app::imgNowyRodzaj, "Nowy rodzaj tłumaczenia", &T::NowyRodzajClick),
+    item(NAMED(ZmienRodzaj), "Zmień rodzaj", app::imgZmienRodzaj, "Zmiana rodzaju tłumaczenia", &T::ZmienRodzajClick),
+    item(NAMED(UsunRodzaj), "Usuń rodzaj", app::imgUsunRodzaj, "Usunięcie rodzaju tłumaczenia", &T::UsunRodzajClick),
+    item(NAMED(DokumentReferencyjny), "Edytuj dokument referencyjny", app::imgDokumentReferencyjny,
+         "Edytuj szablon rodzaju tłumaczenia", &T::Edytujdokumentreferencyjny1Click),
+    separator(),
+    item(NAMED(ZmienDaneTlumacza), "Zmień dane tłumacza", app::imgTlumacz, "Zmiana danych tłumacza",
+         &T::ZmienDaneTlumaczaClick),
+
+    menu(&T::MenuPomoc, "Pomoc", "Pomoc", nullptr),
+    item(NAMED(Pomoc1), "Pomoc", app::imgPomoc, "Pomoc programu", &T::Pomoc1Click, kKeyF1),
+    item(NAMED(Info), "Podpowiedzi", app::imgPodpowiedzi, "Podpowiedzi", &T::InfoClick),
+    item(NAMED(www), kWww, app::imgWww, "Strona programu", &T::wwwClick),
+    separator(),
+    item(NAMED(Informacje1), "Informacje", app::imgInformacje, "Informacje o programie", &T::Informacje1Click),
+};
+
+// The popup menus of the grids (given to them in AttachShell). Their items run the commands of
+// their namesakes in the main menu.
+constexpr Command kPopups[] = {
+    popup(NAMED(KlientPopUp), &T::KlientPopUpPopup),
+    like(NAMED(Nowezlecenie2), "Nowe zlecenie", &T::FunkcjeNoweZlecenie),
+    like(NAMED(ZlecenieTlumaczeniaUstnego), "Zlecenie tłumaczenia &ustnego", &T::Nowezlecenietlumaczeniaustnego1),
+    like(NAMED(OdmowaTlumaczenia), "&Odmowa tłumaczenia", &T::Odmowat1),
+    separator(),
+    like(NAMED(Nowyklient1), "Nowy klient", &T::FNowyKlient),
+    like(NAMED(Zmiedaneklienta1), "Zmień dane klienta", &T::FZmienDaneKlienta),
+    like(NAMED(Usuklienta1), "Usuń klienta", &T::FUsunKlienta),
+    separator(),
+    like(NAMED(Pokazleceniategoklienta1), "Pokaż zlecenia klienta", &T::PokazZlecenia),
+    like(NAMED(Pokadokumentytegoklienta1), "Pokaż dokumenty klienta", &T::PokazDokumenty),
+
+    popup(NAMED(ZleceniePopUp), &T::ZleceniePopUpPopup),
+    like(NAMED(Nowezlecenie1), "Nowe zlecenie", &T::FunkcjeNoweZlecenie),
+    like(NAMED(Zlecenietumaczeniaustnego1), "Zlecenie tłumaczenia &ustnego", &T::Nowezlecenietlumaczeniaustnego1),
+    like(NAMED(Odmowatumaczenia1), "&Odmowa tłumaczenia", &T::Odmowat1),
+    separator(),
+    submenu(NAMED(ZlecenieRaport2), "Raport zleceń", app::imgRaport),
+    like(NAMED(RaportPokaz2), "Pokaż", &T::RaportZlecenPokaz),
+    like(NAMED(ZlecenieDrukuj2), "Drukuj", &T::RaportZlecenDrukuj),
+    end(),
+    like(NAMED(ZWczytajZlecenieZPliku), "Wczytaj zlecenie z pliku", &T::WczytajZlecenieZPliku, kHidden),
+    like(NAMED(ZZapiszZlecenieDoPliku), "Zapisz zlecenie do pliku", &T::ZapiszZlecenieDoPliku, kHidden),
+    like(NAMED(ZWyslijZlecenie), "Wyślij zlecenie", &T::WyslijZlecenie, kHidden),
+    separator(kHidden),
+    like(NAMED(Zmiedanezlecenia1), "Zmień dane zlecenia", &T::ZmieDaneZlecenia),
+    like(NAMED(ZUsunZlecenie), "Usuń zlecenie", &T::UsunZlecenie),
+    like(NAMED(Dodajdokumentdozlecenia2), "Dodaj dokument do zlecenia", &T::DodajDokumentDoZlecenia),
+    like(NAMED(ZalacznikiZlecenia2), "Pokaż załączniki zlecenia", &T::ZalacznikiZlecenia),
+    separator(),
+    like(NAMED(Pokaklienta1), "Pokaż k&lienta", &T::PokazKlienta),
+    like(NAMED(Dokumentyzlecenia1), "Pokaż dokumenty zlecenia", &T::PokazDokumenty),
+    submenu(NAMED(Zapata1), "Za&płata", app::imgZaplata),
+    like(NAMED(Zapacone1), "&Zapłacone", &T::ZZaplacone),
+    like(NAMED(Niezapacone1), "&Nie zapłacone", &T::ZNieZaplacone),
+    end(),
+    submenu(NAMED(Rozliczenia1), "Rozliczenia", app::imgRachunek, &T::Rozliczenia1Click),
+    like(NAMED(WystawFakture1), "Wystaw fakturę VAT", &T::WystawFakture),
+    like(NAMED(WystawRachunek1), "Wystaw rachunek", &T::WystawRachunek),
+    end(),
+
+    popup(NAMED(RepertoriumPopUp), &T::RepertoriumPopUpPopup),
+    like(NAMED(Otw1), "Edytuj dokument", &T::EdytujDokument),
+    like(NAMED(Drukuj1), "Drukuj", &T::DrukujDokument),
+    like(NAMED(Zamknijdokument1), "Wyceń/Zakończ", &T::ZamknijDokument),
+    like(NAMED(DrukujiZakocz1), "Zakończ i Drukuj", &T::DrukujZakonczDokument),
+    submenu(NAMED(Flaga1), "Flaga", app::imgFlaga1),
+    like(nullptr, "Cz1", " ", &T::N31),
+    like(nullptr, "N25", " ", &T::N32),
+    like(nullptr, "N26", " ", &T::N33),
+    like(nullptr, "N27", " ", &T::N34),
+    like(nullptr, "N28", " ", &T::N35),
+    like(nullptr, "N29", " ", &T::N36),
+    like(nullptr, "N30", " ", &T::N37),
+    like(NAMED(brak2), "brak", &T::brak1),
+    end(),
+    separator(),
+    like(NAMED(Zmiewpiswrepertorium1), "Zmień wpis w repertorium", &T::ZmienDokumentWRepertorium),
+    like(NAMED(Wykrelwpiszrepertorium1), "Wykreśl wpis z repertorium", &T::WykreslWpis),
+    like(NAMED(UsunWpisZRepertorium), "Usun wpis z repertorium", &T::UsunWpis),
+    like(NAMED(ZapiszDokumentJako1), "Zapisz dokument jako...", &T::ZapiszDokumentJako),
+    like(NAMED(WyslijDokument1), "Wyślij dokument", &T::WyslijDokument, kHidden),
+    separator(),
+    like(NAMED(Nowezlecenie3), "Nowe zlecenie", &T::FunkcjeNoweZlecenie),
+    like(NAMED(Zlecenietumaczeniaustnego2), "Zlecenie tłumaczenia &ustnego", &T::Nowezlecenietlumaczeniaustnego1),
+    like(NAMED(Odmowatumaczenia2), "&Odmowa tłumaczenia", &T::Odmowat1),
+    separator(),
+    like(NAMED(Pokaklienta2), "Pokaż k&lienta", &T::PokazKlienta),
+    like(NAMED(Pokazleceniaklienta1), "Pokaż zlecenie", &T::PokazZlecenia),
+    like(NAMED(ZalacznikiZleceniaClick1), "Pokaż załączniki zlecenia", &T::ZalacznikiZlecenia),
+    separator(),
+    like(NAMED(Repertorium1), "Podgląd &repertorium", &T::PodgladRepertorium),
+    like(NAMED(Drukujrepertorium1), "&Drukuj repertorium", &T::DrukujRepertorium),
+
+    popup(NAMED(KategoriaPopUp), &T::KategoriaPopUpPopup),
+    like(NAMED(Dodaj), "Nowa kategoria", &T::NowaKategoria),
+    like(NAMED(Zmie1), "Zmień kategorię", &T::ZmienKategorie),
+    separator(),
+    like(NAMED(Usun), "Usuń kategorię", &T::UsunKategorie),
+
+    popup(NAMED(RodzajPopUp), &T::RodzajPopUpPopup),
+    like(NAMED(Nowyrodzaj1), "Nowy rodzaj", &T::NowyRodzaj),
+    like(NAMED(Zmierodzaj1), "Zmień rodzaj", &T::ZmienRodzaj),
+    separator(),
+    like(NAMED(Usurodzaj1), "Usuń rodzaj", &T::UsunRodzaj),
+    separator(),
+    like(NAMED(Edytujdokumentreferencyjny1), "Edytuj dokument referencyjny", &T::DokumentReferencyjny),
+
+    popup(NAMED(InnePopUp), &T::InnePopUpPopup),
+    like(NAMED(Otw2), "Otwórz", &T::Otw3),
+    like(NAMED(Wykorzystaj1), "Wykorzystaj", &T::Wykorzystaj),
+};
+
+#undef NAMED
+
+// The command of a main-menu item.
+constexpr Handler commandOf(ItemMember item) {
+    for (const Command& c : kMainMenu)
+        if (c.kind == Command::Item && c.item == item) return c.handler;
+    return nullptr;
+}
+
+// Every popup item's namesake is an item of the main menu.
+constexpr bool namesakesAreMainMenuItems() {
+    for (const Command& c : kPopups)
+        if (c.kind == Command::Like && !commandOf(c.namesake)) return false;
+    return true;
+}
+static_assert(namesakesAreMainMenuItems());
+
+// A toolbar button: with a command of its own (never disabled), or linked to a main-menu item
+// (its caption, hint and picture; a click runs the item's command, which does nothing while the
+// item is disabled). A row without a name (`gap`) is a separator.
+struct Button {
+    const char* name = nullptr;
+    const char* hint = nullptr;
+    int image = -1;
+    Handler handler = nullptr;
+    ItemMember linked = nullptr;
+};
+
+constexpr Button button(const char* name, const char* hint, int image, Handler handler) {
+    return {.name = name, .hint = hint, .image = image, .handler = handler};
+}
+constexpr Button linked(const char* name, ItemMember item) { return {.name = name, .linked = item}; }
+constexpr Button gap() { return {}; }
+
+constexpr Button kToolBar[] = {
+    button("ToolButton21", "Nowy klient", app::imgNowyKlient, &T::FNowyKlientClick),
+    gap(),
+    button("ToolButton20", "Nowe zlecenie", app::imgNoweZlecenie1, &T::FunkcjeNoweZlecenie1Click),
+    linked("ToolButton3", &T::FunkcjeNoweZlecenie),
+    linked("ToolButton1", &T::Nowezlecenietlumaczeniaustnego1),
+    linked("ToolButton4", &T::Odmowat1),
+    gap(),
+    button("ToolButton9", "Edytuj dokument", app::imgEdytuj, &T::EdytujDokumentClick),
+    button("ToolButton11", "Drukuj dokument", app::imgDrukuj, &T::DrukujDokumentClick),
+    button("ToolButton12", "Zakończ dokument", app::imgRepertoriumZamkniete, &T::Zamknijdokument1Click),
+    button("ToolButton19", "Pokaż załączniki zlecenia", app::imgZalaczniki, &T::ZalacznikiZleceniaClick),
+    gap(),
+    linked("ToolButton16", &T::PokazWszystkichKlientow),
+    linked("ToolButton17", &T::PokazWszystkieZlecenia),
+    linked("ToolButton18", &T::PokazWszystkieDokumenty),
+    gap(),
+    linked("ToolButton5", &T::PokazKlienta),
+    linked("ToolButton6", &T::PokazZlecenia),
+    linked("ToolButton7", &T::PokazDokumenty),
+    linked("ToolButton14", &T::Szukaj),
+    linked("ToolButton15", &T::CzyscKryteriaSzukania),
+};
+
+QString text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// Runs a command of the window when `signal` comes.
+template <typename Sender, typename Signal>
+void connectCommand(Sender* sender, Signal signal, T* w, Handler handler) {
+    if (handler) platform::on(sender, signal, w, [w, handler] { (w->*handler)(); });
+}
+
+// Builds the menus of a command table in its order.
+void buildMenus(T* w, std::span<const Command> rows) {
+    std::vector<QMenu*> open; // the menu being filled, after the menus it lies in
+    auto start = [&](QMenu* m, const Command& c) {
+        m->setObjectName(text(c.name));
+        m->setToolTipsVisible(true);
+        connectCommand(m, &QMenu::aboutToShow, w, c.handler);
+        w->*c.menu = m;
+    };
+    for (const Command& c : rows) {
+        switch (c.kind) {
+            case Command::Menu: {
+                QMenu* m = w->menuBar()->addMenu(text(c.caption));
+                m->menuAction()->setObjectName(text(c.name));
+                start(m, c);
+                open = {m};
+                break;
+            }
+            case Command::Popup:
+                start(new QMenu(w), c);
+                open = {w->*c.menu};
+                break;
+            case Command::Submenu: {
+                auto* m = new QMenu(text(c.caption), open.back());
+                m->menuAction()->setObjectName(text(c.name));
+                if (c.image >= 0) m->setIcon(app::imageIcon(c.image));
+                open.back()->addMenu(m);
+                start(m, c);
+                open.push_back(m);
+                break;
+            }
+            case Command::End:
+                open.pop_back();
+                break;
+            case Command::Separator: {
+                QAction* s = open.back()->addSeparator();
+                if (c.flags & kHidden) s->setVisible(false);
+                break;
+            }
+            case Command::Item:
+            case Command::Like: {
+                const QString caption = text(c.caption);
+                auto* a = new QAction(caption, open.back());
+                a->setObjectName(text(c.name));
+                if (c.kind == Command::Like) {
+                    const QAction* namesake = w->*c.namesake;
+                    a->setIcon(namesake->icon());
+                    a->setToolTip(namesake->toolTip());
+                } else {
+                    if (c.image >= 0) a->setIcon(app::imageIcon(c.image));
+                    a->setToolTip(c.hint ? text(c.hint) : QString(caption).remove(QLatin1Char('&')));
+                }
+                open.back()->addAction(a);
+                connectCommand(a, &QAction::triggered, w, c.kind == Command::Like ? commandOf(c.namesake) : c.handler);
+                if (c.flags & kHidden) a->setVisible(false);
+                if (c.flags & kCheckable) a->setCheckable(true);
+                if (c.flags & kKeyF1) {
+                    a->setShortcut(QKeySequence(Qt::Key_F1));
+                    w->addAction(a);
+                }
+                if (c.item) w->*c.item = a;
+                break;
+            }
+        }
+    }
+}
+
+void buildToolBar(T* w) {
+    QToolBar* bar = w->ToolBar1;
+    for (const Button& b : kToolBar) {
+        if (!b.name) {
+            bar->addSeparator();
+            continue;
+        }
+        auto* tool = new QToolButton(bar);
+        tool->setObjectName(text(b.name));
+        tool->setAutoRaise(true);
+        if (QAction* item = b.linked ? w->*b.linked : nullptr) {
+            tool->setText(item->text());
+            tool->setToolTip(item->toolTip());
+            tool->setIcon(item->icon());
+            bar->addWidget(tool);
+            QObject::connect(tool, &QToolButton::clicked, w, [item] {
+                if (item->isEnabled()) item->trigger();
+            });
+        } else {
+            tool->setText(text(b.hint));
+            tool->setToolTip(text(b.hint));
+            tool->setIcon(app::imageIcon(b.image));
+            bar->addWidget(tool);
+            connectCommand(tool, &QToolButton::clicked, w, b.handler);
+        }
+    }
+}
+
 } // namespace
 
 QIcon TRepertoriumTlumacza::ImageList(int index) const { return app::imageIcon(index); }
@@ -60,439 +513,18 @@ QIcon TRepertoriumTlumacza::ImageList(int index) const { return app::imageIcon(i
 // ---- building -------------------------------------------------------------------------------
 
 void TRepertoriumTlumacza::BuildShell() {
-    // An item of a menu: its name, caption, image (-1 none), hint and command.
-    auto item = [this](QMenu* menu, QAction*& member, const char* name, const QString& caption, int image,
-                       const QString& hint, Handler handler) {
-        auto* a = new QAction(caption, menu);
-        a->setObjectName(QString::fromLatin1(name));
-        if (image >= 0) a->setIcon(app::imageIcon(image));
-        if (!hint.isEmpty()) a->setToolTip(hint);
-        else a->setToolTip(QString(caption).remove(QLatin1Char('&')));
-        menu->addAction(a);
-        if (handler) platform::on(a, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        member = a;
-        return a;
-    };
-    auto hidden = [](QAction* a) {
-        a->setVisible(false);
-        return a;
-    };
-    auto separator = [](QMenu* menu, const char* name = nullptr) {
-        QAction* s = menu->addSeparator();
-        if (name) s->setObjectName(QString::fromLatin1(name));
-        return s;
-    };
-    auto submenu = [this](QMenu* parent, QMenu*& member, const char* name, const QString& caption, int image) {
-        member = new QMenu(caption, parent);
-        member->setObjectName(QString::fromLatin1(name));
-        member->menuAction()->setObjectName(QString::fromLatin1(name));
-        member->setToolTipsVisible(true);
-        if (image >= 0) member->setIcon(app::imageIcon(image));
-        parent->addMenu(member);
-        return member;
-    };
-    auto topMenu = [this](QMenu*& member, const char* name, const QString& caption, Handler onOpen) {
-        member = menuBar()->addMenu(caption);
-        member->setObjectName(QString::fromLatin1(name));
-        member->menuAction()->setObjectName(QString::fromLatin1(name));
-        member->setToolTipsVisible(true);
-        if (onOpen) platform::on(member, &QMenu::aboutToShow, this, [this, onOpen] { (this->*onOpen)(); });
-    };
-    QAction* unused = nullptr;
-    QMenu* sub = nullptr;
-
     // ---- main menu ----
-    topMenu(MenuPlik, "Plik", QStringLiteral("&Plik"), &TRepertoriumTlumacza::PlikClick);
-    item(MenuPlik, PlikArchiwizujDane, "PlikArchiwizujDane", QStringLiteral("&Archiwizuj dane"), app::imgArchiwizuj,
-         QStringLiteral("Archiwizacja danych"), &TRepertoriumTlumacza::PlikArchiwizujDaneClick);
-    separator(MenuPlik);
-    item(MenuPlik, PodgladRepertorium, "PodgladRepertorium", QStringLiteral("Podgląd &repertorium"), app::imgPodglad,
-         QStringLiteral("Podgląd danych z repertorium"), &TRepertoriumTlumacza::PodgladRepertoriumClick);
-    item(MenuPlik, DrukujRepertorium, "DrukujRepertorium", QStringLiteral("&Drukuj repertorium"), app::imgDrukuj,
-         QStringLiteral("Wydruk danych z repertorium"), &TRepertoriumTlumacza::DrukujRepertoriumClick);
-    separator(MenuPlik);
-    item(MenuPlik, PlikZakoncz, "PlikZakoncz", QStringLiteral("Zako&ńcz"), app::imgZakoncz,
-         QStringLiteral("Zakończ pracę z programem"), &TRepertoriumTlumacza::PlikZakonczClick);
-
-    topMenu(MenuKlienci, "Klienci1", QStringLiteral("Klienci"), &TRepertoriumTlumacza::Klienci1Click);
-    item(MenuKlienci, FNowyKlient, "FNowyKlient", QStringLiteral("Nowy klient"), app::imgNowyKlient,
-         QStringLiteral("Nowy klient"), &TRepertoriumTlumacza::FNowyKlientClick);
-    item(MenuKlienci, FZmienDaneKlienta, "FZmienDaneKlienta", QStringLiteral("Zmień dane klienta"),
-         app::imgZmienKlienta, QStringLiteral("Zmiana danych klienta"), &TRepertoriumTlumacza::FZmienDaneKlientaClick);
-    item(MenuKlienci, FUsunKlienta, "FUsunKlienta", QStringLiteral("Usuń klienta"), app::imgUsunKlienta,
-         QStringLiteral("Usunięcie klienta"), &TRepertoriumTlumacza::FUsunKlientaClick);
-
-    topMenu(MenuZlecenia, "Funkcje", QStringLiteral("&Zlecenia"), &TRepertoriumTlumacza::FunkcjeClick);
-    item(MenuZlecenia, FunkcjeNoweZlecenie1, "FunkcjeNoweZlecenie1", QStringLiteral("Nowe zlecenie (1 dokument)"),
-         app::imgNoweZlecenie1, QStringLiteral("Nowe zlecenie z jednym dokumentem"),
-         &TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click);
-    item(MenuZlecenia, FunkcjeNoweZlecenie, "FunkcjeNoweZlecenie", QStringLiteral("&Nowe zlecenie"),
-         app::imgNoweZlecenie, QStringLiteral("Nowe zlecenie"), &TRepertoriumTlumacza::FunkcjeNoweZlecenieClick);
-    item(MenuZlecenia, Nowezlecenietlumaczeniaustnego1, "Nowezlecenietlumaczeniaustnego1",
-         QStringLiteral("Zlecenie tłumaczenia &ustnego"), app::imgUstneOtwarte,
-         QStringLiteral("Nowe zlecenia tłumaczenia ustnego"),
-         &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
-    item(MenuZlecenia, Odmowat1, "Odmowat1", QStringLiteral("&Odmowa tłumaczenia"), app::imgOdmowa,
-         QStringLiteral("Odmowa tłumaczenia"), &TRepertoriumTlumacza::Odmowat1Click);
-    separator(MenuZlecenia);
-    sub = submenu(MenuZlecenia, ZlecenieRaport, "ZlecenieRaport", QStringLiteral("Raport zleceń"), app::imgRaport);
-    item(sub, RaportZlecenPokaz, "RaportZlecenPokaz", QStringLiteral("Pokaż"), app::imgPodglad,
-         QStringLiteral("Podgląd raportu zleceń"), &TRepertoriumTlumacza::RaportZlecenPokazClick);
-    item(sub, RaportZlecenDrukuj, "RaportZlecenDrukuj", QStringLiteral("Drukuj"), app::imgDrukuj,
-         QStringLiteral("Drukuj raport zleceń"), &TRepertoriumTlumacza::RaportZlecenDrukujClick);
-    hidden(item(MenuZlecenia, WczytajZlecenieZPliku, "WczytajZlecenieZPliku",
-                QStringLiteral("Wczytaj zlecenie z pliku"), app::imgWczytaj, QString(),
-                &TRepertoriumTlumacza::WczytajZlecenieZPlikuClick));
-    hidden(item(MenuZlecenia, ZapiszZlecenieDoPliku, "ZapiszZlecenieDoPliku",
-                QStringLiteral("Zapisz zlecenie do pliku"), app::imgZapiszDoPliku, QString(),
-                &TRepertoriumTlumacza::ZapiszZlecenieDoPlikuClick));
-    hidden(item(MenuZlecenia, WyslijZlecenie, "WyslijZlecenie", QStringLiteral("Wyślij zlecenie pocztą"),
-                app::imgWyslij, QString(), &TRepertoriumTlumacza::WyslijZlecenieClick));
-    hidden(separator(MenuZlecenia));
-    item(MenuZlecenia, ZmieDaneZlecenia, "ZmieDaneZlecenia", QStringLiteral("Zmień dane zlecenia"),
-         app::imgZmienZlecenie, QStringLiteral("Zmiana danych zlecenia"), &TRepertoriumTlumacza::ZmieDaneZleceniaClick);
-    item(MenuZlecenia, UsunZlecenie, "UsunZlecenie", QStringLiteral("Usuń zlecenie"), app::imgUsunZlecenie,
-         QStringLiteral("Usunięcie zlecenia"), &TRepertoriumTlumacza::UsunZlecenieClick);
-    item(MenuZlecenia, DodajDokumentDoZlecenia, "DodajDokumentDoZlecenia", QStringLiteral("Dodaj dokument do zlecenia"),
-         app::imgDodajDokument, QStringLiteral("Dodaj dokument do zlecenia"),
-         &TRepertoriumTlumacza::DodajDokumentDoZleceniaClick);
-    item(MenuZlecenia, ZalacznikiZlecenia, "ZalacznikiZlecenia", QStringLiteral("Pokaż załączniki zlecenia"),
-         app::imgZalaczniki, QStringLiteral("Pokaż załączniki zlecenia"),
-         &TRepertoriumTlumacza::ZalacznikiZleceniaClick);
-    separator(MenuZlecenia);
-    sub = submenu(MenuZlecenia, Zaplata, "Zaplata", QStringLiteral("Za&płata"), app::imgZaplata);
-    platform::on(Zaplata, &QMenu::aboutToShow, this, [this] { ZaplataClick(); });
-    item(sub, ZZaplacone, "ZZaplacone", QStringLiteral("&Zapłacone"), -1, QStringLiteral("Zlecenie zapłacone"),
-         &TRepertoriumTlumacza::ZZaplaconeClick)
-        ->setCheckable(true);
-    item(sub, ZNieZaplacone, "ZNieZaplacone", QStringLiteral("&Nie zapłacone"), -1,
-         QStringLiteral("Zlecenie nie zapłacone"), &TRepertoriumTlumacza::ZNieZaplaconeClick)
-        ->setCheckable(true);
-    sub = submenu(MenuZlecenia, Rozliczenia2, "Rozliczenia2", QStringLiteral("Rozliczenia"), app::imgRachunek);
-    item(sub, WystawfakturVAT1, "WystawfakturVAT1", QStringLiteral("Wystaw fakturę VAT"), app::imgFaktura,
-         QStringLiteral("Wystaw fakturę VAT"), &TRepertoriumTlumacza::WystawFaktureClick);
-    item(sub, Wystawrachunek2, "Wystawrachunek2", QStringLiteral("Wystaw rachunek"), app::imgRachunek,
-         QStringLiteral("Wystaw rachunek"), &TRepertoriumTlumacza::WystawRachunekClick);
-
-    topMenu(MenuRepertorium, "Edycja", QStringLiteral("Repertorium"), &TRepertoriumTlumacza::EdycjaClick);
-    item(MenuRepertorium, EdytujDokument, "EdytujDokument", QStringLiteral("Edytuj dokument"), app::imgEdytuj,
-         QStringLiteral("Edytuj dokument"), &TRepertoriumTlumacza::EdytujDokumentClick);
-    item(MenuRepertorium, DrukujDokument, "DrukujDokument", QStringLiteral("Drukuj dokument"), app::imgDrukuj,
-         QStringLiteral("Drukuj dokument"), &TRepertoriumTlumacza::DrukujDokumentClick);
-    item(MenuRepertorium, ZamknijDokument, "ZamknijDokument", QStringLiteral("Wyceń/zakończ dokument"),
-         app::imgRepertoriumZamkniete, QStringLiteral("Zakończ dokument"),
-         &TRepertoriumTlumacza::Zamknijdokument1Click);
-    item(MenuRepertorium, DrukujZakonczDokument, "DrukujZakonczDokument", QStringLiteral("Drukuj i zakończ dokument"),
-         app::imgDrukujZakoncz, QStringLiteral("Drukuj i zakończ dokument"),
-         &TRepertoriumTlumacza::DrukujZakonczDokumentClick);
-    item(MenuRepertorium, ZapiszDokumentJako, "ZapiszDokumentJako", QStringLiteral("Zapisz dokument jako..."),
-         app::imgZapiszJako, QStringLiteral("Zapisz kopię dokumentu"), &TRepertoriumTlumacza::ZapiszDokumentJakoClick);
-    hidden(item(MenuRepertorium, WyslijDokument, "WyslijDokument", QStringLiteral("Wyślij dokument"), app::imgWyslij,
-                QString(), &TRepertoriumTlumacza::WyslijDokumentClick));
-    const Handler flags[7] = {&TRepertoriumTlumacza::N31Click, &TRepertoriumTlumacza::N32Click,
-                              &TRepertoriumTlumacza::N33Click, &TRepertoriumTlumacza::N34Click,
-                              &TRepertoriumTlumacza::N35Click, &TRepertoriumTlumacza::N36Click,
-                              &TRepertoriumTlumacza::N37Click};
-    QAction** flagItems[7] = {&N31, &N32, &N33, &N34, &N35, &N36, &N37};
-    const char* flagNames[7] = {"N31", "N32", "N33", "N34", "N35", "N36", "N37"};
-    const char* flagHints[7] = {"Flaga czerwona",  "Flaga pomarańczowa", "Flaga żółta",  "Flaga zielona",
-                                "Flaga niebieska", "Flaga błękitna",     "Flaga brązowa"};
-    sub = submenu(MenuRepertorium, Flaga2, "Flaga2", QStringLiteral("Flaga"), app::imgFlaga1);
-    for (int i = 0; i < 7; ++i)
-        item(sub, *flagItems[i], flagNames[i], QStringLiteral(" "), app::imgFlaga1 + i, QString::fromUtf8(flagHints[i]),
-             flags[i]);
-    item(sub, brak1, "brak1", QStringLiteral("brak"), -1, QStringLiteral("Bez flagi"),
-         &TRepertoriumTlumacza::brak1Click);
-    separator(MenuRepertorium);
-    item(MenuRepertorium, ZmienDokumentWRepertorium, "ZmienDokumentWRepertorium",
-         QStringLiteral("Zmień wpis w repertorium"), app::imgZmienWpis, QStringLiteral("Zmiana wpisu w repertorium"),
-         &TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick);
-    item(MenuRepertorium, WykreslWpis, "WykreslWpis", QStringLiteral("Wykreśl wpis z repertorium"), app::imgWykreslWpis,
-         QStringLiteral("Wykreślenie wpisu z repertorium"), &TRepertoriumTlumacza::WykreslWpisClick);
-    item(MenuRepertorium, UsunWpis, "UsunWpis", QStringLiteral("Usuń wpis z repertorium"), app::imgUsunWpis,
-         QStringLiteral("Usunięcie wpisu z repertorium"), &TRepertoriumTlumacza::UsunWpisClick);
-    separator(MenuRepertorium);
-    item(MenuRepertorium, Otw3, "Otw3", QStringLiteral("Otwórz podobny dokument"), app::imgRepertoriumOtwarte,
-         QStringLiteral("Otwórz podobny dokument"), &TRepertoriumTlumacza::Otw2Click);
-    item(MenuRepertorium, Wykorzystaj, "Wykorzystaj", QStringLiteral("Wykorzystaj podobny dokument"),
-         app::imgWszystkieDokumenty, QStringLiteral("Zastąp dokument wpisu podobnym dokumentem"),
-         &TRepertoriumTlumacza::WykorzystajClick);
-
-    topMenu(MenuPrzeglad, "Przeglad", QStringLiteral("Przegląd"), &TRepertoriumTlumacza::PrzegladClick);
-    item(MenuPrzeglad, PokazKlienta, "PokazKlienta", QStringLiteral("Pokaż k&lienta"), app::imgKlient,
-         QStringLiteral("Pokaż dane klienta"), &TRepertoriumTlumacza::PokazKlientaClick);
-    item(MenuPrzeglad, PokazZlecenia, "PokazZlecenia", QStringLiteral("Pokaż zl&ecenie"), app::imgZlecenieOtwarte,
-         QStringLiteral("Pokaż dane zlecenia"), &TRepertoriumTlumacza::PokazZleceniaClick);
-    item(MenuPrzeglad, PokazDokumenty, "PokazDokumenty", QStringLiteral("Pokaż d&okumenty"), app::imgRepertoriumOtwarte,
-         QStringLiteral("Pokaż dokumenty"), &TRepertoriumTlumacza::PokazDokumentyClick);
-    separator(MenuPrzeglad);
-    item(MenuPrzeglad, PokazWszystkichKlientow, "PokazWszystkichKlientow", QStringLiteral("Pokaż wszystkich &klientów"),
-         app::imgWszyscyKlienci, QStringLiteral("Pokaż wszystkich klientów"),
-         &TRepertoriumTlumacza::PokazWszystkichKlientowClick);
-    item(MenuPrzeglad, PokazWszystkieZlecenia, "PokazWszystkieZlecenia", QStringLiteral("Pokaż wszystkie &zlecenia"),
-         app::imgWszystkieZlecenia, QStringLiteral("Pokaż wszystkie zlecenia"),
-         &TRepertoriumTlumacza::PokazWszystkieZleceniaClick);
-    item(MenuPrzeglad, PokazWszystkieDokumenty, "PokazWszystkieDokumenty", QStringLiteral("Pokaż wszystkie &dokumenty"),
-         app::imgWszystkieDokumenty, QStringLiteral("Pokaż wszystkie dokumenty"),
-         &TRepertoriumTlumacza::PokazWszystkieDokumentyClick);
-    separator(MenuPrzeglad);
-    item(MenuPrzeglad, Szukaj, "Szukaj", QStringLiteral("Szukaj"), app::imgSzukaj,
-         QStringLiteral("Szukaj wg kryteriow"), &TRepertoriumTlumacza::SzukajClick);
-    item(MenuPrzeglad, CzyscKryteriaSzukania, "CzyscKryteriaSzukania", QStringLiteral("Czyść kryteria szukania"),
-         app::imgCzyscKryteria, QStringLiteral("Usuń kryteria szukania"),
-         &TRepertoriumTlumacza::CzyscKryteriaSzukaniaClick);
-
-    topMenu(MenuRozliczenia, "Rozliczenia", QStringLiteral("Rozliczenia"), &TRepertoriumTlumacza::RozliczeniaClick);
-    item(MenuRozliczenia, WystawFakture, "WystawFakture", QStringLiteral("Wystaw fakturę VAT"), app::imgFaktura,
-         QStringLiteral("Wystaw fakturę VAT"), &TRepertoriumTlumacza::WystawFaktureClick);
-    item(MenuRozliczenia, WystawRachunek, "WystawRachunek", QStringLiteral("Wystaw rachunek"), app::imgRachunek,
-         QStringLiteral("Wystaw rachunek"), &TRepertoriumTlumacza::WystawRachunekClick);
-
-    topMenu(MenuZasoby, "Ustawienia1", QStringLiteral("Zasoby"), &TRepertoriumTlumacza::Ustawienia1Click);
-    item(MenuZasoby, NowaKategoria, "NowaKategoria", QStringLiteral("&Nowa kategoria"), app::imgNowaKategoria,
-         QStringLiteral("Nowa kategoria dokumentów"), &TRepertoriumTlumacza::NowaKategoriaClick);
-    item(MenuZasoby, ZmienKategorie, "ZmienKategorie", QStringLiteral("&Zmień kategorię"), app::imgZmienKategorie,
-         QStringLiteral("Zmiana nazwy kategorii"), &TRepertoriumTlumacza::ZmienKategorieClick);
-    item(MenuZasoby, UsunKategorie, "UsunKategorie", QStringLiteral("&Usuń kategorię"), app::imgUsunKategorie,
-         QStringLiteral("Usunięcie kategorii"), &TRepertoriumTlumacza::UsunKategorieClick);
-    separator(MenuZasoby);
-    item(MenuZasoby, NowyRodzaj, "NowyRodzaj", QStringLiteral("Nowy rodzaj"), app::imgNowyRodzaj,
-         QStringLiteral("Nowy rodzaj tłumaczenia"), &TRepertoriumTlumacza::NowyRodzajClick);
-    item(MenuZasoby, ZmienRodzaj, "ZmienRodzaj", QStringLiteral("Zmień rodzaj"), app::imgZmienRodzaj,
-         QStringLiteral("Zmiana rodzaju tłumaczenia"), &TRepertoriumTlumacza::ZmienRodzajClick);
-    item(MenuZasoby, UsunRodzaj, "UsunRodzaj", QStringLiteral("Usuń rodzaj"), app::imgUsunRodzaj,
-         QStringLiteral("Usunięcie rodzaju tłumaczenia"), &TRepertoriumTlumacza::UsunRodzajClick);
-    item(MenuZasoby, DokumentReferencyjny, "DokumentReferencyjny", QStringLiteral("Edytuj dokument referencyjny"),
-         app::imgDokumentReferencyjny, QStringLiteral("Edytuj szablon rodzaju tłumaczenia"),
-         &TRepertoriumTlumacza::Edytujdokumentreferencyjny1Click);
-    separator(MenuZasoby);
-    item(MenuZasoby, ZmienDaneTlumacza, "ZmienDaneTlumacza", QStringLiteral("Zmień dane tłumacza"), app::imgTlumacz,
-         QStringLiteral("Zmiana danych tłumacza"), &TRepertoriumTlumacza::ZmienDaneTlumaczaClick);
-
-    topMenu(MenuPomoc, "Pomoc", QStringLiteral("Pomoc"), nullptr);
-    item(MenuPomoc, Pomoc1, "Pomoc1", QStringLiteral("Pomoc"), app::imgPomoc, QStringLiteral("Pomoc programu"),
-         &TRepertoriumTlumacza::Pomoc1Click)
-        ->setShortcut(QKeySequence(Qt::Key_F1));
-    addAction(Pomoc1); // F1 anywhere in the main window
-    item(MenuPomoc, Info, "Info", QStringLiteral("Podpowiedzi"), app::imgPodpowiedzi, QStringLiteral("Podpowiedzi"),
-         &TRepertoriumTlumacza::InfoClick);
-    item(MenuPomoc, www, "www", kWww, app::imgWww, QStringLiteral("Strona programu"), &TRepertoriumTlumacza::wwwClick);
-    separator(MenuPomoc);
-    item(MenuPomoc, Informacje1, "Informacje1", QStringLiteral("Informacje"), app::imgInformacje,
-         QStringLiteral("Informacje o programie"), &TRepertoriumTlumacza::Informacje1Click);
+    buildMenus(this, kMainMenu);
 
     // ---- toolbar ----
     ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
     ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
     ToolBar1->setMovable(false);
     ToolBar1->setIconSize(QSize(16, 16));
-    // A button with its own command, never disabled.
-    auto button = [this](const char* name, const QString& hint, int image, Handler handler) {
-        auto* b = new QToolButton(ToolBar1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(hint);
-        b->setToolTip(hint);
-        b->setIcon(app::imageIcon(image));
-        b->setAutoRaise(true);
-        ToolBar1->addWidget(b);
-        platform::on(b, &QToolButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-    // A button linked to a menu item: the item's caption, hint and image; a click runs the
-    // item's command, which does nothing while the item is disabled.
-    auto linked = [this](const char* name, QAction* menuItem) {
-        auto* b = new QToolButton(ToolBar1);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setText(menuItem->text());
-        b->setToolTip(menuItem->toolTip());
-        b->setIcon(menuItem->icon());
-        b->setAutoRaise(true);
-        ToolBar1->addWidget(b);
-        QObject::connect(b, &QToolButton::clicked, this, [menuItem] {
-            if (menuItem->isEnabled()) menuItem->trigger();
-        });
-    };
-    button("ToolButton21", QStringLiteral("Nowy klient"), app::imgNowyKlient, &TRepertoriumTlumacza::FNowyKlientClick);
-    ToolBar1->addSeparator();
-    button("ToolButton20", QStringLiteral("Nowe zlecenie"), app::imgNoweZlecenie1,
-           &TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click);
-    linked("ToolButton3", FunkcjeNoweZlecenie);
-    linked("ToolButton1", Nowezlecenietlumaczeniaustnego1);
-    linked("ToolButton4", Odmowat1);
-    ToolBar1->addSeparator();
-    button("ToolButton9", QStringLiteral("Edytuj dokument"), app::imgEdytuj,
-           &TRepertoriumTlumacza::EdytujDokumentClick);
-    button("ToolButton11", QStringLiteral("Drukuj dokument"), app::imgDrukuj,
-           &TRepertoriumTlumacza::DrukujDokumentClick);
-    button("ToolButton12", QStringLiteral("Zakończ dokument"), app::imgRepertoriumZamkniete,
-           &TRepertoriumTlumacza::Zamknijdokument1Click);
-    button("ToolButton19", QStringLiteral("Pokaż załączniki zlecenia"), app::imgZalaczniki,
-           &TRepertoriumTlumacza::ZalacznikiZleceniaClick);
-    ToolBar1->addSeparator();
-    linked("ToolButton16", PokazWszystkichKlientow);
-    linked("ToolButton17", PokazWszystkieZlecenia);
-    linked("ToolButton18", PokazWszystkieDokumenty);
-    ToolBar1->addSeparator();
-    linked("ToolButton5", PokazKlienta);
-    linked("ToolButton6", PokazZlecenia);
-    linked("ToolButton7", PokazDokumenty);
-    linked("ToolButton14", Szukaj);
-    linked("ToolButton15", CzyscKryteriaSzukania);
+    buildToolBar(this);
 
     // ---- popup menus (their grids get them in AttachShell) ----
-    auto popup = [this](QMenu*& member, const char* name, Handler onOpen) {
-        member = new QMenu(this);
-        member->setObjectName(QString::fromLatin1(name));
-        member->setToolTipsVisible(true);
-        platform::on(member, &QMenu::aboutToShow, this, [this, onOpen] { (this->*onOpen)(); });
-    };
-    // A popup item takes the image and hint of its main-menu namesake.
-    auto like = [&](QMenu* menu, QAction*& member, const char* name, const QString& caption, QAction* namesake,
-                    Handler handler) {
-        QAction* a = item(menu, member, name, caption, -1, namesake->toolTip(), handler);
-        a->setIcon(namesake->icon());
-        return a;
-    };
-    popup(KlientPopUp, "KlientPopUp", &TRepertoriumTlumacza::KlientPopUpPopup);
-    like(KlientPopUp, Nowezlecenie2, "Nowezlecenie2", QStringLiteral("Nowe zlecenie"), FunkcjeNoweZlecenie,
-         &TRepertoriumTlumacza::FunkcjeNoweZlecenieClick);
-    like(KlientPopUp, ZlecenieTlumaczeniaUstnego, "ZlecenieTlumaczeniaUstnego",
-         QStringLiteral("Zlecenie tłumaczenia &ustnego"), Nowezlecenietlumaczeniaustnego1,
-         &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
-    like(KlientPopUp, OdmowaTlumaczenia, "OdmowaTlumaczenia", QStringLiteral("&Odmowa tłumaczenia"), Odmowat1,
-         &TRepertoriumTlumacza::Odmowat1Click);
-    separator(KlientPopUp);
-    like(KlientPopUp, Nowyklient1, "Nowyklient1", QStringLiteral("Nowy klient"), FNowyKlient,
-         &TRepertoriumTlumacza::FNowyKlientClick);
-    like(KlientPopUp, Zmiedaneklienta1, "Zmiedaneklienta1", QStringLiteral("Zmień dane klienta"), FZmienDaneKlienta,
-         &TRepertoriumTlumacza::FZmienDaneKlientaClick);
-    like(KlientPopUp, Usuklienta1, "Usuklienta1", QStringLiteral("Usuń klienta"), FUsunKlienta,
-         &TRepertoriumTlumacza::FUsunKlientaClick);
-    separator(KlientPopUp);
-    like(KlientPopUp, Pokazleceniategoklienta1, "Pokazleceniategoklienta1", QStringLiteral("Pokaż zlecenia klienta"),
-         PokazZlecenia, &TRepertoriumTlumacza::PokazZleceniaClick);
-    like(KlientPopUp, Pokadokumentytegoklienta1, "Pokadokumentytegoklienta1", QStringLiteral("Pokaż dokumenty klienta"),
-         PokazDokumenty, &TRepertoriumTlumacza::PokazDokumentyClick);
-
-    popup(ZleceniePopUp, "ZleceniePopUp", &TRepertoriumTlumacza::ZleceniePopUpPopup);
-    like(ZleceniePopUp, Nowezlecenie1, "Nowezlecenie1", QStringLiteral("Nowe zlecenie"), FunkcjeNoweZlecenie,
-         &TRepertoriumTlumacza::FunkcjeNoweZlecenieClick);
-    like(ZleceniePopUp, Zlecenietumaczeniaustnego1, "Zlecenietumaczeniaustnego1",
-         QStringLiteral("Zlecenie tłumaczenia &ustnego"), Nowezlecenietlumaczeniaustnego1,
-         &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
-    like(ZleceniePopUp, Odmowatumaczenia1, "Odmowatumaczenia1", QStringLiteral("&Odmowa tłumaczenia"), Odmowat1,
-         &TRepertoriumTlumacza::Odmowat1Click);
-    separator(ZleceniePopUp);
-    sub = submenu(ZleceniePopUp, ZlecenieRaport2, "ZlecenieRaport2", QStringLiteral("Raport zleceń"), app::imgRaport);
-    like(sub, RaportPokaz2, "RaportPokaz2", QStringLiteral("Pokaż"), RaportZlecenPokaz,
-         &TRepertoriumTlumacza::RaportZlecenPokazClick);
-    like(sub, ZlecenieDrukuj2, "ZlecenieDrukuj2", QStringLiteral("Drukuj"), RaportZlecenDrukuj,
-         &TRepertoriumTlumacza::RaportZlecenDrukujClick);
-    hidden(like(ZleceniePopUp, ZWczytajZlecenieZPliku, "ZWczytajZlecenieZPliku",
-                QStringLiteral("Wczytaj zlecenie z pliku"), WczytajZlecenieZPliku,
-                &TRepertoriumTlumacza::WczytajZlecenieZPlikuClick));
-    hidden(like(ZleceniePopUp, ZZapiszZlecenieDoPliku, "ZZapiszZlecenieDoPliku",
-                QStringLiteral("Zapisz zlecenie do pliku"), ZapiszZlecenieDoPliku,
-                &TRepertoriumTlumacza::ZapiszZlecenieDoPlikuClick));
-    hidden(like(ZleceniePopUp, ZWyslijZlecenie, "ZWyslijZlecenie", QStringLiteral("Wyślij zlecenie"), WyslijZlecenie,
-                &TRepertoriumTlumacza::WyslijZlecenieClick));
-    hidden(separator(ZleceniePopUp));
-    like(ZleceniePopUp, Zmiedanezlecenia1, "Zmiedanezlecenia1", QStringLiteral("Zmień dane zlecenia"), ZmieDaneZlecenia,
-         &TRepertoriumTlumacza::ZmieDaneZleceniaClick);
-    like(ZleceniePopUp, ZUsunZlecenie, "ZUsunZlecenie", QStringLiteral("Usuń zlecenie"), UsunZlecenie,
-         &TRepertoriumTlumacza::UsunZlecenieClick);
-    like(ZleceniePopUp, Dodajdokumentdozlecenia2, "Dodajdokumentdozlecenia2",
-         QStringLiteral("Dodaj dokument do zlecenia"), DodajDokumentDoZlecenia,
-         &TRepertoriumTlumacza::DodajDokumentDoZleceniaClick);
-    like(ZleceniePopUp, ZalacznikiZlecenia2, "ZalacznikiZlecenia2", QStringLiteral("Pokaż załączniki zlecenia"),
-         ZalacznikiZlecenia, &TRepertoriumTlumacza::ZalacznikiZleceniaClick);
-    separator(ZleceniePopUp);
-    like(ZleceniePopUp, Pokaklienta1, "Pokaklienta1", QStringLiteral("Pokaż k&lienta"), PokazKlienta,
-         &TRepertoriumTlumacza::PokazKlientaClick);
-    like(ZleceniePopUp, Dokumentyzlecenia1, "Dokumentyzlecenia1", QStringLiteral("Pokaż dokumenty zlecenia"),
-         PokazDokumenty, &TRepertoriumTlumacza::PokazDokumentyClick);
-    sub = submenu(ZleceniePopUp, Zapata1, "Zapata1", QStringLiteral("Za&płata"), app::imgZaplata);
-    like(sub, Zapacone1, "Zapacone1", QStringLiteral("&Zapłacone"), ZZaplacone, &TRepertoriumTlumacza::ZZaplaconeClick);
-    like(sub, Niezapacone1, "Niezapacone1", QStringLiteral("&Nie zapłacone"), ZNieZaplacone,
-         &TRepertoriumTlumacza::ZNieZaplaconeClick);
-    sub = submenu(ZleceniePopUp, Rozliczenia1, "Rozliczenia1", QStringLiteral("Rozliczenia"), app::imgRachunek);
-    platform::on(Rozliczenia1, &QMenu::aboutToShow, this, [this] { Rozliczenia1Click(); });
-    like(sub, WystawFakture1, "WystawFakture1", QStringLiteral("Wystaw fakturę VAT"), WystawFakture,
-         &TRepertoriumTlumacza::WystawFaktureClick);
-    like(sub, WystawRachunek1, "WystawRachunek1", QStringLiteral("Wystaw rachunek"), WystawRachunek,
-         &TRepertoriumTlumacza::WystawRachunekClick);
-
-    popup(RepertoriumPopUp, "RepertoriumPopUp", &TRepertoriumTlumacza::RepertoriumPopUpPopup);
-    like(RepertoriumPopUp, Otw1, "Otw1", QStringLiteral("Edytuj dokument"), EdytujDokument,
-         &TRepertoriumTlumacza::EdytujDokumentClick);
-    like(RepertoriumPopUp, Drukuj1, "Drukuj1", QStringLiteral("Drukuj"), DrukujDokument,
-         &TRepertoriumTlumacza::DrukujDokumentClick);
-    like(RepertoriumPopUp, Zamknijdokument1, "Zamknijdokument1", QStringLiteral("Wyceń/Zakończ"), ZamknijDokument,
-         &TRepertoriumTlumacza::Zamknijdokument1Click);
-    like(RepertoriumPopUp, DrukujiZakocz1, "DrukujiZakocz1", QStringLiteral("Zakończ i Drukuj"), DrukujZakonczDokument,
-         &TRepertoriumTlumacza::DrukujZakonczDokumentClick);
-    sub = submenu(RepertoriumPopUp, Flaga1, "Flaga1", QStringLiteral("Flaga"), app::imgFlaga1);
-    const char* popupFlagNames[7] = {"Cz1", "N25", "N26", "N27", "N28", "N29", "N30"};
-    for (int i = 0; i < 7; ++i) like(sub, unused, popupFlagNames[i], QStringLiteral(" "), *flagItems[i], flags[i]);
-    like(sub, brak2, "brak2", QStringLiteral("brak"), brak1, &TRepertoriumTlumacza::brak1Click);
-    separator(RepertoriumPopUp);
-    like(RepertoriumPopUp, Zmiewpiswrepertorium1, "Zmiewpiswrepertorium1", QStringLiteral("Zmień wpis w repertorium"),
-         ZmienDokumentWRepertorium, &TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick);
-    like(RepertoriumPopUp, Wykrelwpiszrepertorium1, "Wykrelwpiszrepertorium1",
-         QStringLiteral("Wykreśl wpis z repertorium"), WykreslWpis, &TRepertoriumTlumacza::WykreslWpisClick);
-    like(RepertoriumPopUp, UsunWpisZRepertorium, "UsunWpisZRepertorium", QStringLiteral("Usun wpis z repertorium"),
-         UsunWpis, &TRepertoriumTlumacza::UsunWpisClick);
-    like(RepertoriumPopUp, ZapiszDokumentJako1, "ZapiszDokumentJako1", QStringLiteral("Zapisz dokument jako..."),
-         ZapiszDokumentJako, &TRepertoriumTlumacza::ZapiszDokumentJakoClick);
-    hidden(like(RepertoriumPopUp, WyslijDokument1, "WyslijDokument1", QStringLiteral("Wyślij dokument"), WyslijDokument,
-                &TRepertoriumTlumacza::WyslijDokumentClick));
-    separator(RepertoriumPopUp);
-    like(RepertoriumPopUp, Nowezlecenie3, "Nowezlecenie3", QStringLiteral("Nowe zlecenie"), FunkcjeNoweZlecenie,
-         &TRepertoriumTlumacza::FunkcjeNoweZlecenieClick);
-    like(RepertoriumPopUp, Zlecenietumaczeniaustnego2, "Zlecenietumaczeniaustnego2",
-         QStringLiteral("Zlecenie tłumaczenia &ustnego"), Nowezlecenietlumaczeniaustnego1,
-         &TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click);
-    like(RepertoriumPopUp, Odmowatumaczenia2, "Odmowatumaczenia2", QStringLiteral("&Odmowa tłumaczenia"), Odmowat1,
-         &TRepertoriumTlumacza::Odmowat1Click);
-    separator(RepertoriumPopUp);
-    like(RepertoriumPopUp, Pokaklienta2, "Pokaklienta2", QStringLiteral("Pokaż k&lienta"), PokazKlienta,
-         &TRepertoriumTlumacza::PokazKlientaClick);
-    like(RepertoriumPopUp, Pokazleceniaklienta1, "Pokazleceniaklienta1", QStringLiteral("Pokaż zlecenie"),
-         PokazZlecenia, &TRepertoriumTlumacza::PokazZleceniaClick);
-    like(RepertoriumPopUp, ZalacznikiZleceniaClick1, "ZalacznikiZleceniaClick1",
-         QStringLiteral("Pokaż załączniki zlecenia"), ZalacznikiZlecenia,
-         &TRepertoriumTlumacza::ZalacznikiZleceniaClick);
-    separator(RepertoriumPopUp);
-    like(RepertoriumPopUp, Repertorium1, "Repertorium1", QStringLiteral("Podgląd &repertorium"), PodgladRepertorium,
-         &TRepertoriumTlumacza::PodgladRepertoriumClick);
-    like(RepertoriumPopUp, Drukujrepertorium1, "Drukujrepertorium1", QStringLiteral("&Drukuj repertorium"),
-         DrukujRepertorium, &TRepertoriumTlumacza::DrukujRepertoriumClick);
-
-    popup(KategoriaPopUp, "KategoriaPopUp", &TRepertoriumTlumacza::KategoriaPopUpPopup);
-    like(KategoriaPopUp, Dodaj, "Dodaj", QStringLiteral("Nowa kategoria"), NowaKategoria,
-         &TRepertoriumTlumacza::NowaKategoriaClick);
-    like(KategoriaPopUp, Zmie1, "Zmie1", QStringLiteral("Zmień kategorię"), ZmienKategorie,
-         &TRepertoriumTlumacza::ZmienKategorieClick);
-    separator(KategoriaPopUp);
-    like(KategoriaPopUp, Usun, "Usun", QStringLiteral("Usuń kategorię"), UsunKategorie,
-         &TRepertoriumTlumacza::UsunKategorieClick);
-
-    popup(RodzajPopUp, "RodzajPopUp", &TRepertoriumTlumacza::RodzajPopUpPopup);
-    like(RodzajPopUp, Nowyrodzaj1, "Nowyrodzaj1", QStringLiteral("Nowy rodzaj"), NowyRodzaj,
-         &TRepertoriumTlumacza::NowyRodzajClick);
-    like(RodzajPopUp, Zmierodzaj1, "Zmierodzaj1", QStringLiteral("Zmień rodzaj"), ZmienRodzaj,
-         &TRepertoriumTlumacza::ZmienRodzajClick);
-    separator(RodzajPopUp);
-    like(RodzajPopUp, Usurodzaj1, "Usurodzaj1", QStringLiteral("Usuń rodzaj"), UsunRodzaj,
-         &TRepertoriumTlumacza::UsunRodzajClick);
-    separator(RodzajPopUp);
-    like(RodzajPopUp, Edytujdokumentreferencyjny1, "Edytujdokumentreferencyjny1",
-         QStringLiteral("Edytuj dokument referencyjny"), DokumentReferencyjny,
-         &TRepertoriumTlumacza::Edytujdokumentreferencyjny1Click);
-
-    popup(InnePopUp, "InnePopUp", &TRepertoriumTlumacza::InnePopUpPopup);
-    like(InnePopUp, Otw2, "Otw2", QStringLiteral("Otwórz"), Otw3, &TRepertoriumTlumacza::Otw2Click);
-    like(InnePopUp, Wykorzystaj1, "Wykorzystaj1", QStringLiteral("Wykorzystaj"), Wykorzystaj,
-         &TRepertoriumTlumacza::WykorzystajClick);
+    buildMenus(this, kPopups);
 
     // ---- status bar ----
     SB = new TStatusBar(this);
@@ -789,8 +821,8 @@ void TRepertoriumTlumacza::Pomoc1Click() {
 }
 
 void TRepertoriumTlumacza::wwwClick() {
-    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), kWww, QString(), QString(),
-                                             platform::SW_SHOWNORMAL);
+    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), QString::fromLatin1(kWww), QString(),
+                                             QString(), platform::SW_SHOWNORMAL);
 }
 
 void TRepertoriumTlumacza::Informacje1Click() {
