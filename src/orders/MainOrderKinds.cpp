@@ -11,7 +11,7 @@
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
 #include "orders/DateMaskEdit.h"
-#include "orders/OrderFormParts.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "orders/UDokumentDodaj.h"
 #include "orders/UOdmowaZlecenia.h"

@@ -12,7 +12,7 @@
 #include "app/URepertorium.h"
 #include "dictionaries/UNowaKategoria.h"
 #include "orders/DateMaskEdit.h"
-#include "orders/OrderFormParts.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/PricingPanel.h"
 #include "orders/PricingRows.h"
 #include "orders/Settings.h"
@@ -34,12 +34,7 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& text, int widt
     return e;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
+constexpr auto button = &orders::dialogButton;
 
 QComboBox* dropDown(QWidget* parent, const char* name) {
     auto* c = new QComboBox(parent);
@@ -191,17 +186,10 @@ void TDokumentDodaj::DodajClick() {
                           !DokumentOznaczenie->text().isEmpty() && !DokumentInstytucja->text().isEmpty() &&
                           !DokumentData->IsBlank();
     if (!complete) {
-        platform::Services::messages().MessageBox(QStringLiteral("Wypelnij wszystkie wymagane pola."),
-                                                  QStringLiteral("Uwaga"),
-                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
+        orders::pokazUwage(QStringLiteral("Wypelnij wszystkie wymagane pola."));
         return;
     }
-    const QString uwaga = SprawdzWpis ? SprawdzWpis() : QString();
-    if (!uwaga.isEmpty()) {
-        platform::Services::messages().MessageBox(uwaga, QStringLiteral("Uwaga"),
-                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
-        return;
-    }
+    if (orders::pokazUwage(SprawdzWpis ? SprawdzWpis() : QString())) return;
     Odp->setText(QStringLiteral("1"));
     close();
 }

@@ -15,7 +15,7 @@
 #include "app/URepertorium.h"
 #include "dictionaries/UNowaKategoria.h"
 #include "orders/DateMaskEdit.h"
-#include "orders/OrderFormParts.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
