@@ -1,41 +1,13 @@
 #include "exchange/FileList.h"
 
 #include <QFocusEvent>
-#include <QHeaderView>
 #include <QPushButton>
-#include <QTreeWidget>
-#include "platform/Files.h"
 #include "platform/Handlers.h"
 
 namespace exchange {
 
 QString orderFolder(const QString& path, const QString& numer, const QString& rok) {
     return path + QStringLiteral("Data/") + rok + QStringLiteral("/Z-") + numer + QStringLiteral("-") + rok;
-}
-
-QTreeWidget* makeFileList(QWidget* parent) {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(QStringLiteral("LV"));
-    list->setColumnCount(1);
-    list->setHeaderLabels({QStringLiteral("Załączniki")});
-    list->setRootIsDecorated(false);
-    list->setSelectionBehavior(QAbstractItemView::SelectRows);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return list;
-}
-
-int listFiles(QTreeWidget* list, const QString& mask, int attributes) {
-    list->clear();
-    const auto entries =
-        platform::FindFiles(platform::ExtractFilePath(mask), platform::ExtractFileName(mask), attributes);
-    for (const platform::TSearchRec& rec : entries) list->addTopLevelItem(new QTreeWidgetItem(QStringList{rec.Name}));
-    return int(entries.size());
-}
-
-QString selectedName(const QTreeWidget* list) {
-    const QList<QTreeWidgetItem*> selected = list->selectedItems();
-    return selected.isEmpty() ? QString() : selected.first()->text(0);
 }
 
 QPushButton* listButton(QWidget* parent, const char* name, const QString& caption) {

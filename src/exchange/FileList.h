@@ -1,27 +1,18 @@
 #pragma once
-// What the exchange windows share: the list of a folder's files by name, its buttons, and the
-// focus events of the list that drive the buttons' enabling.
+// What the exchange windows share besides the order dialogs' attachment list: the order
+// folder, the list's buttons, and the focus events of the list that drive the buttons'
+// enabling.
 #include <QObject>
 #include <QString>
 #include <functional>
 
 class QPushButton;
-class QTreeWidget;
 class QWidget;
 
 namespace exchange {
 
 // The order folder Path + "Data/<rok>/Z-<numer>-<rok>" (no trailing "/").
 QString orderFolder(const QString& path, const QString& numer, const QString& rok);
-
-// A list view of one column "Załączniki": whole-row selection, one row at a time, read-only.
-QTreeWidget* makeFileList(QWidget* parent);
-// Empties the list and adds the name of every entry that matches `mask` (a folder and a file
-// pattern, as "/x/Data/TEMP/*.*") and whose attributes hold nothing outside `attributes`.
-// Returns the number of rows.
-int listFiles(QTreeWidget* list, const QString& mask, int attributes);
-// The name in the selected row, "" when none is selected.
-QString selectedName(const QTreeWidget* list);
 
 // A push button that takes no focus, so pressing it never takes the focus from the list.
 QPushButton* listButton(QWidget* parent, const char* name, const QString& caption);

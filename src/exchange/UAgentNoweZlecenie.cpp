@@ -7,21 +7,15 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include "dictionaries/USzukajKlienta.h"
 #include "exchange/FileList.h"
 #include "orders/OrderDialogParts.h"
-#include "orders/Settings.h"
-#include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
 #include "platform/Numbers.h"
-#include "platform/Services.h"
-#include "platform/Shell.h"
 
 TAgentNoweZlecenie* AgentNoweZlecenie = nullptr;
 
@@ -130,7 +124,7 @@ void TAgentNoweZlecenie::buildControls() {
     columns->addLayout(left, 3);
 
     auto* right = new QVBoxLayout();
-    LV = exchange::makeFileList(this);
+    LV = orders::buildAttachmentList(this);
     right->addWidget(LV, 1);
     auto* fileButtons = new QHBoxLayout();
     Odswiez = exchange::listButton(this, "Odswiez", QStringLiteral("Odśwież"));
@@ -160,12 +154,10 @@ void TAgentNoweZlecenie::buildControls() {
     resize(720, 420);
 }
 
-QString TAgentNoweZlecenie::staging() const { return orders::programPath() + QStringLiteral("Data/TEMP/"); }
-
 // ---- the staged files ----
 
 void TAgentNoweZlecenie::WyswietlTEMP(const QString& mask) {
-    const int count = exchange::listFiles(LV, mask, kStaged);
+    const int count = orders::wypelnijZalaczniki(LV, mask, kStaged);
     Zalacznikow->setText(QString::number(count));
 }
 
@@ -175,43 +167,15 @@ void TAgentNoweZlecenie::ZalacznikowChange() {
     WprowadzWyslij->setEnabled(some);
 }
 
-void TAgentNoweZlecenie::PDodajClick() {
-    const QString folder = staging();
-    if (!Open.Execute()) return;
-    platform::CopyFile(Open.FileName, folder + platform::ExtractFileName(Open.FileName), false);
-    WyswietlTEMP(folder + QStringLiteral("*.*"));
-}
+void TAgentNoweZlecenie::PDodajClick() { orders::dodajZalacznikClick(this, orders::folderTEMP()); }
+void TAgentNoweZlecenie::PPokazClick() { orders::pokazZalacznikClick(this, orders::folderTEMP()); }
+void TAgentNoweZlecenie::PUsunClick() { orders::usunZalacznikClick(this, orders::folderTEMP()); }
 
-void TAgentNoweZlecenie::PPokazClick() {
-    const QString folder = staging();
-    const QString name = exchange::selectedName(LV);
-    if (name.isEmpty()) return;
-    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), folder + name, QString(), QString(),
-                                             platform::SW_SHOWNORMAL);
-}
+void TAgentNoweZlecenie::OdswiezClick() { WyswietlTEMP(orders::folderTEMP() + QStringLiteral("*.*")); }
 
-void TAgentNoweZlecenie::PUsunClick() {
-    const QString folder = staging();
-    const QString name = exchange::selectedName(LV);
-    if (name.isEmpty()) return;
-    platform::DeleteFile(folder + name);
-    WyswietlTEMP(folder + QStringLiteral("*.*"));
-}
-
-void TAgentNoweZlecenie::OdswiezClick() { WyswietlTEMP(staging() + QStringLiteral("*.*")); }
-
-void TAgentNoweZlecenie::LVSelectItem() {
-    const bool selected = !LV->selectedItems().isEmpty();
-    PUsun->setEnabled(selected);
-    PPokaz->setEnabled(selected);
-}
-
+void TAgentNoweZlecenie::LVSelectItem() { orders::zalacznikiWybor(this); }
 void TAgentNoweZlecenie::LVEnter() { LVSelectItem(); }
-
-void TAgentNoweZlecenie::LVExit() {
-    PUsun->setEnabled(false);
-    PPokaz->setEnabled(false);
-}
+void TAgentNoweZlecenie::LVExit() { orders::zalacznikiOpuszczone(this); }
 
 // ---- dates and client ----
 
@@ -219,28 +183,14 @@ void TAgentNoweZlecenie::SpeedButton1Click() { DataWydania->setDate(DataPrzyjeci
 void TAgentNoweZlecenie::SpeedButton2Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(2)); }
 void TAgentNoweZlecenie::SpeedButton9Click() { DataWydania->setDate(DataWydania->date().addDays(1)); }
 
-void TAgentNoweZlecenie::SpeedButton3Click() {
-    SzukajKlienta->Odp->setText(QStringLiteral("0"));
-    platform::Services::messages().ExecModal(SzukajKlienta);
-    if (SzukajKlienta->Odp->text() != QStringLiteral("1")) return;
-    const platform::TQuery* q = SzukajKlienta->ASK;
-    auto field = [q](const char* name) { return q->FieldByName(QString::fromLatin1(name)).AsString(); };
-    id_klient->setText(field("id_klient"));
-    NazwiskoImie->setText(field("Nazwisko") + QStringLiteral(" ") + field("Imie"));
-    Adres->setText(
-        QStringList{field("Miejscowosc"), field("Ulica"), field("Dom"), field("Lokal")}.join(QLatin1Char(' ')));
-}
+void TAgentNoweZlecenie::SpeedButton3Click() { orders::wybierzKlienta(id_klient, NazwiskoImie, Adres); }
 
 // ---- the answer ----
 
 void TAgentNoweZlecenie::confirm(const QString& odp) {
     QString uwaga;
     if (platform::StrToIntDef(id_klient->text(), 0) == 0) uwaga += QStringLiteral("\nWybierz klienta.");
-    if (!uwaga.isEmpty()) {
-        platform::Services::messages().MessageBox(uwaga, QStringLiteral("Uwaga"),
-                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
-        return;
-    }
+    if (orders::pokazUwage(uwaga)) return;
     Odp->setText(odp);
     close();
 }

@@ -77,7 +77,6 @@ private:
     void buildControls();
     // Closes with `odp` when a client is chosen; otherwise says what is missing.
     void confirm(const QString& odp);
-    QString staging() const;
 };
 
 extern TAgentNoweZlecenie* AgentNoweZlecenie;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include "app/URepertorium.h"
 #include "exchange/FileList.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
@@ -59,7 +60,7 @@ TZalaczniki::TZalaczniki(QWidget* parent) : QDialog(parent) {
     values->setColumnStretch(1, 1);
     layout->addLayout(values);
 
-    LV = exchange::makeFileList(this);
+    LV = orders::buildAttachmentList(this);
     QPalette palette = LV->palette();
     palette.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
     palette.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
@@ -119,10 +120,10 @@ QString TZalaczniki::FolderZlecenia() {
                                  list->FieldByName(QStringLiteral("Rok")).AsString());
 }
 
-QString TZalaczniki::selectedName() const { return exchange::selectedName(LV); }
+QString TZalaczniki::selectedName() const { return orders::wybranyZalacznik(LV); }
 
 void TZalaczniki::WyswietlTEMP(const QString& mask) {
-    exchange::listFiles(LV, mask, kListed);
+    orders::wypelnijZalaczniki(LV, mask, kListed);
     LV->resizeColumnToContents(0);
     LV->setColumnWidth(0, std::clamp(LV->columnWidth(0), 130, 300));
 }

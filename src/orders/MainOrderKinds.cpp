@@ -11,7 +11,7 @@
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
 #include "orders/DateMaskEdit.h"
-#include "orders/OrderFormParts.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "orders/UDokumentDodaj.h"
 #include "orders/UOdmowaZlecenia.h"
@@ -166,11 +166,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
     z->Szablon->clear();
     z->OpenSzablon.FileName.clear();
     // 4 and 5. The pricing edits, then the switch as the setting Wycena says.
-    for (QLineEdit* e : {z->ZLStron, z->ZPWynagrodzenie, z->ZPWynagrodzenieGr, z->ZStawka, z->ZStawkaGr,
-                         z->ZLDodEgzemplarzy, z->ZLEgzemplarzy, z->ZLEgzemplarzyGr, z->ZRazem, z->ZRazemGr})
-        z->UstawPole(e, e == z->ZPWynagrodzenieGr || e == z->ZStawkaGr || e == z->ZLEgzemplarzyGr || e == z->ZRazemGr
-                            ? QStringLiteral("00")
-                            : QStringLiteral("0"));
+    orders::clearPricingPanel(z);
     z->WycenaButton->setChecked(orders::settingOn(QStringLiteral("Wycena")));
     z->WycenaButtonClick();
     // 6 to 8.

@@ -1,6 +1,15 @@
 #include "orders/OrderDialogParts.h"
 
+#include <QComboBox>
 #include <QLocale>
+#include <functional>
+#include "dictionaries/USzukajKlienta.h"
+#include "orders/Settings.h"
+#include "platform/Database.h"
+#include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
+#include "platform/Shell.h"
 
 namespace orders {
 
@@ -25,6 +34,104 @@ QDateEdit* datePicker(QWidget* parent, const char* name) {
     d->setDisplayFormat(QStringLiteral("dddd d MMMM yyyy"));
     d->setCalendarPopup(true);
     return d;
+}
+
+void wybierzKlienta(QLabel* id_klient, QLineEdit* NazwiskoImie, QLineEdit* Adres) {
+    const auto chosen = WybierzKlienta();
+    if (!chosen) return;
+    id_klient->setText(chosen->id);
+    NazwiskoImie->setText(chosen->nazwiskoImie);
+    Adres->setText(chosen->adres);
+}
+
+platform::TQuery* zapytanieKategorii(QObject* parent) {
+    auto* q = new platform::TQuery(parent, QStringLiteral("ASK_Kategoria"));
+    q->DatabaseName = QStringLiteral("RepertoriumDB");
+    q->SQL.Add(QStringLiteral("SELECT * FROM Kategoria"));
+    q->SQL.Add(QStringLiteral("ORDER BY Kategoria"));
+    return q;
+}
+
+platform::TQuery* zapytanieJezykow(QObject* parent) {
+    auto* q = new platform::TQuery(parent, QStringLiteral("ASK_Jezyk"));
+    q->DatabaseName = QStringLiteral("RepertoriumDB");
+    q->SQL.Add(QStringLiteral("SELECT * FROM Jezyk"));
+    return q;
+}
+
+bool pokazUwage(const QString& uwaga) {
+    if (uwaga.isEmpty()) return false;
+    platform::Services::messages().MessageBox(uwaga, QStringLiteral("Uwaga"),
+                                              platform::MB_OK | platform::MB_ICONINFORMATION);
+    return true;
+}
+
+namespace {
+
+void fillBox(QComboBox* box, platform::TQuery* query, std::vector<int>& ids, const char* idField,
+             const std::function<QString(platform::TQuery*)>& itemText) {
+    box->clear();
+    ids.clear();
+    query->Close();
+    query->Open();
+    for (query->First(); !query->Eof(); query->Next()) {
+        box->addItem(itemText(query));
+        ids.push_back(query->FieldByName(QString::fromLatin1(idField)).AsInteger());
+    }
+    query->Close();
+    box->setCurrentIndex(-1);
+}
+
+} // namespace
+
+void wypelnijKategorie(QComboBox* box, platform::TQuery* query, std::vector<int>& ids) {
+    fillBox(box, query, ids, "id_Kategoria",
+            [](platform::TQuery* q) { return q->FieldByName(QStringLiteral("Kategoria")).AsString(); });
+}
+
+void wypelnijJezyki(QComboBox* box, platform::TQuery* query, std::vector<int>& ids) {
+    fillBox(box, query, ids, "id_Jezyk", [](platform::TQuery* q) {
+        return q->FieldByName(QStringLiteral("JezykSrc")).AsString() + QStringLiteral(" -> ") +
+               q->FieldByName(QStringLiteral("JezykDest")).AsString();
+    });
+}
+
+QString folderTEMP() { return programPath() + QStringLiteral("Data/TEMP/"); }
+
+QTreeWidget* buildAttachmentList(QWidget* parent) {
+    auto* LV = new QTreeWidget(parent);
+    LV->setObjectName(QStringLiteral("LV"));
+    LV->setColumnCount(1);
+    LV->setHeaderLabels({QStringLiteral("Załączniki")});
+    LV->setRootIsDecorated(false);
+    LV->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LV->setSelectionMode(QAbstractItemView::SingleSelection);
+    LV->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return LV;
+}
+
+int wypelnijZalaczniki(QTreeWidget* LV, const QString& mask, int attributes) {
+    LV->clear();
+    const auto entries =
+        platform::FindFiles(platform::ExtractFilePath(mask), platform::ExtractFileName(mask), attributes);
+    for (const platform::TSearchRec& rec : entries) LV->addTopLevelItem(new QTreeWidgetItem(QStringList{rec.Name}));
+    return int(entries.size());
+}
+
+QString wybranyZalacznik(const QTreeWidget* LV) {
+    const QList<QTreeWidgetItem*> selected = LV->selectedItems();
+    return selected.isEmpty() ? QString() : selected.first()->text(0);
+}
+
+bool dodajZalacznik(platform::TOpenDialog& open, const QString& staging) {
+    if (!open.Execute()) return false;
+    platform::CopyFile(open.FileName, staging + platform::ExtractFileName(open.FileName), false);
+    return true;
+}
+
+void pokazZalacznik(QWidget* parent, const QString& file) {
+    platform::Services::shell().ShellExecute(parent, QStringLiteral("open"), file, QString(), QString(),
+                                             platform::SW_SHOWNORMAL);
 }
 
 } // namespace orders

@@ -1,8 +1,11 @@
 #pragma once
-// The parts that the order dialogs share: their buttons, read-only edits and date pickers, the
+// The parts that the order dialogs share: their buttons, read-only edits and date pickers; the
 // group "Czas realizacji" (the two dates and the buttons that set the delivery date) and the
 // group "Klient" (the client shown in read-only edits, its id and the button that picks
-// another). The groups fill the dialog's members of the same names.
+// another), which fill the dialog's members of the same names; the client picker; the boxes
+// of categories and language pairs with their id lists; the "Uwaga" box of the confirm
+// handlers; and the list of the attachments staged in Data/TEMP/ with its handlers, which work
+// on the dialog's members LV, PUsun, PPokaz, Open and WyswietlTEMP.
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -11,6 +14,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
+#include <QTreeWidget>
+#include <vector>
+#include "platform/Files.h"
+
+class QComboBox;
+
+namespace platform {
+class TOpenDialog;
+class TQuery;
+} // namespace platform
 
 namespace orders {
 
@@ -70,12 +83,83 @@ QGroupBox* grupaKlient(Dialog* d, const KlientCaptions& c) {
     grid->addWidget(d->Adres, 1, 1, 1, 2);
     grid->addWidget(new QLabel(c.telefon, box), 2, 0);
     grid->addWidget(d->Telefon, 2, 1);
-    auto* id = new QHBoxLayout();
-    if (c.id.isEmpty()) d->id_klient->setVisible(false);
-    else id->addWidget(new QLabel(c.id, box));
-    id->addWidget(d->id_klient);
-    grid->addLayout(id, 2, 2);
+    if (c.id.isEmpty()) {
+        d->id_klient->setVisible(false);
+        grid->addWidget(d->id_klient, 2, 2);
+    } else {
+        auto* id = new QHBoxLayout();
+        id->addWidget(new QLabel(c.id, box));
+        id->addWidget(d->id_klient);
+        grid->addLayout(id, 2, 2);
+    }
     return box;
+}
+
+// The client picker: on "1" the client of its current row goes into the three controls (the
+// name with the first name); a cancelled pick changes nothing.
+void wybierzKlienta(QLabel* id_klient, QLineEdit* NazwiskoImie, QLineEdit* Adres);
+
+// The queries of a dialog's boxes, on the register database: "SELECT * FROM Kategoria" /
+// "ORDER BY Kategoria" named ASK_Kategoria, and "SELECT * FROM Jezyk" named ASK_Jezyk.
+platform::TQuery* zapytanieKategorii(QObject* parent);
+platform::TQuery* zapytanieJezykow(QObject* parent);
+
+// Fills a category box from `query` ("SELECT * FROM Kategoria ORDER BY Kategoria"), the id of
+// item i at ids[i]; and a language-pair box ("JezykSrc -> JezykDest") likewise. None chosen.
+void wypelnijKategorie(QComboBox* box, platform::TQuery* query, std::vector<int>& ids);
+void wypelnijJezyki(QComboBox* box, platform::TQuery* query, std::vector<int>& ids);
+
+// What a dialog's confirm handler collected ("\nWybierz klienta." and so on), shown in one
+// box captioned "Uwaga"; false when there was nothing to show.
+bool pokazUwage(const QString& uwaga);
+
+// ---- the staged attachments ----
+
+// The staging folder Path + "Data/TEMP/".
+QString folderTEMP();
+// The attachment list: one column "Załączniki", read-only, one whole row selected at a time.
+QTreeWidget* buildAttachmentList(QWidget* parent);
+// Fills it with the entries that `mask` (a folder and a pattern) finds whose attributes hold
+// nothing outside `attributes`; returns the number of rows.
+int wypelnijZalaczniki(QTreeWidget* LV, const QString& mask, int attributes);
+// The name in the selected row, "" when none is selected.
+QString wybranyZalacznik(const QTreeWidget* LV);
+// Stages the file chosen in `open` into `staging`, replacing one of its name; false when the
+// chooser was cancelled. The copy is writable, so it is listed and moved like any other.
+bool dodajZalacznik(platform::TOpenDialog& open, const QString& staging);
+// Opens a file through the shell in a normal window.
+void pokazZalacznik(QWidget* parent, const QString& file);
+
+// The handlers of the list and its buttons, on the files staged in `staging`: "Dodaj" stages
+// a chosen file, "Usuń" deletes the selected one, each listing the folder again; "Pokaż"
+// opens the selected one. A selection enables "Usuń" and "Pokaż", leaving the list disables
+// them.
+template <class Dialog>
+void dodajZalacznikClick(Dialog* d, const QString& staging) {
+    if (dodajZalacznik(d->Open, staging)) d->WyswietlTEMP(staging + QStringLiteral("*.*"));
+}
+template <class Dialog>
+void usunZalacznikClick(Dialog* d, const QString& staging) {
+    const QString name = wybranyZalacznik(d->LV);
+    if (name.isEmpty()) return;
+    platform::DeleteFile(staging + name);
+    d->WyswietlTEMP(staging + QStringLiteral("*.*"));
+}
+template <class Dialog>
+void pokazZalacznikClick(Dialog* d, const QString& staging) {
+    const QString name = wybranyZalacznik(d->LV);
+    if (!name.isEmpty()) pokazZalacznik(d, staging + name);
+}
+template <class Dialog>
+void zalacznikiWybor(Dialog* d) {
+    const bool selected = !d->LV->selectedItems().isEmpty();
+    d->PUsun->setEnabled(selected);
+    d->PPokaz->setEnabled(selected);
+}
+template <class Dialog>
+void zalacznikiOpuszczone(Dialog* d) {
+    d->PUsun->setEnabled(false);
+    d->PPokaz->setEnabled(false);
 }
 
 } // namespace orders

@@ -1,15 +1,52 @@
 #pragma once
-// The pricing panel that the document dialog and the closing dialog of a written entry share:
-// the same ten edits under the same names (ZLDodEgzemplarzy, ZLEgzemplarzy/Gr, ZLStron,
-// ZStawka/Gr, ZPWynagrodzenie/Gr, ZRazem/Gr) and the same two change handlers: the pages and
-// the rate run ZLStronChange (the fee for the document), the copies, the copy price and the
-// fee run ZLDodEgzemplarzyChange (the total); the total has none.
+// The pricing panel of the dialogs that price one written document (the one-document order
+// dialog, the document dialog and the closing dialog of a written entry): the same ten edits,
+// built into the dialog's members of the same names (ZLDodEgzemplarzy, ZLEgzemplarzy/Gr,
+// ZLStron, ZStawka/Gr, ZPWynagrodzenie/Gr, ZRazem/Gr), an amount being a pair of edits for
+// złote and grosze followed by "PLN"; and the same two change handlers: the pages and the
+// rate run ZLStronChange (the fee for the document), the copies, the copy price and the fee
+// run ZLDodEgzemplarzyChange (the total); the total has none. The arithmetic is Wycena.h's.
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QObject>
+#include <QPushButton>
+#include <QtGlobal>
+#include "orders/Settings.h"
 #include "orders/Wycena.h"
 #include "platform/Handlers.h"
+#include "platform/Tag.h"
 
 namespace orders {
+
+struct PricingCaptions {
+    QString cenaEgzemplarza; // the label of ZLEgzemplarzy
+    QString wynagrodzenie;   // the label of ZPWynagrodzenie
+    bool pogrubione = false; // the labels of the fee and the total in bold
+};
+
+// One row of the panel at `row` of `grid`, a grid on the panel's group box: a count (its
+// label, then one edit holding "0") or an amount (its label, złote "0", ",", grosze "00" and
+// "PLN").
+QLineEdit* pricingCountRow(QGridLayout* grid, int row, const QString& label, const char* name);
+void pricingAmountRow(QGridLayout* grid, int row, const QString& label, bool bold, QLineEdit*& zlote,
+                      const char* zloteName, QLineEdit*& grosze, const char* groszeName);
+
+// Builds the rows into `group`: extra copies, the price of one copy, pages, rate, the fee and
+// the total; every edit starts at "0" or "00".
+template <class Dialog>
+void buildPricingPanel(Dialog* d, QGroupBox* group, const PricingCaptions& c) {
+    auto* grid = new QGridLayout(group);
+    d->ZLDodEgzemplarzy = pricingCountRow(grid, 0, QStringLiteral("Dodatkowe egzemplarze:"), "ZLDodEgzemplarzy");
+    pricingAmountRow(grid, 1, c.cenaEgzemplarza, false, d->ZLEgzemplarzy, "ZLEgzemplarzy", d->ZLEgzemplarzyGr,
+                     "ZLEgzemplarzyGr");
+    d->ZLStron = pricingCountRow(grid, 2, QStringLiteral("Liczba stron dokumentu:"), "ZLStron");
+    pricingAmountRow(grid, 3, QStringLiteral("Stawka za stronę:"), false, d->ZStawka, "ZStawka", d->ZStawkaGr,
+                     "ZStawkaGr");
+    pricingAmountRow(grid, 4, c.wynagrodzenie, c.pogrubione, d->ZPWynagrodzenie, "ZPWynagrodzenie",
+                     d->ZPWynagrodzenieGr, "ZPWynagrodzenieGr");
+    pricingAmountRow(grid, 5, QStringLiteral("Razem:"), c.pogrubione, d->ZRazem, "ZRazem", d->ZRazemGr, "ZRazemGr");
+}
 
 // Binds the edits' changes to the panel's handlers.
 template <class Dialog>
@@ -42,6 +79,18 @@ void setPricingAmount(Dialog* d, QLineEdit* zlote, QLineEdit* grosze, double amo
     setPricingField(d, grosze, pair.grosze);
 }
 
+// Every field back to "0" (the grosze "00"), each as the user's change would set it: the
+// pages, the fee, the rate, the copies, the copy price, the total.
+template <class Dialog>
+void clearPricingPanel(Dialog* d) {
+    for (QLineEdit* e : {d->ZLStron, d->ZPWynagrodzenie, d->ZPWynagrodzenieGr, d->ZStawka, d->ZStawkaGr,
+                         d->ZLDodEgzemplarzy, d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, d->ZRazem, d->ZRazemGr})
+        setPricingField(d, e,
+                        e == d->ZPWynagrodzenieGr || e == d->ZStawkaGr || e == d->ZLEgzemplarzyGr || e == d->ZRazemGr
+                            ? QStringLiteral("00")
+                            : QStringLiteral("0"));
+}
+
 // True when every field but the pages is a whole number (the pages have each dialog's rule).
 template <class Dialog>
 bool pricingAmountsAreNumbers(const Dialog* d) {
@@ -60,6 +109,83 @@ template <class Dialog>
 AmountPair pricingTotal(const Dialog* d) {
     return totalOfFields(d->ZLDodEgzemplarzy, d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, d->ZPWynagrodzenie,
                          d->ZPWynagrodzenieGr);
+}
+
+// The change handlers' results: the fee as the fields give it when `computed`, else 0,00
+// (writing it recomputes the total); the total likewise.
+template <class Dialog>
+void showPricingFee(Dialog* d, bool computed) {
+    const AmountPair fee = computed ? pricingFee(d) : AmountPair{QStringLiteral("0"), QStringLiteral("00")};
+    setPricingField(d, d->ZPWynagrodzenie, fee.zlote);
+    setPricingField(d, d->ZPWynagrodzenieGr, fee.grosze);
+}
+template <class Dialog>
+void showPricingTotal(Dialog* d, bool computed) {
+    const AmountPair total = computed ? pricingTotal(d) : AmountPair{QStringLiteral("0"), QStringLiteral("00")};
+    d->ZRazem->setText(total.zlote);
+    d->ZRazemGr->setText(total.grosze);
+}
+
+// The priced fields read back after a confirmation. A field that is not a whole number raises
+// the conversion error.
+struct PricedFields {
+    int strony = 0;           // pages
+    qint64 egzemplarze = 1;   // extra copies plus 1
+    qint64 stawka = 0;        // rate per page, whole grosze
+    qint64 wynagrodzenie = 0; // fee for the document
+    qint64 dodatkowe = 0;     // price of one extra copy
+    qint64 razem = 0;         // total
+};
+template <class Dialog>
+PricedFields readPricing(const Dialog* d) {
+    PricedFields w;
+    w.strony = readCount(d->ZLStron);
+    w.egzemplarze = qint64(readCount(d->ZLDodEgzemplarzy)) + 1;
+    w.stawka = readAmount(d->ZStawka, d->ZStawkaGr);
+    w.wynagrodzenie = readAmount(d->ZPWynagrodzenie, d->ZPWynagrodzenieGr);
+    w.dodatkowe = readAmount(d->ZLEgzemplarzy, d->ZLEgzemplarzyGr);
+    w.razem = readAmount(d->ZRazem, d->ZRazemGr);
+    return w;
+}
+
+// ---- the panel behind the switch "Wycena..." ----
+// The dialog's members WycenaButton (the switch) and WycenaGrupa (the panel's group), and its
+// confirm button `confirm`. The Tag of ZLStron mutes the computations while it is not 0.
+
+// ZLStronChange: `confirm` is enabled while every field is a whole number, or while the switch
+// is up; then the fee.
+template <class Dialog>
+void switchedPagesChange(Dialog* d, QPushButton* confirm) {
+    confirm->setEnabled((isPricingNumber(d->ZLStron->text()) && pricingAmountsAreNumbers(d)) ||
+                        !d->WycenaButton->isChecked());
+    if (platform::tag(d->ZLStron) != 0) return;
+    showPricingFee(d, confirm->isEnabled());
+}
+
+// ZLDodEgzemplarzyChange: `confirm` is enabled while every field is a whole number; then the
+// total.
+template <class Dialog>
+void switchedCopiesChange(Dialog* d, QPushButton* confirm) {
+    confirm->setEnabled(isPricingNumber(d->ZLStron->text()) && pricingAmountsAreNumbers(d));
+    if (platform::tag(d->ZLStron) != 0) return;
+    showPricingTotal(d, confirm->isEnabled());
+}
+
+// The switch turned: the panel follows it, the dialog taking the height `heightShown` or
+// `heightHidden`; the whole panel is cleared without computing, `confirm` is enabled and the
+// setting Wycena (shared by the dialogs) keeps the switch.
+template <class Dialog>
+void pricingSwitchClick(Dialog* d, QPushButton* confirm, int heightShown, int heightHidden) {
+    const bool down = d->WycenaButton->isChecked();
+    d->WycenaGrupa->setVisible(down);
+    d->resize(d->width(), down ? heightShown : heightHidden);
+    platform::setTag(d->ZLStron, 1);
+    platform::setTag(d->ZLDodEgzemplarzy, 1);
+    clearPricingPanel(d);
+    platform::setTag(d->ZLStron, 0);
+    platform::setTag(d->ZLDodEgzemplarzy, 0);
+    confirm->setEnabled(true);
+    writeSetting(QStringLiteral("Wycena"), down);
 }
 
 } // namespace orders

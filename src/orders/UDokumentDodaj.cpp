@@ -12,16 +12,14 @@
 #include "app/URepertorium.h"
 #include "dictionaries/UNowaKategoria.h"
 #include "orders/DateMaskEdit.h"
-#include "orders/OrderFormParts.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/PricingPanel.h"
-#include "orders/PricingRows.h"
 #include "orders/Settings.h"
 #include "orders/Wycena.h"
 #include "platform/Errors.h"
 #include "platform/Handlers.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
-#include "platform/Tag.h"
 
 TDokumentDodaj* DokumentDodaj = nullptr;
 
@@ -34,12 +32,7 @@ QLineEdit* edit(QWidget* parent, const char* name, const QString& text, int widt
     return e;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setAutoDefault(false);
-    return b;
-}
+constexpr auto button = &orders::dialogButton;
 
 QComboBox* dropDown(QWidget* parent, const char* name) {
     auto* c = new QComboBox(parent);
@@ -154,17 +147,9 @@ void TDokumentDodaj::buildControls() {
     // The pricing panel: an amount is a pair of edits for złote and grosze, then "PLN".
     WycenaGrupa = new QGroupBox(QStringLiteral("Wycena tłumaczenia: "), this);
     WycenaGrupa->setObjectName(QStringLiteral("WycenaGrupa"));
-    m_pricing = orders::buildPricingRows(WycenaGrupa, QStringLiteral("Cena za dodatkowe egzemplarze:"));
-    ZLDodEgzemplarzy = m_pricing.ZLDodEgzemplarzy;
-    ZLEgzemplarzy = m_pricing.ZLEgzemplarzy;
-    ZLEgzemplarzyGr = m_pricing.ZLEgzemplarzyGr;
-    ZLStron = m_pricing.ZLStron;
-    ZStawka = m_pricing.ZStawka;
-    ZStawkaGr = m_pricing.ZStawkaGr;
-    ZPWynagrodzenie = m_pricing.ZPWynagrodzenie;
-    ZPWynagrodzenieGr = m_pricing.ZPWynagrodzenieGr;
-    ZRazem = m_pricing.ZRazem;
-    ZRazemGr = m_pricing.ZRazemGr;
+    orders::buildPricingPanel(this, WycenaGrupa,
+                              {QStringLiteral("Cena za dodatkowe egzemplarze:"),
+                               QStringLiteral("Wynagrodzenie za dokument:"), true});
     WycenaGrupa->setVisible(false);
     layout->addWidget(WycenaGrupa);
     layout->addStretch(1);
@@ -191,17 +176,10 @@ void TDokumentDodaj::DodajClick() {
                           !DokumentOznaczenie->text().isEmpty() && !DokumentInstytucja->text().isEmpty() &&
                           !DokumentData->IsBlank();
     if (!complete) {
-        platform::Services::messages().MessageBox(QStringLiteral("Wypelnij wszystkie wymagane pola."),
-                                                  QStringLiteral("Uwaga"),
-                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
+        orders::pokazUwage(QStringLiteral("Wypelnij wszystkie wymagane pola."));
         return;
     }
-    const QString uwaga = SprawdzWpis ? SprawdzWpis() : QString();
-    if (!uwaga.isEmpty()) {
-        platform::Services::messages().MessageBox(uwaga, QStringLiteral("Uwaga"),
-                                                  platform::MB_OK | platform::MB_ICONINFORMATION);
-        return;
-    }
+    if (orders::pokazUwage(SprawdzWpis ? SprawdzWpis() : QString())) return;
     Odp->setText(QStringLiteral("1"));
     close();
 }
@@ -243,59 +221,17 @@ void TDokumentDodaj::NumerChange() {
 
 // ---- pricing ----
 
-bool TDokumentDodaj::allPricingFieldsAreNumbers() const {
-    return orders::isPricingNumber(ZLStron->text()) && orders::pricingAmountsAreNumbers(this);
-}
-
 void TDokumentDodaj::UstawPole(QLineEdit* field, const QString& text) { orders::setPricingField(this, field, text); }
 
 void TDokumentDodaj::UstawKwote(QLineEdit* zlote, QLineEdit* grosze, double amount) {
     orders::setPricingAmount(this, zlote, grosze, amount);
 }
 
-void TDokumentDodaj::ZLStronChange() {
-    Dodaj->setEnabled(allPricingFieldsAreNumbers() || !WycenaButton->isChecked());
-    if (platform::tag(ZLStron) != 0) return;
-    orders::AmountPair fee{QStringLiteral("0"), QStringLiteral("00")};
-    if (Dodaj->isEnabled()) fee = orders::pricingFee(this);
-    // Writing the fee recomputes the total.
-    UstawPole(ZPWynagrodzenie, fee.zlote);
-    UstawPole(ZPWynagrodzenieGr, fee.grosze);
-}
+void TDokumentDodaj::ZLStronChange() { orders::switchedPagesChange(this, Dodaj); }
+void TDokumentDodaj::ZLDodEgzemplarzyChange() { orders::switchedCopiesChange(this, Dodaj); }
+void TDokumentDodaj::WycenaButtonClick() { orders::pricingSwitchClick(this, Dodaj, 450, 292); }
 
-void TDokumentDodaj::ZLDodEgzemplarzyChange() {
-    Dodaj->setEnabled(allPricingFieldsAreNumbers());
-    if (platform::tag(ZLStron) != 0) return;
-    orders::AmountPair total{QStringLiteral("0"), QStringLiteral("00")};
-    if (Dodaj->isEnabled()) total = orders::pricingTotal(this);
-    ZRazem->setText(total.zlote);
-    ZRazemGr->setText(total.grosze);
-}
-
-void TDokumentDodaj::WycenaButtonClick() {
-    // 1. The panel follows the switch.
-    const bool down = WycenaButton->isChecked();
-    WycenaGrupa->setVisible(down);
-    resize(width(), down ? 450 : 292);
-    // 2. Every turn clears the whole panel, without recomputing.
-    platform::setTag(ZLStron, 1);
-    UstawPole(ZLStron, QStringLiteral("0"));
-    UstawPole(ZStawka, QStringLiteral("0"));
-    UstawPole(ZStawkaGr, QStringLiteral("00"));
-    UstawPole(ZPWynagrodzenie, QStringLiteral("0"));
-    UstawPole(ZPWynagrodzenieGr, QStringLiteral("00"));
-    UstawPole(ZLDodEgzemplarzy, QStringLiteral("0"));
-    UstawPole(ZLEgzemplarzy, QStringLiteral("0"));
-    UstawPole(ZLEgzemplarzyGr, QStringLiteral("00"));
-    UstawPole(ZRazem, QStringLiteral("0"));
-    UstawPole(ZRazemGr, QStringLiteral("00"));
-    platform::setTag(ZLStron, 0);
-    // 3 and 4.
-    Dodaj->setEnabled(true);
-    orders::writeSetting(QStringLiteral("Wycena"), down);
-}
-
-TDokumentDodaj::Wycena TDokumentDodaj::CzytajWycene() const { return orders::readPricing(m_pricing); }
+TDokumentDodaj::Wycena TDokumentDodaj::CzytajWycene() const { return orders::readPricing(this); }
 
 // ---- preparing the dialog ----
 
@@ -315,16 +251,7 @@ void TDokumentDodaj::PrzygotujNowyDokument() {
     DokumentData->SetText(QStringLiteral("  -  -    "));
     Szablon->clear();
     OpenSzablon.FileName.clear();
-    UstawPole(ZLStron, QStringLiteral("0"));
-    UstawPole(ZPWynagrodzenie, QStringLiteral("0"));
-    UstawPole(ZPWynagrodzenieGr, QStringLiteral("00"));
-    UstawPole(ZStawka, QStringLiteral("0"));
-    UstawPole(ZStawkaGr, QStringLiteral("00"));
-    UstawPole(ZLDodEgzemplarzy, QStringLiteral("0"));
-    UstawPole(ZLEgzemplarzy, QStringLiteral("0"));
-    UstawPole(ZLEgzemplarzyGr, QStringLiteral("00"));
-    UstawPole(ZRazem, QStringLiteral("0"));
-    UstawPole(ZRazemGr, QStringLiteral("00"));
+    orders::clearPricingPanel(this);
 }
 
 void TDokumentDodaj::UstawWycene() {

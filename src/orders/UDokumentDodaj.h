@@ -8,7 +8,6 @@
 #include <functional>
 #include <vector>
 #include "orders/PricingPanel.h"
-#include "orders/PricingRows.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
 
@@ -101,9 +100,7 @@ public:
     Wycena CzytajWycene() const;
 
 private:
-    bool allPricingFieldsAreNumbers() const;
     void buildControls();
-    orders::PricingEdits m_pricing;
     std::vector<int>* m_idKategorii = nullptr; // the caller's category list
     std::vector<int> m_ownIdKategorii;         // used when no caller filled one
 };

@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include "orders/OrderFormParts.h"
+#include "orders/OrderDialogParts.h"
 #include "platform/Handlers.h"
 #include "platform/Messages.h"
 #include "platform/Numbers.h"

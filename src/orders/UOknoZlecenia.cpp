@@ -7,8 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
-#include "orders/OrderFormParts.h"
-#include "orders/Settings.h"
+#include "orders/OrderDialogParts.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
 
@@ -17,21 +16,10 @@ TOknoZlecenia::TOknoZlecenia(QWidget* parent) : QDialog(parent) { setModal(true)
 void TOknoZlecenia::dodajDatyIKlienta(QBoxLayout* layout, const QString& labelPrzyjecia, const QString& labelWydania,
                                       const QString& laterCaption, const QString& labelAdres,
                                       const QString& labelTelefon) {
-    const orders::DatesGroup dates = orders::buildDatesGroup(this, labelPrzyjecia, labelWydania, laterCaption);
-    DataPrzyjecia = dates.DataPrzyjecia;
-    DataWydania = dates.DataWydania;
-    SpeedButton1 = dates.SpeedButton1;
-    SpeedButton2 = dates.SpeedButton2;
-    SpeedButton9 = dates.SpeedButton9;
-    layout->addWidget(dates.group);
-
-    const orders::ClientGroup client = orders::buildClientGroup(this, labelAdres, labelTelefon);
-    NazwiskoImie = client.NazwiskoImie;
-    Adres = client.Adres;
-    Telefon = client.Telefon;
-    id_klient = client.id_klient;
-    SpeedButton3 = client.SpeedButton3;
-    layout->addWidget(client.group);
+    layout->addWidget(orders::czasRealizacji(this, {labelPrzyjecia, labelWydania, QStringLiteral("Jutro"),
+                                                    QStringLiteral("Pojutrze"), laterCaption}));
+    layout->addWidget(orders::grupaKlient(this, {QStringLiteral("Nazwisko i imię:"), labelAdres, labelTelefon,
+                                                 QStringLiteral("Wybierz klienta"), QString()}));
 
     platform::on(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
     platform::on(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
@@ -97,45 +85,17 @@ QBoxLayout* TOknoZleceniaZZalacznikami::zbudujZalaczniki(QWidget* parent) {
     return column;
 }
 
-QString TOknoZleceniaZZalacznikami::stagingFolder() const {
-    return orders::programPath() + QStringLiteral("Data/TEMP/");
-}
-
 void TOknoZleceniaZZalacznikami::WyswietlTEMP(const QString& mask) {
     // Only plain files: a folder, or a read-only or hidden file, is not listed.
-    orders::wypelnijZalaczniki(LV, mask);
+    orders::wypelnijZalaczniki(LV, mask, platform::faArchive);
 }
 
-void TOknoZleceniaZZalacznikami::PDodajClick() {
-    const QString staging = stagingFolder();
-    if (orders::dodajZalacznik(Open, staging)) WyswietlTEMP(staging + QStringLiteral("*.*"));
-}
-
-void TOknoZleceniaZZalacznikami::PUsunClick() {
-    const QString staging = stagingFolder();
-    const QString file = orders::wybranyZalacznik(LV, staging);
-    if (file.isEmpty()) return;
-    platform::DeleteFile(file);
-    WyswietlTEMP(staging + QStringLiteral("*.*"));
-}
-
-void TOknoZleceniaZZalacznikami::PPokazClick() {
-    const QString file = orders::wybranyZalacznik(LV, stagingFolder());
-    if (!file.isEmpty()) orders::pokazZalacznik(this, file);
-}
-
-void TOknoZleceniaZZalacznikami::LVSelectItem() {
-    const bool selected = !LV->selectedItems().isEmpty();
-    PUsun->setEnabled(selected);
-    PPokaz->setEnabled(selected);
-}
-
+void TOknoZleceniaZZalacznikami::PDodajClick() { orders::dodajZalacznikClick(this, orders::folderTEMP()); }
+void TOknoZleceniaZZalacznikami::PUsunClick() { orders::usunZalacznikClick(this, orders::folderTEMP()); }
+void TOknoZleceniaZZalacznikami::PPokazClick() { orders::pokazZalacznikClick(this, orders::folderTEMP()); }
+void TOknoZleceniaZZalacznikami::LVSelectItem() { orders::zalacznikiWybor(this); }
 void TOknoZleceniaZZalacznikami::LVEnter() { LVSelectItem(); }
-
-void TOknoZleceniaZZalacznikami::LVExit() {
-    PUsun->setEnabled(false);
-    PPokaz->setEnabled(false);
-}
+void TOknoZleceniaZZalacznikami::LVExit() { orders::zalacznikiOpuszczone(this); }
 
 bool TOknoZleceniaZZalacznikami::eventFilter(QObject* watched, QEvent* event) {
     if (watched == LV) {

@@ -79,7 +79,4 @@ protected:
     // The list with its buttons "Dodaj", "Usuń" and "Pokaż" below it, connected.
     QBoxLayout* zbudujZalaczniki(QWidget* parent);
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QString stagingFolder() const;
 };

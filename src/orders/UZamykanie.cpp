@@ -42,38 +42,9 @@ TZakoncz::TZakoncz(QWidget* parent) : QDialog(parent) {
 
     // The pricing: an amount is a pair of edits for złote and grosze, then "PLN".
     auto* wycena = new QGroupBox(QStringLiteral("Wycena tłumaczenia: "), this);
-    auto* pricing = new QGridLayout(wycena);
-    row = 0;
-    auto edit = [&](QLineEdit*& e, const char* name, const QString& text, int width) {
-        e = new QLineEdit(text, wycena);
-        e->setObjectName(QString::fromLatin1(name));
-        e->setFixedWidth(width);
-    };
-    auto countRow = [&](const QString& caption, QLineEdit*& e, const char* name) {
-        edit(e, name, QStringLiteral("0"), 60);
-        pricing->addWidget(new QLabel(caption, wycena), row, 0);
-        pricing->addWidget(e, row, 1);
-        ++row;
-    };
-    auto amountRow = [&](const QString& caption, QLineEdit*& zl, const char* zlName, QLineEdit*& gr,
-                         const char* grName) {
-        edit(zl, zlName, QStringLiteral("0"), 60);
-        edit(gr, grName, QStringLiteral("00"), 30);
-        pricing->addWidget(new QLabel(caption, wycena), row, 0);
-        pricing->addWidget(zl, row, 1);
-        pricing->addWidget(new QLabel(QStringLiteral(","), wycena), row, 2);
-        pricing->addWidget(gr, row, 3);
-        pricing->addWidget(new QLabel(QStringLiteral("PLN"), wycena), row, 4);
-        ++row;
-    };
-    countRow(QStringLiteral("Dodatkowe egzemplarze:"), ZLDodEgzemplarzy, "ZLDodEgzemplarzy");
-    amountRow(QStringLiteral("Cena za dodatkowy egz.:"), ZLEgzemplarzy, "ZLEgzemplarzy", ZLEgzemplarzyGr,
-              "ZLEgzemplarzyGr");
-    countRow(QStringLiteral("Liczba stron dokumentu:"), ZLStron, "ZLStron");
-    amountRow(QStringLiteral("Stawka za stronę:"), ZStawka, "ZStawka", ZStawkaGr, "ZStawkaGr");
-    amountRow(QStringLiteral("Wynagr. za dokument:"), ZPWynagrodzenie, "ZPWynagrodzenie", ZPWynagrodzenieGr,
-              "ZPWynagrodzenieGr");
-    amountRow(QStringLiteral("Razem:"), ZRazem, "ZRazem", ZRazemGr, "ZRazemGr");
+    orders::buildPricingPanel(this, wycena,
+                              {QStringLiteral("Cena za dodatkowy egz.:"), QStringLiteral("Wynagr. za dokument:"),
+                               false});
     layout->addWidget(wycena);
 
     SpeedButton1 = new QPushButton(QStringLiteral("Kalkulator"), this);
@@ -135,17 +106,10 @@ void TZakoncz::UstawKwote(QLineEdit* zlote, QLineEdit* grosze, double amount) {
 
 void TZakoncz::ZLStronChange() {
     OK->setEnabled(okAllowed());
-    const orders::AmountPair fee =
-        OK->isEnabled() ? orders::pricingFee(this) : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
-    // Writing the fee recomputes the total.
-    UstawPole(ZPWynagrodzenie, fee.zlote);
-    UstawPole(ZPWynagrodzenieGr, fee.grosze);
+    orders::showPricingFee(this, OK->isEnabled());
 }
 
 void TZakoncz::ZLDodEgzemplarzyChange() {
     OK->setEnabled(okAllowed());
-    const orders::AmountPair total =
-        OK->isEnabled() ? orders::pricingTotal(this) : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
-    ZRazem->setText(total.zlote);
-    ZRazemGr->setText(total.grosze);
+    orders::showPricingTotal(this, OK->isEnabled());
 }

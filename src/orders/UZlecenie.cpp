@@ -17,7 +17,7 @@
 #include "data/SqlText.h"
 #include "dictionaries/USzukajKlienta.h"
 #include "orders/DateMaskEdit.h"
-#include "orders/OrderFormParts.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "orders/UDokumentDodaj.h"
 #include "platform/Files.h"

@@ -15,13 +15,12 @@
 #include "app/URepertorium.h"
 #include "dictionaries/UNowaKategoria.h"
 #include "orders/DateMaskEdit.h"
-#include "orders/OrderFormParts.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
-#include "platform/Tag.h"
 
 TZlecenie1* Zlecenie1 = nullptr;
 
@@ -40,10 +39,7 @@ TZlecenie1::TZlecenie1(QWidget* parent) : TOknoZleceniaZZalacznikami(parent) {
     platform::on(SzablonWybierz, &QPushButton::clicked, this, [this] { SzablonWybierzClick(); });
     platform::on(SzablonUsun, &QPushButton::clicked, this, [this] { SzablonUsunClick(); });
     // The pages and the rate recompute the fee, the copies and the fee the total.
-    for (QLineEdit* e : {ZLStron, ZStawka, ZStawkaGr})
-        platform::on(e, &QLineEdit::textChanged, this, [this] { ZLStronChange(); });
-    for (QLineEdit* e : {ZLDodEgzemplarzy, ZLEgzemplarzy, ZLEgzemplarzyGr, ZPWynagrodzenie, ZPWynagrodzenieGr})
-        platform::on(e, &QLineEdit::textChanged, this, [this] { ZLDodEgzemplarzyChange(); });
+    orders::connectPricingPanel(this);
     platform::on(WycenaButton, &QPushButton::clicked, this, [this] { WycenaButtonClick(); });
     platform::on(ZlecenieDodaj, &QPushButton::clicked, this, [this] { ZlecenieDodajClick(); });
     platform::on(ZlecenieAnuluj, &QPushButton::clicked, this, [this] { ZlecenieAnulujClick(); });
@@ -129,17 +125,9 @@ void TZlecenie1::buildControls() {
 
     WycenaGrupa = new QGroupBox(QStringLiteral("Wycena tłumaczenia"), this);
     WycenaGrupa->setObjectName(QStringLiteral("WycenaGrupa"));
-    m_pricing = orders::buildPricingRows(WycenaGrupa, QStringLiteral("Cena za dodatkowy egzemplarz:"));
-    ZLDodEgzemplarzy = m_pricing.ZLDodEgzemplarzy;
-    ZLEgzemplarzy = m_pricing.ZLEgzemplarzy;
-    ZLEgzemplarzyGr = m_pricing.ZLEgzemplarzyGr;
-    ZLStron = m_pricing.ZLStron;
-    ZStawka = m_pricing.ZStawka;
-    ZStawkaGr = m_pricing.ZStawkaGr;
-    ZPWynagrodzenie = m_pricing.ZPWynagrodzenie;
-    ZPWynagrodzenieGr = m_pricing.ZPWynagrodzenieGr;
-    ZRazem = m_pricing.ZRazem;
-    ZRazemGr = m_pricing.ZRazemGr;
+    orders::buildPricingPanel(this, WycenaGrupa,
+                              {QStringLiteral("Cena za dodatkowy egzemplarz:"),
+                               QStringLiteral("Wynagrodzenie za dokument:"), true});
     layout->addWidget(WycenaGrupa);
     layout->addStretch(1);
 
@@ -180,57 +168,13 @@ void TZlecenie1::SzablonUsunClick() {
 
 // ---- pricing ----
 
-void TZlecenie1::UstawPole(QLineEdit* field, const QString& text) {
-    if (field == ZLStron || field == ZStawka || field == ZStawkaGr) {
-        platform::setTextAndCall(field, text, [this] { ZLStronChange(); });
-    } else if (field == ZRazem || field == ZRazemGr) {
-        field->setText(text);
-    } else {
-        platform::setTextAndCall(field, text, [this] { ZLDodEgzemplarzyChange(); });
-    }
-}
+void TZlecenie1::UstawPole(QLineEdit* field, const QString& text) { orders::setPricingField(this, field, text); }
 
-void TZlecenie1::ZLStronChange() {
-    ZlecenieDodaj->setEnabled(orders::allPricingNumbers(m_pricing) || !WycenaButton->isChecked());
-    if (platform::tag(ZLStron) != 0) return;
-    const orders::AmountPair fee = ZlecenieDodaj->isEnabled()
-                                       ? orders::feeOf(m_pricing)
-                                       : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
-    // Writing the fee recomputes the total.
-    UstawPole(ZPWynagrodzenie, fee.zlote);
-    UstawPole(ZPWynagrodzenieGr, fee.grosze);
-}
+void TZlecenie1::ZLStronChange() { orders::switchedPagesChange(this, ZlecenieDodaj); }
+void TZlecenie1::ZLDodEgzemplarzyChange() { orders::switchedCopiesChange(this, ZlecenieDodaj); }
+void TZlecenie1::WycenaButtonClick() { orders::pricingSwitchClick(this, ZlecenieDodaj, 580, 465); }
 
-void TZlecenie1::ZLDodEgzemplarzyChange() {
-    ZlecenieDodaj->setEnabled(orders::allPricingNumbers(m_pricing));
-    if (platform::tag(ZLStron) != 0) return;
-    const orders::AmountPair total = ZlecenieDodaj->isEnabled()
-                                         ? orders::totalOf(m_pricing)
-                                         : orders::AmountPair{QStringLiteral("0"), QStringLiteral("00")};
-    ZRazem->setText(total.zlote);
-    ZRazemGr->setText(total.grosze);
-}
-
-void TZlecenie1::WycenaButtonClick() {
-    // 1. The group follows the switch.
-    const bool down = WycenaButton->isChecked();
-    WycenaGrupa->setVisible(down);
-    resize(width(), down ? 580 : 465);
-    // 2 to 4. Every turn clears the whole group without computing.
-    platform::setTag(ZLStron, 1);
-    platform::setTag(ZLDodEgzemplarzy, 1);
-    for (QLineEdit* e : m_pricing.all())
-        UstawPole(e, e == ZPWynagrodzenieGr || e == ZStawkaGr || e == ZLEgzemplarzyGr || e == ZRazemGr
-                         ? QStringLiteral("00")
-                         : QStringLiteral("0"));
-    platform::setTag(ZLStron, 0);
-    platform::setTag(ZLDodEgzemplarzy, 0);
-    ZlecenieDodaj->setEnabled(true);
-    // 5. Shared with the document dialog.
-    orders::writeSetting(QStringLiteral("Wycena"), down);
-}
-
-orders::PricedFields TZlecenie1::CzytajWycene() const { return orders::readPricing(m_pricing); }
+orders::PricedFields TZlecenie1::CzytajWycene() const { return orders::readPricing(this); }
 
 // ---- confirming and cancelling ----
 

@@ -5,7 +5,6 @@
 // command fills it, shows it and reads it back. It answers through `Odp`: "1" confirmed, "2"
 // confirmed and to be sent at once, "0" cancelled. The placeholder order's id is its Tag.
 #include "orders/PricingPanel.h"
-#include "orders/PricingRows.h"
 #include "orders/UOknoZlecenia.h"
 #include "platform/Database.h"
 #include "platform/Messages.h"
@@ -73,7 +72,6 @@ public:
 
 private:
     void buildControls();
-    orders::PricingEdits m_pricing;
 };
 
 extern TZlecenie1* Zlecenie1;

@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include "orders/OrderFormParts.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Wycena.h"
 #include "platform/Handlers.h"
 #include "platform/Messages.h"

@@ -1,7 +1,6 @@
 #include "orders/UZlecenieZmien.h"
 
 #include <QVBoxLayout>
-#include "dictionaries/USzukajKlienta.h"
 #include "orders/OrderDialogParts.h"
 #include "platform/Handlers.h"
 
@@ -68,10 +67,4 @@ void TZlecenieZmien::SpeedButton1Click() { DataWydania->setDate(DataPrzyjecia->d
 void TZlecenieZmien::SpeedButton2Click() { DataWydania->setDate(DataPrzyjecia->date().addDays(2)); }
 void TZlecenieZmien::SpeedButton9Click() { DataWydania->setDate(DataWydania->date().addDays(1)); }
 
-void TZlecenieZmien::SpeedButton3Click() {
-    const auto chosen = WybierzKlienta();
-    if (!chosen) return;
-    id_klient->setText(chosen->id);
-    NazwiskoImie->setText(chosen->nazwiskoImie);
-    Adres->setText(chosen->adres);
-}
+void TZlecenieZmien::SpeedButton3Click() { orders::wybierzKlienta(id_klient, NazwiskoImie, Adres); }
