@@ -33,9 +33,11 @@ run_suite build
 
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DTRAVENKO_TESTS=ON -DTRAVENKO_SANITIZE=ON -DTRAVENKO_WERROR=ON
 cmake --build build-asan -j"$jobs"
-# Leak detection stays off: Qt, fontconfig and the platform plugins keep allocations of their
-# own until the process ends (caches, singletons), which LeakSanitizer would report on every
-# test without pointing at the program's code. Every other report aborts the test.
+# Leak detection stays off: Qt, fontconfig and glib keep allocations of their own until the
+# process ends (caches, singletons, thread-local storage), and Debian 12's LeakSanitizer itself
+# crashes scanning the thread-local storage of a few tests ("Tracer caught signal 11"); with that
+# scan off it reports a glib thread-local block that is no leak. Every other report aborts the
+# test.
 ASAN_OPTIONS="detect_leaks=0:abort_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1" \
 UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
   run_suite build-asan

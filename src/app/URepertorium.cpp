@@ -85,6 +85,7 @@ TRepertoriumTlumacza::TRepertoriumTlumacza(QWidget* parent) : QMainWindow(parent
 }
 
 TRepertoriumTlumacza::~TRepertoriumTlumacza() {
+    platform::disconnectChildren(this); // the pages, the grids and their queries
     if (RepertoriumTlumacza == this) RepertoriumTlumacza = nullptr;
 }
 

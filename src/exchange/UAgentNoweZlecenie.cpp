@@ -61,6 +61,7 @@ TAgentNoweZlecenie::TAgentNoweZlecenie(QWidget* parent) : QDialog(parent) {
 }
 
 TAgentNoweZlecenie::~TAgentNoweZlecenie() {
+    platform::disconnectChildren(this); // the list of staged files and its selection
     if (AgentNoweZlecenie == this) AgentNoweZlecenie = nullptr;
 }
 

@@ -96,6 +96,7 @@ TZalaczniki::TZalaczniki(QWidget* parent) : QDialog(parent) {
 }
 
 TZalaczniki::~TZalaczniki() {
+    platform::disconnectChildren(this); // the list and its selection
     if (Zalaczniki == this) Zalaczniki = nullptr;
 }
 

@@ -90,9 +90,8 @@ TZlecenie::TZlecenie(QWidget* parent) : TOknoZleceniaZZalacznikami(parent) {
 }
 
 TZlecenie::~TZlecenie() {
-    // The attachment list's model signals its rows going while QWidget destroys the list, after
-    // this destructor: by then this is no longer a TZlecenie, so nothing of it may run.
-    if (LV && LV->model()) LV->model()->disconnect(this);
+    // The attachment list's model signals its rows going as the list is destroyed.
+    platform::disconnectChildren(this);
     if (Zlecenie == this) Zlecenie = nullptr;
 }
 

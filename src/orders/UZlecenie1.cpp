@@ -46,6 +46,7 @@ TZlecenie1::TZlecenie1(QWidget* parent) : TOknoZleceniaZZalacznikami(parent) {
 }
 
 TZlecenie1::~TZlecenie1() {
+    platform::disconnectChildren(this); // the attachment list and its selection
     if (Zlecenie1 == this) Zlecenie1 = nullptr;
 }
 

@@ -36,6 +36,14 @@ QMetaObject::Connection on(Sender* sender, Signal signal, QObject* context, Fn f
     return QObject::connect(sender, signal, context, [fn]() { guarded(fn); });
 }
 
+// Cuts every connection from the signals of `window`'s descendants (controls, their models and
+// selection models, queries) to `window`. Qt destroys a window's children after the window's
+// own destructor has run, when the window is no longer an object of its class; a child that
+// signals on its way out (a list's model emptied as the list goes) would then run a handler of
+// a window that is gone. A window whose lists or pages are connected to it calls this first in
+// its destructor.
+void disconnectChildren(QObject* window);
+
 // Sets a control's value with its signals blocked, then calls its change handler directly
 // when the value changed (as the original toolkit's change events did).
 template <typename Widget, typename Setter, typename Handler>

@@ -56,13 +56,15 @@ QFont czcionkaEtykiet() {
 } // namespace
 
 TWykres::TWykres(Rodzaj rodzaj, const QString& name, const QString& title, const QString& seriesName, QWidget* parent)
-    : QChartView(parent), m_rodzaj(rodzaj), m_seria(new TSeria(this, seriesName)) {
+    // The view is made with its own chart: a chart handed over later would leave the view's
+    // default chart released to nobody.
+    : QChartView(new QChart(), parent), m_rodzaj(rodzaj), m_seria(new TSeria(this, seriesName)) {
     setObjectName(name);
     setRenderHint(QPainter::Antialiasing);
     setRubberBand(QChartView::NoRubberBand);
     setMinimumSize(120, 90);
 
-    auto* c = new QChart();
+    QChart* c = chart();
     c->setTitle(title);
     QFont titleFont = c->titleFont();
     titleFont.setBold(true);
@@ -70,7 +72,6 @@ TWykres::TWykres(Rodzaj rodzaj, const QString& name, const QString& title, const
     c->legend()->hide();
     c->setAnimationOptions(QChart::NoAnimation);
     c->setMargins(QMargins(4, 4, 4, 4));
-    setChart(c);
 
     if (m_rodzaj == Rodzaj::Kolowy) {
         m_pie = new QPieSeries(c);
