@@ -263,7 +263,7 @@ TEST_P(TeardownTest, WindowUsedAndDestroyedWhileShownHearsNothingAfterItsDestruc
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, TeardownTest, ::testing::ValuesIn(kWindows),
-                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
 
 // The main window goes last, with every dialog: with an order in its lists, each page shown in
 // turn, a quick filter typed and the focus in a grid.
