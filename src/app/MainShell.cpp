@@ -354,10 +354,16 @@ constexpr Handler commandOf(ItemMember item) {
     return nullptr;
 }
 
-// Every popup item's namesake is an item of the main menu.
+// Every popup item's namesake is an item of the main menu. (Compared by member: a pointer to a
+// member function compared with null is no constant expression to GCC in every build.)
+constexpr bool isMainMenuItem(ItemMember item) {
+    for (const Command& c : kMainMenu)
+        if (c.kind == Command::Item && c.item == item) return true;
+    return false;
+}
 constexpr bool namesakesAreMainMenuItems() {
     for (const Command& c : kPopups)
-        if (c.kind == Command::Like && !commandOf(c.namesake)) return false;
+        if (c.kind == Command::Like && !isMainMenuItem(c.namesake)) return false;
     return true;
 }
 static_assert(namesakesAreMainMenuItems());
