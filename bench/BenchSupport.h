@@ -42,6 +42,18 @@ Program prepareGeneratedRegister();
 // The same, and the program started.
 Program startOnGeneratedRegister();
 
+// Registers one scenario's "<name>/window" (the program's path) and "<name>/bare" (its floor),
+// in milliseconds of real time, each run for at least two seconds.
+template <class Scenario>
+void registerWindowAndBare(const char* name, void (*window)(benchmark::State&, Scenario),
+                           void (*bare)(benchmark::State&, Scenario), const Scenario& s) {
+    for (const auto& [suffix, run] : {std::pair{"/window", window}, std::pair{"/bare", bare}})
+        benchmark::RegisterBenchmark((std::string(name) + suffix).c_str(), run, s)
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime()
+            ->MinTime(2.0);
+}
+
 // Keeps the median (or the single run) of every benchmark, and the standard deviation over the
 // repetitions, in milliseconds.
 class SummaryReporter : public benchmark::ConsoleReporter {

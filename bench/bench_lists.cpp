@@ -303,14 +303,7 @@ int main(int argc, char** argv) {
     const Spread startUp = spreadOf(startUps);
 
     for (const Scenario& s : scenarios()) {
-        benchmark::RegisterBenchmark((std::string(s.name) + "/window").c_str(), BM_Window, s)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(2.0);
-        benchmark::RegisterBenchmark((std::string(s.name) + "/bare").c_str(), BM_Bare, s)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(2.0);
+        bench::registerWindowAndBare(s.name, BM_Window, BM_Bare, s);
     }
     benchmark::Initialize(&argc, argv);
     bench::SummaryReporter reporter;

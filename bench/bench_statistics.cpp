@@ -114,14 +114,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> names;
     for (const Scenario& s : kScenarios) {
         names.push_back(s.name);
-        benchmark::RegisterBenchmark((std::string(s.name) + "/window").c_str(), BM_Rebuild, s)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(2.0);
-        benchmark::RegisterBenchmark((std::string(s.name) + "/bare").c_str(), BM_Bare, s)
-            ->Unit(benchmark::kMillisecond)
-            ->UseRealTime()
-            ->MinTime(2.0);
+        bench::registerWindowAndBare(s.name, BM_Rebuild, BM_Bare, s);
     }
     benchmark::Initialize(&argc, argv);
     bench::SummaryReporter reporter;

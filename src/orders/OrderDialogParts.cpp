@@ -21,10 +21,44 @@ QPushButton* dialogButton(QWidget* parent, const char* name, const QString& capt
 }
 
 QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
+    QLineEdit* e = namedEdit(parent, name, text);
     e->setReadOnly(true);
     return e;
+}
+
+QLineEdit* namedEdit(QWidget* parent, const char* name, const QString& text, int width) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QString::fromLatin1(name));
+    if (width > 0) e->setFixedWidth(width);
+    return e;
+}
+
+QComboBox* dropDown(QWidget* parent, const char* name) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setEditable(false);
+    return c;
+}
+
+QLabel* FormRows::add(const QString& label, QWidget* w, QWidget* extra) {
+    auto* l = new QLabel(label, m_labelParent);
+    m_grid->addWidget(l, m_row, 0);
+    if (extra) {
+        auto* line = new QHBoxLayout();
+        line->addWidget(w, 1);
+        line->addWidget(extra);
+        m_grid->addLayout(line, m_row, 1);
+    } else {
+        m_grid->addWidget(w, m_row, 1);
+    }
+    ++m_row;
+    return l;
+}
+
+void FormRows::add(QLabel* label, QLayout* line) {
+    m_grid->addWidget(label, m_row, 0);
+    m_grid->addLayout(line, m_row, 1);
+    ++m_row;
 }
 
 QDateEdit* datePicker(QWidget* parent, const char* name) {

@@ -29,6 +29,25 @@ namespace orders {
 
 QPushButton* dialogButton(QWidget* parent, const char* name, const QString& caption);
 QLineEdit* readOnlyEdit(QWidget* parent, const char* name, const QString& text = QString());
+// An edit holding `text`, `width` pixels wide when given.
+QLineEdit* namedEdit(QWidget* parent, const char* name, const QString& text = QString(), int width = 0);
+// A box offering only its items.
+QComboBox* dropDown(QWidget* parent, const char* name);
+// The rows of a dialog's form: a label in the first column, the control (with a control
+// beside it when given) in the second.
+class FormRows {
+public:
+    FormRows(QGridLayout* grid, QWidget* labelParent) : m_grid(grid), m_labelParent(labelParent) {}
+    // Adds a row; its label.
+    QLabel* add(const QString& label, QWidget* w, QWidget* extra = nullptr);
+    // Adds a row of a label made by the dialog and a line of controls.
+    void add(QLabel* label, QLayout* line);
+
+private:
+    QGridLayout* m_grid;
+    QWidget* m_labelParent;
+    int m_row = 0;
+};
 // A date shown as weekday, day, month name and year, with a calendar to pick from.
 QDateEdit* datePicker(QWidget* parent, const char* name);
 

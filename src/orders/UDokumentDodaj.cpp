@@ -25,21 +25,8 @@ TDokumentDodaj* DokumentDodaj = nullptr;
 
 namespace {
 
-QLineEdit* edit(QWidget* parent, const char* name, const QString& text, int width = 0) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QString::fromLatin1(name));
-    if (width > 0) e->setFixedWidth(width);
-    return e;
-}
-
+using orders::dropDown;
 constexpr auto button = &orders::dialogButton;
-
-QComboBox* dropDown(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setEditable(false);
-    return c;
-}
 
 } // namespace
 
@@ -76,25 +63,11 @@ void TDokumentDodaj::buildControls() {
     auto* layout = new QVBoxLayout(this);
     auto* form = new QGridLayout();
     layout->addLayout(form);
-    int row = 0;
-    auto addRow = [&](const QString& label, QWidget* w, QWidget* extra = nullptr) {
-        auto* l = new QLabel(label, this);
-        form->addWidget(l, row, 0);
-        if (extra) {
-            auto* line = new QHBoxLayout();
-            line->addWidget(w, 1);
-            line->addWidget(extra);
-            form->addLayout(line, row, 1);
-        } else {
-            form->addWidget(w, row, 1);
-        }
-        ++row;
-        return l;
-    };
+    orders::FormRows rows(form, this);
 
-    Numer = edit(this, "Numer", QString(), 80);
+    Numer = orders::namedEdit(this, "Numer", QString(), 80);
     Numer->setVisible(false);
-    LNumer = addRow(QStringLiteral("Repertorium:"), Numer);
+    LNumer = rows.add(QStringLiteral("Repertorium:"), Numer);
     LNumer->setObjectName(QStringLiteral("LNumer"));
 
     Czynnosc = dropDown(this, "Czynnosc");
@@ -102,25 +75,25 @@ void TDokumentDodaj::buildControls() {
                         QStringLiteral("Sporządzenie poświadczonego odpisu"),
                         QStringLiteral("Sprawdzenie i poświadczenie odpisu")});
     Czynnosc->setCurrentIndex(0);
-    addRow(QStringLiteral("Czynność:"), Czynnosc);
+    rows.add(QStringLiteral("Czynność:"), Czynnosc);
 
     Jezyk = dropDown(this, "Jezyk");
-    addRow(QStringLiteral("Język dokumentu:"), Jezyk);
+    rows.add(QStringLiteral("Język dokumentu:"), Jezyk);
 
     Kategoria = dropDown(this, "Kategoria");
     BNowaKategoria = button(this, "BNowaKategoria", QStringLiteral("+"));
     BNowaKategoria->setFixedWidth(28);
-    addRow(QStringLiteral("Kategoria dokumentu:"), Kategoria, BNowaKategoria);
+    rows.add(QStringLiteral("Kategoria dokumentu:"), Kategoria, BNowaKategoria);
 
-    DokumentOznaczenie = edit(this, "DokumentOznaczenie", QString());
-    addRow(QStringLiteral("Oznaczenie dokumentu:"), DokumentOznaczenie);
-    DokumentInstytucja = edit(this, "DokumentInstytucja", QString());
-    addRow(QStringLiteral("Instytucja wydająca:"), DokumentInstytucja);
+    DokumentOznaczenie = orders::namedEdit(this, "DokumentOznaczenie", QString());
+    rows.add(QStringLiteral("Oznaczenie dokumentu:"), DokumentOznaczenie);
+    DokumentInstytucja = orders::namedEdit(this, "DokumentInstytucja", QString());
+    rows.add(QStringLiteral("Instytucja wydająca:"), DokumentInstytucja);
     DokumentData = new TDateMaskEdit(this, QStringLiteral("DokumentData"));
     DokumentData->setFixedWidth(110);
-    addRow(QStringLiteral("Data wydania dokumentu:"), DokumentData);
-    DokumentUwagi = edit(this, "DokumentUwagi", QString());
-    addRow(QStringLiteral("Uwagi (rodzaj, forma,stan):"), DokumentUwagi);
+    rows.add(QStringLiteral("Data wydania dokumentu:"), DokumentData);
+    DokumentUwagi = orders::namedEdit(this, "DokumentUwagi", QString());
+    rows.add(QStringLiteral("Uwagi (rodzaj, forma,stan):"), DokumentUwagi);
 
     // The individual template.
     LSzablon = new QLabel(QStringLiteral("Indywidualny szablon:"), this);
@@ -132,13 +105,11 @@ void TDokumentDodaj::buildControls() {
     Szablon = new QLabel(QStringLiteral("Standardowy"), this);
     Szablon->setObjectName(QStringLiteral("Szablon"));
     Szablon->setWordWrap(true);
-    form->addWidget(LSzablon, row, 0);
     auto* templateLine = new QHBoxLayout();
     templateLine->addWidget(Szablon, 1);
     templateLine->addWidget(SzablonWybierz);
     templateLine->addWidget(SzablonUsun);
-    form->addLayout(templateLine, row, 1);
-    ++row;
+    rows.add(LSzablon, templateLine);
 
     WycenaButton = button(this, "WycenaButton", QStringLiteral("Wycena..."));
     WycenaButton->setCheckable(true);

@@ -61,51 +61,28 @@ void TZlecenie1::buildControls() {
     auto* columns = new QHBoxLayout(dokument);
     auto* form = new QGridLayout();
     columns->addLayout(form, 3);
-    int row = 0;
-    auto addRow = [&](const QString& label, QWidget* w, QWidget* extra = nullptr) {
-        form->addWidget(new QLabel(label, dokument), row, 0);
-        if (extra) {
-            auto* line = new QHBoxLayout();
-            line->addWidget(w, 1);
-            line->addWidget(extra);
-            form->addLayout(line, row, 1);
-        } else {
-            form->addWidget(w, row, 1);
-        }
-        ++row;
-    };
-    auto dropDown = [dokument](const char* name) {
-        auto* c = new QComboBox(dokument);
-        c->setObjectName(QString::fromLatin1(name));
-        c->setEditable(false);
-        return c;
-    };
-    auto edit = [dokument](const char* name) {
-        auto* e = new QLineEdit(dokument);
-        e->setObjectName(QString::fromLatin1(name));
-        return e;
-    };
-    Czynnosc = dropDown("Czynnosc");
+    orders::FormRows rows(form, dokument);
+    Czynnosc = orders::dropDown(dokument, "Czynnosc");
     Czynnosc->addItems({QStringLiteral("Sporządzenie i poświadczenie"), QStringLiteral("Sprawdzenie i poświadczenie"),
                         QStringLiteral("Sporządzenie poświadczonego odpisu"),
                         QStringLiteral("Sprawdzenie i poświadczenie odpisu")});
     Czynnosc->setCurrentIndex(0);
-    addRow(QStringLiteral("Czynność:"), Czynnosc);
-    Jezyk = dropDown("Jezyk");
-    addRow(QStringLiteral("Język dokumentu:"), Jezyk);
-    Kategoria = dropDown("Kategoria");
+    rows.add(QStringLiteral("Czynność:"), Czynnosc);
+    Jezyk = orders::dropDown(dokument, "Jezyk");
+    rows.add(QStringLiteral("Język dokumentu:"), Jezyk);
+    Kategoria = orders::dropDown(dokument, "Kategoria");
     BNowaKategoria = orders::dialogButton(dokument, "BNowaKategoria", QStringLiteral("+"));
     BNowaKategoria->setFixedWidth(28);
-    addRow(QStringLiteral("Kategoria dokumentu:"), Kategoria, BNowaKategoria);
-    DokumentOznaczenie = edit("DokumentOznaczenie");
-    addRow(QStringLiteral("Oznaczenie dokumentu:"), DokumentOznaczenie);
-    DokumentInstytucja = edit("DokumentInstytucja");
-    addRow(QStringLiteral("Instytucja wydająca:"), DokumentInstytucja);
+    rows.add(QStringLiteral("Kategoria dokumentu:"), Kategoria, BNowaKategoria);
+    DokumentOznaczenie = orders::namedEdit(dokument, "DokumentOznaczenie");
+    rows.add(QStringLiteral("Oznaczenie dokumentu:"), DokumentOznaczenie);
+    DokumentInstytucja = orders::namedEdit(dokument, "DokumentInstytucja");
+    rows.add(QStringLiteral("Instytucja wydająca:"), DokumentInstytucja);
     DokumentData = new TDateMaskEdit(dokument, QStringLiteral("DokumentData"));
     DokumentData->setFixedWidth(110);
-    addRow(QStringLiteral("Data wydania dokumentu:"), DokumentData);
-    DokumentUwagi = edit("DokumentUwagi");
-    addRow(QStringLiteral("Uwagi (rodzaj, forma,stan):"), DokumentUwagi);
+    rows.add(QStringLiteral("Data wydania dokumentu:"), DokumentData);
+    DokumentUwagi = orders::namedEdit(dokument, "DokumentUwagi");
+    rows.add(QStringLiteral("Uwagi (rodzaj, forma,stan):"), DokumentUwagi);
     SzablonWybierz = orders::dialogButton(dokument, "SzablonWybierz", QStringLiteral("..."));
     SzablonWybierz->setToolTip(QStringLiteral("Wybierz"));
     SzablonUsun = orders::dialogButton(dokument, "SzablonUsun", QStringLiteral("X"));
@@ -117,8 +94,7 @@ void TZlecenie1::buildControls() {
     templateLine->addWidget(Szablon, 1);
     templateLine->addWidget(SzablonWybierz);
     templateLine->addWidget(SzablonUsun);
-    form->addWidget(new QLabel(QStringLiteral("Indywidualny szablon:"), dokument), row, 0);
-    form->addLayout(templateLine, row, 1);
+    rows.add(new QLabel(QStringLiteral("Indywidualny szablon:"), dokument), templateLine);
 
     QBoxLayout* attachments = zbudujZalaczniki(dokument);
     columns->addLayout(attachments, 2);
