@@ -442,6 +442,9 @@ public:
         int Otwarte = 0;
     };
     TRozliczenieZlecenia RozliczZlecenie(int IdZlecenia);
+    // Rolls the order up and writes it: its amount due always, and when no entry is left open
+    // the order closed (and paid too when Zaplacone). Runs inside the caller's transaction.
+    TRozliczenieZlecenia ZapiszRozliczenie(int IdZlecenia, bool Zaplacone);
     // The document of the written entry numbered Numer in the year Rok: Data/<Rok>/<Numer>-<Rok>.doc.
     QString DokumentWpisu(qint64 Numer, int Rok);
 

@@ -185,19 +185,24 @@ void TRepertoriumTlumacza::UsunWpisClick() {
     auto field = [this](const char* name) { return QRepertorium->FieldByName(QString::fromLatin1(name)); };
     const QString dokument = DokumentWpisu(field("numer").AsLargeInt(), field("rok").AsInteger());
     const int idRepertorium = field("id_repertorium").AsInteger();
+    const int idZlecenia = field("id_zlecenie").AsInteger();
 
-    // The row first; its document goes only once the row is gone (whatever the entry's kind;
-    // a missing file is no error).
+    // The row and its order's roll-up (the amount due of the fees left) together; its
+    // document goes only once the row is gone (whatever the entry's kind; a missing file is
+    // no error).
     {
         platform::TTransaction transakcja;
         wykonaj(SQL, 2,
                 {QStringLiteral("DELETE FROM Repertorium"),
                  QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
+        ZapiszRozliczenie(idZlecenia, false);
         transakcja.Commit();
     }
     platform::DeleteFile(dokument);
     QRepertorium->Close();
     QRepertorium->Open();
+    QZlecenia->Close();
+    QZlecenia->Open();
 }
 
 // "Usuń zlecenie": the order with its entries, their documents and its attachments folder,

@@ -13,11 +13,8 @@
 
 namespace {
 
-// An amount due as the user reads it: the sum in złote with up to 15 significant digits, no
-// trailing zeros and a point (150.5, 100, 99.99).
-QString kwotaDoZaplaty(qint64 grosze) {
-    return platform::FloatToStr(double(grosze) / 100.0).replace(QLatin1Char(','), QLatin1Char('.'));
-}
+// An amount due as the user reads it everywhere in the program: "472,90".
+QString kwotaDoZaplaty(qint64 grosze) { return data::Kwota(platform::FloatToStr(double(grosze) / 100.0)); }
 
 } // namespace
 
@@ -114,17 +111,7 @@ void TRepertoriumTlumacza::Zamknijdokument1Click() {
         for (const QString& line : wpis) s.Add(line);
         SQL->ExecSQL(0);
 
-        rozliczenie = RozliczZlecenie(idZlecenia);
-        const QString doZaplaty = data::sqlAmount(rozliczenie.DoZaplaty);
-        s.Clear();
-        if (rozliczenie.Otwarte != 0) s.Add(QStringLiteral("UPDATE Zlecenie SET DoZaplaty=") + doZaplaty);
-        else if (!ustne)
-            s.Add(QStringLiteral("UPDATE Zlecenie SET DoZaplaty=") + doZaplaty + QStringLiteral(",Zamkniete=true"));
-        else
-            s.Add(QStringLiteral("UPDATE Zlecenie SET Zaplacone=true,DoZaplaty=") + doZaplaty +
-                  QStringLiteral(",Zamkniete=true"));
-        s.Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(idZlecenia));
-        SQL->ExecSQL(0);
+        rozliczenie = ZapiszRozliczenie(idZlecenia, ustne);
         transakcja.Commit();
     }
 
@@ -144,6 +131,23 @@ void TRepertoriumTlumacza::Zamknijdokument1Click() {
             QStringLiteral("Zlecenie"), platform::MB_OK | platform::MB_ICONINFORMATION);
     }
     ASK->Close();
+}
+
+TRepertoriumTlumacza::TRozliczenieZlecenia TRepertoriumTlumacza::ZapiszRozliczenie(int IdZlecenia, bool Zaplacone) {
+    const TRozliczenieZlecenia rozliczenie = RozliczZlecenie(IdZlecenia);
+    const QString doZaplaty = data::sqlAmount(rozliczenie.DoZaplaty);
+    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+    platform::TStrings& s = SQL->Slot(0);
+    s.Clear();
+    if (rozliczenie.Otwarte != 0) s.Add(QStringLiteral("UPDATE Zlecenie SET DoZaplaty=") + doZaplaty);
+    else if (!Zaplacone)
+        s.Add(QStringLiteral("UPDATE Zlecenie SET DoZaplaty=") + doZaplaty + QStringLiteral(",Zamkniete=true"));
+    else
+        s.Add(QStringLiteral("UPDATE Zlecenie SET Zaplacone=true,DoZaplaty=") + doZaplaty +
+              QStringLiteral(",Zamkniete=true"));
+    s.Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(IdZlecenia));
+    SQL->ExecSQL(0);
+    return rozliczenie;
 }
 
 // "Drukuj i zakończ dokument": the document goes to the printer whether or not the closing is

@@ -340,8 +340,9 @@ TEST_F(EntriesTest, DeletingAnEntryRemovesItsRowAndDocumentAndNothingElse) {
     EXPECT_FALSE(fileExists(doc(101)));
     EXPECT_EQ(readFile(doc(102)), QByteArray("102"));
     EXPECT_EQ(count("Repertorium", "Id_Repertorium=" + QString::number(b)), 1);
-    // The order keeps its amount due and state; the list no longer shows the entry.
-    EXPECT_EQ(row("Zlecenie", "DoZaplaty || '|' || Zamkniete", "Id_Zlecenie=" + QString::number(z)), "70|1");
+    // The order's amount due is what is left; its state stays; the list no longer shows the
+    // entry.
+    EXPECT_EQ(row("Zlecenie", "DoZaplaty || '|' || Zamkniete", "Id_Zlecenie=" + QString::number(z)), "20|1");
     for (int r = 0; r < main->QRepertorium->RecordCount(); ++r)
         EXPECT_NE(main->QRepertorium->cellInt(r, main->QRepertorium->FieldIndex("id_repertorium")), a);
 
@@ -352,6 +353,57 @@ TEST_F(EntriesTest, DeletingAnEntryRemovesItsRowAndDocumentAndNothingElse) {
     choose(main->MenuRepertorium, "UsunWpis");
     EXPECT_EQ(count("Repertorium", "Id_Repertorium=" + QString::number(u)), 0);
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+}
+
+// Deleting an entry rolls its order up again: the amount due is the sum of the fees left,
+// struck-out entries counting, and an order with no open entry left is closed.
+TEST_F(EntriesTest, DeletingAnEntryRollsItsOrderUp) {
+    const int z = order(1, 1, {{"DoZaplaty", "472.90"}});
+    const int a = written(z, 101, {{"PobraneWynagrodzenie", "119.85"}, {"Zamkniete", "1"}});
+    written(z, 102, {{"PobraneWynagrodzenie", "182.25"}, {"Zamkniete", "1"}, {"Skreslone", "1"}});
+    const int c = written(z, 103, {{"PobraneWynagrodzenie", "170.80"}});
+    const int other = order(2, 1, {{"DoZaplaty", "5"}});
+    written(other, 104, {{"PobraneWynagrodzenie", "5"}});
+    auto state = [&](int id) {
+        return row("Zlecenie", "printf('%.2f', DoZaplaty) || '|' || Zamkniete || '|' || Zaplacone",
+                   "Id_Zlecenie=" + QString::number(id));
+    };
+    auto remove = [&](int id) {
+        selectEntry(id);
+        messages->answer(platform::IDYES);
+        messages->answer(platform::IDYES);
+        choose(main->MenuRepertorium, "UsunWpis");
+    };
+    remove(c);
+    EXPECT_EQ(state(z), "302.10|1|0");
+    remove(a);
+    EXPECT_EQ(state(z), "182.25|1|0");
+    EXPECT_EQ(state(other), "5.00|0|0");
+    // The order list shows the new amount due.
+    main->System->setCurrentWidget(main->Zlecenia);
+    select(main->QZlecenia, "id_zlecenie", z);
+    EXPECT_DOUBLE_EQ(main->QZlecenia->FieldByName("DoZaplaty").AsFloat(), 182.25);
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    EXPECT_EQ(asked().size(), 4) << "no message besides the two questions of each delete";
+}
+
+// The entry and its order's roll-up go together: when the order cannot be written, the entry
+// and its document stay.
+TEST_F(EntriesTest, EntryStaysWhenItsOrderCannotBeRolledUp) {
+    const int z = order(1, 1, {{"DoZaplaty", "70"}});
+    const int a = written(z, 101, {{"PobraneWynagrodzenie", "50"}});
+    written(z, 102, {{"PobraneWynagrodzenie", "20"}});
+    writeFile(doc(101), "101");
+    exec("CREATE TRIGGER blokada BEFORE UPDATE ON Zlecenie BEGIN SELECT RAISE(ABORT, 'zlecenie zablokowane'); END");
+    selectEntry(a);
+    messages->answer(platform::IDYES);
+    messages->answer(platform::IDYES);
+    choose(main->MenuRepertorium, "UsunWpis");
+    ASSERT_EQ(messages->errors().size(), 1);
+    EXPECT_TRUE(messages->errors()[0].contains("zlecenie zablokowane"));
+    EXPECT_EQ(count("Repertorium", "Id_Repertorium=" + QString::number(a)), 1);
+    EXPECT_EQ(readFile(doc(101)), QByteArray("101"));
+    EXPECT_EQ(row("Zlecenie", "DoZaplaty", "Id_Zlecenie=" + QString::number(z)), "70");
 }
 
 TEST_F(EntriesTest, FailedDeleteOfAnEntryLeavesItsRowAndItsDocument) {
