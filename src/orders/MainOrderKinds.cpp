@@ -187,9 +187,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
     const int idJezyk = TDokumentDodaj::IdWybranego(z->Jezyk, IdJezykow);
     const QString szablon = z->OpenSzablon.FileName;
     // 3. Entry and order are stored closed when so set and priced above zero.
-    const bool zamkniete =
-        orders::settingOn(QStringLiteral("ZamykajPoWycenie")) &&
-        (platform::StrToIntDef(z->ZRazem->text(), 0) > 0 || platform::StrToIntDef(z->ZRazemGr->text(), 0) > 0);
+    const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) && wycena.razem > 0;
     qint64 numer = 0, numerAll = 0;
     {
         platform::TTransaction transaction;

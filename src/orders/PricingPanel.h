@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QPushButton>
 #include <QtGlobal>
+#include "data/SqlText.h"
 #include "orders/Settings.h"
 #include "orders/Wycena.h"
 #include "platform/Handlers.h"
@@ -109,6 +110,15 @@ template <class Dialog>
 AmountPair pricingTotal(const Dialog* d) {
     return totalOfFields(d->ZLDodEgzemplarzy, d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, d->ZPWynagrodzenie,
                          d->ZPWynagrodzenieGr);
+}
+
+// A total typed over by hand is watched by no handler: one that is not a whole number of
+// złote and grosze (letters, beyond the amount range) cannot be stored. The line a confirm
+// handler shows in its "Uwaga" box then, "" while the total can be stored.
+template <class Dialog>
+QString pricingTotalRefusal(const Dialog* d) {
+    if (data::groszeOf(d->ZRazem->text(), d->ZRazemGr->text())) return QString();
+    return QStringLiteral("\nKwota Razem musi być liczbą całkowitą złotych i groszy.");
 }
 
 // The change handlers' results: the fee as the fields give it when `computed`, else 0,00

@@ -150,7 +150,11 @@ void TDokumentDodaj::DodajClick() {
         orders::pokazUwage(QStringLiteral("Wypelnij wszystkie wymagane pola."));
         return;
     }
-    if (orders::pokazUwage(SprawdzWpis ? SprawdzWpis() : QString())) return;
+    // A total typed over by hand in the shown pricing panel that cannot be stored is refused
+    // while the document can still be corrected.
+    const QString uwaga = (WycenaGrupa->isHidden() ? QString() : orders::pricingTotalRefusal(this)) +
+                          (SprawdzWpis ? SprawdzWpis() : QString());
+    if (orders::pokazUwage(uwaga)) return;
     Odp->setText(QStringLiteral("1"));
     close();
 }

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "dictionaries/AnswerRow.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/PricingPanel.h"
 #include "platform/Handlers.h"
 #include "platform/Numbers.h"
@@ -79,6 +80,8 @@ void TZakoncz::FormShow() {
 }
 
 void TZakoncz::OKClick() {
+    // A total typed over by hand that cannot be stored is refused while it can be corrected.
+    if (orders::pokazUwage(orders::pricingTotalRefusal(this))) return;
     Odp->setText(QStringLiteral("1"));
     close();
 }
@@ -93,9 +96,13 @@ void TZakoncz::SpeedButton1Click() {
                                              platform::SW_SHOWNORMAL);
 }
 
-// A closing needs pages: 0 pages, or pages that are no whole number, keep OK disabled.
+// A closing needs pages: pages and extra copies are whole numbers from 0 (a negative count
+// is refused like letters) and the pages are not 0; every amount is a whole number, and the
+// fee and the total that the fields give are amounts an edit can hold (never wrapped).
 bool TZakoncz::okAllowed() const {
-    return platform::StrToIntDef(ZLStron->text(), 0) != 0 && orders::pricingAmountsAreNumbers(this);
+    return platform::StrToIntDef(ZLStron->text(), 0) > 0 && platform::StrToIntDef(ZLDodEgzemplarzy->text(), -1) >= 0 &&
+           orders::pricingAmountsAreNumbers(this) && orders::amountInRange(orders::pricingFee(this)) &&
+           orders::amountInRange(orders::pricingTotal(this));
 }
 
 void TZakoncz::UstawPole(QLineEdit* field, const QString& text) { orders::setPricingField(this, field, text); }
@@ -107,6 +114,9 @@ void TZakoncz::UstawKwote(QLineEdit* zlote, QLineEdit* grosze, double amount) {
 void TZakoncz::ZLStronChange() {
     OK->setEnabled(okAllowed());
     orders::showPricingFee(this, OK->isEnabled());
+    // The total follows also when the fee came out as it stood (its change handler did not
+    // run): on showing, what is shown is worked out from the pricing, never the stored total.
+    ZLDodEgzemplarzyChange();
 }
 
 void TZakoncz::ZLDodEgzemplarzyChange() {

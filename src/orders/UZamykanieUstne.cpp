@@ -94,9 +94,10 @@ void TZakonczUstne::AnulujClick() {
     close();
 }
 
-// A closing needs a duration: 0 hours, or hours that are no whole number, keep OK disabled.
+// A closing needs a duration, a whole number of hours from 1: 0 hours, negative hours or
+// hours that are no whole number keep OK disabled.
 void TZakonczUstne::CzasTrwaniaChange() {
-    OK->setEnabled(platform::StrToIntDef(CzasTrwania->text(), 0) != 0 &&
+    OK->setEnabled(platform::StrToIntDef(CzasTrwania->text(), 0) > 0 &&
                    orders::isPricingNumber(ZPWynagrodzenie->text()) &&
                    orders::isPricingNumber(ZPWynagrodzenieGr->text()));
 }

@@ -162,10 +162,8 @@ void TZlecenie1::ZlecenieDodajClick() {
                          !DokumentOznaczenie->text().isEmpty() && !DokumentInstytucja->text().isEmpty() &&
                          !DokumentData->IsBlank();
     if (!opisany) uwaga += QStringLiteral("\nWypelnij wszystkie wymagane pola opisujące dokument.");
-    // A total typed over by hand is watched by no handler: one that cannot be stored is
-    // refused here, while the order can still be corrected.
-    if (!platform::parseWholeNumber(ZRazem->text()) || !platform::parseWholeNumber(ZRazemGr->text()))
-        uwaga += QStringLiteral("\nKwota Razem musi być liczbą całkowitą złotych i groszy.");
+    // A total that cannot be stored is refused here, while the order can still be corrected.
+    uwaga += orders::pricingTotalRefusal(this);
     if (orders::pokazUwage(uwaga)) return;
     Odp->setText(orders::settingOn(QStringLiteral("WysylajZleceniePoWprowadzeniu")) ? QStringLiteral("2")
                                                                                     : QStringLiteral("1"));

@@ -27,6 +27,10 @@ AmountPair totalWithCopies(qint64 copies, qint64 copyZlote, qint64 copyGrosze, q
     return {QString::number(copies * copyZlote + feeZlote + u / 100), groszeText(u % 100)};
 }
 
+bool amountInRange(const AmountPair& amount) {
+    return platform::parseWholeNumber(amount.zlote) && platform::parseWholeNumber(amount.grosze);
+}
+
 AmountPair feeOfFields(const QLineEdit* pages, const QLineEdit* rateZlote, const QLineEdit* rateGrosze) {
     return feeForDocument(pricingValueOrZero(pages->text()), pricingValueOrZero(rateZlote->text()),
                           pricingValueOrZero(rateGrosze->text()));

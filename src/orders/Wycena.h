@@ -31,6 +31,10 @@ AmountPair feeForDocument(qint64 pages, qint64 rateZlote, qint64 rateGrosze);
 // u = c*f + v; the złote are c*e + w + u div 100 and the grosze u mod 100.
 AmountPair totalWithCopies(qint64 copies, qint64 copyZlote, qint64 copyGrosze, qint64 feeZlote, qint64 feeGrosze);
 
+// True when the złote and the grosze of a computed amount are whole numbers an edit can hold
+// and the amount can be read back: a fee or a total beyond that range is no amount.
+bool amountInRange(const AmountPair& amount);
+
 // The same, read from the pricing fields of a dialog as the arithmetic reads them (a text
 // that does not convert counts as 0).
 AmountPair feeOfFields(const QLineEdit* pages, const QLineEdit* rateZlote, const QLineEdit* rateGrosze);

@@ -112,7 +112,7 @@ TEST_F(ClosingTest, WrittenEntriesArePricedAndTheLastOneClosesTheOrder) {
     EXPECT_EQ(pricing(b), "1|2|1|45.50|91.00|0.00|100.40");
     EXPECT_EQ(orderState(z), "235.50|1|0");
     ASSERT_EQ(messages->boxes.size(), 1u);
-    EXPECT_EQ(messages->boxes[0].text, lastEntryText + "235.5zł");
+    EXPECT_EQ(messages->boxes[0].text, lastEntryText + "235,50zł");
     EXPECT_EQ(messages->boxes[0].caption, "Zlecenie");
     // With ZZPoZakonczeniuZlecenia on, the orders page comes up; both lists show the change.
     EXPECT_EQ(main->System->currentWidget(), main->Zlecenia);
@@ -193,17 +193,21 @@ TEST_F(ClosingTest, PricedEntryReopensWithItsStoredPricingAndCancellingStoresNot
         EXPECT_EQ(pricing(a), before);
         EXPECT_EQ(orderState(z), orderBefore);
     }
-    // A total typed as letters ends the command with the error box and stores nothing.
+    // A total typed as letters is refused in the "Uwaga" box; the dialog stays open and,
+    // closed, stores nothing.
     selectEntry(a);
     closeWritten([&](TZakoncz* d) {
         type(d->ZRazemGr, "ab");
         ASSERT_TRUE(d->OK->isEnabled());
         d->OK->click();
+        EXPECT_TRUE(d->isVisible());
     });
-    EXPECT_EQ(messages->errors(), QStringList{"'ab' is not a valid integer value"});
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].text, QString::fromUtf8("\nKwota Razem musi być liczbą całkowitą złotych i groszy."));
     EXPECT_EQ(pricing(a), before);
     EXPECT_EQ(orderState(z), orderBefore);
-    EXPECT_TRUE(messages->texts().isEmpty());
 }
 
 TEST_F(ClosingTest, OralEntryIsClosedWithItsPlaceScopeAndDurationAndItsOrderIsPaid) {
@@ -243,7 +247,7 @@ TEST_F(ClosingTest, OralEntryIsClosedWithItsPlaceScopeAndDurationAndItsOrderIsPa
                   "Id_Repertorium=" + QString::number(u)),
               "1|Sąd w Łodzi, sala O'Neill||3|300.05");
     EXPECT_EQ(orderState(z), "300.05|1|1");
-    EXPECT_EQ(messages->texts(), QStringList{lastEntryText + "300.05zł"});
+    EXPECT_EQ(messages->texts(), QStringList{lastEntryText + "300,05zł"});
     // The setting is off: the page stays.
     EXPECT_EQ(main->System->currentWidget(), main->Repertorium);
 
@@ -257,6 +261,168 @@ TEST_F(ClosingTest, OralEntryIsClosedWithItsPlaceScopeAndDurationAndItsOrderIsPa
     });
     EXPECT_EQ(row("Repertorium", "UstneMiejsce || UstneCzasTrwania || PobraneWynagrodzenie",
                   "Id_Repertorium=" + QString::number(u)),
+              before);
+}
+
+// Showing the dialog recomputes the fee and the total from the stored pricing, also when the
+// fee comes out as it was stored; OK stores what is shown.
+TEST_F(ClosingTest, PricedEntryShowsTheTotalRecomputedFromItsStoredPricing) {
+    struct Case {
+        const char* name;
+        const char* strony;
+        const char* egzemplarze;
+        const char* dokument;
+        const char* razem;
+        QStringList shown;
+        bool ok;
+        const char* stored; // after OK, when it is enabled
+    } cases[] = {
+        {"total stored apart from its parts",
+         "10",
+         "3",
+         "125",
+         "140",
+         {"2", "5", "05", "10", "12", "50", "125", "00", "135", "10"},
+         true,
+         "1|10|3|12.50|125.00|5.05|135.10"},
+        {"no pages", "0", "1", "0", "10", {"0", "5", "05", "0", "12", "50", "0", "00", "0", "00"}, false, nullptr},
+    };
+    const int z = order(1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int id = written(z, 300 + int(&c - cases),
+                               {{"PisemneLiczbaStron", c.strony},
+                                {"PisemneLiczbaEgzemplarzy", c.egzemplarze},
+                                {"PobraneWynagrodzenieJednostkowe", "12.5"},
+                                {"PobraneWynagrodzenieDokument", c.dokument},
+                                {"PobraneWynagrodzenieDodatkowe", "5.05"},
+                                {"PobraneWynagrodzenie", c.razem}});
+        const QString before = pricing(id);
+        selectEntry(id);
+        closeWritten([&](TZakoncz* d) {
+            EXPECT_EQ(shown(d), c.shown);
+            EXPECT_EQ(d->OK->isEnabled(), c.ok);
+            if (c.ok) d->OK->click();
+            else d->Anuluj->click();
+        });
+        EXPECT_EQ(pricing(id), c.stored ? QString(c.stored) : before);
+    }
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+}
+
+// The amount due of the closing message reads as every other amount of the program.
+TEST_F(ClosingTest, LastEntryMessageShowsTheAmountDueInPolishFormat) {
+    const int z = order(1);
+    written(z, 101, {{"PobraneWynagrodzenie", "119.85"}, {"Zamkniete", "1"}});
+    written(z, 102, {{"PobraneWynagrodzenie", "182.25"}, {"Zamkniete", "1"}, {"Skreslone", "1"}});
+    const int c = written(z, 103);
+    selectEntry(c);
+    closeWritten([&](TZakoncz* d) {
+        type(d->ZLStron, "1");
+        type(d->ZRazem, "170");
+        type(d->ZRazemGr, "80");
+        d->OK->click();
+    });
+    EXPECT_EQ(orderState(z), "472.90|1|0");
+    EXPECT_EQ(messages->texts(), QStringList{lastEntryText + "472,90zł"});
+}
+
+// Pages and copies are whole numbers from 0 and a fee beyond the amount range is no fee: OK
+// stays disabled as for letters. A total typed by hand that is not a whole number of złote
+// and grosze is refused while the dialog stays open, and the input is kept for correcting.
+TEST_F(ClosingTest, WrittenClosingRefusesWhatCannotBeStored) {
+    const int z = order(1);
+    const int a = written(z, 101);
+    const QString before = pricing(a);
+    struct Disabling {
+        QLineEdit* TZakoncz::*field;
+        const char* text;
+    } disabling[] = {
+        {&TZakoncz::ZLStron, "-3"},
+        {&TZakoncz::ZLStron, "2147483647"},
+        {&TZakoncz::ZLDodEgzemplarzy, "-2"},
+        {&TZakoncz::ZLStron, "x"},
+    };
+    for (const Disabling& c : disabling) {
+        SCOPED_TRACE(c.text);
+        selectEntry(a);
+        closeWritten([&](TZakoncz* d) {
+            type(d->ZLStron, "10");
+            type(d->ZStawka, "12");
+            type(d->ZStawkaGr, "50");
+            ASSERT_TRUE(d->OK->isEnabled());
+            type(d->*c.field, c.text);
+            EXPECT_FALSE(d->OK->isEnabled());
+            EXPECT_EQ(shown(d).mid(8), (QStringList{"0", "00"}));
+            d->OK->click(); // a disabled button does nothing
+            EXPECT_TRUE(d->isVisible());
+            d->Anuluj->click();
+        });
+        EXPECT_EQ(pricing(a), before);
+    }
+    // The largest pages that still give a fee in range are taken.
+    const int b = written(z, 102);
+    selectEntry(b);
+    closeWritten([&](TZakoncz* d) {
+        type(d->ZStawka, "1");
+        type(d->ZStawkaGr, "00");
+        type(d->ZLStron, "2147483647");
+        EXPECT_TRUE(d->OK->isEnabled());
+        EXPECT_EQ(shown(d).mid(6), (QStringList{"2147483647", "00", "2147483647", "00"}));
+        d->OK->click();
+    });
+    EXPECT_EQ(pricing(b), "1|2147483647|1|1.00|2147483647.00|0.00|2147483647.00");
+
+    const QString uwaga = QString::fromUtf8("\nKwota Razem musi być liczbą całkowitą złotych i groszy.");
+    const std::pair<const char*, const char*> totals[] = {{"12a", "00"},
+                                                          {"99999999999", "00"},
+                                                          {"12", "1,5"},
+                                                          {"", "00"}};
+    for (const auto& [zl, gr] : totals) {
+        SCOPED_TRACE(std::string(zl) + "," + gr);
+        messages->clearRecord();
+        selectEntry(a);
+        closeWritten([&](TZakoncz* d) {
+            type(d->ZLStron, "2");
+            type(d->ZRazem, zl);
+            type(d->ZRazemGr, gr);
+            d->OK->click();
+            EXPECT_TRUE(d->isVisible());
+            EXPECT_EQ(d->ZRazem->text() + "|" + d->ZRazemGr->text(), QString(zl) + "|" + gr);
+            EXPECT_EQ(messages->texts(), QStringList{uwaga});
+            d->Anuluj->click();
+        });
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        EXPECT_EQ(pricing(a), before);
+    }
+    // Corrected, the total is stored.
+    selectEntry(a);
+    closeWritten([&](TZakoncz* d) {
+        type(d->ZLStron, "2");
+        type(d->ZRazem, "12a");
+        d->OK->click();
+        type(d->ZRazem, "12");
+        d->OK->click();
+    });
+    EXPECT_EQ(pricing(a), "1|2|1|45.50|91.00|0.00|12.00");
+}
+
+// The duration is a whole number of hours from 1: a negative one keeps OK disabled.
+TEST_F(ClosingTest, OralClosingRefusesANegativeDuration) {
+    const int u = oral(order(1, 2), 101, {{"PobraneWynagrodzenie", "12.5"}});
+    const QString before =
+        row("Repertorium", "Zamkniete || '|' || UstneCzasTrwania", "Id_Repertorium=" + QString::number(u));
+    selectEntry(u);
+    closeOral([&](TZakonczUstne* d) {
+        ASSERT_TRUE(d->OK->isEnabled());
+        for (const char* hours : {"-2", "-2147483648"}) {
+            type(d->CzasTrwania, hours);
+            EXPECT_FALSE(d->OK->isEnabled()) << hours;
+        }
+        d->OK->click();
+        d->Anuluj->click();
+    });
+    EXPECT_EQ(row("Repertorium", "Zamkniete || '|' || UstneCzasTrwania", "Id_Repertorium=" + QString::number(u)),
               before);
 }
 

@@ -168,6 +168,8 @@ TEST_F(OneDocumentOrderTest, UnpricedOrderIsOpenWithZerosAndTheLanguagePairsTemp
     EXPECT_EQ(main->System->currentWidget(), main->Repertorium);
 }
 
+// The closing flag comes from the total's value in whole grosze, as for a document of the
+// order dialog.
 TEST_F(OneDocumentOrderTest, TotalIsStoredFromItsWholeGroszeAndClosesWhenAboveZero) {
     startSeeded();
     regWriteInt("ZamykajPoWycenie", 1);
@@ -179,7 +181,8 @@ TEST_F(OneDocumentOrderTest, TotalIsStoredFromItsWholeGroszeAndClosesWhenAboveZe
     };
     const Case cases[] = {
         {"120", "00", "120.00", 1}, {"0", "50", "0.50", 1},   {"0", "00", "0.00", 0},   {"0", "5", "0.05", 1},
-        {"12", "150", "13.50", 1},  {"12", "-5", "11.95", 1}, {"-3", "20", "-2.80", 1}, {"-1", "0", "-1.00", 0},
+        {"12", "150", "13.50", 1},  {"12", "-5", "11.95", 1}, {"-3", "20", "-2.80", 0}, {"-1", "0", "-1.00", 0},
+        {"1", "-150", "-0.50", 0},  {"-1", "150", "0.50", 1},
     };
     for (const Case& c : cases) {
         DocumentInput doc;

@@ -470,17 +470,41 @@ TEST_F(OrderEntryTest, DocumentsAreAddedChangedAndRemovedWhileTheDialogIsOpen) {
                 "WHERE Rodzaj=1"),
             QString("%1|%2|200.05").arg(katDyplom).arg(jezykNiem));
 
-        // A total that is no whole number ends the change with the error box; nothing stored.
+        // A total that is no whole number of złote and grosze (letters, beyond the amount
+        // range) is refused while the document dialog stays open with what was typed; once
+        // corrected, the change is stored.
+        for (const char* bad : {"dużo", "99999999999"}) {
+            messages->clearRecord();
+            messages->expectModal("TDokumentDodaj", [&](QDialog* d) {
+                auto* dd = static_cast<TDokumentDodaj*>(d);
+                dd->DokumentOznaczenie->setText("changed");
+                dd->ZRazem->setText(bad);
+                dd->Dodaj->click();
+                EXPECT_TRUE(dd->isVisible());
+                EXPECT_EQ(dd->ZRazem->text(), bad);
+                EXPECT_EQ(dd->DokumentOznaczenie->text(), "changed");
+                EXPECT_EQ(messages->texts(),
+                          QStringList{QString::fromUtf8("\nKwota Razem musi być liczbą całkowitą złotych i groszy.")});
+                dd->Anuluj->click();
+            });
+            z->BZmien->click();
+            EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+            EXPECT_EQ(scalar("SELECT DokumentOznaczenie FROM Repertorium WHERE Rodzaj=1"), "P-1");
+            EXPECT_TRUE(z->isVisible());
+        }
         messages->expectModal("TDokumentDodaj", [&](QDialog* d) {
             auto* dd = static_cast<TDokumentDodaj*>(d);
             dd->DokumentOznaczenie->setText("changed");
             dd->ZRazem->setText("dużo");
             dd->Dodaj->click();
+            dd->ZRazem->setText("200");
+            dd->Dodaj->click();
         });
         z->BZmien->click();
-        EXPECT_EQ(messages->errors().size(), 1);
-        EXPECT_EQ(scalar("SELECT DokumentOznaczenie FROM Repertorium WHERE Rodzaj=1"), "P-1");
-        EXPECT_TRUE(z->isVisible());
+        EXPECT_EQ(scalar("SELECT DokumentOznaczenie || '|' || printf('%.2f', PobraneWynagrodzenie) FROM Repertorium "
+                         "WHERE Rodzaj=1"),
+                  "changed|200.05");
+        messages->clearRecord();
 
         // With ZamykajPoWycenie on: turning the switch in the change dialog clears the panel,
         // so zeros are stored and the document stays open; a total above zero closes it.
