@@ -2,8 +2,10 @@
 // The window "Zamykanie dokumentu" of a written entry: the document it closes and its pricing
 // (pages, rate per page, extra copies and their price, the fee for the document and the
 // total), worked out in whole grosze by the pricing engine. OK is enabled only while the
-// pages are a whole number other than 0 and every other field is a whole number. It stores
-// nothing itself: the closing command fills it, shows it and reads it back after "1".
+// pages are a whole number from 1, the extra copies one from 0, every other field a whole
+// number and the fee and the total within the amount range; a total typed over by hand that
+// is not whole złote and grosze is refused on OK. It stores nothing itself: the closing
+// command fills it, shows it and reads it back after "1".
 #include <QDialog>
 
 class QLabel;

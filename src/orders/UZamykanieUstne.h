@@ -1,6 +1,6 @@
 #pragma once
 // The window "Zamykanie dokumentu" of an oral entry: its client, place, scope, duration in
-// hours and fee. OK is enabled only while the duration is a whole number other than 0 and the
+// hours and fee. OK is enabled only while the duration is a whole number from 1 and the
 // fee's two edits hold whole numbers. The closing command fills it and reads it back.
 #include <QDialog>
 
