@@ -12,6 +12,7 @@
 #include "data/SqlText.h"
 #include "platform/Clock.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
 #include "platform/Module.h"
@@ -73,43 +74,51 @@ qint64 idKlientaWKsiegach(TRepertoriumTlumacza& w, qint64 idKlient) {
 }
 
 // Copies the order's client into the ledger and notes the ledger's id in the register. The
-// ledger's INSERT stays uncommitted until the register holds the id, so a client is never
-// left in the ledger without the register knowing it.
+// register's id is written only once the ledger has committed the client, in a register
+// transaction of its own: a ledger commit that fails leaves both databases as they were, so
+// the register never holds an id that the ledger may hand to another client.
 template <typename Krok>
 qint64 kopiujKlienta(TRepertoriumTlumacza& w, const platform::TQuery* z, qint64 idKlient, Krok&& krok) {
-    TKsiegiGuard guard{w};
-    otworzKsiegi(w);
-    platform::TTransaction ksiegi(w.DatabaseInterface);
-    QStringList wartosci;
-    for (const char* pole : {"Nazwisko", "Nip", "Regon", "Kraj", "Miejscowosc", "KodPocztowy", "Ulica", "Dom", "Lokal",
-                             "Telefon", "Fax", "Email", "OsobaKontaktowa"})
-        wartosci << data::sqlText(z->FieldByName(QString::fromLatin1(pole)).AsString());
-    wartosci << data::sqlInt(idKlient);
-    wykonaj(w, kKsiegi, 1,
-            {QStringLiteral("INSERT INTO Klient"),
-             QStringLiteral("(Nazwisko, NIP, REGON, Kraj, Miejscowosc, KodPocztowy, Ulica, Dom, Lokal, Telefon, Fax, "
-                            "Email, OsobaKontaktowa,Id_Klient_Primary)"),
-             QStringLiteral("VALUES (") + wartosci.join(QLatin1Char(',')) + QLatin1Char(')')});
-    krok("klient wstawiony | ");
-    krok("wyszukaj id_klient | ");
-    czytaj(w, QStringLiteral("SELECT Id_Klient FROM Klient WHERE Id_Klient_Primary=") + data::sqlInt(idKlient));
-    if (w.ASK->IsEmpty())
-        throw platform::DatabaseError(
-            QStringLiteral("Klient skopiowany do bazy KPiR nie został w niej odnaleziony (Id_Klient_Primary=%1).")
-                .arg(idKlient));
-    const qint64 id = w.ASK->FieldByName(QStringLiteral("Id_Klient")).AsLargeInt();
-    w.ASK->Close();
-    krok("id_klient znaleziony | ");
+    qint64 id = 0;
+    {
+        TKsiegiGuard guard{w};
+        otworzKsiegi(w);
+        platform::TTransaction ksiegi(w.DatabaseInterface);
+        QStringList wartosci;
+        for (const char* pole : {"Nazwisko", "Nip", "Regon", "Kraj", "Miejscowosc", "KodPocztowy", "Ulica", "Dom",
+                                 "Lokal", "Telefon", "Fax", "Email", "OsobaKontaktowa"})
+            wartosci << data::sqlText(z->FieldByName(QString::fromLatin1(pole)).AsString());
+        wartosci << data::sqlInt(idKlient);
+        wykonaj(w, kKsiegi, 1,
+                {QStringLiteral("INSERT INTO Klient"),
+                 QStringLiteral("(Nazwisko, NIP, REGON, Kraj, Miejscowosc, KodPocztowy, Ulica, Dom, Lokal, Telefon, "
+                                "Fax, Email, OsobaKontaktowa,Id_Klient_Primary)"),
+                 QStringLiteral("VALUES (") + wartosci.join(QLatin1Char(',')) + QLatin1Char(')')});
+        krok("klient wstawiony | ");
+        krok("wyszukaj id_klient | ");
+        czytaj(w, QStringLiteral("SELECT Id_Klient FROM Klient WHERE Id_Klient_Primary=") + data::sqlInt(idKlient));
+        if (w.ASK->IsEmpty())
+            throw platform::DatabaseError(
+                QStringLiteral("Klient skopiowany do bazy KPiR nie został w niej odnaleziony (Id_Klient_Primary=%1).")
+                    .arg(idKlient));
+        id = w.ASK->FieldByName(QStringLiteral("Id_Klient")).AsLargeInt();
+        w.ASK->Close();
+        krok("id_klient znaleziony | ");
+        ksiegi.Commit();
+    }
     krok("zapisz id_klient_primary | ");
+    platform::TTransaction rejestr(kRejestr);
     wykonaj(w, kRejestr, 0,
             {QStringLiteral("UPDATE Klient SET id_Klient_Primary=") + data::sqlInt(id),
              QStringLiteral("WHERE Id_Klient=") + data::sqlInt(idKlient)});
+    rejestr.Commit();
     krok("zapisano id_klient_primary | ");
-    ksiegi.Commit();
     return id;
 }
 
-// Writes the order's items into the exchange file, key by key into what the file holds.
+// Writes the order's items into the exchange file. The file is written afresh: what an earlier
+// call left in it (an Id_faktura of another document above all) is gone, so that what is read
+// back after the call is the module's answer to this call only.
 void zbudujPlikWymiany(TRepertoriumTlumacza& w, const QString& plik, bool faktura, qint64 idDokumentu, int idRodzaju,
                        qint64 idZlecenie) {
     platform::TQuery* q = w.QRachunki;
@@ -128,6 +137,8 @@ void zbudujPlikWymiany(TRepertoriumTlumacza& w, const QString& plik, bool faktur
     TZamknijZapytanie zamknij{q};
     q->Open();
 
+    if (platform::FileGetAttr(plik) != -1 && !platform::DeleteFile(plik))
+        throw platform::FileError(QStringLiteral("Nie można usunąć starego pliku wymiany %1.").arg(plik));
     platform::TIniFile ini(plik);
     const QString rachunek = QStringLiteral("Rachunek");
     ini.WriteString(rachunek, QStringLiteral("DataWystawienia"), platform::DateToStr(platform::Date()));
@@ -185,6 +196,19 @@ void WystawPrzezModul(TRepertoriumTlumacza& w, bool faktura, TLogKrokow* log) {
     const qint64 idZlecenie = z->FieldByName(QStringLiteral("Id_Zlecenie")).AsLargeInt();
     const qint64 idKlient = z->FieldByName(QStringLiteral("Id_Klient")).AsLargeInt();
 
+    // The module's folder is read first: without it the exchange file and the module would be
+    // looked for in the root folder, so the command ends before anything is written.
+    QString folderModulu;
+    {
+        platform::TRegistry reg;
+        reg.OpenKey(kKluczModulu, true);
+        folderModulu = reg.ReadString(QStringLiteral("Path"));
+    }
+    if (folderModulu.trimmed().isEmpty())
+        throw platform::Error(QStringLiteral("Nie ustawiono folderu modułu fakturowania: wartość Path w kluczu "
+                                             "HKEY_LOCAL_MACHINE\\%1 jest pusta.")
+                                  .arg(kKluczModulu));
+
     // Step 2: whether the client was copied is read afresh, so a second try after a failed
     // one never copies the client again.
     qint64 idKlientaKsiegi = idKlientaWKsiegach(w, idKlient);
@@ -195,14 +219,8 @@ void WystawPrzezModul(TRepertoriumTlumacza& w, bool faktura, TLogKrokow* log) {
         krok("istnieje id_klient_primary | ");
     }
 
-    // Step 3.
-    QString folderModulu;
+    // Step 3 (the module's folder is read above).
     int idRodzaju = 0;
-    {
-        platform::TRegistry reg;
-        reg.OpenKey(kKluczModulu, true);
-        folderModulu = reg.ReadString(QStringLiteral("Path"));
-    }
     {
         platform::TRegistry reg;
         reg.OpenKey(app::kProgramKey, true);

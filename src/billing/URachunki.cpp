@@ -170,7 +170,8 @@ TRachunki::TRachunki(QWidget* parent) : QDialog(parent) {
     sums->addWidget(label(this, nullptr, QStringLiteral("Koszt tłumaczenia:")), 0, 0);
     sums->addWidget(Koszt, 0, 1);
     LPVat = label(this, "LPVat", QStringLiteral("Podatek VAT:"));
-    PVat = new QLineEdit(QStringLiteral("22"), this);
+    // The standard rate; what the user types stays for the run.
+    PVat = new QLineEdit(QStringLiteral("23"), this);
     PVat->setObjectName(QStringLiteral("PVat"));
     LPVat2 = label(this, "LPVat2", QStringLiteral("%"));
     auto* rate = new QHBoxLayout();
@@ -279,8 +280,9 @@ void TRachunki::ZamknijClick() {
 void TRachunki::Wydruk(const QString& verb, int showMode) {
     QString folder;
     const QString plik = PlikDokumentu(folder);
-    BudujVat(plik);
-    platform::Services::shell().ShellExecute(this, verb, plik, QString(), folder, showMode);
+    // A document that could not be written whole is neither shown nor printed; the number is
+    // stored all the same.
+    if (BudujVat(plik)) platform::Services::shell().ShellExecute(this, verb, plik, QString(), folder, showMode);
     ZapiszNumer();
 }
 
@@ -288,11 +290,11 @@ void TRachunki::PodgladClick() { Wydruk(QStringLiteral("open"), platform::SW_RES
 
 void TRachunki::DrukujClick() { Wydruk(QStringLiteral("print"), platform::SW_SHOWNORMAL); }
 
-void TRachunki::BudujVat(const QString& Sciezka) {
+bool TRachunki::BudujVat(const QString& Sciezka) {
     const QString caption = windowTitle();
     const bool faktura = caption == kFaktura;
     TRepertoriumTlumacza* m = RepertoriumTlumacza;
-    reports::WriteHtmlFile(Sciezka, [&](reports::HtmlWriter& out) {
+    return reports::WriteHtmlFile(Sciezka, [&](reports::HtmlWriter& out) {
         const QString rule =
             QStringLiteral("    <table border=0 width=600>      <tr>        <td><hr></td>      </tr>    </table>");
         // Step 2.

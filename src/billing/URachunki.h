@@ -78,8 +78,9 @@ public:
     void PodgladClick();
     void DrukujClick();
     void ZamknijClick();
-    // Writes the document for the dialog's current contents to the file at Sciezka.
-    void BudujVat(const QString& Sciezka);
+    // Writes the document for the dialog's current contents to the file at Sciezka. True when
+    // the whole document was written (else the "File Error" box has been shown).
+    bool BudujVat(const QString& Sciezka);
 
 private:
     // The document file of the dialog's caption in the program folder, and that folder.

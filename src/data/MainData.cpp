@@ -27,6 +27,7 @@ void TRepertoriumTlumacza::CreateDataAccess() {
     DatabaseInterface->AliasName = QStringLiteral("Morven_KPiR");
     DatabaseInterface->DatabaseName = QStringLiteral("DatabaseInterfaceDB");
     DatabaseInterface->LoginPrompt = false;
+    DatabaseInterface->OtherProgramsFile = true;
 
     QTlumacz = makeQuery(this, "QTlumacz", {"SELECT *", "FROM Tlumacz"});
     QKategorie = makeQuery(this, "QKategorie", {"SELECT *", "FROM Kategoria", "ORDER BY Kategoria.Kategoria"});

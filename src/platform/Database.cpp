@@ -231,7 +231,7 @@ bool textIsTrue(const char* p, size_t len) {
 
 } // namespace
 
-sqlite3* openSqlite(const QString& file, bool create) {
+sqlite3* openSqlite(const QString& file, bool create, bool ownFile) {
     const QFileInfo info(file);
     if (!create && !info.exists())
         throw DatabaseError(QStringLiteral("The database file '%1' does not exist.").arg(file));
@@ -249,7 +249,7 @@ sqlite3* openSqlite(const QString& file, bool create) {
     try {
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, 5000);
-        execPragma(db, "PRAGMA journal_mode=WAL", file);
+        if (ownFile) execPragma(db, "PRAGMA journal_mode=WAL", file);
         execPragma(db, "PRAGMA synchronous=FULL", file);
         execPragma(db, "PRAGMA foreign_keys=OFF", file);
         // The lists read the whole register again on every keystroke of a quick filter: keep
@@ -278,7 +278,7 @@ void TDatabase::Open() {
     const QString key = DatabaseName.toLower();
     if (!DatabaseName.isEmpty() && openDatabases().count(key))
         throw DatabaseError(QStringLiteral("A database named '%1' is already open.").arg(DatabaseName));
-    m_db = openSqlite(alias.databaseFile, false);
+    m_db = openSqlite(alias.databaseFile, false, !OtherProgramsFile);
     if (!DatabaseName.isEmpty()) openDatabases()[key] = this;
 }
 

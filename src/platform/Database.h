@@ -53,7 +53,9 @@ void writeAlias(const QString& alias, const QString& databaseFile, const QString
 
 // Opens an SQLite file with the program's settings: no creation, WAL, synchronous=FULL, the
 // Polish LIKE and collation "PL". Raises DatabaseError. (Also used by setup and the benchmark.)
-sqlite3* openSqlite(const QString& file, bool create = false);
+// A file of another program (ownFile false) keeps its journal mode: only the settings of this
+// connection are made, nothing that stays in the file.
+sqlite3* openSqlite(const QString& file, bool create = false, bool ownFile = true);
 // Registers the Polish case-insensitive LIKE and the collation "PL" on a connection.
 void registerPolishText(sqlite3* db);
 // Compares two UTF-8 texts in Polish order, letter case ignored first (the collation "PL").
@@ -76,6 +78,9 @@ public:
     QString DatabaseName;
     std::map<QString, QString> Params; // "PASSWORD"
     bool LoginPrompt = false;
+    // The file belongs to another program (the ledger): it is opened as it is, without
+    // changing its journal mode or any other setting kept in the file.
+    bool OtherProgramsFile = false;
 
     // Opens the alias's file (never creating it). Raises DatabaseError when the alias is not
     // configured or the file is missing or cannot be opened.

@@ -129,6 +129,25 @@ Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encod
     return doc;
 }
 
+// The text in Windows-1250. A character the code page does not hold becomes "?", as Windows
+// writes it (never the control byte 0x1A, which readers in text mode take for the end of the
+// file).
+QByteArray toWindows1250(const QString& text) {
+    QStringEncoder encoder("windows-1250");
+    if (!encoder.isValid()) throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
+    QByteArray bytes = encoder.encode(text);
+    if (!encoder.hasError()) return bytes;
+    bytes.clear();
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype n = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+        QStringEncoder one("windows-1250");
+        const QByteArray b = one.encode(QStringView(text).mid(i, n));
+        bytes += one.hasError() ? QByteArray("?") : b;
+        i += n;
+    }
+    return bytes;
+}
+
 void save(const QString& fileName, const Document& doc, TIniFile::Encoding encoding) {
     const QString eol = doc.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QString text;
@@ -137,9 +156,7 @@ void save(const QString& fileName, const Document& doc, TIniFile::Encoding encod
     if (encoding == TIniFile::Encoding::Utf8) {
         bytes = text.toUtf8();
     } else {
-        QStringEncoder encoder("windows-1250");
-        if (!encoder.isValid()) throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
-        bytes = encoder.encode(text);
+        bytes = toWindows1250(text);
     }
     QString error;
     if (!WriteFileAtomically(fileName, bytes, &error))

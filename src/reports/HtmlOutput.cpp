@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QStringEncoder>
 #include <utility>
+#include "platform/Database.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -71,6 +72,11 @@ bool WriteHtmlFile(const QString& path, const std::function<void(HtmlWriter&)>& 
         platform::Services::messages().MessageBox(QString::fromUtf8(kFileErrorText),
                                                   QString::fromUtf8(kFileErrorCaption), platform::MB_OKCANCEL);
     return written;
+}
+
+void ForEachListRow(platform::TQuery& list, const std::function<void(int row)>& visit) {
+    if (!list.Active()) throw platform::FileError(QStringLiteral("The list %1 is not open.").arg(list.objectName()));
+    list.ForEachRow(visit);
 }
 
 } // namespace reports

@@ -10,6 +10,10 @@
 
 class QFile;
 
+namespace platform {
+class TQuery;
+}
+
 namespace reports {
 
 // The code page of every HTML file of the program.
@@ -55,5 +59,10 @@ private:
 // kFileErrorCaption is shown with OK and Cancel (the answer is not used). A missing old file is
 // no failure. Returns true when the whole file was written.
 bool WriteHtmlFile(const QString& path, const std::function<void(HtmlWriter&)>& build);
+
+// The walk of a build over the list it prints (platform::TQuery::ForEachRow). A list that is
+// not open (its last search failed) has no rows to read: that raises platform::FileError,
+// which fails the build, instead of giving an empty page.
+void ForEachListRow(platform::TQuery& list, const std::function<void(int row)>& visit);
 
 } // namespace reports

@@ -26,7 +26,7 @@ const char* const kTytulyKolumn[] = {"Lp.",         "Zlecenie", "Rok",    "Zlece
 // (without the work of a move to each row; the list's followers see only where it ends);
 // `wiersz` gets the row's number from 1. The list is left on its last row.
 void przejdzListe(platform::TQuery& q, const std::function<void(int)>& wiersz) {
-    q.ForEachRow([&](int row) { wiersz(row + 1); });
+    reports::ForEachListRow(q, [&](int row) { wiersz(row + 1); });
 }
 
 void wierszZlecenia(HtmlWriter& out, const TRepertoriumTlumacza& w, const platform::TQuery& q, int n) {
@@ -42,19 +42,10 @@ void wierszZlecenia(HtmlWriter& out, const TRepertoriumTlumacza& w, const platfo
         << kC + pole("DataWydania") + kZ << kR + kwota + kZ << kC + pole("Faktura") + kZ << "</tr>";
 }
 
-// Builds the report and hands it to the shell with the command's verb; the shell gets the
-// file also after a failed build.
-void raportZlecen(TRepertoriumTlumacza& w, const QString& verb) {
-    const QString folder = app::programFolder();
-    const QString sciezka = folder + kPlik;
-    w.BudujRaportZlecenHTM_3(sciezka);
-    platform::Services::shell().ShellExecute(&w, verb, sciezka, QString(), folder, platform::SW_RESTORE);
-}
-
-} // namespace
-
-void TRepertoriumTlumacza::BudujRaportZlecenHTM_3(const QString& Sciezka) {
-    reports::WriteHtmlFile(Sciezka, [&](HtmlWriter& out) {
+// Writes the report of the order list to the file at `sciezka`; true when the whole report was
+// written.
+bool budujRaport(TRepertoriumTlumacza& w, const QString& sciezka) {
+    return reports::WriteHtmlFile(sciezka, [&](HtmlWriter& out) {
         out << "<html>"
             << "<head>"
             << "<meta http-equiv=Content-Language content=pl>"
@@ -71,13 +62,26 @@ void TRepertoriumTlumacza::BudujRaportZlecenHTM_3(const QString& Sciezka) {
         for (int k = 1; k <= 10; ++k)
             out << "<td align=center><font size=1><b>" + QString::number(k) + "</b></font></td>";
         out << "</tr>";
-        platform::TQuery& q = *QZlecenia;
-        przejdzListe(q, [&](int n) { wierszZlecenia(out, *this, q, n); });
+        platform::TQuery& q = *w.QZlecenia;
+        przejdzListe(q, [&](int n) { wierszZlecenia(out, w, q, n); });
         out << "</table>"
             << "</body>"
             << "</html>";
     });
 }
+
+// Builds the report and hands it to the shell with the command's verb. A report that could not
+// be written whole (the build has shown its "File Error" box) is not handed on.
+void raportZlecen(TRepertoriumTlumacza& w, const QString& verb) {
+    const QString folder = app::programFolder();
+    const QString sciezka = folder + kPlik;
+    if (!budujRaport(w, sciezka)) return;
+    platform::Services::shell().ShellExecute(&w, verb, sciezka, QString(), folder, platform::SW_RESTORE);
+}
+
+} // namespace
+
+void TRepertoriumTlumacza::BudujRaportZlecenHTM_3(const QString& Sciezka) { budujRaport(*this, Sciezka); }
 
 void TRepertoriumTlumacza::RaportZlecenPokazClick() { raportZlecen(*this, QStringLiteral("open")); }
 

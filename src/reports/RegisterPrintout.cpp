@@ -242,8 +242,9 @@ const Uklad& ukladPrzestawiony() {
 
 // The steps every layout shares: head, title row, header rows, the entries of the register
 // list from its first row to its last, and the end of the page.
-void budujUklad(TRepertoriumTlumacza& w, const QString& sciezka, const Uklad& u) {
-    reports::WriteHtmlFile(sciezka, [&](HtmlWriter& out) {
+// Returns true when the whole page was written.
+bool budujUklad(TRepertoriumTlumacza& w, const QString& sciezka, const Uklad& u) {
+    return reports::WriteHtmlFile(sciezka, [&](HtmlWriter& out) {
         out << "<html>"
             << "<head>"
             << "<meta http-equiv=Content-Language content=pl>"
@@ -267,7 +268,7 @@ void budujUklad(TRepertoriumTlumacza& w, const QString& sciezka, const Uklad& u)
         // The walk leaves the list on its last row; what follows the current row follows it
         // there once, not at every row on the way.
         platform::TQuery& q = *w.QRepertorium;
-        q.ForEachRow([&](int row) { u.wiersze(out, czytajWpis(w, q, row + 1)); });
+        reports::ForEachListRow(q, [&](int row) { u.wiersze(out, czytajWpis(w, q, row + 1)); });
         out << "</table>"
             << "</body>"
             << "</html>";
@@ -276,7 +277,8 @@ void budujUklad(TRepertoriumTlumacza& w, const QString& sciezka, const Uklad& u)
 
 // Builds the printout in the stored layout and hands it to the shell with the verb and the
 // show mode of the command. A stored layout that is none of the three builds nothing and hands
-// nothing on, so an old printout is never shown as if it were current.
+// nothing on, so an old printout is never shown as if it were current; nor is a page that
+// could not be written whole (the build has shown its "File Error" box).
 void wydrukRepertorium(TRepertoriumTlumacza& w, const QString& verb, int showMode) {
     QString folder;
     int uklad = 0;
@@ -287,19 +289,21 @@ void wydrukRepertorium(TRepertoriumTlumacza& w, const QString& verb, int showMod
         uklad = reg.ReadInteger(QStringLiteral("WydrukRepertorium"));
     }
     const QString sciezka = folder + kPlik;
+    const Uklad* u = nullptr;
     switch (uklad) {
         case 0:
-            w.BudujHTM(sciezka);
+            u = &ukladStandardowy();
             break;
         case 1:
-            w.BudujHTM_1(sciezka);
+            u = &ukladZwezony();
             break;
         case 2:
-            w.BudujHTM_2(sciezka);
+            u = &ukladPrzestawiony();
             break;
         default:
             return;
     }
+    if (!budujUklad(w, sciezka, *u)) return;
     platform::Services::shell().ShellExecute(&w, verb, sciezka, QString(), folder, showMode);
 }
 

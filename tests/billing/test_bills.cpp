@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -135,6 +136,41 @@ TEST_F(BillTest, VatIsRoundedHalfUpInWholeGrosze) {
         EXPECT_EQ(r->PVat->text(), "23");
         EXPECT_EQ(r->KwotaVat->text(), "34,73");
     });
+}
+
+// An invoice starts with the standard rate of 23 %.
+TEST_F(BillTest, AnInvoiceStartsWithTheStandardRate) {
+    start();
+    pickOrder(kPisemne);
+    issueWith(true, [](TRachunki* r) {
+        EXPECT_EQ(r->PVat->text(), "23");
+        EXPECT_EQ(r->KwotaVat->text(), "34,73");
+        EXPECT_EQ(r->KwotaBrutto->text(), "185,73");
+        QTest::mouseClick(r->Podglad, Qt::LeftButton);
+    });
+    EXPECT_TRUE(readText(programFolder + "Faktura_VAT.htm")
+                    .contains(QStringLiteral("          23 %<br>          34,73 zł<br>          <b>185,73 zł</b>")));
+}
+
+// A document that could not be written is neither shown nor printed: the "File Error" box,
+// no call of the shell; the number is stored all the same.
+TEST_F(BillTest, ADocumentThatCannotBeWrittenIsNeitherShownNorPrinted) {
+    start();
+    ASSERT_TRUE(QDir().mkdir(programFolder + "Rachunek.htm"));
+    for (const bool print : {false, true}) {
+        SCOPED_TRACE(print ? "Drukuj" : "Podgląd");
+        messages->clearRecord();
+        pickOrder(kUstne);
+        issueWith(false, [print](TRachunki* r) {
+            type(r->Numer, print ? QStringLiteral("R/2") : QStringLiteral("R/1"));
+            QTest::mouseClick(print ? r->Drukuj : r->Podglad, Qt::LeftButton);
+        });
+        ASSERT_EQ(messages->boxes.size(), 1u);
+        EXPECT_EQ(messages->boxes[0].text, "Nie mogę wykonac operacji: Open, Seek, Read, Close.");
+        EXPECT_EQ(messages->boxes[0].caption, "File Error");
+        EXPECT_TRUE(shell->calls.empty());
+        EXPECT_EQ(faktura(kUstne), print ? "R/2" : "R/1");
+    }
 }
 
 struct UnitCase {

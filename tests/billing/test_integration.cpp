@@ -54,8 +54,9 @@ protected:
         regWriteString("RodzajKsiegowania", QStringLiteral("Usługi tłumaczeniowe"));
     }
 
+    // The ledger is opened as the ledger program's file, so the fixture keeps its journal mode.
     void ledgerExec(const QString& sql, bool create = false) {
-        sqlite3* db = platform::openSqlite(ledgerFile, create);
+        sqlite3* db = platform::openSqlite(ledgerFile, create, false);
         char* err = nullptr;
         const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err);
         const QString message = err ? QString::fromUtf8(err) : QString();
@@ -64,7 +65,7 @@ protected:
         ASSERT_EQ(rc, SQLITE_OK) << message.toStdString();
     }
     QString ledger(const QString& sql) {
-        sqlite3* db = platform::openSqlite(ledgerFile);
+        sqlite3* db = platform::openSqlite(ledgerFile, false, false);
         sqlite3_stmt* st = nullptr;
         QString out;
         if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK &&
@@ -82,6 +83,13 @@ protected:
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         QStringEncoder encoder("windows-1250");
         f.write(encoder.encode(QStringLiteral("result=%1\nNumer=%2\nId_faktura=%3\n").arg(result).arg(numer, id)));
+    }
+    // The module answers a number and no id.
+    void configure(int result, const QString& numer) {
+        QFile f(moduleFolder + "/stub.cfg");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QStringEncoder encoder("windows-1250");
+        f.write(encoder.encode(QStringLiteral("result=%1\nNumer=%2\n").arg(result).arg(numer)));
     }
     // The module's calls so far, "<function> <id> <path>".
     QStringList calls() {
@@ -210,7 +218,7 @@ TEST_F(IntegrationTest, TheFirstInvoiceCopiesTheClientAndTheSecondEditsTheDocume
 }
 
 TEST_F(IntegrationTest, AFailedBillStoresNothingAndTheRetryDoesNotCopyTheClientAgain) {
-    // Keys of an earlier use stay in the exchange file.
+    // What an earlier use left in the exchange file is gone: the file is written afresh.
     {
         QFile f(exchangeFile);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -223,8 +231,7 @@ TEST_F(IntegrationTest, AFailedBillStoresNothingAndTheRetryDoesNotCopyTheClientA
     issue(false);
     EXPECT_TRUE(messages->boxes.empty());
     EXPECT_EQ(calls(), (QStringList{call("WystawRachunek", 41)}));
-    EXPECT_EQ(atCall(1), (QStringList{"[Rachunek]", "Id_faktura=99", "Inne=x", "Pozycje=0",
-                                      "DataWystawienia=15-12-2026", "Numer=", "Uwagi=", "[Pozycja_9]", "Lp=9"}));
+    EXPECT_EQ(atCall(1), (QStringList{"[Rachunek]", "DataWystawienia=15-12-2026", "Numer=", "Uwagi=", "Pozycje=0"}));
     EXPECT_EQ(order("ifnull(Faktura, 'NULL') || '|' || Id_Zlecenie_Primary", kUstne), "NULL|0");
     EXPECT_EQ(main->QZlecenia->RecNo(), row);
     EXPECT_EQ(clientPrimary(), "41");
@@ -297,6 +304,149 @@ TEST_F(IntegrationTest, AClientNotFoundInTheLedgerAfterTheCopyEndsBeforeAnything
     EXPECT_EQ(log(), kDzis + "wstaw klienta do bazy | klient wstawiony | wyszukaj id_klient | ");
     EXPECT_FALSE(main->DatabaseInterface->Connected());
     EXPECT_EQ(main->ASK->DatabaseName, "RepertoriumDB");
+}
+
+// The ledger database belongs to the ledger program: showing the settings page (which fills
+// the booking kinds from it) and copying a client into it leave its journal mode as it was.
+TEST_F(IntegrationTest, TheLedgerKeepsItsJournalMode) {
+    ASSERT_EQ(ledger("PRAGMA journal_mode"), "delete");
+    start();
+    main->System->setCurrentWidget(main->Ustawienia);
+    settle();
+    ASSERT_EQ(main->Rodzaj->count(), 1); // read from the ledger
+    EXPECT_EQ(ledger("PRAGMA journal_mode"), "delete");
+
+    main->System->setCurrentWidget(main->Zlecenia);
+    settle();
+    configure(1, QStringLiteral("R/1/2026"), QStringLiteral("3"));
+    pickOrder(kPisemne);
+    issue(false);
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    EXPECT_EQ(clientPrimary(), "41");
+    EXPECT_EQ(ledger("PRAGMA journal_mode"), "delete");
+    EXPECT_FALSE(QFile::exists(ledgerFile + "-wal"));
+}
+
+// An invoice of one order leaves its Id_faktura in the exchange file; a bill of another order
+// whose module answers with a number alone never takes that id for its own, so its next bill
+// is issued anew instead of editing the other order's document.
+TEST_F(IntegrationTest, AnIdLeftInTheExchangeFileByAnEarlierCallIsNeverUsed) {
+    start();
+    configure(1, QStringLiteral("FV/5/2026"), QStringLiteral("15"));
+    pickOrder(kPisemne);
+    issue(true);
+    ASSERT_EQ(order("Id_Zlecenie_Primary", kPisemne), "15");
+    ASSERT_TRUE(iniLines(exchangeFile).contains("Id_faktura=15"));
+
+    configure(1, QStringLiteral("R/6/2026"));
+    for (int n = 2; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        pickOrder(kUstne);
+        issue(false);
+        EXPECT_TRUE(atCall(n).filter("Id_faktura").isEmpty());
+        EXPECT_EQ(order("Faktura || '|' || Id_Zlecenie_Primary", kUstne), "R/6/2026|0");
+    }
+    EXPECT_EQ(calls(),
+              (QStringList{call("WystawFakture", 41), call("WystawRachunek", 41), call("WystawRachunek", 41)}));
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+}
+
+// A character outside Windows-1250 reaches the module as "?", never as the byte 0x1A that ends
+// a file read in text mode.
+TEST_F(IntegrationTest, ACharacterOutsideTheCodePageIsWrittenAsAQuestionMark) {
+    exec(QStringLiteral("UPDATE Kategoria SET Kategoria='Диплом € 😀 Łódź' WHERE Id_Kategoria=2"));
+    start();
+    configure(0, QString(), QString());
+    pickOrder(kPisemne);
+    issue(false);
+    const QByteArray sent = readBytes(moduleFolder + "/call1.TMP");
+    EXPECT_TRUE(
+        sent.contains("\r\nTowar=?????? \x80 ? \xA3\xF3"
+                      "d\x9F\r\n"))
+        << sent.toStdString();
+    EXPECT_FALSE(sent.contains('\x1A'));
+}
+
+struct EmptyFolderCase {
+    const char* what;
+    bool invoice;
+    const char* path;
+    const char* trace;
+};
+
+// Without the module's folder the exchange file and the module would be looked for in the root
+// folder: the command ends with the error box naming the setting, before anything is written.
+TEST_F(IntegrationTest, AnEmptyModuleFolderEndsWithTheErrorBoxBeforeAnythingIsWritten) {
+    const EmptyFolderCase cases[] = {
+        {"invoice, empty Path", true, "", "15-12-2026 | "},
+        {"bill, blank Path", false, "   ", "<missing>"},
+    };
+    ASSERT_FALSE(QFile::exists("/Dokument.TMP"));
+    start();
+    for (const EmptyFolderCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(programFolder + "Log.txt");
+        messages->clearRecord();
+        {
+            platform::TRegistry r;
+            r.OpenKey(kKluczModulu, true);
+            r.WriteString(QStringLiteral("Path"), QString::fromLatin1(c.path));
+        }
+        pickOrder(kPisemne);
+        issue(c.invoice);
+        ASSERT_EQ(messages->errors().size(), 1);
+        EXPECT_EQ(messages->errors()[0],
+                  "Nie ustawiono folderu modułu fakturowania: wartość Path w kluczu "
+                  "HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Bilvenor jest pusta.");
+        EXPECT_EQ(ledger("SELECT count(*) FROM Klient"), "1");
+        EXPECT_EQ(clientPrimary(), "0");
+        EXPECT_TRUE(calls().isEmpty());
+        EXPECT_FALSE(QFile::exists(exchangeFile));
+        EXPECT_FALSE(QFile::exists("/Dokument.TMP"));
+        EXPECT_EQ(order("Faktura || '|' || Id_Zlecenie_Primary", kPisemne), "R/5/2026|0");
+        EXPECT_EQ(readText(programFolder + "Log.txt"), QString::fromLatin1(c.trace));
+    }
+}
+
+// The ledger refuses to commit the copied client (a full disk does that): the register keeps
+// no id the ledger never stored, so the client copied next cannot be handed the same ledger
+// record; the retry copies the client and both databases agree.
+TEST_F(IntegrationTest, ALedgerCommitThatFailsLeavesBothDatabasesAsTheyWere) {
+    exec(QStringLiteral("INSERT INTO Klient (Id_Klient, Nazwisko) VALUES (2, 'Zielińska')"));
+    exec(
+        QStringLiteral("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, "
+                       "DoZaplaty) VALUES (5, 2, 2, 9, 2026, '2026-12-10', 10)"));
+    start();
+    configure(1, QStringLiteral("R/1/2026"), QStringLiteral("0"));
+    pickOrder(kUstne);
+    bool refused = false;
+    const auto refuse = QObject::connect(main->ASK, &platform::TQuery::opened, [&] {
+        if (refused || !main->DatabaseInterface->Connected()) return;
+        sqlite3_commit_hook(
+            main->DatabaseInterface->handle(), [](void*) { return 1; }, nullptr);
+        refused = true;
+    });
+    issue(false);
+    QObject::disconnect(refuse);
+    ASSERT_TRUE(refused);
+    ASSERT_EQ(messages->errors().size(), 1);
+    EXPECT_EQ(clientPrimary(), "0");
+    EXPECT_EQ(ledger("SELECT count(*) FROM Klient"), "1");
+    EXPECT_TRUE(calls().isEmpty());
+    EXPECT_FALSE(main->DatabaseInterface->Connected());
+
+    // The next client copied gets the next ledger record ...
+    messages->clearRecord();
+    pickOrder(5);
+    issue(false);
+    EXPECT_EQ(scalar("SELECT Id_Klient_Primary FROM Klient WHERE Id_Klient=2"), "41");
+    // ... and the first client, tried again, a record of its own.
+    pickOrder(kUstne);
+    issue(false);
+    EXPECT_EQ(clientPrimary(), "42");
+    EXPECT_EQ(ledger("SELECT Nazwisko FROM Klient WHERE Id_Klient=42"), "Kowalski & Syn Sp. z o.o.");
+    EXPECT_EQ(calls(), (QStringList{call("WystawRachunek", 41), call("WystawRachunek", 42)}));
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
 }
 
 // The group "Parametry": checking the box fills the booking kinds from the ledger by the kind

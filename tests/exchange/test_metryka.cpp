@@ -54,6 +54,17 @@ TEST_F(MetrykaTest, OwnerAndItemComeFromAnAgentsOrderOnly) {
     }
 }
 
+// A letter that Windows-1250 does not hold is described as "?", never as the byte 0x1A that
+// ends a file read in text mode.
+TEST_F(MetrykaTest, ALetterOutsideTheCodePageIsDescribedAsAQuestionMark) {
+    startWithOrders();
+    exec("UPDATE Klient SET Nazwisko='Żółkiewska-Иванова' WHERE Id_Klient=5");
+    main->BudujMetryke(idZlecenia, folder);
+    const QByteArray written = readFile(metryka());
+    EXPECT_TRUE(written.contains("\r\nNazwisko=\xaf\xf3\xb3kiewska-???????\r\n")) << written.toStdString();
+    EXPECT_FALSE(written.contains('\x1a'));
+}
+
 TEST_F(MetrykaTest, OrderWithoutRowsAndAnEarlierFileAreDescribedAsFarAsTheyGo) {
     startWithOrders();
     // An order without entries: no entry sections, Repertorium 0.

@@ -55,6 +55,21 @@ TEST_F(IniTest, TextIsWindows1250) {
     EXPECT_EQ(ini.ReadString(QStringLiteral("łÓdŹ"), "miasto", ""), QStringLiteral("Łódź"));
 }
 
+// A character that Windows-1250 does not hold is written as "?" (one for a character outside
+// the basic plane too), never as the byte 0x1A that ends a file read in text mode; the
+// program's UTF-8 files keep it.
+TEST_F(IniTest, ACharacterOutsideTheCodePageIsWrittenAsAQuestionMark) {
+    const QString value = QStringLiteral("Иванов € 😀 中 ą");
+    TIniFile ini(file());
+    ini.WriteString(QStringLiteral("Klient Ж"), "Nazwisko", value);
+    EXPECT_EQ(bytes(file()), QByteArrayLiteral("[Klient ?]\r\nNazwisko=?????? \x80 ? ? \xB9\r\n"));
+    EXPECT_EQ(ini.ReadString(QStringLiteral("Klient ?"), "Nazwisko", ""), QStringLiteral("?????? € ? ? ą"));
+
+    TIniFile own(file("own.ini"), TIniFile::Encoding::Utf8);
+    own.WriteString("Dane", "Nazwisko", value);
+    EXPECT_EQ(own.ReadString("Dane", "Nazwisko", ""), value);
+}
+
 TEST_F(IniTest, ValuesAreReadAsTheWindowsProfileFunctionsReadThem) {
     put(file(), QByteArrayLiteral("; comment line\n"
                                   "top=ignored before any section\n"

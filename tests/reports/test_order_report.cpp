@@ -227,34 +227,44 @@ TEST_F(OrderReportTest, EveryItemHandsTheReportToTheShell) {
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join('|').toStdString();
 }
 
-// A build that fails shows the "File Error" box; the shell still gets the file.
-TEST_F(OrderReportTest, FailedBuildShowsFileErrorAndStillHandsTheFileOn) {
+// A build that fails shows the "File Error" box; a report that could not be written is
+// neither shown nor printed.
+TEST_F(OrderReportTest, FailedBuildShowsFileErrorAndHandsNothingOn) {
+    auto expectFileError = [this] {
+        ASSERT_EQ(messages->boxes.size(), 1u);
+        EXPECT_EQ(messages->boxes[0].text, "Nie mogę wykonac operacji: Open, Seek, Read, Close.");
+        EXPECT_EQ(messages->boxes[0].caption, "File Error");
+        EXPECT_EQ(messages->boxes[0].flags, platform::MB_OKCANCEL);
+        EXPECT_TRUE(shell->calls.empty());
+        messages->clearRecord();
+    };
     ASSERT_TRUE(QDir().mkdir(outputPath()));
     main->RaportZlecenDrukuj->trigger();
-    ASSERT_EQ(messages->boxes.size(), 1u);
-    EXPECT_EQ(messages->boxes[0].text, "Nie mogę wykonac operacji: Open, Seek, Read, Close.");
-    EXPECT_EQ(messages->boxes[0].caption, "File Error");
-    EXPECT_EQ(messages->boxes[0].flags, platform::MB_OKCANCEL);
-    ASSERT_EQ(shell->calls.size(), 1u);
-    EXPECT_EQ(shell->calls[0].verb, "print");
-    EXPECT_EQ(shell->calls[0].file, outputPath());
+    expectFileError();
     ASSERT_TRUE(QDir().rmdir(outputPath()));
 
     // A row that cannot be read ends the build; what was written stays.
-    messages->clearRecord();
-    shell->calls.clear();
     main->QZlecenia->Close();
     main->QZlecenia->SQL.Clear();
     main->QZlecenia->SQL.Add("SELECT Numer AS Zlecenie, Rok FROM Zlecenie");
     main->QZlecenia->Open();
     messages->clearRecord();
     main->RaportZlecenPokaz->trigger();
-    ASSERT_EQ(messages->boxes.size(), 1u);
-    EXPECT_EQ(messages->boxes[0].caption, "File Error");
-    ASSERT_EQ(shell->calls.size(), 1u);
+    expectFileError();
     const QString text = outputText();
     EXPECT_TRUE(text.startsWith(kHead + kTitleRow + kColumnTitles + columnNumbers()));
     EXPECT_FALSE(text.contains("</table>"));
+
+    // A search that fails leaves the order list closed: no rows to read, the same failure
+    // (not an empty report handed to the shell).
+    exec("ALTER TABLE Klient RENAME TO Klient_stary");
+    main->ZNazwa->setText("Kowal");
+    ASSERT_FALSE(main->QZlecenia->Active());
+    ASSERT_FALSE(messages->errors().isEmpty());
+    messages->clearRecord();
+    main->RaportZlecenPokaz->trigger();
+    expectFileError();
+    EXPECT_FALSE(outputText().contains("</table>"));
 }
 
 } // namespace

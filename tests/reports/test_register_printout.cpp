@@ -674,17 +674,17 @@ TEST_F(RegisterPrintoutTest, MissingLayoutSettingEndsWithTheErrorBox) {
     EXPECT_FALSE(QFile::exists(outputPath()));
 }
 
-// A build that fails shows the "File Error" box; the command still hands the file on.
-TEST_F(RegisterPrintoutTest, FailedBuildShowsFileErrorAndStillHandsTheFileOn) {
+// A build that fails shows the "File Error" box; a page that could not be written is neither
+// shown nor printed.
+TEST_F(RegisterPrintoutTest, FailedBuildShowsFileErrorAndHandsNothingOn) {
     auto expectFileError = [this](const char* verb) {
+        SCOPED_TRACE(verb);
         ASSERT_EQ(messages->boxes.size(), 1u);
         EXPECT_EQ(messages->boxes[0].text, "Nie mogę wykonac operacji: Open, Seek, Read, Close.");
         EXPECT_EQ(messages->boxes[0].caption, "File Error");
         EXPECT_EQ(messages->boxes[0].flags, platform::MB_OKCANCEL);
         EXPECT_FALSE(messages->boxes[0].isError);
-        ASSERT_EQ(shell->calls.size(), 1u);
-        EXPECT_EQ(shell->calls[0].verb, verb);
-        EXPECT_EQ(shell->calls[0].file, outputPath());
+        EXPECT_TRUE(shell->calls.empty());
         messages->clearRecord();
         shell->calls.clear();
     };
@@ -763,6 +763,27 @@ TEST_F(RegisterPrintoutThroughListTest, PrintsTheListAsTheUsersSearchLeftIt) {
     preview();
     EXPECT_EQ(numbersPrinted(), QStringList{"1:13"});
     EXPECT_TRUE(messages->boxes.empty());
+}
+
+// A search that fails leaves the register list closed: the printout then has no rows to read,
+// which is a failed build (the "File Error" box), not an empty register handed to the shell.
+TEST_F(RegisterPrintoutThroughListTest, AfterAFailedSearchThePrintoutFailsAndNothingIsHandedOn) {
+    regWriteInt("WydrukRepertorium", 0);
+    exec("ALTER TABLE Kategoria RENAME TO Kategoria_stara");
+    QTest::keyClicks(main->RNumer, "13");
+    ASSERT_FALSE(main->QRepertorium->Active());
+    ASSERT_FALSE(messages->errors().isEmpty());
+    for (const char* verb : {"open", "print"}) {
+        SCOPED_TRACE(verb);
+        messages->clearRecord();
+        if (QString::fromLatin1(verb) == "open") preview();
+        else print();
+        ASSERT_EQ(messages->boxes.size(), 1u);
+        EXPECT_EQ(messages->boxes[0].text, "Nie mogę wykonac operacji: Open, Seek, Read, Close.");
+        EXPECT_EQ(messages->boxes[0].caption, "File Error");
+        EXPECT_TRUE(shell->calls.empty());
+        EXPECT_FALSE(outputText().contains("</table>"));
+    }
 }
 
 namespace {
