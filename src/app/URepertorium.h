@@ -406,9 +406,10 @@ public:
     // The template of a written entry: its own template file when one is named and exists,
     // else Data/Szablony/<IdJezyk>.doc.
     QString SzablonWpisu(const QString& Szablon, int IdJezyk);
-    // Copies `Zrodlo` to Data/<Rok>/<Numer>-<Rok>.doc (replacing it). Returns success (false
-    // also when `Zrodlo` does not exist: the entry then has no document).
-    bool KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok);
+    // Copies `Zrodlo` to Data/<Rok>/<Numer>-<Rok>.doc, never over a file of that name. Returns
+    // "" when the document was written or `Zrodlo` does not exist (the entry then has no
+    // document), else the document's path and why it was not written.
+    QString KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok);
     // Empties the staging folder Data/TEMP/ of its plain, read-only and hidden files; folders in
     // it (the recovery folders) stay with everything in them.
     void CzyscTEMP();
@@ -427,7 +428,8 @@ public:
     // into a recovery folder in Data/TEMP/ first, so that no later emptying deletes them.
     // Nothing stored is changed.
     void ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok);
-    // Deletes a placeholder order with its entries and empties the staging folder.
+    // Deletes a placeholder order with its entries. The staging folder is left to the commands
+    // that staged files in it.
     void UsunZlecenieTymczasowe(int IdZlecenia);
     // The client of a new order's dialog: the current client row's (the name without the first
     // name) when the client page is the active page, else none ("?").

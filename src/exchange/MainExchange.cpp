@@ -402,9 +402,20 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         return;
     }
 
-    // 9. To the mail tool, or to the chosen file (never over an existing one).
-    if (Cel == QStringLiteral("0")) exchange::sendByMail(this, path, paczka, staging);
-    else platform::MoveFile(paczka, Cel);
+    // 9. To the mail tool, or to the chosen file: the save dialog asked before a file of that
+    // name was chosen, so the package takes its place.
+    if (Cel == QStringLiteral("0")) {
+        exchange::sendByMail(this, path, paczka, staging);
+    } else {
+        QString reason;
+        if (platform::CopyFile(paczka, Cel, false, &reason)) {
+            platform::DeleteFile(paczka);
+        } else {
+            platform::Services::messages().MessageBox(
+                QStringLiteral("Nie można zapisać zlecenia %1-%2 do pliku %3:\n%4").arg(numer, rok, Cel, reason),
+                QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        }
+    }
 
     // 10.
     platform::DeleteFile(metryka);

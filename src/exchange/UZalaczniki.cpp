@@ -29,8 +29,9 @@ QLabel* label(QWidget* parent, const char* name, const QString& caption) {
     return l;
 }
 
-// Plain files only: neither folders nor hidden nor system files.
-constexpr int kListed = platform::faReadOnly | platform::faArchive;
+// The order's files: plain and read-only ones, whatever their names (a file the user added
+// whose name begins with a dot is an attachment like any other); no folders.
+constexpr int kListed = platform::faReadOnly | platform::faHidden | platform::faArchive;
 
 } // namespace
 

@@ -86,13 +86,15 @@ NoweZlecenie przygotujZlecenie(TRepertoriumTlumacza* m, TOknoZlecenia* z, QLineE
     return n;
 }
 
-// Shows the dialog with `Odp` "0"; an answer that does not confirm removes the placeholder.
-bool potwierdzone(TRepertoriumTlumacza* m, TOknoZlecenia* z, int id) {
+// Shows the dialog with `Odp` "0"; an answer that does not confirm removes the placeholder,
+// and empties the staging folder when the dialog staged its attachments there.
+bool potwierdzone(TRepertoriumTlumacza* m, TOknoZlecenia* z, int id, bool staged = false) {
     z->Odp->setText(QStringLiteral("0"));
     platform::Services::messages().ExecModal(z);
     const QString odp = z->Odp->text();
     if (odp == QStringLiteral("1") || odp == QStringLiteral("2")) return true;
     m->UsunZlecenieTymczasowe(id);
+    if (staged) m->CzyscTEMP();
     return false;
 }
 
@@ -144,9 +146,14 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
     }
     // 5.
     reopen({QZlecenia, QRepertorium});
-    // 6 and 7. The document from the language pair's template, in the order's year.
+    // 6 and 7. The document from the language pair's template, in the order's year; what
+    // cannot be written, or a file already under its name, is named.
     platform::CreateDir(orders::programPath() + QStringLiteral("Data/") + QString::number(rok));
-    KopiujDokumentWpisu(SzablonWpisu(QString(), idJezyk), numer, rok);
+    const QString problem = KopiujDokumentWpisu(SzablonWpisu(QString(), idJezyk), numer, rok);
+    if (!problem.isEmpty())
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Dokument został dodany do zlecenia, lecz nie można zapisać dokumentu wpisu:\n") + problem,
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 // "Nowe zlecenie (1 dokument)": an order of one document for one client in a single dialog.
@@ -178,7 +185,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
     CzyscTEMP();
     z->WyswietlTEMP(path + QStringLiteral("Data/TEMP/*.*"));
     // 11.
-    if (!potwierdzone(this, z, id)) return;
+    if (!potwierdzone(this, z, id, true)) return;
     const QString odp = z->Odp->text();
 
     // Confirmation: what the dialog holds, read before anything is written.

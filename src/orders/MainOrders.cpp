@@ -64,6 +64,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
     const QString odp = z->Odp->text();
     if (odp != QStringLiteral("1") && odp != QStringLiteral("2")) {
         UsunZlecenieTymczasowe(id);
+        CzyscTEMP();
         return;
     }
 

@@ -60,7 +60,8 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
     auto field = [this](const char* name) { return QRepertorium->FieldByName(QString::fromLatin1(name)); };
     const int rodzaj = field("Rodzaj").AsInteger();
     const int idRepertorium = field("id_repertorium").AsInteger();
-    QStringList set; // the SET lines of the entry's UPDATE
+    QStringList set;                        // the SET lines of the entry's UPDATE
+    std::pair<QString, QString> przemianuj; // a renumbered entry's document: old and new name
 
     if (rodzaj == 1) {
         TDokumentDodaj* d = DokumentDodaj;
@@ -88,9 +89,11 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
         d->Dodaj->setEnabled(true);
         d->resize(d->width(), 292);
         d->setWindowTitle(QStringLiteral("Zmiana wpisu"));
-        // Two entries of one year never share a number, nor through it one document file.
+        // Two entries of one year never share a number, nor through it one document file; the
+        // document follows its entry's number, so the new number's file name must be free.
         const int rok = field("rok").AsInteger();
-        d->SprawdzWpis = [this, d, rok, idRepertorium]() {
+        const qint64 staryNumer = field("Numer").AsLargeInt();
+        d->SprawdzWpis = [this, d, rok, idRepertorium, staryNumer]() {
             const int numer = platform::StrToIntDef(d->Numer->text(), -1);
             ASK->Close();
             ASK->SQL.Clear();
@@ -100,8 +103,15 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
             ASK->Open();
             const bool zajety = ASK->FieldByName(QStringLiteral("Ile")).AsInteger() > 0;
             ASK->Close();
-            if (!zajety) return QString();
-            return QStringLiteral("\nNumer %1 ma już inny wpis repertorium z roku %2.").arg(numer).arg(rok);
+            QString uwaga;
+            if (zajety)
+                uwaga += QStringLiteral("\nNumer %1 ma już inny wpis repertorium z roku %2.").arg(numer).arg(rok);
+            const QString dokument = DokumentWpisu(numer, rok);
+            if (numer != staryNumer && platform::FileGetAttr(dokument) != -1)
+                uwaga += QStringLiteral("\nPlik %1 już istnieje; dokument wpisu nie może przyjąć numeru %2.")
+                             .arg(dokument)
+                             .arg(numer);
+            return uwaga;
         };
 
         // 5.
@@ -117,8 +127,14 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
                    data::sqlInt(TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow)) +
                    QStringLiteral(",DokumentOznaczenie=") + data::sqlText(d->DokumentOznaczenie->text()) +
                    QStringLiteral(",DokumentInstytucja=") + data::sqlText(d->DokumentInstytucja->text()) +
-                   QStringLiteral(",DokumentData=") + data::sqlText(d->DokumentData->text()) +
+                   QStringLiteral(",DokumentData=") + data::sqlText(d->DokumentData->Text()) +
                    QStringLiteral(",DokumentUwagi=") + data::sqlText(d->DokumentUwagi->text());
+        // The document goes with the number, once the change is stored.
+        const qint64 numer = platform::StrToInt(d->Numer->text());
+        if (numer != staryNumer) {
+            przemianuj.first = DokumentWpisu(staryNumer, rok);
+            przemianuj.second = DokumentWpisu(numer, rok);
+        }
     } else if (rodzaj == 2) {
         // 1. The oral entry as stored; ticking the box follows its closed state.
         TZmienUstne* z = ZmienUstne;
@@ -156,6 +172,12 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
                  QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
         transakcja.Commit();
     }
+    if (!przemianuj.first.isEmpty() && platform::FileGetAttr(przemianuj.first) != -1 &&
+        !platform::MoveFile(przemianuj.first, przemianuj.second))
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Wpis został zmieniony, lecz jego dokumentu nie można przemianować z\n%1\nna\n%2")
+                .arg(przemianuj.first, przemianuj.second),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
     QRepertorium->Close();
     QRepertorium->Open();
 }

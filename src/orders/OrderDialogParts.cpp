@@ -159,7 +159,12 @@ QString wybranyZalacznik(const QTreeWidget* LV) {
 
 bool dodajZalacznik(platform::TOpenDialog& open, const QString& staging) {
     if (!open.Execute()) return false;
-    platform::CopyFile(open.FileName, staging + platform::ExtractFileName(open.FileName), false);
+    QString reason;
+    if (!platform::CopyFile(open.FileName, staging + platform::ExtractFileName(open.FileName), false, &reason))
+        platform::Services::messages().MessageBox(QStringLiteral("Nie można dodać załącznika %1 do folderu %2:\n%3\n\n"
+                                                                 "Załącznik nie został dodany do zlecenia.")
+                                                      .arg(open.FileName, staging, reason),
+                                                  QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
     return true;
 }
 

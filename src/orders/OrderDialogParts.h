@@ -144,7 +144,9 @@ int wypelnijZalaczniki(QTreeWidget* LV, const QString& mask, int attributes);
 // The name in the selected row, "" when none is selected.
 QString wybranyZalacznik(const QTreeWidget* LV);
 // Stages the file chosen in `open` into `staging`, replacing one of its name; false when the
-// chooser was cancelled. The copy is writable, so it is listed and moved like any other.
+// chooser was cancelled. The copy is writable, so it is listed and moved like any other. A
+// file that cannot be copied (a full disk, a folder that cannot be written) is named with the
+// reason under "Uwaga", and nothing is staged.
 bool dodajZalacznik(platform::TOpenDialog& open, const QString& staging);
 // Opens a file through the shell in a normal window.
 void pokazZalacznik(QWidget* parent, const QString& file);

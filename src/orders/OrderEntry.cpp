@@ -92,8 +92,14 @@ QString TRepertoriumTlumacza::SzablonWpisu(const QString& Szablon, int IdJezyk) 
     return orders::programPath() + QStringLiteral("Data/Szablony/") + QString::number(IdJezyk) + QStringLiteral(".doc");
 }
 
-bool TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok) {
-    return platform::CopyFile(Zrodlo, DokumentWpisu(Numer, Rok), false);
+QString TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok) {
+    const QString dokument = DokumentWpisu(Numer, Rok);
+    // Whatever already stands under the entry's name may be a translator's work: it is kept.
+    if (platform::FileGetAttr(dokument) != -1)
+        return dokument + QStringLiteral(": plik o tej nazwie już istnieje i pozostał bez zmian");
+    QString reason;
+    if (platform::CopyFile(Zrodlo, dokument, true, &reason) || !platform::FileExists(Zrodlo)) return QString();
+    return dokument + QStringLiteral(": ") + reason;
 }
 
 void TRepertoriumTlumacza::CzyscTEMP() {
@@ -110,7 +116,8 @@ QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok)
     platform::CreateDir(folder);
     const QString staging = path + QStringLiteral("Data/TEMP/");
     QStringList notMoved;
-    for (const platform::TSearchRec& rec : platform::FindFiles(staging, QStringLiteral("*.*"), platform::faArchive))
+    for (const platform::TSearchRec& rec :
+         platform::FindFiles(staging, QStringLiteral("*.*"), orders::kStagedAttachments))
         if (!platform::MoveFile(staging + rec.Name, folder + QStringLiteral("/") + rec.Name)) notMoved << rec.Name;
     return notMoved;
 }
@@ -120,11 +127,12 @@ void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dok
     // The year folder; one that exists, or cannot be made, is not reported.
     platform::CreateDir(path + QStringLiteral("Data/") + QString::number(Rok));
     // An entry whose template does not exist has no document, as ever; one whose document
-    // cannot be written is named.
+    // cannot be written, or whose name a file already has, is named.
     QStringList documents;
-    for (const PlikWpisu& d : Dokumenty)
-        if (!KopiujDokumentWpisu(d.Zrodlo, d.Numer, Rok) && platform::FileExists(d.Zrodlo))
-            documents << DokumentWpisu(d.Numer, Rok);
+    for (const PlikWpisu& d : Dokumenty) {
+        const QString problem = KopiujDokumentWpisu(d.Zrodlo, d.Numer, Rok);
+        if (!problem.isEmpty()) documents << problem;
+    }
     const QStringList attachments = PrzeniesZalaczniki(NumerZlecenia, Rok);
     if (documents.isEmpty() && attachments.isEmpty()) return;
 
@@ -168,8 +176,6 @@ void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
     SQL->Slot(2).Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(IdZlecenia));
     SQL->ExecSQL(2);
     transaction.Commit();
-    // 3.
-    CzyscTEMP();
 }
 
 TRepertoriumTlumacza::TRozliczenieZlecenia TRepertoriumTlumacza::RozliczZlecenie(int IdZlecenia) {

@@ -3,11 +3,18 @@
 // the order is stored, and the recovery folders beside them that no emptying of it touches.
 #include <QString>
 #include <QStringList>
+#include "platform/Files.h"
 
 namespace orders {
 
 // Data/TEMP/ of the program folder, ending with "/".
 QString stagingPath();
+
+// The staged attachments of an order: every plain file of the staging folder that can be
+// changed, whatever its name (one that begins with a dot is an attachment like any other);
+// folders and read-only files are not. The dialogs list and count these, and these are moved
+// into the order folder.
+constexpr int kStagedAttachments = platform::faArchive | platform::faHidden;
 
 // Moves the named files of the staging folder into a new folder
 // Data/TEMP/odzyskane-<date and time>/. The staging folder is only ever emptied of files, so

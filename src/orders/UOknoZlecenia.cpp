@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include "orders/OrderDialogParts.h"
+#include "orders/Staging.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
 
@@ -86,8 +87,8 @@ QBoxLayout* TOknoZleceniaZZalacznikami::zbudujZalaczniki(QWidget* parent) {
 }
 
 void TOknoZleceniaZZalacznikami::WyswietlTEMP(const QString& mask) {
-    // Only plain files: a folder, or a read-only or hidden file, is not listed.
-    orders::wypelnijZalaczniki(LV, mask, platform::faArchive);
+    // What confirming moves into the order folder: no folder and no read-only file.
+    orders::wypelnijZalaczniki(LV, mask, orders::kStagedAttachments);
 }
 
 void TOknoZleceniaZZalacznikami::PDodajClick() { orders::dodajZalacznikClick(this, orders::folderTEMP()); }

@@ -242,20 +242,29 @@ bool DirectoryExists(const QString& path) {
     return !path.isEmpty() && ::stat(native(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool CopyFile(const QString& source, const QString& target, bool failIfExists) {
-    if (source.isEmpty() || target.isEmpty()) return false;
+bool CopyFile(const QString& source, const QString& target, bool failIfExists, QString* error) {
+    auto fail = [error](int err) {
+        if (error) *error = reason(err);
+        return false;
+    };
+    if (source.isEmpty() || target.isEmpty()) return fail(ENOENT);
     QByteArray src = native(source), dst = native(target);
     int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return false;
+    if (in < 0) return fail(errno);
     struct stat srcStat;
-    if (::fstat(in, &srcStat) != 0 || !S_ISREG(srcStat.st_mode)) {
+    if (::fstat(in, &srcStat) != 0) {
+        const int err = errno;
         ::close(in);
-        return false;
+        return fail(err);
+    }
+    if (!S_ISREG(srcStat.st_mode)) {
+        ::close(in);
+        return fail(S_ISDIR(srcStat.st_mode) ? EISDIR : EINVAL);
     }
     struct stat dstStat;
     if (failIfExists && ::lstat(dst.constData(), &dstStat) == 0) {
         ::close(in);
-        return false;
+        return fail(EEXIST);
     }
     if (::stat(dst.constData(), &dstStat) == 0) {
         if (dstStat.st_dev == srcStat.st_dev && dstStat.st_ino == srcStat.st_ino) {
@@ -265,16 +274,18 @@ bool CopyFile(const QString& source, const QString& target, bool failIfExists) {
         }
         if (S_ISDIR(dstStat.st_mode)) {
             ::close(in);
-            return false;
+            return fail(EISDIR);
         }
     }
     QByteArray temp = copyToTemp(in, srcStat, dst);
+    const int copyError = errno;
     ::close(in);
-    if (temp.isEmpty()) return false;
+    if (temp.isEmpty()) return fail(copyError);
     int rc = failIfExists ? renameNoReplace(temp, dst) : ::rename(temp.constData(), dst.constData());
     if (rc != 0) {
+        const int err = errno;
         ::unlink(temp.constData());
-        return false;
+        return fail(err);
     }
     syncFolderOf(dst);
     return true;

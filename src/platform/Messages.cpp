@@ -131,12 +131,23 @@ bool WidgetMessageService::OpenFile(FileDialogRequest& request) {
 }
 
 bool WidgetMessageService::SaveFile(FileDialogRequest& request) {
-    QString start = request.InitialDir;
-    if (!request.FileName.isEmpty()) start = start.isEmpty() ? request.FileName : start + '/' + request.FileName;
-    QString name = QFileDialog::getSaveFileName(activeParent(), request.Title, start, qtFilter(request.Filter));
-    if (name.isEmpty()) return false;
-    if (!request.DefaultExt.isEmpty() && !name.section('/', -1).contains('.')) name += '.' + request.DefaultExt;
-    request.FileName = name;
+    QFileDialog dialog(activeParent(), request.Title);
+    dialog.setObjectName(QStringLiteral("SaveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The dialog itself adds the default extension to a name typed without one, before it asks
+    // whether an existing file is to be replaced, so the question is about the file that is
+    // written. Qt's own dialog does both in that order on every desktop.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setDefaultSuffix(request.DefaultExt);
+    const QString filter = qtFilter(request.Filter);
+    if (!filter.isEmpty()) dialog.setNameFilters(filter.split(QStringLiteral(";;")));
+    if (!request.InitialDir.isEmpty()) dialog.setDirectory(request.InitialDir);
+    if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty() || chosen.first().isEmpty()) return false;
+    request.FileName = chosen.first();
     return true;
 }
 

@@ -64,11 +64,11 @@ TEST_F(AttachmentsTest, WindowShowsTheOrderOfTheActivePagesCurrentRow) {
         const char* labels;
         QStringList files;
     } cases[] = {
-        // Plain and read-only files; no folder, no hidden file.
-        {"Zlecenia", "40", "102", "7-2026 | 01-12-2026 | Żółkiewska", {"README", "skan.pdf"}},
+        // Plain and read-only files, whatever their names (".ukryty" too); no folder.
+        {"Zlecenia", "40", "102", "7-2026 | 01-12-2026 | Żółkiewska", {".ukryty", "README", "skan.pdf"}},
         {"Zlecenia", "41", "101", "8-2026 | 02-12-2026 | Kowalski", {"umowa.odt"}},
         // The register page: the order of the current entry, its number and its register year.
-        {"Repertorium", "41", "101", "7-2026 | 01-12-2026 | Żółkiewska", {"README", "skan.pdf"}},
+        {"Repertorium", "41", "101", "7-2026 | 01-12-2026 | Żółkiewska", {".ukryty", "README", "skan.pdf"}},
         // Any other page: the order list's order, nothing listed.
         {"Klienci", "41", "101", "8-2026 | 02-12-2026 | Kowalski", {}},
         {"Ustawienia", "40", "101", "7-2026 | 01-12-2026 | Żółkiewska", {}},
@@ -177,7 +177,7 @@ TEST_F(AttachmentsTest, WindowFollowsTheListsAndDoesNothingOnAPageWithoutAnOrder
     main->System->setCurrentWidget(main->Repertorium);
     selectRow(main->QRepertorium, "id_repertorium", "101");
     showWindow();
-    EXPECT_EQ(listed(), (QStringList{"README", "skan.pdf"}));
+    EXPECT_EQ(listed(), (QStringList{".ukryty", "README", "skan.pdf"}));
     // The orders page shown: the window follows the order list's current order.
     selectRow(main->QZlecenia, "id_zlecenie", "41");
     main->System->setCurrentWidget(main->Zlecenia);

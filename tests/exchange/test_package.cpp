@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <cerrno>
+#include <cstring>
 #include "ExchangeFixture.h"
 #include "app/URepertorium.h"
 #include "exchange/Package.h"
@@ -78,7 +80,7 @@ TEST_F(PackageTest, SendingPacksEveryFileOfTheOrderAndHandsThePackageToTheMailTo
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
 }
 
-TEST_F(PackageTest, SavingMovesThePackageToANewFileOnlyAndTheHiddenCommandsAct) {
+TEST_F(PackageTest, SavingPutsThePackageInTheChosenFileAndTheHiddenCommandsAct) {
     startWithOrders();
     main->System->setCurrentWidget(main->Zlecenia);
     selectOrder("40");
@@ -93,13 +95,23 @@ TEST_F(PackageTest, SavingMovesThePackageToANewFileOnlyAndTheHiddenCommandsAct) 
     expectFolderUntouched();
     EXPECT_TRUE(shell->calls.empty());
 
-    // Onto an existing file: neither file changes, the package stays in the staging folder.
-    writeFile(outside + "istniejacy.tvk", "nie ruszać");
+    // Onto an existing file, which the dialog asked about: the package replaces it.
+    writeFile(outside + "istniejacy.tvk", "stara paczka");
     messages->chooseFile(outside + "istniejacy.tvk");
     main->ZapiszZlecenieDoPlikuClick();
-    EXPECT_EQ(readFile(outside + "istniejacy.tvk"), "nie ruszać");
-    EXPECT_EQ(archiveNames(package()), packed);
+    EXPECT_EQ(archiveNames(outside + "istniejacy.tvk"), packed);
+    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
     expectFolderUntouched();
+    // A file that cannot be written is named, with the reason; the package stays staged.
+    QDir().mkpath(outside + "katalog.tvk");
+    messages->chooseFile(outside + "katalog.tvk");
+    main->ZapiszZlecenieDoPlikuClick();
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].text, "Nie można zapisać zlecenia 7-2026 do pliku " + outside + "katalog.tvk:\n" +
+                                           QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_EQ(archiveNames(package()), packed);
+    messages->clearRecord();
     // Cancelled: nothing happens.
     messages->cancelFile();
     main->ZapiszZlecenieDoPlikuClick();

@@ -134,6 +134,25 @@ TEST_F(AddDocumentTest, YearWithoutEntriesStartsAtOneAndTheActivityIsKept) {
     EXPECT_FALSE(fileExists(programFolder + "Data/2024/1-2024.doc"));
 }
 
+TEST_F(AddDocumentTest, AFileUnderTheNewEntrysNameIsKeptAndNamed) {
+    startSeeded(1199, 0);
+    const int id = order(3, 2025, 1, true, 200, {"57/1200"});
+    // Work of the translator's under the name the next entry of 2025 gets.
+    writeFile(programFolder + "Data/2025/58-2025.doc", "tłumaczenie");
+    makeCurrent(id);
+    addToCurrent([&](TDokumentDodaj* d) {
+        fillDocument(d, DocumentInput{});
+        d->Dodaj->click();
+    });
+    EXPECT_EQ(entries(id), "57/1200/2025/1/stary 58/1201/2025/0/AU-1");
+    EXPECT_EQ(readFile(programFolder + "Data/2025/58-2025.doc"), QByteArray("tłumaczenie"));
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].text,
+              "Dokument został dodany do zlecenia, lecz nie można zapisać dokumentu wpisu:\n" + programFolder +
+                  "Data/2025/58-2025.doc: plik o tej nazwie już istnieje i pozostał bez zmian");
+}
+
 TEST_F(AddDocumentTest, CancellingStoresNothing) {
     startSeeded();
     const int id = order(1, 2026, 1, true, 10, {"1/1"});

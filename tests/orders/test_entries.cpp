@@ -13,6 +13,7 @@
 #include "lists/CellDrawing.h"
 #include "orders/DateMaskEdit.h"
 #include "orders/UDokumentDodaj.h"
+#include "orders/UZlecenie.h"
 #include "orders/UZmienOdmowe.h"
 #include "orders/UZmienUstne.h"
 #include "platform/Grid.h"
@@ -111,7 +112,9 @@ TEST_F(EntriesTest, WrittenEntryIsChangedInTheDocumentDialogInChangeMode) {
                                    .arg(katDyplom)
                                    .arg(jezykNiem));
     EXPECT_EQ(entry(b, all()), other);
-    EXPECT_EQ(readFile(doc(101)), QByteArray("dokument 101"));
+    // The document follows the number.
+    EXPECT_EQ(readFile(doc(57)), QByteArray("dokument 101"));
+    EXPECT_FALSE(fileExists(doc(101)));
     // The dialog leaves change mode; the list shows the change.
     EXPECT_FALSE(dd->Numer->isVisibleTo(dd));
     EXPECT_TRUE(dd->WycenaButton->isVisibleTo(dd));
@@ -149,6 +152,94 @@ TEST_F(EntriesTest, NumberOfAnotherEntryOfTheYearIsRefusedAndTheDialogStaysOpen)
     change("TDokumentDodaj", [](QDialog* dlg) { static_cast<TDokumentDodaj*>(dlg)->Dodaj->click(); });
     EXPECT_EQ(entry(a, "Numer"), "104");
     EXPECT_EQ(messages->boxes.size(), 2u);
+}
+
+TEST_F(EntriesTest, DateWithEmptyPlacesSurvivesAnUnchangedChange) {
+    const int z = order(1);
+    // After the clock's first tick the date separator is a blank, as in every real run.
+    main->TimerTimer();
+    int numer = 101;
+    for (const QString date : {"      2007", "1  03 2007", "   03     ", "12 03 2007", "1  3  7   "}) {
+        SCOPED_TRACE(date.toStdString());
+        const int a = written(z, numer++, {{"DokumentData", "'" + date + "'"}});
+        selectEntry(a);
+        QString shown;
+        change("TDokumentDodaj", [&](QDialog* dlg) {
+            auto* d = static_cast<TDokumentDodaj*>(dlg);
+            shown = d->DokumentData->Text();
+            d->Dodaj->click();
+        });
+        EXPECT_EQ(shown, date);
+        EXPECT_EQ(entry(a, "DokumentData"), date);
+    }
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+}
+
+TEST_F(EntriesTest, RenumberedEntrysDocumentFollowsItsNumberAndIsNeverOverwritten) {
+    // Number 101 is free again (its entry was deleted with its document); 102 has the
+    // translator's work.
+    const int z = order(1);
+    const int b = written(z, 102);
+    writeFile(doc(102), "tłumaczenie 102");
+    const QByteArray szablon = readFile(szablony + QString::number(jezykAng) + ".doc");
+    auto enterOrder = [this] {
+        newOrder([this](TZlecenie* o) {
+            pickClient(o, "Kow");
+            addDocument(o, orderstest::DocumentInput{});
+            o->SpeedButton7->click();
+        });
+    };
+
+    // Renumbered to the free 101: the document goes with it, once the change is stored.
+    selectEntry(b);
+    change("TDokumentDodaj", [](QDialog* dlg) {
+        auto* d = static_cast<TDokumentDodaj*>(dlg);
+        d->Numer->setText("101");
+        d->Dodaj->click();
+    });
+    EXPECT_EQ(entry(b, "Numer"), "101");
+    EXPECT_EQ(readFile(doc(101)), QByteArray("tłumaczenie 102"));
+    EXPECT_FALSE(fileExists(doc(102)));
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+
+    // The next order's entry is 102 again and gets its document from the template; the
+    // translation is found under its entry's number.
+    enterOrder();
+    EXPECT_EQ(scalar("SELECT group_concat(Numer) FROM (SELECT Numer FROM Repertorium WHERE Rodzaj=1 ORDER BY Numer)"),
+              "101,102");
+    EXPECT_EQ(readFile(doc(101)), QByteArray("tłumaczenie 102"));
+    EXPECT_EQ(readFile(doc(102)), szablon);
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+
+    // A file already under the next entry's name is kept, and the order names it.
+    writeFile(doc(103), "cudza praca");
+    enterOrder();
+    EXPECT_EQ(scalar("SELECT max(Numer) FROM Repertorium WHERE Rodzaj=1"), "103");
+    EXPECT_EQ(readFile(doc(103)), QByteArray("cudza praca"));
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_TRUE(messages->boxes[0].text.contains(doc(103) + ": plik o tej nazwie już istnieje i pozostał bez zmian"))
+        << messages->boxes[0].text.toStdString();
+
+    // A number whose file name is taken is refused before anything is stored.
+    writeFile(doc(104), "jeszcze inny plik");
+    messages->clearRecord();
+    selectEntry(b);
+    bool stayedOpen = false;
+    change("TDokumentDodaj", [&](QDialog* dlg) {
+        auto* d = static_cast<TDokumentDodaj*>(dlg);
+        d->Numer->setText("104");
+        d->DokumentOznaczenie->setText("zmienione");
+        d->Dodaj->click();
+        stayedOpen = d->isVisible();
+        d->Anuluj->click();
+    });
+    EXPECT_TRUE(stayedOpen);
+    EXPECT_EQ(asked(),
+              QStringList{"Uwaga: \nPlik " + doc(104) + " już istnieje; dokument wpisu nie może przyjąć numeru 104."});
+    EXPECT_EQ(entry(b, "Numer || '|' || DokumentOznaczenie"), "101|AU-102");
+    EXPECT_EQ(readFile(doc(101)), QByteArray("tłumaczenie 102"));
+    EXPECT_EQ(readFile(doc(104)), QByteArray("jeszcze inny plik"));
 }
 
 TEST_F(EntriesTest, CancellingOrClosingTheChangeDialogStoresNothingAlsoAfterAConfirmedChange) {

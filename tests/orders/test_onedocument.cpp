@@ -60,6 +60,7 @@ TEST_F(OneDocumentOrderTest, PricedOrderIsStoredWithItsEntryDocumentAndAttachmen
     writeFile(outside + "O'Neil.doc", "wlasny szablon");
     writeFile(outside + "skan.pdf", "PDF");
     writeFile(outside + "list.txt", "L");
+    writeFile(outside + ".notatki.txt", "notatki");
     writeFile(temp + "stary.txt", "left from before");
     QStringList listed;
     QString odp;
@@ -81,7 +82,7 @@ TEST_F(OneDocumentOrderTest, PricedOrderIsStoredWithItsEntryDocumentAndAttachmen
         fillDocument(z, doc);
         EXPECT_EQ(z->ZPWynagrodzenie->text() + "," + z->ZPWynagrodzenieGr->text(), "125,00");
         EXPECT_EQ(z->ZRazem->text() + "," + z->ZRazemGr->text(), "135,10");
-        for (const char* f : {"skan.pdf", "list.txt"}) {
+        for (const char* f : {"skan.pdf", "list.txt", ".notatki.txt"}) {
             messages->chooseFile(outside + f);
             z->PDodaj->click();
         }
@@ -97,7 +98,7 @@ TEST_F(OneDocumentOrderTest, PricedOrderIsStoredWithItsEntryDocumentAndAttachmen
 
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
     EXPECT_EQ(odp, "1");
-    EXPECT_EQ(listed, QStringList{"skan.pdf"});
+    EXPECT_EQ(listed, (QStringList{".notatki.txt", "skan.pdf"}));
     EXPECT_EQ(
         scalar("SELECT Numer || '/' || Rok || '/' || Rodzaj || '/' || Id_Klient || '/' || REC_TMP || '/' || "
                "Zamkniete || '/' || printf('%.2f', DoZaplaty) || '/' || DataPrzyjecia || '/' || DataWydania || '/' || "
@@ -110,7 +111,8 @@ TEST_F(OneDocumentOrderTest, PricedOrderIsStoredWithItsEntryDocumentAndAttachmen
                                   .arg(outside + "O'Neil.doc"));
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium r JOIN Zlecenie z ON r.Id_Zlecenie=z.Id_Zlecenie"), "1");
     EXPECT_EQ(readFile(programFolder + "Data/2026/58-2026.doc"), QByteArray("wlasny szablon"));
-    EXPECT_EQ(QDir(programFolder + "Data/2026/Z-1-2026").entryList(QDir::Files), QStringList{"skan.pdf"});
+    EXPECT_EQ(QDir(programFolder + "Data/2026/Z-1-2026").entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".notatki.txt", "skan.pdf"}));
     EXPECT_TRUE(staged().isEmpty());
     // The lists show it; the page stays.
     const QString id = scalar("SELECT Id_Zlecenie FROM Zlecenie");

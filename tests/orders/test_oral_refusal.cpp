@@ -270,6 +270,37 @@ TEST_F(OralAndRefusalTest, CancellingDeletesThePlaceholderAndTheNumberIsGivenAga
     EXPECT_TRUE(messages->errors().isEmpty());
 }
 
+TEST_F(OralAndRefusalTest, NeitherCancellingNorConfirmingTouchesTheStagingFolder) {
+    startSeeded();
+    // A document handed to the mail tool and a file of the user's wait in the staging folder.
+    writeFile(temp + "12-2026.doc", "dla programu pocztowego");
+    writeFile(temp + ".notatki.txt", "notatki");
+    const QStringList before{".notatki.txt", "12-2026.doc"};
+    auto staged = [this] { return QDir(temp).entryList(QDir::Files | QDir::Hidden | QDir::System); };
+    for (const QString way : {"Anuluj", "frame"}) {
+        oral([&](TZlecenieUstne* z) {
+            if (way == "Anuluj") z->SpeedButton8->click();
+            else z->close();
+        });
+        EXPECT_EQ(staged(), before) << "oral, " << way.toStdString();
+        refusal([&](TOdmowaZlecenia* z) {
+            if (way == "Anuluj") z->SpeedButton8->click();
+            else z->close();
+        });
+        EXPECT_EQ(staged(), before) << "refusal, " << way.toStdString();
+    }
+    enterOral("Kraków", "umowa");
+    refusal([&](TOdmowaZlecenia* z) {
+        pickClient(z->SpeedButton3, "Kow");
+        typeInto(z->PrzyczynaOdmowy, "brak czasu");
+        z->SpeedButton7->click();
+    });
+    EXPECT_EQ(scalar("SELECT group_concat(Rodzaj) FROM (SELECT Rodzaj FROM Zlecenie ORDER BY Id_Zlecenie)"), "2,3");
+    EXPECT_EQ(staged(), before);
+    EXPECT_EQ(readFile(temp + "12-2026.doc"), QByteArray("dla programu pocztowego"));
+    EXPECT_EQ(readFile(temp + ".notatki.txt"), QByteArray("notatki"));
+}
+
 TEST_F(OralAndRefusalTest, EveryControlFiresItsCommand) {
     startSeeded();
     struct Way {

@@ -2,6 +2,7 @@
 // with its client, documents and attachments, the numbering of the entries, their documents,
 // the order folder, the list refreshes, and cancelling.
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
@@ -13,6 +14,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <cerrno>
+#include <cstring>
 #include "OrdersFixture.h"
 #include "app/URepertorium.h"
 #include "dictionaries/URodzajDodaj.h"
@@ -568,7 +571,7 @@ TEST_F(OrderEntryTest, AttachmentsAreStagedReplacedRemovedShownAndFiled) {
     writeFile(outside + "tylko.txt", "read-only");
     QFile::setPermissions(outside + "tylko.txt", QFileDevice::ReadOwner | QFileDevice::ReadUser);
     writeFile(outside + "list.doc", "L");
-    writeFile(outside + ".ukryty", "hidden");
+    writeFile(outside + ".notatki.txt", "notatki");
     // Left from an earlier entry: the staging folder is emptied before the dialog opens.
     writeFile(temp + "stary.txt", "old");
 
@@ -579,6 +582,7 @@ TEST_F(OrderEntryTest, AttachmentsAreStagedReplacedRemovedShownAndFiled) {
             for (int i = 0; i < z->LV->topLevelItemCount(); ++i) n << z->LV->topLevelItem(i)->text(0);
             return n;
         };
+        auto item = [z](const char* name) { return z->LV->findItems(name, Qt::MatchExactly).value(0); };
         EXPECT_TRUE(names().isEmpty());
         EXPECT_EQ(z->Zalacznikow->text(), "0");
         EXPECT_FALSE(z->PUsun->isEnabled());
@@ -587,16 +591,20 @@ TEST_F(OrderEntryTest, AttachmentsAreStagedReplacedRemovedShownAndFiled) {
         attach(z, outside + "inny/skan.pdf"); // the same name replaces the staged file
         attach(z, outside + "tylko.txt");
         attach(z, outside + "list.doc");
-        attach(z, outside + ".ukryty"); // hidden: staged, never listed
+        attach(z, outside + ".notatki.txt"); // an attachment like any other, whatever its name
         messages->cancelFile();
         z->PDodaj->click(); // the chooser cancelled: nothing changes
-        EXPECT_EQ(names(), (QStringList{"list.doc", "skan.pdf", "tylko.txt"}));
+        // A read-only file put into the staging folder by other means is no attachment.
+        writeFile(temp + "zablokowany.txt", "ro");
+        QFile::setPermissions(temp + "zablokowany.txt", QFileDevice::ReadOwner | QFileDevice::ReadUser);
+        attach(z, outside + "list.doc");
+        EXPECT_EQ(names(), (QStringList{".notatki.txt", "list.doc", "skan.pdf", "tylko.txt"}));
         EXPECT_EQ(readFile(temp + "skan.pdf"), QByteArray("second"));
         counts << z->Zalacznikow->text();
 
         // Selecting enables removing and showing; showing opens the staged file.
         z->LV->setFocus();
-        z->LV->setCurrentItem(z->LV->topLevelItem(1));
+        z->LV->setCurrentItem(item("skan.pdf"));
         EXPECT_TRUE(z->PUsun->isEnabled());
         EXPECT_TRUE(z->PPokaz->isEnabled());
         z->PPokaz->click();
@@ -604,23 +612,80 @@ TEST_F(OrderEntryTest, AttachmentsAreStagedReplacedRemovedShownAndFiled) {
         EXPECT_EQ(shell->calls[0].verb, "open");
         EXPECT_EQ(shell->calls[0].file, temp + "skan.pdf");
         EXPECT_EQ(shell->calls[0].showMode, platform::SW_SHOWNORMAL);
-        z->LV->setCurrentItem(z->LV->topLevelItem(0));
+        z->LV->setCurrentItem(item("list.doc"));
         z->PUsun->click();
-        EXPECT_EQ(names(), (QStringList{"skan.pdf", "tylko.txt"}));
+        EXPECT_EQ(names(), (QStringList{".notatki.txt", "skan.pdf", "tylko.txt"}));
         counts << z->Zalacznikow->text();
         EXPECT_FALSE(fileExists(temp + "list.doc"));
         z->SpeedButton7->click();
     });
-    EXPECT_EQ(counts, (QStringList{"3", "2"}));
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(counts, (QStringList{"4", "3"}));
     const QString folder = programFolder + "Data/2026/Z-1-2026/";
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), (QStringList{"skan.pdf", "tylko.txt"}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{".notatki.txt", "skan.pdf", "tylko.txt"}));
+    EXPECT_EQ(readFile(folder + ".notatki.txt"), QByteArray("notatki"));
     // The copy of the read-only file was made writable, so it was filed like any other.
     EXPECT_EQ(readFile(folder + "tylko.txt"), QByteArray("read-only"));
-    // The hidden file was not moved; the next emptying takes it.
-    EXPECT_EQ(staged(), QStringList{".ukryty"});
+    // The read-only file was not moved; the next emptying takes it.
+    EXPECT_EQ(staged(), QStringList{"zablokowany.txt"});
     EXPECT_FALSE(fileExists(temp + "stary.txt"));
     newOrder([&](TZlecenie* z) { z->SpeedButton8->click(); });
     EXPECT_TRUE(staged().isEmpty());
+}
+
+TEST_F(OrderEntryTest, AttachmentThatCannotBeStagedIsNamedWithTheReasonAndNothingIsStaged) {
+    struct Case {
+        const char* what;
+        std::function<void()> block, unblock;
+        int error; // the reason given
+    };
+    const QString stagingFolder = temp.chopped(1);
+    const Case cases[] = {
+        {"a file where the staging folder should be",
+         [&] {
+             QDir(temp).removeRecursively();
+             writeFile(stagingFolder, "not a folder");
+         },
+         [&] {
+             QFile::remove(stagingFolder);
+             QDir().mkpath(temp);
+         },
+         ENOTDIR},
+        {"a staging folder that cannot be written",
+         [&] { QFile::setPermissions(stagingFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner); },
+         [&] {
+             QFile::setPermissions(stagingFolder,
+                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+         },
+         EACCES},
+    };
+    startSeeded();
+    writeFile(outside + "skan.pdf", "skan");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.error == EACCES && geteuid() == 0) continue; // root writes anyway
+        messages->clearRecord();
+        QString listed;
+        newOrder([&](TZlecenie* z) {
+            pickClient(z, "Kow");
+            c.block();
+            attach(z, outside + "skan.pdf");
+            c.unblock();
+            listed = QString::number(z->LV->topLevelItemCount()) + "/" + z->Zalacznikow->text();
+            // Without a document or an attachment the order cannot be confirmed.
+            z->SpeedButton7->click();
+            z->SpeedButton8->click();
+        });
+        EXPECT_EQ(listed, "0/0");
+        ASSERT_GE(messages->boxes.size(), 1u);
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_EQ(messages->boxes[0].text, "Nie można dodać załącznika " + outside + "skan.pdf do folderu " + temp +
+                                               ":\n" + QString::fromLocal8Bit(std::strerror(c.error)) +
+                                               "\n\nZałącznik nie został dodany do zlecenia.");
+        EXPECT_TRUE(staged().isEmpty());
+        EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");
+    }
 }
 
 TEST_F(OrderEntryTest, DateShortcutsMoveOnlyTheDeliveryDate) {
