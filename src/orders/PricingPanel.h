@@ -112,6 +112,25 @@ AmountPair pricingTotal(const Dialog* d) {
                          d->ZPWynagrodzenieGr);
 }
 
+// The rule of every pricing panel over its fields: the pages and the extra copies are whole
+// numbers from 0 (a negative count is refused as letters are), every amount is a whole number,
+// and the fee that the pages and the rate give and the total are amounts an edit can hold: a
+// fee or a total beyond that range is refused, never wrapped. The total is tested both with
+// the fee as it stands (the copies' handler takes it) and with the fee the pages and the rate
+// give (the pages' handler writes it), so that neither handler enables what the other refuses.
+template <class Dialog>
+bool pricingAllowed(const Dialog* d) {
+    if (!isPricingCount(d->ZLStron->text()) || !isPricingCount(d->ZLDodEgzemplarzy->text()) ||
+        !pricingAmountsAreNumbers(d))
+        return false;
+    const AmountPair fee = pricingFee(d);
+    if (!amountInRange(fee) || !amountInRange(pricingTotal(d))) return false;
+    return amountInRange(totalWithCopies(pricingValueOrZero(d->ZLDodEgzemplarzy->text()),
+                                         pricingValueOrZero(d->ZLEgzemplarzy->text()),
+                                         pricingValueOrZero(d->ZLEgzemplarzyGr->text()), pricingValueOrZero(fee.zlote),
+                                         pricingValueOrZero(fee.grosze)));
+}
+
 // A total typed over by hand is watched by no handler: one that is not a whole number of
 // złote and grosze (letters, beyond the amount range) cannot be stored. The line a confirm
 // handler shows in its "Uwaga" box then, "" while the total can be stored.
@@ -162,21 +181,20 @@ PricedFields readPricing(const Dialog* d) {
 // The dialog's members WycenaButton (the switch) and WycenaGrupa (the panel's group), and its
 // confirm button `confirm`. The Tag of ZLStron mutes the computations while it is not 0.
 
-// ZLStronChange: `confirm` is enabled while every field is a whole number, or while the switch
-// is up; then the fee.
+// ZLStronChange: `confirm` is enabled while the fields keep the panel's rule, or while the
+// switch is up; then the fee.
 template <class Dialog>
 void switchedPagesChange(Dialog* d, QPushButton* confirm) {
-    confirm->setEnabled((isPricingNumber(d->ZLStron->text()) && pricingAmountsAreNumbers(d)) ||
-                        !d->WycenaButton->isChecked());
+    confirm->setEnabled(pricingAllowed(d) || !d->WycenaButton->isChecked());
     if (platform::tag(d->ZLStron) != 0) return;
     showPricingFee(d, confirm->isEnabled());
 }
 
-// ZLDodEgzemplarzyChange: `confirm` is enabled while every field is a whole number; then the
-// total.
+// ZLDodEgzemplarzyChange: `confirm` is enabled while the fields keep the panel's rule; then
+// the total.
 template <class Dialog>
 void switchedCopiesChange(Dialog* d, QPushButton* confirm) {
-    confirm->setEnabled(isPricingNumber(d->ZLStron->text()) && pricingAmountsAreNumbers(d));
+    confirm->setEnabled(pricingAllowed(d));
     if (platform::tag(d->ZLStron) != 0) return;
     showPricingTotal(d, confirm->isEnabled());
 }

@@ -96,13 +96,9 @@ void TZakoncz::SpeedButton1Click() {
                                              platform::SW_SHOWNORMAL);
 }
 
-// A closing needs pages: pages and extra copies are whole numbers from 0 (a negative count
-// is refused like letters) and the pages are not 0; every amount is a whole number, and the
-// fee and the total that the fields give are amounts an edit can hold (never wrapped).
+// The rule of the pricing panel, and a closing needs pages: they are not 0.
 bool TZakoncz::okAllowed() const {
-    return platform::StrToIntDef(ZLStron->text(), 0) > 0 && platform::StrToIntDef(ZLDodEgzemplarzy->text(), -1) >= 0 &&
-           orders::pricingAmountsAreNumbers(this) && orders::amountInRange(orders::pricingFee(this)) &&
-           orders::amountInRange(orders::pricingTotal(this));
+    return orders::pricingAllowed(this) && platform::StrToIntDef(ZLStron->text(), 0) > 0;
 }
 
 void TZakoncz::UstawPole(QLineEdit* field, const QString& text) { orders::setPricingField(this, field, text); }

@@ -10,6 +10,8 @@ int pricingValueOrMinusOne(const QString& text) { return platform::StrToIntDef(t
 
 bool isPricingNumber(const QString& text) { return pricingValueOrMinusOne(text) != -1; }
 
+bool isPricingCount(const QString& text) { return pricingValueOrMinusOne(text) >= 0; }
+
 qint64 pricingValueOrZero(const QString& text) { return platform::StrToIntDef(text, 0); }
 
 QString groszeText(qint64 grosze) {

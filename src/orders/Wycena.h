@@ -12,6 +12,9 @@ namespace orders {
 // "-1" itself; a field is a whole number when its value is not -1.
 int pricingValueOrMinusOne(const QString& text);
 bool isPricingNumber(const QString& text);
+// A count of the pricing (pages, extra copies): a whole number from 0. A negative count is
+// refused as letters are.
+bool isPricingCount(const QString& text);
 // A field as the arithmetic reads it: a text that does not convert counts as 0.
 qint64 pricingValueOrZero(const QString& text);
 

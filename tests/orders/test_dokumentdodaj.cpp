@@ -36,7 +36,7 @@ TEST(FeeArithmetic, PagesRateCopiesAndCarryInWholeGrosze) {
         {0, 99, 99, 3, 0, 40, "0", "00", "1", "20"},     // copies alone
         {2, 1, 0, 1, 0, 99, "2", "00", "2", "99"},
         {7, 3, 33, 4, 2, 67, "23", "31", "33", "99"},
-        {-2, 1, 50, 0, 0, 0, "-3", "00", "-3", "00"}, // "-2" is a number
+        {-2, 1, 50, 0, 0, 0, "-3", "00", "-3", "00"}, // the arithmetic itself takes any number
         // 64-bit: the largest 32-bit values do not wrap around.
         {2147483647, 2147483647, 99, 0, 0, 0, "4611686016258429419", "53", "4611686016258429419", "53"},
     };
@@ -114,11 +114,12 @@ TEST_F(DokumentDodajTest, TypingIntoThePanelRecomputesFeeAndTotal) {
         {"letter in pages", "1x", "12", "50", "2", "5", "05", "0", "00", "0", "00", false},
         {"-1 as rate grosze", "2", "10", "-1", "0", "0", "00", "0", "00", "0", "00", false},
         {"-1 as copies", "2", "10", "00", "-1", "0", "00", "0", "00", "0", "00", false},
-        {"-2 is a number", "-2", "1", "50", "0", "0", "00", "-3", "00", "-3", "00", true},
+        // Pages are whole numbers from 0: a negative count is refused as letters are.
+        {"negative pages", "-2", "1", "50", "0", "0", "00", "0", "00", "0", "00", false},
+        {"negative copies", "2", "1", "50", "-2", "0", "00", "0", "00", "0", "00", false},
         {"beyond 32 bits", "2147483648", "1", "00", "0", "0", "00", "0", "00", "0", "00", false},
-        // The fee does not fit a whole number any more: the total is not computed.
-        {"fee beyond 32 bits", "2147483647", "2147483647", "99", "0", "0", "00", "4611686016258429419", "53", "0", "00",
-         false, true},
+        // A fee beyond the amount range is refused, never wrapped: neither it nor the total is shown.
+        {"fee beyond 32 bits", "2147483647", "2147483647", "99", "0", "0", "00", "0", "00", "0", "00", false, true},
         {"empty rate", "4", "", "00", "0", "0", "00", "0", "00", "0", "00", false},
     };
     for (const Case& c : cases) {
