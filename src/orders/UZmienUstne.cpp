@@ -85,9 +85,9 @@ void TZmienUstne::UkonczoneClick() {
     for (QLineEdit* e : {UstneCzasTrwania, ZPWynagrodzenie, ZPWynagrodzenieGr}) e->setEnabled(done);
 }
 
-// An open entry may be stored as it stands; a finished one needs whole numbers (0 hours too).
+// An open entry may be stored as it stands; a finished one needs whole numbers, hours from 0.
 void TZmienUstne::UstneCzasTrwaniaChange() {
-    Zmien->setEnabled(!Ukonczone->isChecked() || (orders::isPricingNumber(UstneCzasTrwania->text()) &&
+    Zmien->setEnabled(!Ukonczone->isChecked() || (orders::isPricingCount(UstneCzasTrwania->text()) &&
                                                   orders::isPricingNumber(ZPWynagrodzenie->text()) &&
                                                   orders::isPricingNumber(ZPWynagrodzenieGr->text())));
 }

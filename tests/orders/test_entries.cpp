@@ -284,9 +284,9 @@ TEST_F(EntriesTest, OralEntryIsChangedAndCanBeOpenedAgainWithoutTouchingItsOrder
         EXPECT_EQ(d->UstneCzasTrwania->text(), "3");
         EXPECT_EQ(d->ZPWynagrodzenie->text() + "," + d->ZPWynagrodzenieGr->text(), "150,05");
         EXPECT_TRUE(d->UstneCzasTrwania->isEnabled());
-        // Ticked: the three must be whole numbers; 0 hours are accepted here.
+        // Ticked: the three must be whole numbers, hours from 0 (0 hours are accepted here).
         const std::pair<const char*, bool> rule[] = {
-            {"0", true}, {"-1", false}, {"dwie", false}, {"-2", true}, {"5", true}};
+            {"0", true}, {"-1", false}, {"dwie", false}, {"-2", false}, {"5", true}};
         for (const auto& [text, enabled] : rule) {
             d->UstneCzasTrwania->setText(text);
             EXPECT_EQ(d->Zmien->isEnabled(), enabled) << text;
