@@ -71,6 +71,7 @@ void create(T*& global, QWidget* owner, const std::function<void()>& step) {
 struct EndRequests {
     int pipe[2] = {-1, -1};
     QSocketNotifier* notifier = nullptr;
+    QObject* quitFilter = nullptr;
     QMetaObject::Connection blocking, session;
     bool requested = false;
     bool stepQueued = false;
@@ -82,6 +83,23 @@ EndRequests& endRequests() {
 }
 
 const int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The application's quit while the main window is open (the session's end quits it, closing
+// every window at once, in the middle of whatever handler runs) becomes the orderly end.
+class QuitWhileOpen : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::Quit && RepertoriumTlumacza &&
+            RepertoriumTlumacza->isVisible()) {
+            RequestEnd();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 extern "C" void onEndSignal(int) {
     const int saved = errno;
@@ -177,6 +195,8 @@ void HandleEndRequests() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     for (const int s : kEndSignals) ::sigaction(s, &action, nullptr);
+    e.quitFilter = new QuitWhileOpen(qApp);
+    qApp->installEventFilter(e.quitFilter);
     if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         e.session =
             QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [](QSessionManager&) { RequestEnd(); });
@@ -190,6 +210,8 @@ void StopHandlingEndRequests() {
     sigemptyset(&action.sa_mask);
     for (const int s : kEndSignals) ::sigaction(s, &action, nullptr);
     QObject::disconnect(e.session);
+    delete e.quitFilter;
+    e.quitFilter = nullptr;
     QObject::disconnect(e.blocking);
     delete e.notifier;
     e.notifier = nullptr;

@@ -1,5 +1,9 @@
 #include "app/StartupSafety.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRegularExpression>
@@ -29,6 +33,18 @@ HeldLock& held() {
     return lock;
 }
 
+// True when the lock file names no holder and no process holds a lock on it.
+bool unreadableAndUnheld(const QString& path) {
+    qint64 pid = 0;
+    QString host, application;
+    if (QLockFile(path).getLockInfo(&pid, &host, &application)) return false;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool unheld = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    ::close(fd);
+    return unheld;
+}
+
 void tell(const QString& text, int icon) {
     platform::Services::messages().MessageBox(text, QStringLiteral("Uwaga"), platform::MB_OK | icon);
 }
@@ -50,7 +66,14 @@ bool lockProgramFolder() {
     // Only a lock of a process that no longer runs is stale, however long the program runs.
     file->setStaleLockTime(0);
     const bool leftBehind = QFileInfo::exists(path);
-    if (!file->tryLock(0)) {
+    bool locked = file->tryLock(0);
+    // A lock file without its holder's particulars is one whose program was killed while it
+    // was making it: nobody holds it (no process keeps it locked), so it is taken over.
+    if (!locked && file->error() == QLockFile::LockFailedError && unreadableAndUnheld(path)) {
+        QFile::remove(path);
+        locked = file->tryLock(0);
+    }
+    if (!locked) {
         if (file->error() == QLockFile::LockFailedError)
             tell(QStringLiteral("Travenko jest już uruchomiony dla folderu programu:\n%1\n\n"
                                 "Zakończ tamten program albo przejdź do jego okna.")

@@ -61,17 +61,17 @@ QList<QStringList> readJournal(const QString& programFolder) {
     return out;
 }
 
-// The measured length of one scripted entry (ms): the mean time from the start of an entry to
-// the return of its confirmation, over the entries journalled so far; 0 before the first.
+// The measured length of one scripted entry (ms): the mean time from a driver's being ready to
+// the return of its first confirmation (the first entry of a start is the slow one), over the
+// drivers journalled so far that got that far; 0 before the first.
 qint64 entryLengthMs(const QString& programFolder) {
-    std::map<int, qint64> started;
-    qint64 sum = 0, n = 0;
+    qint64 ready = -1, sum = 0, n = 0;
     for (const QStringList& line : readJournal(programFolder)) {
-        const int seq = line.value(1).toInt();
-        if (line[0] == "entering") started[seq] = line.back().toLongLong();
-        else if (line[0] == "confirmed" && started.count(seq)) {
-            sum += line.back().toLongLong() - started[seq];
+        if (line[0] == "ready") ready = line.back().toLongLong();
+        else if (line[0] == "confirmed" && ready >= 0) {
+            sum += line.back().toLongLong() - ready;
             ++n;
+            ready = -1;
         }
     }
     return n ? sum / n : 0;
@@ -100,7 +100,7 @@ protected:
                 f->OK->click();
             });
         main = static_cast<TRepertoriumTlumacza*>(app::StartUp(false));
-        ASSERT_NE(main, nullptr);
+        ASSERT_NE(main, nullptr) << messages->texts().join("\n").toStdString();
         main->Timer->stop();
         platform::ActivationTracker::instance().ensureFirstActivation();
         settle();
@@ -113,12 +113,12 @@ TEST_F(CrashDriver, DISABLED_EnterOrders) {
     for (const QStringList& line : readJournal(programFolder))
         if (line.size() > 1) seq = std::max(seq, line[1].toInt());
     std::mt19937 rng(unsigned(QCoreApplication::applicationPid()));
+    journal(programFolder, {"ready"});
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {
         ++seq;
         const QString s = QString::number(seq);
-        journal(programFolder, {"entering", s});
         const int documents = 1 + int(rng() % 3);
         QStringList attachments;
         for (int k = 0, n = int(rng() % 3); k < n; ++k) {
@@ -305,9 +305,9 @@ TEST_F(CrashTest, KilledAtRandomInstantsWhileEnteringOrdersTheRegisterStaysWhole
         SCOPED_TRACE(k);
         std::unique_ptr<QProcess> driver = child("DISABLED_EnterOrders");
         ASSERT_TRUE(driver->waitForStarted(30000));
-        // The kill falls anywhere over the first two entries of the driver (from its start now
-        // and then), drawn over the measured length of one entry, so that kills land inside
-        // confirmations too, however fast the machine. The first run measures one entry first.
+        // The kill falls anywhere over the driver's first entry (from its start now and then),
+        // drawn over the measured length of that entry, so that kills land inside
+        // confirmations too, however fast or loaded the machine. The first run measures it.
         const bool afterReady = rng() % 8 != 0;
         if (afterReady) {
             while (!driver->canReadLine() && driver->state() == QProcess::Running) driver->waitForReadyRead(100);
@@ -319,7 +319,7 @@ TEST_F(CrashTest, KilledAtRandomInstantsWhileEnteringOrdersTheRegisterStaysWhole
             driver->waitForFinished(50);
             length = entryLengthMs(programFolder);
         }
-        const int delay = int(rng() % unsigned(2 * length + 1));
+        const int delay = int(rng() % unsigned(length + 1));
         QThread::msleep(unsigned(delay));
         ASSERT_EQ(driver->state(), QProcess::Running)
             << driver->readAllStandardOutput().toStdString() << driver->readAllStandardError().toStdString();
