@@ -114,7 +114,7 @@ TEST_F(EndRequestTest, SignalOrSessionEndClosesTheProgramAsItsMainWindowsCloseDo
         const char* scenario;
         int signal; // 0: none, the scenario ends the program by itself
     };
-    const Case cases[] = {{"idle", SIGTERM}, {"idle", SIGINT},  {"idle", SIGHUP},
+    const Case cases[] = {{"idle", SIGTERM},   {"idle", SIGINT},   {"idle", SIGHUP},
                           {"dialog", SIGTERM}, {"nested", SIGHUP}, {"quit", 0}};
     const QString lockFile = app::lockFilePath(programFolder);
     for (const Case& c : cases) {
@@ -134,7 +134,8 @@ TEST_F(EndRequestTest, SignalOrSessionEndClosesTheProgramAsItsMainWindowsCloseDo
         }
         if (!p->waitForFinished(60000)) p->kill();
         const QByteArray out = p->readAllStandardOutput();
-        ASSERT_EQ(p->exitStatus(), QProcess::NormalExit) << out.toStdString() << p->readAllStandardError().toStdString();
+        ASSERT_EQ(p->exitStatus(), QProcess::NormalExit)
+            << out.toStdString() << p->readAllStandardError().toStdString();
         EXPECT_EQ(p->exitCode(), 0) << out.toStdString();
         EXPECT_TRUE(out.contains("ended")) << out.toStdString();
         // The window's place and size saved, the lock released (its file gone: a clean end).

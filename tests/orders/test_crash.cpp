@@ -310,8 +310,12 @@ TEST_F(CrashTest, KilledAtRandomInstantsWhileEnteringOrdersTheRegisterStaysWhole
         // confirmations too, however fast or loaded the machine. The first run measures it.
         const bool afterReady = rng() % 8 != 0;
         if (afterReady) {
-            while (!driver->canReadLine() && driver->state() == QProcess::Running) driver->waitForReadyRead(100);
-            ASSERT_EQ(driver->state(), QProcess::Running) << driver->readAllStandardOutput().toStdString();
+            // Its line "ready", not the test program's own lines before it.
+            QByteArray said;
+            while (!said.endsWith("ready\n") && driver->state() == QProcess::Running)
+                if (driver->canReadLine()) said += driver->readLine();
+                else driver->waitForReadyRead(100);
+            ASSERT_EQ(driver->state(), QProcess::Running) << said.toStdString();
             ++killedAfterReady;
         }
         qint64 length = entryLengthMs(programFolder);
@@ -344,7 +348,9 @@ TEST_F(CrashTest, KilledAtRandomInstantsWhileEnteringOrdersTheRegisterStaysWhole
         for (const auto& [name, value] : f)
             if (name == "recovery messages") last["starts that told of a recovery"] += value;
             else last[name] = value;
-        if (verbose) std::printf("kill %d after %d ms: %d orders confirmed\n", k + 1, delay, f["confirmed orders"]);
+        if (verbose)
+            std::printf("kill %d after %d ms (an entry takes %lld ms): %d orders confirmed\n", k + 1, delay,
+                        static_cast<long long>(length), f["confirmed orders"]);
     }
     last["kills"] = kills;
     last["kills after the driver was ready"] = killedAfterReady;
