@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Kills the program (SIGKILL) at random instants while it enters written orders through its
 # order dialog, and checks the register and the files after each kill and after the next start.
+# The instants are drawn over the measured length of an entry, so that kills land inside its
+# confirmation too (before and after its commit) on a fast or a loaded machine alike.
 # Usage: scripts/crash-test.sh [KILLS (200)] [SEED]. Needs a build with tests (scripts/test.sh).
-# Prints the figures of the whole run at the end.
+# Prints the figures of the whole run at the end, with how many kills landed inside a
+# confirmation.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

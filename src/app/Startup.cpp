@@ -1,12 +1,23 @@
 #include "app/Startup.h"
 
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenu>
+#include <QPointer>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QTranslator>
+#include <cerrno>
 #include <functional>
 #include "app/ProgramKey.h"
 #include "app/StartupSafety.h"
@@ -55,7 +66,160 @@ void create(T*& global, QWidget* owner, const std::function<void()>& step) {
     step();
 }
 
+// The end requested by the system. The signal handler writes one byte to a pipe; everything
+// else happens in the message loop.
+struct EndRequests {
+    int pipe[2] = {-1, -1};
+    QSocketNotifier* notifier = nullptr;
+    QObject* quitFilter = nullptr;
+    QMetaObject::Connection blocking, session;
+    bool requested = false;
+    bool stepQueued = false;
+};
+
+EndRequests& endRequests() {
+    static EndRequests e;
+    return e;
+}
+
+const int kEndSignals[] = {SIGTERM, SIGINT, SIGHUP};
+
+// The application's quit while the main window is open (the session's end quits it, closing
+// every window at once, in the middle of whatever handler runs) becomes the orderly end.
+class QuitWhileOpen : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == qApp && event->type() == QEvent::Quit && RepertoriumTlumacza &&
+            RepertoriumTlumacza->isVisible()) {
+            RequestEnd();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+extern "C" void onEndSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(endRequests().pipe[1], &byte, 1);
+    errno = saved;
+}
+
+// The window that stands first between the request and the end: an open popup menu, else the
+// innermost modal dialog, else any other visible dialog of the program (but the splash
+// window); nullptr when none is open.
+QWidget* openWindow() {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != Starter) return modal;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w != RepertoriumTlumacza && w != Starter && qobject_cast<QDialog*>(w)) return w;
+    return nullptr;
+}
+
+// Ends a dialog as its "Anuluj" does; one without such a button (a question box with Yes and
+// No, a file dialog) is rejected, which is its cancelling answer.
+void cancel(QWidget* w) {
+    auto* dialog = qobject_cast<QDialog*>(w);
+    if (!dialog) {
+        w->close();
+        return;
+    }
+    QPointer<QDialog> alive = dialog;
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+        if (b->isVisibleTo(dialog) && b->isEnabled() &&
+            b->text().remove(QLatin1Char('&')) == QStringLiteral("Anuluj")) {
+            b->click();
+            break;
+        }
+    if (alive && alive->isVisible()) alive->reject();
+}
+
+void endStep();
+
+// The steps run from the loop that is about to wait: a modal dialog's while one is open, the
+// main loop once every one has returned.
+void queueEndStep() {
+    EndRequests& e = endRequests();
+    if (!e.requested || e.stepQueued) return;
+    e.stepQueued = true;
+    QTimer::singleShot(10, qApp, [] {
+        endRequests().stepQueued = false;
+        platform::guarded(endStep);
+    });
+}
+
+void endStep() {
+    if (!endRequests().requested) return;
+    // One window a step, the innermost first: its caller goes on as after its "Anuluj" and
+    // returns to the loop below, which takes the next step.
+    if (QWidget* w = openWindow()) {
+        cancel(w);
+        return;
+    }
+    // Still starting (the main window not shown yet): the request waits for the main loop.
+    if (!RepertoriumTlumacza || !RepertoriumTlumacza->isVisible()) return;
+    EndRequests& e = endRequests();
+    QObject::disconnect(e.blocking);
+    e.requested = false;
+    RepertoriumTlumacza->close();
+}
+
 } // namespace
+
+void RequestEnd() {
+    EndRequests& e = endRequests();
+    if (!e.requested) {
+        e.requested = true;
+        if (QAbstractEventDispatcher* d = QAbstractEventDispatcher::instance())
+            e.blocking = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, qApp, queueEndStep);
+    }
+    queueEndStep();
+}
+
+void HandleEndRequests() {
+    EndRequests& e = endRequests();
+    if (e.notifier) return;
+    if (::pipe2(e.pipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    e.notifier = new QSocketNotifier(e.pipe[0], QSocketNotifier::Read);
+    QObject::connect(e.notifier, &QSocketNotifier::activated, e.notifier, [] {
+        char buffer[64];
+        while (::read(endRequests().pipe[0], buffer, sizeof buffer) > 0) {
+        }
+        RequestEnd();
+    });
+    struct sigaction action = {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    for (const int s : kEndSignals) ::sigaction(s, &action, nullptr);
+    e.quitFilter = new QuitWhileOpen(qApp);
+    qApp->installEventFilter(e.quitFilter);
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        e.session =
+            QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [](QSessionManager&) { RequestEnd(); });
+}
+
+void StopHandlingEndRequests() {
+    EndRequests& e = endRequests();
+    if (!e.notifier) return;
+    struct sigaction action = {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    for (const int s : kEndSignals) ::sigaction(s, &action, nullptr);
+    QObject::disconnect(e.session);
+    delete e.quitFilter;
+    e.quitFilter = nullptr;
+    QObject::disconnect(e.blocking);
+    delete e.notifier;
+    e.notifier = nullptr;
+    ::close(e.pipe[0]);
+    ::close(e.pipe[1]);
+    e.pipe[0] = e.pipe[1] = -1;
+    e.requested = false;
+}
 
 QWidget* StartUp(bool splash) {
     // One running program per program folder: a second one ends here, touching nothing.
@@ -217,19 +381,32 @@ void InitProcess() {
 }
 
 int Run(bool loop) {
+    // The system's requests to end are handled from the start, so that one made during the
+    // start-up ends the program cleanly too.
+    if (loop) HandleEndRequests();
     try {
-        if (!SettingsLetTheProgramStart()) return 1;
-        if (!StartUp(loop)) return 0;
-        platform::ActivationTracker::instance().ensureFirstActivation();
-        // Step 6.
-        if (loop) QApplication::exec();
+        if (!SettingsLetTheProgramStart()) {
+            if (loop) StopHandlingEndRequests();
+            return 1;
+        }
+        if (StartUp(loop)) {
+            platform::ActivationTracker::instance().ensureFirstActivation();
+            // Step 6.
+            if (loop) QApplication::exec();
+            // A loop ended without the main window's close (the session's end quits the
+            // application): the window is closed now, so its settings are saved all the same.
+            if (loop && RepertoriumTlumacza && RepertoriumTlumacza->isVisible()) RepertoriumTlumacza->close();
+        }
     } catch (const std::exception& e) {
         // Step 7: what escapes the start-up is shown in the standard error box.
         platform::showCaught(e);
     } catch (...) {
         platform::showCaughtUnknown();
     }
-    if (loop) DestroyWindows();
+    if (loop) {
+        DestroyWindows();
+        StopHandlingEndRequests();
+    }
     return 0;
 }
 

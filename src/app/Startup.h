@@ -26,6 +26,17 @@ void InitProcess();
 // escapes is shown in the standard error box. Returns 0, or 1 when the settings did not let the
 // program start. Needs the application object.
 int Run(bool loop);
+// The end that the system asks for (SIGTERM at logout or shutdown, SIGINT, SIGHUP, the
+// session's end) is made like the user's closing of the main window: once installed, such a
+// request ends every open dialog as its "Anuluj" does (a question box with its cancelling
+// answer), then, back in the main loop with nothing open, closes the main window, so its
+// settings are saved and the message loop ends; the end of Run releases the folder's lock. The
+// signal handlers only write to a pipe that the message loop watches.
+void HandleEndRequests();
+// Back to the default handling of those signals.
+void StopHandlingEndRequests();
+// Asks for that end from within the program (what the handled signals and the session's end do).
+void RequestEnd();
 // The program's entry: start-up, the message loop, the end. Returns 0.
 int WinMain(int argc, char** argv);
 

@@ -19,11 +19,14 @@ void unlockProgramFolder();
 // without releasing it (killed, crashed, power cut).
 bool earlierRunEndedUncleanly();
 
-// With the lock held and the register open: what an interrupted run left behind. After an
-// unclean end the files left in the staging folder are moved into a recovery folder, and the
-// user is told where; then every placeholder order that holds no numbered entry is removed
-// with its entries, as cancelling it would have done. An order whose entries are numbered
-// stays whatever its state.
+// With the lock held and the register open: what an interrupted run left behind. Every start
+// removes each placeholder order that holds no numbered entry, with its entries, as cancelling
+// it would have done (an order whose entries are numbered stays whatever its state). After an
+// unclean end also: the files left in the staging folder, and the order folders and entry
+// documents of orders and entries no longer in the register, are moved into one recovery folder
+// (never deleted); the temporary files of copies that never ended are removed; the missing
+// documents of stored written entries are made from their templates (never replacing a file).
+// The user is told once, after all of it is done.
 void cleanUpInterruptedRun();
 
 } // namespace app

@@ -113,6 +113,31 @@ void TRepertoriumTlumacza::CzyscTEMP() {
 QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok) {
     const QString path = orders::programPath();
     const QString folder = folderZlecenia(path, NumerZlecenia, Rok);
+    // A folder of this number that exists already is not this order's (one deleted with its
+    // order whose files were left, or made outside the program): it is put aside into a
+    // recovery folder first, so that the new order never takes over files it did not make.
+    if (platform::DirectoryExists(folder)) {
+        QStringList kept;
+        const QString aside = orders::movePathsToRecoveryFolder({folder}, &kept);
+        if (kept.isEmpty())
+            platform::Services::messages().MessageBox(
+                QStringLiteral("Folder %1 istniał już przed zapisaniem zlecenia %2-%3 i nie należy do niego.\n"
+                               "Przeniesiono go do folderu:\n%4")
+                    .arg(folder)
+                    .arg(NumerZlecenia)
+                    .arg(Rok)
+                    .arg(aside + platform::ExtractFileName(folder)),
+                QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        // A folder that cannot be put aside takes none of the attachments: they are named and
+        // kept as any attachment that cannot be moved.
+        if (!kept.isEmpty()) {
+            QStringList staged;
+            for (const platform::TSearchRec& rec :
+                 platform::FindFiles(path + QStringLiteral("Data/TEMP/"), QStringLiteral("*.*"), platform::faArchive))
+                staged << rec.Name;
+            return staged;
+        }
+    }
     platform::CreateDir(folder);
     const QString staging = path + QStringLiteral("Data/TEMP/");
     QStringList notMoved;

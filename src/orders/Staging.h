@@ -22,5 +22,9 @@ constexpr int kStagedAttachments = platform::faArchive | platform::faHidden;
 // "/"), or "" when it could not be made; a file that cannot be moved stays where it was and is
 // named in `notMoved`.
 QString moveToRecoveryFolder(const QStringList& names, QStringList* notMoved = nullptr);
+// The same for files and folders anywhere in the program folder, given by their full paths
+// (a folder goes with everything in it); each keeps its name in the recovery folder.
+// `notMoved` names the paths that stay where they were.
+QString movePathsToRecoveryFolder(const QStringList& paths, QStringList* notMoved = nullptr);
 
 } // namespace orders

@@ -169,6 +169,26 @@ TEST_F(StartupSafetyTest, LockOfAProgramThatNoLongerRunsIsTakenOverAndItsStagedF
     EXPECT_EQ(recoveryFolders().size(), 2);
 }
 
+TEST_F(StartupSafetyTest, LockFileLeftHalfMadeByAKilledProgramIsTakenOver) {
+    // Killed between making the lock file and writing who holds it: the file names nobody.
+    for (const QByteArray& content : {QByteArray(), QByteArray("4")}) {
+        SCOPED_TRACE(content.constData());
+        writeFile(lockFile, content);
+        writeFile(temp + "skan.pdf", "staged");
+        messages->clearRecord();
+        ASSERT_NE(startProgram(), nullptr) << messages->texts().join("\n").toStdString();
+        QLockFile probe(lockFile);
+        EXPECT_FALSE(probe.tryLock(0));
+        // The earlier run ended uncleanly: its staged file is kept and the user told.
+        EXPECT_TRUE(stagedFiles().isEmpty());
+        ASSERT_EQ(messages->texts().size(), 1);
+        EXPECT_TRUE(messages->texts()[0].startsWith("Program nie został ostatnio poprawnie zakończony."));
+        closeProgram();
+        app::DestroyWindows();
+        main = nullptr;
+    }
+}
+
 TEST_F(StartupSafetyTest, InterruptedPlaceholdersAreRemovedOrdersWithNumberedEntriesNever) {
     struct Order {
         const char* what;

@@ -42,11 +42,12 @@ namespace {
 
 QString journalOf(const QString& programFolder) { return QDir::cleanPath(programFolder + "../crash-journal.txt"); }
 
-// One line of the journal: fields separated by tabs.
+// One line of the journal: fields separated by tabs, the time (ms since the epoch) last.
 void journal(const QString& programFolder, const QStringList& fields) {
     QFile f(journalOf(programFolder));
     if (f.open(QIODevice::WriteOnly | QIODevice::Append)) {
-        f.write((fields.join('\t') + '\n').toUtf8());
+        f.write(
+            ((fields + QStringList{QString::number(QDateTime::currentMSecsSinceEpoch())}).join('\t') + '\n').toUtf8());
         f.flush();
     }
 }
@@ -60,25 +61,32 @@ QList<QStringList> readJournal(const QString& programFolder) {
     return out;
 }
 
+// The measured length of one scripted entry (ms): the mean time from a driver's being ready to
+// the return of its first confirmation (the first entry of a start is the slow one), over the
+// drivers journalled so far that got that far; 0 before the first.
+qint64 entryLengthMs(const QString& programFolder) {
+    qint64 ready = -1, sum = 0, n = 0;
+    for (const QStringList& line : readJournal(programFolder)) {
+        if (line[0] == "ready") ready = line.back().toLongLong();
+        else if (line[0] == "confirmed" && ready >= 0) {
+            sum += line.back().toLongLong() - ready;
+            ++n;
+            ready = -1;
+        }
+    }
+    return n ? sum / n : 0;
+}
+
 // The driver and the checker run on the folder that the test starting them laid out; they find
 // it through the environment they inherit (registry file, connection settings).
 class CrashDriver : public OrdersFixture {
 protected:
     void SetUp() override {
         if (qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_DRIVER")) GTEST_SKIP() << "started by CrashTest only";
-        programFolder = platform::IncludeTrailingPathDelimiter(app::programFolder());
-        ASSERT_TRUE(QDir(programFolder).exists());
-        databaseFile = install::databaseFileFor(programFolder);
+        useInheritedFolder();
         szablony = programFolder + "Data/Szablony/";
         temp = programFolder + "Data/TEMP/";
         outside = QDir::cleanPath(programFolder + "../outside") + "/";
-        auto m = std::make_unique<testsupport::ScriptedMessages>();
-        messages = m.get();
-        platform::Services::setMessages(std::move(m));
-        auto s = std::make_unique<platform::RecordingShell>();
-        shell = s.get();
-        platform::Services::setShell(std::move(s));
-        platform::pinPolishFormats();
         klientId = idOf("SELECT Id_Klient FROM Klient WHERE Nazwisko='Kowalski'");
     }
 
@@ -92,7 +100,7 @@ protected:
                 f->OK->click();
             });
         main = static_cast<TRepertoriumTlumacza*>(app::StartUp(false));
-        ASSERT_NE(main, nullptr);
+        ASSERT_NE(main, nullptr) << messages->texts().join("\n").toStdString();
         main->Timer->stop();
         platform::ActivationTracker::instance().ensureFirstActivation();
         settle();
@@ -105,6 +113,7 @@ TEST_F(CrashDriver, DISABLED_EnterOrders) {
     for (const QStringList& line : readJournal(programFolder))
         if (line.size() > 1) seq = std::max(seq, line[1].toInt());
     std::mt19937 rng(unsigned(QCoreApplication::applicationPid()));
+    journal(programFolder, {"ready"});
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {
@@ -247,6 +256,18 @@ TEST_F(CrashDriver, DISABLED_Check) {
         }
         if (!whole) ++notWhole;
     }
+    // Every stored written entry has its document (the kinds of translation of the driver all
+    // have templates), and no copy left its temporary file.
+    int withoutDocument = 0, temporaries = 0;
+    const QString documents = scalar(
+        "SELECT group_concat(r.Rok || '/' || r.Numer || '-' || r.Rok || '.doc', '|') FROM Repertorium r, Zlecenie z "
+        "WHERE r.Id_Zlecenie=z.Id_Zlecenie AND z.REC_TMP=0 AND r.Rodzaj=1 AND r.Numer IS NOT NULL");
+    for (const QString& d : documents.split('|', Qt::SkipEmptyParts))
+        if (!fileExists(programFolder + "Data/" + d)) ++withoutDocument;
+    for (const auto& [name, path] : found)
+        if (name.contains(".tmp-")) ++temporaries;
+    figure["stored written entries without their document"] = withoutDocument;
+    figure["temporary files of interrupted copies"] = temporaries;
     figure["attachments lost"] = lost;
     figure["attachments kept in recovery folders"] = recovered;
     figure["attachments staged"] = 0;
@@ -262,16 +283,10 @@ TEST_F(CrashDriver, DISABLED_Check) {
 class CrashTest : public OrdersFixture {
 protected:
     // Runs this test program as driver or checker; returns its output.
-    QProcess* child(const QString& test) {
-        auto* p = new QProcess();
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    std::unique_ptr<QProcess> child(const QString& test) {
+        QProcessEnvironment env;
         env.insert("TRAVENKO_CRASH_DRIVER", "1");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
-        p->setProcessEnvironment(env);
-        p->setProcessChannelMode(QProcess::SeparateChannels);
-        p->start(QCoreApplication::applicationFilePath(),
-                 {"--gtest_also_run_disabled_tests", "--gtest_filter=CrashDriver." + test});
-        return p;
+        return startThisTestProgram("CrashDriver." + test, env);
     }
 };
 
@@ -281,32 +296,41 @@ TEST_F(CrashTest, KilledAtRandomInstantsWhileEnteringOrdersTheRegisterStaysWhole
     const unsigned seed = qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_SEED")
                               ? std::random_device{}()
                               : unsigned(qEnvironmentVariableIntValue("TRAVENKO_CRASH_SEED"));
-    const int maxDelayMs = qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_MAX_DELAY_MS")
-                               ? 400
-                               : qEnvironmentVariableIntValue("TRAVENKO_CRASH_MAX_DELAY_MS");
-    std::printf("seed %u, %d kills, delays up to %d ms\n", seed, kills, maxDelayMs);
+    std::printf("seed %u, %d kills\n", seed, kills);
     std::mt19937 rng(seed);
     const bool verbose = !qEnvironmentVariableIsEmpty("TRAVENKO_CRASH_KILLS");
     std::map<QString, int> last;
     int killedAfterReady = 0;
     for (int k = 0; k < kills; ++k) {
         SCOPED_TRACE(k);
-        std::unique_ptr<QProcess> driver(child("DISABLED_EnterOrders"));
+        std::unique_ptr<QProcess> driver = child("DISABLED_EnterOrders");
         ASSERT_TRUE(driver->waitForStarted(30000));
-        // The kill falls anywhere from the program's start to a few orders after it is ready.
-        const int delay = int(rng() % unsigned(maxDelayMs + 1));
-        if (rng() % 8 != 0) {
-            while (!driver->canReadLine() && driver->state() == QProcess::Running) driver->waitForReadyRead(100);
-            ASSERT_EQ(driver->state(), QProcess::Running) << driver->readAllStandardOutput().toStdString();
+        // The kill falls anywhere over the driver's first entry (from its start now and then),
+        // drawn over the measured length of that entry, so that kills land inside
+        // confirmations too, however fast or loaded the machine. The first run measures it.
+        const bool afterReady = rng() % 8 != 0;
+        if (afterReady) {
+            // Its line "ready", not the test program's own lines before it.
+            QByteArray said;
+            while (!said.endsWith("ready\n") && driver->state() == QProcess::Running)
+                if (driver->canReadLine()) said += driver->readLine();
+                else driver->waitForReadyRead(100);
+            ASSERT_EQ(driver->state(), QProcess::Running) << said.toStdString();
             ++killedAfterReady;
         }
-        QThread::msleep(delay);
+        qint64 length = entryLengthMs(programFolder);
+        while (length == 0 && driver->state() == QProcess::Running) {
+            driver->waitForFinished(50);
+            length = entryLengthMs(programFolder);
+        }
+        const int delay = int(rng() % unsigned(length + 1));
+        QThread::msleep(unsigned(delay));
         ASSERT_EQ(driver->state(), QProcess::Running)
             << driver->readAllStandardOutput().toStdString() << driver->readAllStandardError().toStdString();
         ::kill(pid_t(driver->processId()), SIGKILL);
         driver->waitForFinished(30000);
 
-        std::unique_ptr<QProcess> checker(child("DISABLED_Check"));
+        std::unique_ptr<QProcess> checker = child("DISABLED_Check");
         ASSERT_TRUE(checker->waitForFinished(120000));
         const QString out = QString::fromUtf8(checker->readAllStandardOutput());
         ASSERT_EQ(checker->exitCode(), 0) << out.toStdString() << checker->readAllStandardError().toStdString();
@@ -314,19 +338,25 @@ TEST_F(CrashTest, KilledAtRandomInstantsWhileEnteringOrdersTheRegisterStaysWhole
         for (const QString& line : out.split('\n'))
             if (line.startsWith("FIGURE\t")) f[line.section('\t', 1, 1)] = line.section('\t', 2, 2).toInt();
         ASSERT_FALSE(f.empty()) << out.toStdString();
-        for (const char* zero : {"integrity not ok", "confirmed orders with an unnumbered entry", "unnumbered entries",
-                                 "placeholders", "duplicate numbers", "amount due not the sum of the fees",
-                                 "attachments lost", "journalled orders not whole", "other messages"})
+        for (const char* zero :
+             {"integrity not ok", "confirmed orders with an unnumbered entry", "unnumbered entries", "placeholders",
+              "duplicate numbers", "amount due not the sum of the fees", "attachments lost",
+              "journalled orders not whole", "other messages", "stored written entries without their document",
+              "temporary files of interrupted copies"})
             EXPECT_EQ(f[zero], 0) << zero << " after kill " << k;
         EXPECT_LE(f["recovery messages"], 1);
         for (const auto& [name, value] : f)
             if (name == "recovery messages") last["starts that told of a recovery"] += value;
             else last[name] = value;
-        if (verbose) std::printf("kill %d after %d ms: %d orders confirmed\n", k + 1, delay, f["confirmed orders"]);
+        if (verbose)
+            std::printf("kill %d after %d ms (an entry takes %lld ms): %d orders confirmed\n", k + 1, delay,
+                        static_cast<long long>(length), f["confirmed orders"]);
     }
     last["kills"] = kills;
     last["kills after the driver was ready"] = killedAfterReady;
     for (const auto& [name, value] : last) std::printf("%s: %d\n", qPrintable(name), value);
+    std::printf("kills inside a confirmation: %d of %d (%d after its commit)\n", last["kills inside a confirmation"],
+                kills, last["orders committed by a confirmation the kill cut short"]);
 }
 
 } // namespace

@@ -2,13 +2,16 @@
 
 #include <sqlite3.h>
 #include <QApplication>
+#include <QDir>
 #include <QTimer>
+#include "app/ProgramKey.h"
 #include "app/Startup.h"
 #include "app/URepertorium.h"
 #include "install/Setup.h"
 #include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
+#include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/Registry.h"
 #include "platform/Services.h"
@@ -29,15 +32,37 @@ void AppFixture::SetUp() {
     programFolder = root + "/Travenko/";
     install::setupProgramFolder(programFolder);
     databaseFile = install::databaseFileFor(programFolder);
+    installServices();
+    platform::setClock(now);
+}
 
-    auto m = std::make_unique<ScriptedMessages>();
+void AppFixture::installServices(std::unique_ptr<ScriptedMessages> m) {
+    if (!m) m = std::make_unique<ScriptedMessages>();
     messages = m.get();
     platform::Services::setMessages(std::move(m));
     auto s = std::make_unique<platform::RecordingShell>();
     shell = s.get();
     platform::Services::setShell(std::move(s));
     platform::pinPolishFormats();
-    platform::setClock(now);
+}
+
+void AppFixture::useInheritedFolder(std::unique_ptr<ScriptedMessages> m) {
+    programFolder = platform::IncludeTrailingPathDelimiter(app::programFolder());
+    ASSERT_TRUE(QDir(programFolder).exists()) << programFolder.toStdString();
+    databaseFile = install::databaseFileFor(programFolder);
+    installServices(std::move(m));
+}
+
+std::unique_ptr<QProcess> AppFixture::startThisTestProgram(const QString& filter, const QProcessEnvironment& extra) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(extra);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::SeparateChannels);
+    p->start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + filter});
+    return p;
 }
 
 void AppFixture::TearDown() {

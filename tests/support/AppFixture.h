@@ -6,6 +6,7 @@
 // a message loop; TearDown destroys every window.
 #include <gtest/gtest.h>
 #include <QDateTime>
+#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
 #include <memory>
@@ -37,6 +38,16 @@ protected:
     // dialog still comes while the register holds at most one row: a test that starts the
     // program without answering it inserts an entry of its own as well.
     void seedRegister(int numerAll = 0, int numer = 0);
+
+    // The scripted message service (`m`, or a plain one), the recording shell and the pinned
+    // formats, as every test has them.
+    void installServices(std::unique_ptr<ScriptedMessages> m = nullptr);
+    // For a test program started by a test (startThisTestProgram): the program folder of that
+    // test, found through the environment inherited from it, with the services installed.
+    void useInheritedFolder(std::unique_ptr<ScriptedMessages> m = nullptr);
+    // Starts this test program again with the tests of `filter` (disabled ones included), on
+    // the offscreen platform, with this process's environment and `extra`.
+    static std::unique_ptr<QProcess> startThisTestProgram(const QString& filter, const QProcessEnvironment& extra = {});
 
     // Registry access for tests.
     int regInt(const QString& name);

@@ -1,0 +1,151 @@
+// The end that the system asks for (SIGTERM at logout and shutdown, SIGINT, SIGHUP; the
+// session's end, which quits the application) ends the program as the user's closing of its
+// main window does: open dialogs end as their "Anuluj" does, the window's settings are saved,
+// the folder's lock is released. The test runs this test program again as the program
+// (EndRequestTest.DISABLED_Program, its entry Run with the message loop), told by
+// TRAVENKO_END_SCENARIO what to have open when it says "ready", and then signals it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTimer>
+#include <cstdio>
+#include "app/Startup.h"
+#include "app/StartupSafety.h"
+#include "app/URepertorium.h"
+#include "orders/UZlecenie.h"
+#include "platform/Clock.h"
+#include "support/AppFixture.h"
+
+using testsupport::AppFixture;
+
+namespace {
+
+class EndRequestTest : public AppFixture {
+protected:
+    static bool program() { return !qEnvironmentVariableIsEmpty("TRAVENKO_END_SCENARIO"); }
+
+    void SetUp() override {
+        if (program()) {
+            useInheritedFolder();
+            platform::setClock(now);
+            return;
+        }
+        AppFixture::SetUp();
+        // An entry of its own beside the seed: the first-run dialog stays away.
+        seedRegister();
+        exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll) VALUES (0, 1, 1, 2026, 1)");
+        exec("INSERT INTO Klient (Nazwisko, Imie, Miejscowosc) VALUES ('Kowalski', 'Jan', 'Kraków')");
+        QDir().mkpath(outside());
+        QFile f(outside() + "skan.pdf");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("skan");
+    }
+    QString outside() { return QDir::cleanPath(programFolder + "../outside") + "/"; }
+
+    static void ready() {
+        std::printf("ready\n");
+        std::fflush(stdout);
+    }
+    // Waits, as a modal dialog's caller does, until the dialog has been closed.
+    static void waitUntilClosed(QDialog* d) {
+        QEventLoop loop;
+        QObject::connect(d, &QDialog::finished, &loop, &QEventLoop::quit);
+        QTimer::singleShot(60000, &loop, &QEventLoop::quit);
+        if (d->isVisible()) loop.exec();
+    }
+
+    // The order dialog open with a staged attachment; `inside` runs in it then.
+    void openOrder(const std::function<void(TZlecenie*)>& inside) {
+        messages->expectModal("TZlecenie", [this, inside](QDialog* d) {
+            auto* z = static_cast<TZlecenie*>(d);
+            messages->chooseFile(outside() + "skan.pdf");
+            z->PDodaj->click();
+            inside(z);
+        });
+        RepertoriumTlumacza->findChild<QAction*>("FunkcjeNoweZlecenie")->trigger();
+    }
+};
+
+// The program, with the message loop: what its scenario has open once it says "ready".
+TEST_F(EndRequestTest, DISABLED_Program) {
+    if (!program()) GTEST_SKIP();
+    const QByteArray scenario = qgetenv("TRAVENKO_END_SCENARIO");
+    QTimer shown;
+    shown.setInterval(20);
+    QObject::connect(&shown, &QTimer::timeout, [&] {
+        if (!RepertoriumTlumacza || !RepertoriumTlumacza->isVisible()) return;
+        shown.stop();
+        // A size of its own, which only the window's close can have saved.
+        RepertoriumTlumacza->resize(700, 500);
+        if (scenario == "idle") {
+            ready();
+        } else if (scenario == "dialog") {
+            openOrder([](TZlecenie* z) {
+                ready();
+                waitUntilClosed(z);
+            });
+        } else if (scenario == "nested") {
+            openOrder([this](TZlecenie* z) {
+                messages->expectModal("TSzukajKlienta", [](QDialog* picker) {
+                    ready();
+                    waitUntilClosed(picker);
+                });
+                z->SpeedButton3->click();
+                waitUntilClosed(z);
+            });
+        } else if (scenario == "quit") {
+            // The session's end as Qt makes it: the application quits, whatever is open.
+            openOrder([](TZlecenie*) { QCoreApplication::quit(); });
+        }
+    });
+    shown.start();
+    EXPECT_EQ(app::Run(true), 0);
+    std::printf("ended\n");
+}
+
+TEST_F(EndRequestTest, SignalOrSessionEndClosesTheProgramAsItsMainWindowsCloseDoes) {
+    struct Case {
+        const char* scenario;
+        int signal; // 0: none, the scenario ends the program by itself
+    };
+    const Case cases[] = {{"idle", SIGTERM},   {"idle", SIGINT},   {"idle", SIGHUP},
+                          {"dialog", SIGTERM}, {"nested", SIGHUP}, {"quit", 0}};
+    const QString lockFile = app::lockFilePath(programFolder);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scenario) + " " + std::to_string(c.signal));
+        regWriteInt("WindowWidth", 845);
+        regWriteInt("WindowHeight", 631);
+        QProcessEnvironment env;
+        env.insert("TRAVENKO_END_SCENARIO", c.scenario);
+        const std::unique_ptr<QProcess> p = startThisTestProgram("EndRequestTest.DISABLED_Program", env);
+        if (c.signal) {
+            QByteArray said;
+            while (!said.endsWith("ready\n") && p->state() != QProcess::NotRunning)
+                if (p->canReadLine()) said += p->readLine();
+                else p->waitForReadyRead(100);
+            ASSERT_TRUE(said.endsWith("ready\n")) << said.toStdString() << p->readAllStandardError().toStdString();
+            ::kill(pid_t(p->processId()), c.signal);
+        }
+        if (!p->waitForFinished(60000)) p->kill();
+        const QByteArray out = p->readAllStandardOutput();
+        ASSERT_EQ(p->exitStatus(), QProcess::NormalExit)
+            << out.toStdString() << p->readAllStandardError().toStdString();
+        EXPECT_EQ(p->exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("ended")) << out.toStdString();
+        // The window's place and size saved, the lock released (its file gone: a clean end).
+        EXPECT_EQ(regInt("WindowWidth"), 700);
+        EXPECT_EQ(regInt("WindowHeight"), 500);
+        EXPECT_FALSE(QFileInfo::exists(lockFile));
+        // An open order ended as its "Anuluj" does: no order, no staged file left.
+        EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");
+        EXPECT_TRUE(QDir(programFolder + "Data/TEMP/").entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
+}
+
+} // namespace

@@ -1,0 +1,306 @@
+// The program killed (SIGKILL) at a named point of a command, just before or just after its
+// transaction commits, and started again as the user would: what the next start puts right.
+// The test runs this test program again as the program that is killed
+// (KillPointTest.DISABLED_Killed, told what to do by TRAVENKO_KILL_SCENARIO and where to die by
+// TRAVENKO_KILL_AT): it starts the program on the folder the test laid out, runs the command
+// as a user does and dies at the first commit of the command's transaction, before the commit
+// ("before") or right after it is on disk ("after").
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QPushButton>
+#include "EntriesFixture.h"
+#include "app/ProgramKey.h"
+#include "app/Startup.h"
+#include "install/Setup.h"
+#include "orders/UZlecenie.h"
+#include "platform/Activation.h"
+#include "platform/Clock.h"
+#include "platform/Database.h"
+#include "platform/Files.h"
+#include "platform/Format.h"
+#include "platform/Services.h"
+#include "platform/Tag.h"
+
+using orderstest::DocumentInput;
+using orderstest::EntriesFixture;
+
+namespace {
+
+// Dies at the next commit of the register database: just before it ("before") or once it is
+// on disk ("after").
+void dieAtNextCommit(const QString& point) {
+    sqlite3* db = platform::TDatabase::byName(QStringLiteral("RepertoriumDB"))->handle();
+    if (point == "after")
+        sqlite3_wal_hook(
+            db,
+            [](void*, sqlite3*, const char*, int) -> int {
+                ::raise(SIGKILL);
+                return SQLITE_OK;
+            },
+            nullptr);
+    else
+        sqlite3_commit_hook(
+            db,
+            [](void*) -> int {
+                ::raise(SIGKILL);
+                return 0;
+            },
+            nullptr);
+}
+
+// A message service that dies at the first message box, as a program killed while its box
+// waits for the user.
+class DyingAtTheFirstBox : public testsupport::ScriptedMessages {
+public:
+    int MessageBox(const QString&, const QString&, int) override {
+        ::raise(SIGKILL);
+        return platform::IDOK;
+    }
+};
+
+const char* const kRecovered = "Program nie został ostatnio poprawnie zakończony.";
+
+class KillPointTest : public EntriesFixture {
+protected:
+    static bool killed() { return !qEnvironmentVariableIsEmpty("TRAVENKO_KILL_SCENARIO"); }
+
+    void SetUp() override {
+        if (!killed()) {
+            EntriesFixture::SetUp();
+            exec("INSERT INTO Klient (Nazwisko, Imie, Miejscowosc) VALUES ('Nowak', 'Anna', 'Gdańsk')");
+            return;
+        }
+        // The program that is killed: on the folder of the test that started it.
+        if (qgetenv("TRAVENKO_KILL_SCENARIO") == "box") useInheritedFolder(std::make_unique<DyingAtTheFirstBox>());
+        else useInheritedFolder();
+        szablony = programFolder + "Data/Szablony/";
+        temp = programFolder + "Data/TEMP/";
+        outside = QDir::cleanPath(programFolder + "../outside") + "/";
+        platform::setClock(now);
+        klientId = idOf("SELECT Id_Klient FROM Klient WHERE Nazwisko='Kowalski'");
+        jezykAng = idOf("SELECT Id_Jezyk FROM Jezyk WHERE Skrot='ANG'");
+        jezykNiem = idOf("SELECT Id_Jezyk FROM Jezyk WHERE Skrot='NIEM'");
+        katAkt = idOf("SELECT Id_Kategoria FROM Kategoria WHERE Kategoria='Akt urodzenia'");
+        startProgram();
+    }
+
+    // Runs the program that is killed in `scenario` at `point`; it must die by SIGKILL.
+    void killIn(const QString& scenario, const QString& point = QString()) {
+        endCleanly();
+        QProcessEnvironment env;
+        env.insert("TRAVENKO_KILL_SCENARIO", scenario);
+        env.insert("TRAVENKO_KILL_AT", point);
+        const std::unique_ptr<QProcess> child = startThisTestProgram("KillPointTest.DISABLED_Killed", env);
+        QProcess& p = *child;
+        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_EQ(p.exitStatus(), QProcess::CrashExit)
+            << "not killed in " << scenario.toStdString() << " " << point.toStdString() << "\n"
+            << p.readAllStandardOutput().toStdString() << p.readAllStandardError().toStdString();
+    }
+
+    // The user's end of the program.
+    void endCleanly() {
+        closeProgram();
+        app::DestroyWindows();
+        main = nullptr;
+    }
+    // The next start after the kill; what it said.
+    QStringList restart() {
+        messages->clearRecord();
+        startProgram();
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        return messages->texts();
+    }
+
+    // An order of `client` with one written document per entry of `documents` (the kind of
+    // translation of each) and the attachments named, through the order dialog.
+    int enterOrder(const QString& client, const QList<int>& documents, const QStringList& attachments) {
+        int id = 0;
+        newOrder([&](TZlecenie* z) {
+            id = platform::tag(z);
+            pickClient(z, client);
+            for (int jezyk : documents) {
+                DocumentInput doc;
+                doc.jezyk = jezyk == jezykAng ? "angielski -> polski" : "niemiecki -> polski";
+                addDocument(z, doc);
+            }
+            for (const QString& a : attachments) {
+                writeFile(outside + a, ("attachment " + a).toUtf8());
+                attach(z, outside + a);
+            }
+            z->SpeedButton7->click();
+        });
+        return id;
+    }
+    QString orderFolder(int numer) { return programFolder + QString("Data/2026/Z-%1-2026/").arg(numer); }
+    QString recovery() { return temp + "odzyskane-2026-12-15_10-00-00/"; }
+    QStringList filesIn(const QString& folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    }
+    QByteArray templateOf(int jezyk) { return readFile(szablony + QString::number(jezyk) + ".doc"); }
+};
+
+// The killed program: the command of its scenario, dying at the point named.
+TEST_F(KillPointTest, DISABLED_Killed) {
+    if (!killed()) GTEST_SKIP();
+    const QByteArray scenario = qgetenv("TRAVENKO_KILL_SCENARIO");
+    const QString point = QString::fromUtf8(qgetenv("TRAVENKO_KILL_AT"));
+    if (scenario == "box") FAIL() << "started without a box";
+    if (scenario == "order" || scenario == "entry") {
+        const int id = scenario == "order" ? idOf("SELECT max(Id_Zlecenie) FROM Zlecenie")
+                                           : idOf("SELECT Id_Repertorium FROM Repertorium ORDER BY Numer DESC LIMIT 1");
+        scenario == "order" ? selectOrder(id) : selectEntry(id);
+        messages->answer(platform::IDYES);
+        messages->answer(platform::IDYES);
+        dieAtNextCommit(point);
+        choose(scenario == "order" ? main->MenuZlecenia : main->MenuRepertorium,
+               scenario == "order" ? "UsunZlecenie" : "UsunWpis");
+    } else if (scenario == "confirm") {
+        newOrder([&](TZlecenie* z) {
+            pickClient(z, "Kow");
+            for (int jezyk : {jezykAng, jezykNiem}) {
+                DocumentInput doc;
+                doc.jezyk = jezyk == jezykAng ? "angielski -> polski" : "niemiecki -> polski";
+                addDocument(z, doc);
+            }
+            writeFile(outside + "skan.pdf", "attachment skan.pdf");
+            attach(z, outside + "skan.pdf");
+            dieAtNextCommit(point);
+            z->SpeedButton7->click();
+        });
+    }
+    FAIL() << "still alive after " << scenario.constData() << " " << point.toStdString();
+}
+
+TEST_F(KillPointTest, DeletedOrderLeavesNoFilesToTheNextOrderOfItsNumber) {
+    const int a = enterOrder("Kow", {jezykAng}, {"kowalski.pdf"});
+    ASSERT_EQ(scalar(QString("SELECT Numer FROM Zlecenie WHERE Id_Zlecenie=%1").arg(a)), "1");
+    const QString document = doc(101);
+    writeFile(document, "przekład dla Kowalskiego");
+
+    // Killed before the deletion commits: the order is whole, nothing of it moved.
+    killIn("order", "before");
+    EXPECT_TRUE(restart().isEmpty());
+    EXPECT_EQ(scalar(QString("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=%1").arg(a)), "1");
+    EXPECT_EQ(filesIn(orderFolder(1)), QStringList{"kowalski.pdf"});
+    EXPECT_EQ(readFile(document), QByteArray("przekład dla Kowalskiego"));
+    EXPECT_FALSE(QDir(recovery()).exists());
+
+    // Killed once it has committed: the rows are gone, the files not yet.
+    killIn("order", "after");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");
+    ASSERT_TRUE(fileExists(orderFolder(1) + "kowalski.pdf"));
+    const QStringList told = restart();
+    // The next start puts them into the recovery folder, never deleting them, and says so.
+    EXPECT_FALSE(QDir(orderFolder(1)).exists());
+    EXPECT_FALSE(fileExists(document));
+    EXPECT_EQ(readFile(recovery() + "Z-1-2026/kowalski.pdf"), QByteArray("attachment kowalski.pdf"));
+    EXPECT_EQ(readFile(recovery() + "101-2026.doc"), QByteArray("przekład dla Kowalskiego"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(kRecovered)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(recovery())) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(orderFolder(1).chopped(1))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(document)) << told[0].toStdString();
+
+    // The next order, of another client, takes the number 1 and only what it made.
+    messages->clearRecord();
+    const int b = enterOrder("Now", {jezykNiem}, {"nowak.pdf"});
+    EXPECT_EQ(scalar(QString("SELECT Numer FROM Zlecenie WHERE Id_Zlecenie=%1").arg(b)), "1");
+    EXPECT_EQ(filesIn(orderFolder(1)), QStringList{"nowak.pdf"});
+    EXPECT_EQ(readFile(document), templateOf(jezykNiem));
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("\n").toStdString();
+}
+
+TEST_F(KillPointTest, DeletedEntryLeavesNoDocumentToTheNextEntryOfItsNumber) {
+    enterOrder("Kow", {jezykAng, jezykAng}, {});
+    writeFile(doc(102), "drugi przekład dla Kowalskiego");
+
+    killIn("entry", "before");
+    EXPECT_TRUE(restart().isEmpty());
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer=102"), "1");
+    EXPECT_EQ(readFile(doc(102)), QByteArray("drugi przekład dla Kowalskiego"));
+
+    killIn("entry", "after");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer=102"), "0");
+    const QStringList told = restart();
+    EXPECT_EQ(readFile(recovery() + "102-2026.doc"), QByteArray("drugi przekład dla Kowalskiego"));
+    EXPECT_EQ(readFile(doc(101)), templateOf(jezykAng)); // the entry that stays keeps its document
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(doc(102))) << told[0].toStdString();
+
+    // The next entry numbered 102 gets a document of its own.
+    enterOrder("Now", {jezykNiem}, {});
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer=102"), "1");
+    EXPECT_EQ(readFile(doc(102)), templateOf(jezykNiem));
+}
+
+TEST_F(KillPointTest, OrderFolderFoundExistingIsPutAsideBeforeANewOrderTakesItsNumber) {
+    // Left by an order deleted outside any unclean end (the folder could not be removed then).
+    writeFile(orderFolder(1) + "obcy.pdf", "attachment of another client");
+    enterOrder("Now", {jezykAng}, {"nowak.pdf"});
+    EXPECT_EQ(filesIn(orderFolder(1)), QStringList{"nowak.pdf"});
+    EXPECT_EQ(readFile(recovery() + "Z-1-2026/obcy.pdf"), QByteArray("attachment of another client"));
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].contains(recovery() + "Z-1-2026")) << messages->texts()[0].toStdString();
+}
+
+TEST_F(KillPointTest, ConfirmationCutShortIsCompletedAtTheNextStart) {
+    // Killed before the confirmation commits: nothing of the order stays, its attachment is kept.
+    killIn("confirm", "before");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "1");
+    QStringList told = restart();
+    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj=1"), "0");
+    EXPECT_EQ(readFile(recovery() + "skan.pdf"), QByteArray("attachment skan.pdf"));
+    EXPECT_FALSE(fileExists(doc(101)));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_FALSE(told[0].contains(".doc")) << told[0].toStdString();
+    endCleanly();
+    QDir(recovery()).removeRecursively();
+
+    // Killed once it has committed: the order is stored, its documents never made. An
+    // interrupted copy left its temporary file; one document was made before the end.
+    killIn("confirm", "after");
+    ASSERT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=0"), "1");
+    ASSERT_EQ(scalar("SELECT group_concat(Numer) FROM Repertorium WHERE Rodzaj=1"), "101,102");
+    writeFile(doc(101), "zrobiony przed końcem");
+    writeFile(doc(102) + ".tmp-1a2b3c", "przerwana kopia");
+    told = restart();
+    EXPECT_EQ(readFile(doc(101)), QByteArray("zrobiony przed końcem")); // never replaced
+    EXPECT_EQ(readFile(doc(102)), templateOf(jezykNiem));
+    EXPECT_FALSE(fileExists(doc(102) + ".tmp-1a2b3c"));
+    EXPECT_EQ(readFile(recovery() + "skan.pdf"), QByteArray("attachment skan.pdf"));
+    // Said once, in the one box, after everything was done.
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(kRecovered));
+    EXPECT_TRUE(told[0].contains(doc(102))) << told[0].toStdString();
+    EXPECT_FALSE(told[0].contains(doc(101))) << told[0].toStdString();
+
+    // A clean end and a new start: nothing more to do, nothing said.
+    endCleanly();
+    EXPECT_TRUE(restart().isEmpty());
+}
+
+TEST_F(KillPointTest, EndWhileTheRecoveryBoxWaitsLeavesNothingUndone) {
+    // A stored entry whose document is gone, then an order entry killed before it was stored
+    // (its placeholder and staged file stay, and the lock); an interrupted copy besides.
+    enterOrder("Kow", {jezykAng}, {});
+    killIn("confirm", "before");
+    QFile::remove(doc(101));
+    writeFile(doc(101) + ".tmp-zz9", "przerwana kopia");
+    // The next start is killed while its box waits for the user.
+    killIn("box");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "0");
+    EXPECT_TRUE(filesIn(temp).isEmpty());
+    EXPECT_EQ(readFile(recovery() + "skan.pdf"), QByteArray("attachment skan.pdf"));
+    EXPECT_EQ(readFile(doc(101)), templateOf(jezykAng));
+    EXPECT_FALSE(fileExists(doc(101) + ".tmp-zz9"));
+}
+
+} // namespace
