@@ -409,11 +409,11 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
 
     // 9. To the mail tool, or to the chosen file (never over an existing one).
     if (Cel == QStringLiteral("0"))
-        exchange::sendByMail(
-            this, path, QStringList{paczka} + dokumenty, staging,
-            QStringLiteral("Zlecenie %1-%2 nie zostało wysłane: na tym komputerze nie ustawiono programu "
-                           "pocztowego.\n\nPaczka zlecenia %3 została w folderze %4 razem z dokumentami wpisów.")
-                .arg(numer, rok, QFileInfo(paczka).fileName(), QDir::toNativeSeparators(staging)));
+        exchange::sendByMail(this, path, QStringList{paczka} + dokumenty, staging,
+                             QStringLiteral(
+                                 "Zlecenie %1-%2 nie zostało wysłane: na tym komputerze nie ustawiono programu "
+                                 "pocztowego.\n\nPaczka zlecenia %3 została w folderze %4 razem z dokumentami wpisów.")
+                                 .arg(numer, rok, QFileInfo(paczka).fileName(), QDir::toNativeSeparators(staging)));
     else platform::MoveFile(paczka, Cel);
 
     // 10.
@@ -451,9 +451,8 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     platform::CopyFile(path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument, staging + dokument,
                        false);
     // 3.
-    exchange::sendByMail(
-        this, path, {staging + dokument}, staging,
-        QStringLiteral("Dokument %1 nie został wysłany: na tym komputerze nie ustawiono programu "
-                       "pocztowego.\n\nKopia dokumentu została w folderze %2.")
-            .arg(dokument, QDir::toNativeSeparators(staging)));
+    exchange::sendByMail(this, path, {staging + dokument}, staging,
+                         QStringLiteral("Dokument %1 nie został wysłany: na tym komputerze nie ustawiono programu "
+                                        "pocztowego.\n\nKopia dokumentu została w folderze %2.")
+                             .arg(dokument, QDir::toNativeSeparators(staging)));
 }

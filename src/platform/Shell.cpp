@@ -4,6 +4,7 @@
 #include "platform/Shell.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCursor>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -18,6 +19,9 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
@@ -123,7 +127,7 @@ class BusyWhileWaiting : public QObject {
 public:
     explicit BusyWhileWaiting(QObject* parent) : QObject(parent) {
         if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
-        QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
         m_shown = true;
         QTimer::singleShot(kBusyAtMostMs, this, [this] { release(); });
         connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
@@ -180,7 +184,8 @@ QStringList applicationFolders() {
     add(dataHome + QStringLiteral("/applications"));
     QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
     if (dataDirs.isEmpty()) dataDirs = QStringLiteral("/usr/local/share:/usr/share");
-    for (const QString& d : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) add(d + QStringLiteral("/applications"));
+    for (const QString& d : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        add(d + QStringLiteral("/applications"));
     QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (configHome.isEmpty()) configHome = QDir::homePath() + QStringLiteral("/.config");
     add(configHome);
@@ -201,10 +206,12 @@ bool noApplicationTakes(const QString& file) {
     for (const QString& n : type.aliases() + type.allAncestors())
         if (n != QLatin1String("application/octet-stream")) names.insert(n);
     for (const QString& dir : applicationFolders()) {
-        QDirIterator it(dir, {QStringLiteral("*.desktop"), QStringLiteral("mimeinfo.cache"),
-                              QStringLiteral("*mimeapps.list")},
-                        QDir::Files, dir.endsWith(QLatin1String("/applications")) ? QDirIterator::Subdirectories
-                                                                                  : QDirIterator::NoIteratorFlags);
+        QDirIterator it(dir,
+                        {QStringLiteral("*.desktop"), QStringLiteral("mimeinfo.cache"),
+                         QStringLiteral("*mimeapps.list")},
+                        QDir::Files,
+                        dir.endsWith(QLatin1String("/applications")) ? QDirIterator::Subdirectories
+                                                                     : QDirIterator::NoIteratorFlags);
         while (it.hasNext()) {
             QFile f(it.next());
             if (!f.open(QIODevice::ReadOnly)) continue;
@@ -296,6 +303,24 @@ QString withBareEntitiesClosed(QString html) {
     return html.replace(bare, QStringLiteral("&nbsp;"));
 }
 
+// Lines of the printed page break at blanks only, as a word of a cell is one unit on paper
+// ("Syg.21/2026" is not split after its dot): every other break opportunity that Unicode
+// gives inside a word is taken away with a word joiner, which prints as nothing.
+void joinWords(QTextDocument& doc) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        QList<int> joins;
+        for (qsizetype at = lines.toNextBoundary(); at > 0 && at < text.size(); at = lines.toNextBoundary())
+            if (!text.at(at - 1).isSpace() && !text.at(at).isSpace()) joins << int(at);
+        QTextCursor cursor(block);
+        for (auto it = joins.crbegin(); it != joins.crend(); ++it) {
+            cursor.setPosition(block.position() + *it);
+            cursor.insertText(QString(QChar(0x2060)));
+        }
+    }
+}
+
 // A form: a page whose every top-level table has a fixed width no wider than `width`.
 bool isForm(const QTextDocument& doc, qreal width) {
     bool tables = false;
@@ -354,6 +379,7 @@ bool printHtmlFile(const QString& file) {
     option.setWrapMode(QTextOption::WordWrap);
     doc.setDefaultTextOption(option);
     doc.setHtml(withBareEntitiesClosed(decodeHtml(f.readAll())));
+    joinWords(doc);
     QPrinter printer(QPrinter::HighResolution);
     const bool form = isForm(doc, printableWidth(printer, QPageLayout::Portrait));
     printer.setPageOrientation(form ? QPageLayout::Portrait : QPageLayout::Landscape);
@@ -442,12 +468,13 @@ int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& fil
             const QString program = mapped(*s);
             if (program.isEmpty()) return s->missing ? nothingDoesIt() : kFileNotFound;
             const QStringList arguments = splitParameters(parameters);
-            return s->answerAwaited ? startAwaited(QStandardPaths::findExecutable(program), arguments, folder, verb,
-                                                   file, noProgram)
-                                    : start(program, arguments, folder);
+            return s->answerAwaited
+                       ? startAwaited(QStandardPaths::findExecutable(program), arguments, folder, verb, file, noProgram)
+                       : start(program, arguments, folder);
         }
         const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-        if (isUrl(file)) return xdgOpen.isEmpty() ? nothingDoesIt() : startAwaited(xdgOpen, {file}, folder, verb, file, noProgram);
+        if (isUrl(file))
+            return xdgOpen.isEmpty() ? nothingDoesIt() : startAwaited(xdgOpen, {file}, folder, verb, file, noProgram);
         QFileInfo info(file);
         if (!info.exists()) {
             // A bare program name is looked up on PATH, as the Windows shell does.

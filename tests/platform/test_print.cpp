@@ -24,8 +24,8 @@ TEST(PrintedForms, BillsAndInvoicesPrintPortraitAndReadAsThePage) {
     auto owned = std::make_unique<testsupport::ScriptedMessages>();
     testsupport::ScriptedMessages* messages = owned.get();
     platform::Services::setMessages(std::move(owned));
-    for (const char* name : {"rachunek_pisemne.htm", "faktura_pisemne.htm", "rachunek_ustne.htm",
-                             "faktura_ustne.htm"}) {
+    for (const char* name :
+         {"rachunek_pisemne.htm", "faktura_pisemne.htm", "rachunek_ustne.htm", "faktura_ustne.htm"}) {
         SCOPED_TRACE(name);
         // The documents exactly as the billing dialog writes them (checked byte for byte there).
         const QByteArray page = bytesOf(QStringLiteral(TRAVENKO_SOURCE_DIR "/tests/billing/expected/") + name);
@@ -37,7 +37,8 @@ TEST(PrintedForms, BillsAndInvoicesPrintPortraitAndReadAsThePage) {
         f.write(page);
         f.close();
 
-        const QString pdf = file + ".pdf";
+        const QString pdf =
+            qEnvironmentVariableIsSet("KEEP_PDF") ? QStringLiteral("/tmp/print/") + name + ".pdf" : file + ".pdf";
         messages->printToPdf(pdf);
         ASSERT_TRUE(platform::printHtmlFile(file));
         EXPECT_EQ(bytesOf(file), page);
@@ -47,7 +48,7 @@ TEST(PrintedForms, BillsAndInvoicesPrintPortraitAndReadAsThePage) {
         EXPECT_LT(printed.width, printed.height) << "portrait";
         EXPECT_NEAR(printed.width, 595.3, 1.0) << "A4";
         EXPECT_FALSE(printed.text.contains("nbsp")) << printed.text.toStdString();
-        EXPECT_EQ(testsupport::wordsNotOnPage(printed, page).join(" ").toStdString(), "");
+        EXPECT_EQ(testsupport::wordsNotOnPage(printed, page).join(" ").toStdString(), "") << printed.text.toStdString();
         EXPECT_TRUE(printed.text.contains(QStringLiteral("Sposób zapłaty:")));
         EXPECT_TRUE(printed.text.contains(QStringLiteral("Podpis Kupującego")));
     }

@@ -62,8 +62,14 @@ QSet<QString> pageWords(const QByteArray& html) {
 QStringList wordsNotOnPage(const PrintedPdf& pdf, const QByteArray& page) {
     const QSet<QString> known = pageWords(page);
     QStringList out;
+    // pdftotext's plain text may join two words that stand close together ("7 %" as "7%").
+    const auto joined = [&known](const QString& w) {
+        for (qsizetype cut = 1; cut < w.size(); ++cut)
+            if (known.contains(w.left(cut)) && known.contains(w.mid(cut))) return true;
+        return false;
+    };
     for (const QString& w : pdf.words)
-        if (!known.contains(w)) out << w;
+        if (!known.contains(w) && !joined(w)) out << w;
     return out;
 }
 

@@ -21,8 +21,9 @@ PrintedPdf readPdf(const QString& pdf);
 // their attributes dropped, entities ("&nbsp" also without its semicolon) decoded.
 QSet<QString> pageWords(const QByteArray& html);
 
-// The words of `pdf` that are no word of `page`: parts of a word broken inside, or text that
-// the page does not show (an entity printed as it is written).
+// The words of `pdf` that are no word of `page` (nor two of its words that pdftotext joined):
+// parts of a word broken inside, or text that the page does not show (an entity printed as
+// it is written).
 QStringList wordsNotOnPage(const PrintedPdf& pdf, const QByteArray& page);
 
 } // namespace testsupport
