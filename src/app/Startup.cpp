@@ -4,9 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 #include <functional>
 #include "app/ProgramKey.h"
 #include "app/StartupSafety.h"
@@ -42,6 +40,7 @@
 #include "platform/Format.h"
 #include "platform/Handlers.h"
 #include "platform/Messages.h"
+#include "platform/QtPolish.h"
 #include "platform/Registry.h"
 #include "platform/Services.h"
 
@@ -208,11 +207,7 @@ void InitProcess() {
     // Polish whatever the system's locale: Qt's own controls and dialogs, and the program's
     // dates and numbers.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    static QTranslator qtTranslator;
-    if (QCoreApplication::instance() &&
-        qtTranslator.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTranslator);
+    platform::installQtTranslations();
     platform::initFormatsFromLocale();
 }
 

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include "platform/QtPolish.h"
 #include "platform/ScreenFit.h"
 #include "platform/Services.h"
 
@@ -119,12 +121,29 @@ int WidgetMessageService::ExecModal(QDialog* dialog) {
     return dialog->exec();
 }
 
+// Qt's own file dialog, in Polish (platform/QtPolish.h); the chosen file, "" when cancelled.
+static QString chooseFile(const QString& title, const QString& start, const QString& filter, bool save) {
+    QFileDialog dialog(activeParent(), title);
+    polishFileDialog(dialog);
+    if (!filter.isEmpty()) dialog.setNameFilters(filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QFileInfo info(start);
+    if (info.isDir()) {
+        dialog.setDirectory(start);
+    } else {
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 bool WidgetMessageService::OpenFile(FileDialogRequest& request) {
     const QString name =
-        QFileDialog::getOpenFileName(activeParent(), request.Title,
-                                     request.FileName.isEmpty() ? request.InitialDir
-                                                                : request.InitialDir + '/' + request.FileName,
-                                     qtFilter(request.Filter));
+        chooseFile(request.Title,
+                   request.FileName.isEmpty() ? request.InitialDir : request.InitialDir + '/' + request.FileName,
+                   qtFilter(request.Filter), false);
     if (name.isEmpty()) return false;
     request.FileName = name;
     return true;
@@ -133,7 +152,7 @@ bool WidgetMessageService::OpenFile(FileDialogRequest& request) {
 bool WidgetMessageService::SaveFile(FileDialogRequest& request) {
     QString start = request.InitialDir;
     if (!request.FileName.isEmpty()) start = start.isEmpty() ? request.FileName : start + '/' + request.FileName;
-    QString name = QFileDialog::getSaveFileName(activeParent(), request.Title, start, qtFilter(request.Filter));
+    QString name = chooseFile(request.Title, start, qtFilter(request.Filter), true);
     if (name.isEmpty()) return false;
     if (!request.DefaultExt.isEmpty() && !name.section('/', -1).contains('.')) name += '.' + request.DefaultExt;
     request.FileName = name;
