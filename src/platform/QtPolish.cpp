@@ -38,8 +38,7 @@ const Missing kMissing[] = {
 
 class MissingTranslations : public QTranslator {
 public:
-    QString translate(const char* context, const char* sourceText, const char* disambiguation,
-                      int n) const override {
+    QString translate(const char* context, const char* sourceText, const char* disambiguation, int n) const override {
         Q_UNUSED(disambiguation);
         Q_UNUSED(n);
         if (!context || !sourceText) return QString();
