@@ -37,8 +37,7 @@ TEST(PrintedForms, BillsAndInvoicesPrintPortraitAndReadAsThePage) {
         f.write(page);
         f.close();
 
-        const QString pdf =
-            qEnvironmentVariableIsSet("KEEP_PDF") ? QStringLiteral("/tmp/print/") + name + ".pdf" : file + ".pdf";
+        const QString pdf = file + ".pdf";
         messages->printToPdf(pdf);
         ASSERT_TRUE(platform::printHtmlFile(file));
         EXPECT_EQ(bytesOf(file), page);
@@ -48,7 +47,7 @@ TEST(PrintedForms, BillsAndInvoicesPrintPortraitAndReadAsThePage) {
         EXPECT_LT(printed.width, printed.height) << "portrait";
         EXPECT_NEAR(printed.width, 595.3, 1.0) << "A4";
         EXPECT_FALSE(printed.text.contains("nbsp")) << printed.text.toStdString();
-        EXPECT_EQ(testsupport::wordsNotOnPage(printed, page).join(" ").toStdString(), "") << printed.text.toStdString();
+        EXPECT_EQ(testsupport::wordsNotOnPage(printed, page).join(" ").toStdString(), "");
         EXPECT_TRUE(printed.text.contains(QStringLiteral("Sposób zapłaty:")));
         EXPECT_TRUE(printed.text.contains(QStringLiteral("Podpis Kupującego")));
     }
