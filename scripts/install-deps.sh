@@ -19,8 +19,9 @@ PACKAGES=(
   clang-format-14                   # the layout check of the sources (scripts/format.sh)
 )
 if [ "${1:-}" = "--desktop" ]; then
-  # Every written entry is a .doc document: LibreOffice Writer opens and prints it.
-  PACKAGES+=(libreoffice-writer)
+  # Every written entry is a .doc document: LibreOffice Writer opens and prints it, with its
+  # menus and dialogs in Polish (the language pack) and Polish spelling checked (the dictionary).
+  PACKAGES+=(libreoffice-writer libreoffice-l10n-pl hunspell-pl)
 fi
 
 missing=()

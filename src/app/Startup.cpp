@@ -9,14 +9,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QPointer>
 #include <QSessionManager>
 #include <QSocketNotifier>
 #include <QTimer>
-#include <QTranslator>
 #include <cerrno>
 #include <functional>
 #include "app/ProgramKey.h"
@@ -53,6 +51,7 @@
 #include "platform/Format.h"
 #include "platform/Handlers.h"
 #include "platform/Messages.h"
+#include "platform/QtPolish.h"
 #include "platform/Registry.h"
 #include "platform/Services.h"
 
@@ -372,11 +371,7 @@ void InitProcess() {
     // Polish whatever the system's locale: Qt's own controls and dialogs, and the program's
     // dates and numbers.
     QLocale::setDefault(QLocale(QLocale::Polish, QLocale::Poland));
-    static QTranslator qtTranslator;
-    if (QCoreApplication::instance() &&
-        qtTranslator.load(QLocale(QLocale::Polish, QLocale::Poland), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&qtTranslator);
+    platform::installQtTranslations();
     platform::initFormatsFromLocale();
 }
 

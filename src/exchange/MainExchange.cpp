@@ -1,6 +1,7 @@
 // The exchange commands of the main window: the attachments window, the order's description
 // file, the order package (a 7-Zip archive of the order folder) and the mail tool.
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
@@ -243,10 +244,12 @@ QString quotedParameter(const QString& argument) {
     return out;
 }
 
-void sendByMail(QWidget* owner, const QString& path, const QString& file, const QString& folder) {
+void sendByMail(QWidget* owner, const QString& path, const QStringList& files, const QString& folder,
+                const QString& noProgram) {
+    QStringList parameters;
+    for (const QString& file : files) parameters << QStringLiteral("--attach ") + quotedParameter(file);
     platform::Services::shell().ShellExecute(owner, QStringLiteral("open"), path + QStringLiteral("Quastro.exe"),
-                                             QStringLiteral("--attach ") + quotedParameter(file), folder,
-                                             platform::SW_HIDE);
+                                             parameters.join(QLatin1Char(' ')), folder, platform::SW_HIDE, noProgram);
 }
 
 } // namespace exchange
@@ -360,12 +363,14 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     ASK->SQL.Clear();
     ASK->SQL.Add(QStringLiteral("SELECT numer,rok FROM Repertorium WHERE Id_Zlecenie=") + data::sqlInt(IdZlecenia));
     ASK->Open();
+    QStringList dokumenty; // the copies beside the package, which go with it by mail
     for (ASK->First(); !ASK->Eof(); ASK->Next()) {
         const QString dokument = ASK->FieldByName(QStringLiteral("numer")).AsString() + QStringLiteral("-") +
                                  ASK->FieldByName(QStringLiteral("rok")).AsString() + QStringLiteral(".doc");
-        platform::CopyFile(path + QStringLiteral("Data/") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
-                               QStringLiteral("/") + dokument,
-                           staging + dokument, false);
+        if (platform::CopyFile(path + QStringLiteral("Data/") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
+                                   QStringLiteral("/") + dokument,
+                               staging + dokument, false))
+            dokumenty << staging + dokument;
     }
     ASK->Close();
 
@@ -405,7 +410,11 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     // 9. To the mail tool, or to the chosen file: the save dialog asked before a file of that
     // name was chosen, so the package takes its place.
     if (Cel == QStringLiteral("0")) {
-        exchange::sendByMail(this, path, paczka, staging);
+        exchange::sendByMail(this, path, QStringList{paczka} + dokumenty, staging,
+                             QStringLiteral(
+                                 "Zlecenie %1-%2 nie zostało wysłane: na tym komputerze nie ustawiono programu "
+                                 "pocztowego.\n\nPaczka zlecenia %3 została w folderze %4 razem z dokumentami wpisów.")
+                                 .arg(numer, rok, QFileInfo(paczka).fileName(), QDir::toNativeSeparators(staging)));
     } else {
         QString reason;
         if (platform::CopyFile(paczka, Cel, false, &reason)) {
@@ -452,5 +461,8 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     platform::CopyFile(path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument, staging + dokument,
                        false);
     // 3.
-    exchange::sendByMail(this, path, staging + dokument, staging);
+    exchange::sendByMail(this, path, {staging + dokument}, staging,
+                         QStringLiteral("Dokument %1 nie został wysłany: na tym komputerze nie ustawiono programu "
+                                        "pocztowego.\n\nKopia dokumentu została w folderze %2.")
+                             .arg(dokument, QDir::toNativeSeparators(staging)));
 }

@@ -2,6 +2,7 @@
 // The order package's pieces that the commands of the main window share
 // (exchange/MainExchange.cpp).
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -20,9 +21,11 @@ QString archiverProgram(const QString& sevenZipFolder);
 // unchanged (blanks, quotes and backslashes included).
 QString quotedParameter(const QString& argument);
 
-// Hands `file` to the mail tool of the program folder `path` (the desktop's mail client,
-// `xdg-email --attach FILE`), started in `folder` without a window of its own; nothing waits
-// for it and a failure to start is not reported.
-void sendByMail(QWidget* owner, const QString& path, const QString& file, const QString& folder);
+// Hands `files` to the mail tool of the program folder `path` (the desktop's mail client,
+// `xdg-email --attach FILE --attach FILE...`), started in `folder` without a window of its own.
+// Nothing waits for the mail client; when there is none (no xdg-email, or xdg-email finds no
+// mail program) `noProgram` is said, once.
+void sendByMail(QWidget* owner, const QString& path, const QStringList& files, const QString& folder,
+                const QString& noProgram);
 
 } // namespace exchange

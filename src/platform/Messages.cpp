@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include "platform/QtPolish.h"
 #include "platform/ScreenFit.h"
 #include "platform/Services.h"
 
@@ -119,35 +121,47 @@ int WidgetMessageService::ExecModal(QDialog* dialog) {
     return dialog->exec();
 }
 
+// Qt's own file dialog, in Polish (platform/QtPolish.h); the chosen file, "" when cancelled.
+// A save dialog adds the default extension to a name typed without one itself, before it asks
+// whether an existing file is to be replaced, so its question is about the file that is written.
+static QString chooseFile(const QString& title, const QString& start, const QString& filter, bool save,
+                          const QString& defaultSuffix = QString()) {
+    QFileDialog dialog(activeParent(), title);
+    polishFileDialog(dialog);
+    if (save) {
+        dialog.setObjectName(QStringLiteral("SaveDialog"));
+        dialog.setDefaultSuffix(defaultSuffix);
+    }
+    if (!filter.isEmpty()) dialog.setNameFilters(filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QFileInfo info(start);
+    if (info.isDir()) {
+        dialog.setDirectory(start);
+    } else {
+        dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
 bool WidgetMessageService::OpenFile(FileDialogRequest& request) {
     const QString name =
-        QFileDialog::getOpenFileName(activeParent(), request.Title,
-                                     request.FileName.isEmpty() ? request.InitialDir
-                                                                : request.InitialDir + '/' + request.FileName,
-                                     qtFilter(request.Filter));
+        chooseFile(request.Title,
+                   request.FileName.isEmpty() ? request.InitialDir : request.InitialDir + '/' + request.FileName,
+                   qtFilter(request.Filter), false);
     if (name.isEmpty()) return false;
     request.FileName = name;
     return true;
 }
 
 bool WidgetMessageService::SaveFile(FileDialogRequest& request) {
-    QFileDialog dialog(activeParent(), request.Title);
-    dialog.setObjectName(QStringLiteral("SaveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    // The dialog itself adds the default extension to a name typed without one, before it asks
-    // whether an existing file is to be replaced, so the question is about the file that is
-    // written. Qt's own dialog does both in that order on every desktop.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setDefaultSuffix(request.DefaultExt);
-    const QString filter = qtFilter(request.Filter);
-    if (!filter.isEmpty()) dialog.setNameFilters(filter.split(QStringLiteral(";;")));
-    if (!request.InitialDir.isEmpty()) dialog.setDirectory(request.InitialDir);
-    if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
-    if (dialog.exec() != QDialog::Accepted) return false;
-    const QStringList chosen = dialog.selectedFiles();
-    if (chosen.isEmpty() || chosen.first().isEmpty()) return false;
-    request.FileName = chosen.first();
+    QString start = request.InitialDir;
+    if (!request.FileName.isEmpty()) start = start.isEmpty() ? request.FileName : start + '/' + request.FileName;
+    const QString name = chooseFile(request.Title, start, qtFilter(request.Filter), true, request.DefaultExt);
+    if (name.isEmpty()) return false;
+    request.FileName = name;
     return true;
 }
 

@@ -4,17 +4,30 @@
 #include "platform/Shell.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCursor>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeDatabase>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextBoundaryFinder>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QTimer>
 #include <cmath>
+#include <memory>
 #include "platform/Messages.h"
 #include "platform/Services.h"
 
@@ -26,22 +39,37 @@ constexpr int kHandedOn = kShellHandedOn;
 constexpr int kFileNotFound = kShellFileNotFound;
 constexpr int kNoAssociation = kShellNoAssociation;
 
-// xdg-open's answers when it found nothing that opens the file (3: no program for it, 4: the
-// program it chose failed).
+// The answers of xdg-open and xdg-email when they found nothing that does it (3: no program
+// for it, "no method available"; 4: the program they chose failed).
 constexpr int kXdgNoMethod = 3;
 constexpr int kXdgFailed = 4;
+
+// How long the busy cursor shows at most while a started program has not answered (xdg-open
+// on some desktops answers only when the application it started ends).
+constexpr int kBusyAtMostMs = 10000;
 
 struct StandIn {
     const char* windowsName;   // the file name, lower case
     const char* candidates[6]; // the first one on PATH is used; ends at nullptr
     bool mustBeFound;          // false: the name is given even when it is not installed
+    bool answerAwaited;        // its answer tells whether it could do anything (xdg-email)
+    const char* missing;       // what is said when none is installed; %1 the candidates
 };
 
 // The one table of Windows programs that the program starts by name.
 const StandIn kStandIns[] = {
-    {"calc.exe", {"gnome-calculator", "galculator", "kcalc", "qalculate-gtk", "xcalc"}, true},
-    {"7zg.exe", {"7zz"}, false},
-    {"quastro.exe", {"xdg-email"}, true},
+    {"calc.exe",
+     {"gnome-calculator", "galculator", "kcalc", "qalculate-gtk", "xcalc"},
+     true,
+     false,
+     "Nie można uruchomić kalkulatora: na tym komputerze nie ma żadnego z programów %1 "
+     "(zainstaluj na przykład pakiet gnome-calculator)."},
+    {"7zg.exe", {"7zz"}, false, false, nullptr},
+    {"quastro.exe",
+     {"xdg-email"},
+     true,
+     true,
+     "Nie można wysłać poczty: na tym komputerze nie ma programu %1 (pakiet xdg-utils)."},
 };
 
 // The file-name part of a Windows or Linux path.
@@ -93,27 +121,120 @@ int start(const QString& program, const QStringList& arguments, const QString& f
     return QProcess::startDetached(executable, arguments, workingFolder) ? kHandedOn : kFileNotFound;
 }
 
-// Opens a file or address with xdg-open and says so when xdg-open answers that nothing here
-// opens it. The process object is not deleted while xdg-open runs: one that is still running
-// when the program ends (xdg-open waits for some programs it starts) goes on running.
-int openWithDesktop(const QString& xdgOpen, const QString& target, const QString& folder) {
+// The busy cursor while the program waits for another program's answer. Given back once: when
+// the answer comes, when another program's window takes the focus, or after kBusyAtMostMs.
+class BusyWhileWaiting : public QObject {
+public:
+    explicit BusyWhileWaiting(QObject* parent) : QObject(parent) {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+        QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+        m_shown = true;
+        QTimer::singleShot(kBusyAtMostMs, this, [this] { release(); });
+        connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state != Qt::ApplicationActive) release();
+        });
+    }
+    ~BusyWhileWaiting() override { release(); }
+    void release() {
+        if (!m_shown) return;
+        m_shown = false;
+        QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_shown = false;
+};
+
+// Starts a program whose answer says whether it could do anything (xdg-open, xdg-email) and
+// says so when it answers that nothing here does it. The process object is not deleted while
+// the program runs: one that is still running when the program ends (xdg-open waits for some
+// programs it starts) goes on running.
+int startAwaited(const QString& program, const QStringList& arguments, const QString& folder, const QString& verb,
+                 const QString& file, const QString& noProgram) {
     auto* process = new QProcess;
-    process->setProgram(xdgOpen);
-    process->setArguments({target});
+    process->setProgram(program);
+    process->setArguments(arguments);
     if (QFileInfo(folder).isDir()) process->setWorkingDirectory(folder);
     process->setProcessChannelMode(QProcess::ForwardedChannels);
     process->setStandardInputFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process, [process, target](int code, QProcess::ExitStatus status) {
-        process->deleteLater();
-        if (status == QProcess::NormalExit && (code == kXdgNoMethod || code == kXdgFailed))
-            reportNoApplication(QStringLiteral("open"), target);
-    });
+    auto* busy = new BusyWhileWaiting(process);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, busy, verb, file, noProgram](int code, QProcess::ExitStatus status) {
+                         busy->release();
+                         process->deleteLater();
+                         if (status == QProcess::NormalExit && (code == kXdgNoMethod || code == kXdgFailed))
+                             reportNoApplication(verb, file, noProgram);
+                     });
     process->start();
     if (!process->waitForStarted()) {
         delete process;
         return kFileNotFound;
     }
     return kHandedOn;
+}
+
+// The folders of the desktop's application entries and of its chosen associations.
+QStringList applicationFolders() {
+    QStringList out;
+    const auto add = [&out](const QString& dir) {
+        if (!dir.isEmpty() && !out.contains(dir)) out << dir;
+    };
+    QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
+    if (dataHome.isEmpty()) dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+    add(dataHome + QStringLiteral("/applications"));
+    QString dataDirs = qEnvironmentVariable("XDG_DATA_DIRS");
+    if (dataDirs.isEmpty()) dataDirs = QStringLiteral("/usr/local/share:/usr/share");
+    for (const QString& d : dataDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        add(d + QStringLiteral("/applications"));
+    QString configHome = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (configHome.isEmpty()) configHome = QDir::homePath() + QStringLiteral("/.config");
+    add(configHome);
+    QString configDirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
+    if (configDirs.isEmpty()) configDirs = QStringLiteral("/etc/xdg");
+    for (const QString& d : configDirs.split(QLatin1Char(':'), Qt::SkipEmptyParts)) add(d);
+    return out;
+}
+
+// True when it is certain that no application of the desktop takes the file: its type is
+// known and no application entry (nor an association the user made) names it or a type it
+// derives from. Lets the program answer at once instead of after xdg-open has looked
+// everywhere; when in doubt xdg-open decides.
+bool noApplicationTakes(const QString& file) {
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(file);
+    if (!type.isValid() || type.isDefault()) return false;
+    QSet<QString> names = {type.name()};
+    for (const QString& n : type.aliases() + type.allAncestors())
+        if (n != QLatin1String("application/octet-stream")) names.insert(n);
+    for (const QString& dir : applicationFolders()) {
+        QDirIterator it(dir,
+                        {QStringLiteral("*.desktop"), QStringLiteral("mimeinfo.cache"),
+                         QStringLiteral("*mimeapps.list")},
+                        QDir::Files,
+                        dir.endsWith(QLatin1String("/applications")) ? QDirIterator::Subdirectories
+                                                                     : QDirIterator::NoIteratorFlags);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (!f.open(QIODevice::ReadOnly)) continue;
+            const bool desktopEntry = it.fileName().endsWith(QLatin1String(".desktop"));
+            while (!f.atEnd()) {
+                const QString line = QString::fromUtf8(f.readLine()).trimmed();
+                if (desktopEntry) {
+                    if (!line.startsWith(QLatin1String("MimeType"))) continue;
+                    const qsizetype eq = line.indexOf(QLatin1Char('='));
+                    if (eq < 0) continue;
+                    for (const QString& n : line.mid(eq + 1).split(QLatin1Char(';'), Qt::SkipEmptyParts))
+                        if (names.contains(n.trimmed())) return false;
+                } else {
+                    // mimeinfo.cache and mimeapps.list: "type=entries"; removed associations
+                    // are not looked at (when in doubt, xdg-open decides).
+                    const qsizetype eq = line.indexOf(QLatin1Char('='));
+                    if (eq > 0 && names.contains(line.left(eq).trimmed()) && !line.mid(eq + 1).trimmed().isEmpty())
+                        return false;
+                }
+            }
+        }
+    }
+    return true;
 }
 
 bool isHtmlPage(const QFileInfo& info) {
@@ -135,24 +256,37 @@ QString decodeHtml(const QByteArray& bytes) {
 } // namespace
 
 int Shell::ShellExecute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
-                        const QString& folder, int showMode) {
-    const int result = Execute(owner, verb, file, parameters, folder, showMode);
-    if (result == kNoAssociation) reportNoApplication(verb, file);
-    return result;
+                        const QString& folder, int showMode, const QString& noProgram) {
+    return Execute(owner, verb, file, parameters, folder, showMode, noProgram);
 }
 
-void reportNoApplication(const QString& verb, const QString& file) {
+namespace {
+
+// What is said when nothing here can carry out `verb` on `file`.
+QString noApplicationText(const QString& verb, const QString& file) {
     const QString shown = QDir::toNativeSeparators(file);
-    const QString text = verb.trimmed().compare(QLatin1String("print"), Qt::CaseInsensitive) == 0
-                             ? QStringLiteral(
-                                   "Nie można wydrukować pliku %1: na tym komputerze nie ma programu, który "
-                                   "go drukuje (dokumenty drukuje LibreOffice Writer, pakiet libreoffice-writer).")
-                                   .arg(shown)
-                             : QStringLiteral(
-                                   "Nie można otworzyć pliku %1: na tym komputerze nie ma programu, który "
-                                   "otwiera pliki tego rodzaju (dokumenty otwiera na przykład LibreOffice "
-                                   "Writer, strony HTML przeglądarka internetowa).")
-                                   .arg(shown);
+    if (const StandIn* standIn = standInFor(file); standIn && standIn->missing) {
+        QStringList candidates;
+        for (const char* c : standIn->candidates)
+            if (c) candidates << QLatin1String(c);
+        return QString::fromUtf8(standIn->missing).arg(candidates.join(QStringLiteral(", ")));
+    }
+    if (verb.trimmed().compare(QLatin1String("print"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral(
+                   "Nie można wydrukować pliku %1: na tym komputerze nie ma programu, który "
+                   "go drukuje (dokumenty drukuje LibreOffice Writer, pakiet libreoffice-writer).")
+            .arg(shown);
+    return QStringLiteral(
+               "Nie można otworzyć pliku %1: na tym komputerze nie ma programu, który "
+               "otwiera pliki tego rodzaju (dokumenty otwiera na przykład LibreOffice "
+               "Writer, strony HTML przeglądarka internetowa).")
+        .arg(shown);
+}
+
+} // namespace
+
+void reportNoApplication(const QString& verb, const QString& file, const QString& noProgram) {
+    const QString text = noProgram.isEmpty() ? noApplicationText(verb, file) : noProgram;
     try {
         Services::messages().MessageBox(text, applicationTitle(), MB_OK | MB_ICONWARNING);
     } catch (...) {
@@ -160,24 +294,58 @@ void reportNoApplication(const QString& verb, const QString& file) {
     }
 }
 
-bool printHtmlFile(const QString& file) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return false;
-    const QString html = decodeHtml(f.readAll());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QFileInfo(file).fileName());
-    if (!Services::messages().ChoosePrinter(printer)) return false;
-    renderHtmlPage(html, printer);
-    return true;
+namespace {
+
+// The page as a browser reads it: the legacy entity "&nbsp" needs no semicolon there, while
+// QTextDocument would print its five letters.
+QString withBareEntitiesClosed(QString html) {
+    static const QRegularExpression bare(QStringLiteral("&nbsp(?!;)"), QRegularExpression::CaseInsensitiveOption);
+    return html.replace(bare, QStringLiteral("&nbsp;"));
 }
 
-int renderHtmlPage(const QString& html, QPrinter& printer) {
-    // Laid out in screen units, as the page is seen in a browser, then scaled to the printer:
-    // a table wider than the paper is scaled down to the paper's width, never cut off.
-    constexpr qreal kLayoutDpi = 96.0;
-    QTextDocument doc;
-    doc.setHtml(html);
+// Lines of the printed page break at blanks only, as a word of a cell is one unit on paper
+// ("Syg.21/2026" is not split after its dot): every other break opportunity that Unicode
+// gives inside a word is taken away with a word joiner, which prints as nothing.
+void joinWords(QTextDocument& doc) {
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QString text = block.text();
+        QTextBoundaryFinder lines(QTextBoundaryFinder::Line, text);
+        QList<int> joins;
+        for (qsizetype at = lines.toNextBoundary(); at > 0 && at < text.size(); at = lines.toNextBoundary())
+            if (!text.at(at - 1).isSpace() && !text.at(at).isSpace()) joins << int(at);
+        QTextCursor cursor(block);
+        for (auto it = joins.crbegin(); it != joins.crend(); ++it) {
+            cursor.setPosition(block.position() + *it);
+            cursor.insertText(QString(QChar(0x2060)));
+        }
+    }
+}
+
+// A form: a page whose every top-level table has a fixed width no wider than `width`.
+bool isForm(const QTextDocument& doc, qreal width) {
+    bool tables = false;
+    for (QTextFrame* frame : doc.rootFrame()->childFrames()) {
+        const auto* table = qobject_cast<QTextTable*>(frame);
+        if (!table) continue;
+        const QTextLength w = table->format().width();
+        if (w.type() != QTextLength::FixedLength || w.rawValue() > width) return false;
+        tables = true;
+    }
+    return tables;
+}
+
+// Laid out in screen units, as the page is seen in a browser, then scaled to the printer.
+constexpr qreal kLayoutDpi = 96.0;
+
+qreal printableWidth(const QPrinter& printer, QPageLayout::Orientation orientation) {
+    QPageLayout layout = printer.pageLayout();
+    layout.setOrientation(orientation);
+    return layout.paintRect(QPageLayout::Inch).width() * kLayoutDpi;
+}
+
+void renderPage(QTextDocument& doc, QPrinter& printer) {
+    // A table wider than the paper is scaled down to the paper's width, never cut off; lines
+    // break between words only, so a narrow column is as wide as its longest word.
     const QRectF paper = printer.pageLayout().paintRect(QPageLayout::Inch);
     const qreal pageWidth = paper.width() * kLayoutDpi;
     const qreal pageHeight = paper.height() * kLayoutDpi;
@@ -199,7 +367,26 @@ int renderHtmlPage(const QString& html, QPrinter& printer) {
         painter.restore();
     }
     painter.end();
-    return pages;
+}
+
+} // namespace
+
+bool printHtmlFile(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    QTextDocument doc;
+    QTextOption option = doc.defaultTextOption();
+    option.setWrapMode(QTextOption::WordWrap);
+    doc.setDefaultTextOption(option);
+    doc.setHtml(withBareEntitiesClosed(decodeHtml(f.readAll())));
+    joinWords(doc);
+    QPrinter printer(QPrinter::HighResolution);
+    const bool form = isForm(doc, printableWidth(printer, QPageLayout::Portrait));
+    printer.setPageOrientation(form ? QPageLayout::Portrait : QPageLayout::Landscape);
+    printer.setDocName(QFileInfo(file).fileName());
+    if (!Services::messages().ChoosePrinter(printer)) return false;
+    renderPage(doc, printer);
+    return true;
 }
 
 QString mappedProgram(const QString& windowsProgram) {
@@ -263,20 +450,31 @@ QStringList splitParameters(const QString& parameters) {
     return args;
 }
 
+QString SystemShell::defaultPrinter() const { return QPrinterInfo::defaultPrinterName(); }
+
 int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
-                         const QString& folder, int showMode) {
+                         const QString& folder, int showMode, const QString& noProgram) {
     Q_UNUSED(owner);
     Q_UNUSED(showMode); // the window manager places the new window
     const QString action = verb.trimmed().toLower();
     if (file.trimmed().isEmpty()) return kFileNotFound;
+    const auto nothingDoesIt = [&] {
+        reportNoApplication(verb, file, noProgram);
+        return kNoAssociation;
+    };
 
     if (action.isEmpty() || action == QLatin1String("open")) {
         if (const StandIn* s = standInFor(file)) {
             const QString program = mapped(*s);
-            return program.isEmpty() ? kFileNotFound : start(program, splitParameters(parameters), folder);
+            if (program.isEmpty()) return s->missing ? nothingDoesIt() : kFileNotFound;
+            const QStringList arguments = splitParameters(parameters);
+            return s->answerAwaited
+                       ? startAwaited(QStandardPaths::findExecutable(program), arguments, folder, verb, file, noProgram)
+                       : start(program, arguments, folder);
         }
         const QString xdgOpen = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-        if (isUrl(file)) return xdgOpen.isEmpty() ? kNoAssociation : openWithDesktop(xdgOpen, file, folder);
+        if (isUrl(file))
+            return xdgOpen.isEmpty() ? nothingDoesIt() : startAwaited(xdgOpen, {file}, folder, verb, file, noProgram);
         QFileInfo info(file);
         if (!info.exists()) {
             // A bare program name is looked up on PATH, as the Windows shell does.
@@ -285,8 +483,8 @@ int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& fil
             return kFileNotFound;
         }
         if (isProgram(file)) return start(info.absoluteFilePath(), splitParameters(parameters), folder);
-        if (xdgOpen.isEmpty()) return kNoAssociation;
-        return openWithDesktop(xdgOpen, info.absoluteFilePath(), folder);
+        if (xdgOpen.isEmpty() || noApplicationTakes(info.absoluteFilePath())) return nothingDoesIt();
+        return startAwaited(xdgOpen, {info.absoluteFilePath()}, folder, verb, info.absoluteFilePath(), noProgram);
     }
 
     if (action == QLatin1String("print")) {
@@ -294,7 +492,19 @@ int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& fil
         if (!info.isFile()) return kFileNotFound;
         if (isHtmlPage(info))
             return printHtmlFile(info.absoluteFilePath()) || info.isReadable() ? kHandedOn : kFileNotFound;
-        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) return kNoAssociation;
+        if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) return nothingDoesIt();
+        // LibreOffice prints on the default printer and, when there is none, answers as if it
+        // had printed.
+        if (defaultPrinter().isEmpty()) {
+            reportNoApplication(verb, file,
+                                noProgram.isEmpty()
+                                    ? QStringLiteral("Nie można wydrukować pliku %1: na tym komputerze nie ustawiono "
+                                                     "drukarki. Dodaj drukarkę w ustawieniach systemu (Drukarki) i "
+                                                     "ustaw ją jako domyślną.")
+                                          .arg(QDir::toNativeSeparators(info.absoluteFilePath()))
+                                    : noProgram);
+            return kNoAssociation;
+        }
         return start(QStringLiteral("soffice"),
                      {QStringLiteral("--headless"), QStringLiteral("-p"), info.absoluteFilePath()}, folder);
     }
@@ -304,7 +514,7 @@ int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& fil
         return start(QStringLiteral("xdg-open"), {QFileInfo(file).absoluteFilePath()}, folder);
     }
 
-    return kNoAssociation;
+    return nothingDoesIt();
 }
 
 } // namespace platform

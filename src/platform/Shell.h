@@ -7,7 +7,6 @@
 #include <QStringList>
 #include <vector>
 
-class QPrinter;
 class QWidget;
 
 namespace platform {
@@ -32,38 +31,49 @@ public:
     virtual ~Shell() = default;
     // Returns a value greater than 32 when the request was handed on, as the Windows call does.
     // `verb` "open", "print" or "" (start a program / open with the default action).
-    // When no program on this machine can open or print an existing file, one message box
+    // When no program on this machine can open or print an existing file, or no stand-in of a
+    // Windows program is installed, or no printer is set up for a document, one message box
     // names the file and what is missing, as the desktop's shell would; a missing file, and a
-    // program that cannot be started, give no message.
+    // program that cannot be started, give no message. `noProgram`, when given, is the text of
+    // that box instead (the command says what it could not do and what is left where).
     int ShellExecute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
-                     const QString& folder, int showMode);
+                     const QString& folder, int showMode, const QString& noProgram = QString());
 
 protected:
-    // Hands the request on; the result as ShellExecute returns it.
+    // Hands the request on; the result as ShellExecute returns it. A program that answers
+    // later that it could do nothing says `noProgram` (or the shell's own text) itself.
     virtual int Execute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
-                        const QString& folder, int showMode) = 0;
+                        const QString& folder, int showMode, const QString& noProgram) = 0;
 };
 
-// The message box of a file that no program here can open (verb "open") or print.
-void reportNoApplication(const QString& verb, const QString& file);
+// The message box of a file that no program here can open (verb "open") or print, or of a
+// Windows program without its stand-in; `noProgram`, when not empty, is said instead.
+void reportNoApplication(const QString& verb, const QString& file, const QString& noProgram = QString());
 
 // The real shell. "open" of a document goes to xdg-open (an application that xdg-open cannot
 // find for the file is reported once it has answered); "print" of an HTML page prints through
 // Qt (printHtmlFile), of any other document through LibreOffice.
+//
+// While a program it started has not answered yet (xdg-open, the mail program), the busy
+// cursor is shown; a file whose type no installed application takes is answered at once.
 class SystemShell : public Shell {
 protected:
     int Execute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
-                const QString& folder, int showMode) override;
+                const QString& folder, int showMode, const QString& noProgram) override;
+    // The printer that LibreOffice prints a document on: the system's default printer, "" when
+    // none is set up.
+    virtual QString defaultPrinter() const;
 };
 
 // Prints one of the program's own HTML pages: the print dialog (through the message service)
 // chooses the printer and the copies; the page is read from its bytes in the charset it
-// declares (Windows-1250 when it declares none), laid out with QTextDocument in landscape and
-// scaled to the page's width, so every column of a wide table is on the page. False when the
-// file cannot be read or the user cancelled.
+// declares (Windows-1250 when it declares none) and read as a browser reads it ("&nbsp"
+// without its semicolon is a blank), laid out with QTextDocument, lines broken between words
+// only, and scaled to the page's width, so every column of a wide table is on the page. A form
+// (every table of the page has a fixed width that a portrait sheet holds: bills, invoices)
+// prints portrait, any other page (tables as wide as their contents: the register, the order
+// report) landscape. False when the file cannot be read or the user cancelled.
 bool printHtmlFile(const QString& file);
-// The rendering part of printHtmlFile, on a printer that is already set up: the number of pages.
-int renderHtmlPage(const QString& html, QPrinter& printer);
 
 // The stand-in for a Windows program name (the file name part, letter case ignored):
 // "calc.exe" -> the first calculator found, "7zg.exe" -> "7zz". "" when the name is none of them.
@@ -78,6 +88,7 @@ public:
     struct Call {
         QString verb, file, parameters, folder;
         int showMode = 0;
+        QString noProgram; // what the command asked to be said when nothing here can do it
     };
     std::vector<Call> calls;
     int result = kShellHandedOn;
@@ -85,9 +96,11 @@ public:
 
 protected:
     int Execute(QWidget*, const QString& verb, const QString& file, const QString& parameters, const QString& folder,
-                int showMode) override {
-        calls.push_back({verb, file, parameters, folder, showMode});
-        return noApplication ? kShellNoAssociation : result;
+                int showMode, const QString& noProgram) override {
+        calls.push_back({verb, file, parameters, folder, showMode, noProgram});
+        if (!noApplication) return result;
+        reportNoApplication(verb, file, noProgram);
+        return kShellNoAssociation;
     }
 };
 

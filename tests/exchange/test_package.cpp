@@ -67,12 +67,13 @@ TEST_F(PackageTest, SendingPacksEveryFileOfTheOrderAndHandsThePackageToTheMailTo
     EXPECT_EQ(extracted(package(), ".ukryty"), "ukryty plik");
     // The order folder holds neither the archive nor the description any more.
     expectFolderUntouched();
-    // The mail tool, with the package's full path.
+    // The mail tool, with the package's full path and the entries' documents beside it.
     ASSERT_EQ(shell->calls.size(), 1u);
     const auto& call = shell->calls[0];
     EXPECT_EQ(call.verb, "open");
     EXPECT_EQ(call.file, programFolder + "Quastro.exe");
-    EXPECT_EQ(platform::splitParameters(call.parameters), (QStringList{"--attach", package()}));
+    EXPECT_EQ(platform::splitParameters(call.parameters),
+              (QStringList{"--attach", package(), "--attach", temp + "15-2026.doc", "--attach", temp + "16-2026.doc"}));
     EXPECT_EQ(call.folder, temp);
     EXPECT_EQ(call.showMode, platform::SW_HIDE);
     EXPECT_EQ(platform::mappedProgram(call.file),
@@ -242,7 +243,7 @@ TEST_F(PackageTest, AnOrderEnteredWithSendingGoesToTheMailTool) {
     EXPECT_EQ(filesIn(programFolder + "Data/2026/Z-1-2026"), QStringList{"skan zlecenia.pdf"});
     ASSERT_EQ(shell->calls.size(), 1u);
     EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters),
-              (QStringList{"--attach", temp + "Send_Z-1-2026.tvk"}));
+              (QStringList{"--attach", temp + "Send_Z-1-2026.tvk", "--attach", temp + "1-2026.doc"}));
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
 }
 
@@ -263,6 +264,34 @@ TEST(QuotedParameter, TheShellsSplittingGivesTheArgumentBack) {
                   (QStringList{"--attach", argument}))
             << c;
     }
+}
+
+// With no mail program on the machine the order is not sent, and the user is told so in one
+// box that names the package left in the staging folder; one document likewise.
+TEST_F(PackageTest, SendingWithNoMailProgramSaysWhereThePackageWasLeft) {
+    startWithOrders();
+    shell->noApplication = true;
+    main->WysylkaZlecenia(idZlecenia, "0");
+    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"}));
+    EXPECT_EQ(archiveNames(package()), packed);
+    expectFolderUntouched();
+    ASSERT_EQ(shell->calls.size(), 1u);
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    const QString said = messages->boxes[0].text;
+    EXPECT_TRUE(said.contains("7-2026")) << said.toStdString();
+    EXPECT_TRUE(said.contains("nie zostało wysłane")) << said.toStdString();
+    EXPECT_TRUE(said.contains("Send_Z-7-2026.tvk")) << said.toStdString();
+    EXPECT_TRUE(said.contains(temp)) << said.toStdString();
+
+    messages->clearRecord();
+    main->System->setCurrentWidget(main->Repertorium);
+    platform::TQuery* q = main->QRepertorium;
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->cellText(r, q->FieldIndex("id_repertorium")) == "102") q->SetRecNo(r);
+    main->WyslijDokumentClick();
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_TRUE(messages->boxes[0].text.contains("16-2026.doc"));
+    EXPECT_TRUE(messages->boxes[0].text.contains(temp));
 }
 
 } // namespace

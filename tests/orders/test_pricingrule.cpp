@@ -62,9 +62,9 @@ protected:
     // to confirm and leaves through `cancel`.
     static void drive(QWidget* dialog, QPushButton* confirm, QPushButton* cancel, const Case& c) {
         auto edit = [dialog](const char* name) { return dialog->findChild<QLineEdit*>(QString::fromLatin1(name)); };
-        const std::pair<const char*, const char*> valid[] = {{"ZLStron", "10"},         {"ZStawka", "12"},
-                                                             {"ZStawkaGr", "50"},       {"ZLDodEgzemplarzy", "1"},
-                                                             {"ZLEgzemplarzy", "5"},    {"ZLEgzemplarzyGr", "05"}};
+        const std::pair<const char*, const char*> valid[] = {{"ZLStron", "10"},      {"ZStawka", "12"},
+                                                             {"ZStawkaGr", "50"},    {"ZLDodEgzemplarzy", "1"},
+                                                             {"ZLEgzemplarzy", "5"}, {"ZLEgzemplarzyGr", "05"}};
         for (const auto& [name, text] : valid) typeInto(edit(name), text);
         EXPECT_TRUE(confirm->isEnabled());
         EXPECT_EQ(edit("ZRazem")->text() + "," + edit("ZRazemGr")->text(), "130,05");
@@ -78,7 +78,9 @@ protected:
         }
         cancel->click();
     }
-    QString counts() { return scalar("SELECT (SELECT count(*) FROM Repertorium) || '|' || (SELECT count(*) FROM Zlecenie)"); }
+    QString counts() {
+        return scalar("SELECT (SELECT count(*) FROM Repertorium) || '|' || (SELECT count(*) FROM Zlecenie)");
+    }
 };
 
 TEST_F(PricingRuleTest, DocumentDialogRefusesNegativeCountsAndFeesBeyondTheRange) {

@@ -14,7 +14,9 @@
 #include "app/URepertorium.h"
 #include "platform/Format.h"
 #include "platform/Grid.h"
+#include "platform/Shell.h"
 #include "support/AppFixture.h"
+#include "support/PrintedPage.h"
 
 using testsupport::AppFixture;
 
@@ -268,3 +270,17 @@ TEST_F(OrderReportTest, FailedBuildShowsFileErrorAndHandsNothingOn) {
 }
 
 } // namespace
+
+// Printed through the program's print path the report stays landscape and reads as the page.
+TEST_F(OrderReportTest, PrintedReportIsLandscapeAndReadsAsThePage) {
+    show();
+    const QByteArray written = outputBytes();
+    const QString pdf = programFolder + "raport.pdf";
+    messages->printToPdf(pdf);
+    ASSERT_TRUE(platform::printHtmlFile(outputPath()));
+    const testsupport::PrintedPdf printed = testsupport::readPdf(pdf);
+    ASSERT_TRUE(printed.read);
+    EXPECT_GT(printed.width, printed.height);
+    EXPECT_EQ(testsupport::wordsNotOnPage(printed, written).join(" ").toStdString(), "");
+    EXPECT_EQ(outputBytes(), written);
+}

@@ -18,6 +18,7 @@
 #include "platform/Shell.h"
 #include "reports/HtmlOutput.h"
 #include "support/AppFixture.h"
+#include "support/PrintedPage.h"
 
 using testsupport::AppFixture;
 
@@ -849,6 +850,35 @@ TEST_F(RegisterPrintoutTest, PrintedPageHoldsEveryColumnInLandscape) {
         }
         EXPECT_TRUE(lastColumnSeen) << "the number of the last column, " << lc.columns;
         EXPECT_TRUE(titleSeen);
+    }
+    EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join(", ").toStdString();
+}
+
+// On paper the printed register reads as the page does in a browser: the fixed empty cells
+// and the grey cells written with a bare "&nbsp" print blank, no word of a narrow column is
+// broken inside (every word of the printed text is a word of the page) and the pages stay
+// landscape on A4, the file keeping its bytes.
+TEST_F(RegisterPrintoutTest, PrintedRegisterReadsWordForWordAsThePage) {
+    for (const LayoutCase& lc : kLayouts) {
+        SCOPED_TRACE(lc.setting);
+        regWriteInt("WydrukRepertorium", lc.setting);
+        openRegisterList();
+        preview();
+        const QByteArray written = outputBytes();
+        ASSERT_TRUE(written.contains("&nbsp<")) << "the page holds the bare entity";
+        const QString pdf = programFolder + QStringLiteral("slowa-%1.pdf").arg(lc.setting);
+        messages->printToPdf(pdf);
+        ASSERT_TRUE(platform::printHtmlFile(outputPath()));
+        EXPECT_EQ(outputBytes(), written);
+
+        const testsupport::PrintedPdf printed = testsupport::readPdf(pdf);
+        ASSERT_TRUE(printed.read) << "poppler could not read " << pdf.toStdString();
+        EXPECT_GT(printed.width, printed.height) << "landscape";
+        EXPECT_NEAR(printed.width, 841.9, 1.0) << "A4";
+        EXPECT_FALSE(printed.text.contains("nbsp")) << printed.text.toStdString();
+        EXPECT_EQ(testsupport::wordsNotOnPage(printed, written).join(" ").toStdString(), "");
+        for (const char* whole : {"Tłumaczenie", "Sporządzenie", "poświadczenie", "Piotrkowska"})
+            EXPECT_TRUE(printed.words.contains(QString::fromUtf8(whole))) << whole;
     }
     EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join(", ").toStdString();
 }

@@ -1,0 +1,29 @@
+#pragma once
+// A page printed to PDF read back as the user sees it on paper (poppler's pdfinfo and
+// pdftotext), and the words of the HTML page it was printed from.
+#include <QByteArray>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+namespace testsupport {
+
+struct PrintedPdf {
+    bool read = false; // false when poppler's tools could not read the file
+    int pages = 0;
+    double width = 0, height = 0; // points
+    QString text;                 // pdftotext's plain text
+    QStringList words;            // the text split at blanks
+};
+PrintedPdf readPdf(const QString& pdf);
+
+// The words of a page's text as a browser shows it: bytes decoded in Windows-1250, tags and
+// their attributes dropped, entities ("&nbsp" also without its semicolon) decoded.
+QSet<QString> pageWords(const QByteArray& html);
+
+// The words of `pdf` that are no word of `page` (nor two of its words that pdftotext joined):
+// parts of a word broken inside, or text that the page does not show (an entity printed as
+// it is written).
+QStringList wordsNotOnPage(const PrintedPdf& pdf, const QByteArray& page);
+
+} // namespace testsupport
