@@ -211,7 +211,7 @@ void makeMissingDocuments(Recovery& r) {
         const QString zrodlo = main->SzablonWpisu(row[2], row[3].toInt());
         if (!platform::FileExists(zrodlo)) continue;
         platform::CreateDir(platform::ExtractFilePath(dokument));
-        if (main->KopiujDokumentWpisu(zrodlo, numer, rok)) r.made << dokument;
+        if (main->KopiujDokumentWpisu(zrodlo, numer, rok).isEmpty()) r.made << dokument;
     }
 }
 
