@@ -411,6 +411,19 @@ constexpr Button kToolBar[] = {
 
 QString text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// A menu caption as a button or a hint shows it: without its accelerator ("&&" is a plain "&").
+// A button keeps no accelerator of its own, since Qt would make it a shortcut of the whole
+// window, taken also while the user types in an edit; the Alt keys act through the menus only.
+QString withoutAccelerator(const QString& caption) {
+    QString out;
+    out.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size()) ++i;
+        out += caption[i];
+    }
+    return out;
+}
+
 // Runs a command of the window when `signal` comes.
 template <typename Sender, typename Signal>
 void connectCommand(Sender* sender, Signal signal, T* w, Handler handler) {
@@ -467,7 +480,7 @@ void buildMenus(T* w, std::span<const Command> rows) {
                     a->setToolTip(namesake->toolTip());
                 } else {
                     if (c.image >= 0) a->setIcon(app::imageIcon(c.image));
-                    a->setToolTip(c.hint ? text(c.hint) : QString(caption).remove(QLatin1Char('&')));
+                    a->setToolTip(c.hint ? text(c.hint) : withoutAccelerator(caption));
                 }
                 open.back()->addAction(a);
                 connectCommand(a, &QAction::triggered, w, c.kind == Command::Like ? commandOf(c.namesake) : c.handler);
@@ -495,7 +508,7 @@ void buildToolBar(T* w) {
         tool->setObjectName(text(b.name));
         tool->setAutoRaise(true);
         if (QAction* item = b.linked ? w->*b.linked : nullptr) {
-            tool->setText(item->text());
+            tool->setText(withoutAccelerator(item->text()));
             tool->setToolTip(item->toolTip());
             tool->setIcon(item->icon());
             bar->addWidget(tool);

@@ -27,7 +27,6 @@ inline AnswerRow addAnswerRow(QDialog* dialog, QBoxLayout* layout, QWidget* lead
     AnswerRow row{new QPushButton(confirmCaption, dialog), new QPushButton(QStringLiteral("Anuluj"), dialog),
                   new QLabel(QStringLiteral("0"), dialog)};
     row.Zapisz->setObjectName(confirmName);
-    row.Zapisz->setDefault(true);
     row.Anuluj->setObjectName(cancelName);
     buttons->addWidget(row.Zapisz);
     buttons->addWidget(row.Anuluj);

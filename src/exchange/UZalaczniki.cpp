@@ -16,6 +16,7 @@
 #include "orders/Settings.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
+#include "platform/ScreenFit.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 
@@ -59,6 +60,8 @@ TZalaczniki::TZalaczniki(QWidget* parent) : QDialog(parent) {
     values->addWidget(Label3, 2, 0);
     values->addWidget(Klient, 2, 1);
     values->setColumnStretch(1, 1);
+    // A long client name takes a second line rather than being cut.
+    Klient->setWordWrap(true);
     layout->addLayout(values);
 
     LV = orders::buildAttachmentList(this);
@@ -77,13 +80,15 @@ TZalaczniki::TZalaczniki(QWidget* parent) : QDialog(parent) {
     PDodaj = exchange::listButton(this, "PDodaj", QStringLiteral("Dodaj"));
     SpeedButton1 = exchange::listButton(this, "SpeedButton1", QStringLiteral("Zamknij"));
     for (QPushButton* b : {PUsun, PZapisz, PPokaz, PDodaj, SpeedButton1}) {
-        // Five buttons share the narrow window's width.
+        // Five buttons share the narrow window's width, each as wide as its caption needs.
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        platform::showWholeCaption(b);
         buttons->addWidget(b);
     }
     layout->addLayout(buttons);
     for (QPushButton* b : {PUsun, PZapisz, PPokaz}) b->setEnabled(false);
-    setFixedSize(273, 247);
+    // The designed width, or what the row of buttons needs at the font in use.
+    setFixedSize(std::max(273, layout->totalMinimumSize().width()), 247);
 
     platform::on(PDodaj, &QPushButton::clicked, this, [this] { PDodajClick(); });
     platform::on(PUsun, &QPushButton::clicked, this, [this] { PUsunClick(); });

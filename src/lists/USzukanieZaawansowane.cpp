@@ -19,6 +19,7 @@
 #include "platform/Clock.h"
 #include "platform/Handlers.h"
 #include "platform/Numbers.h"
+#include "platform/ScreenFit.h"
 #include "platform/Tag.h"
 
 namespace {
@@ -144,6 +145,7 @@ TSzukanieZaawansowane::TSzukanieZaawansowane(QWidget* parent, const QString& nam
     oh->setSpacing(1);
     RokN = edit(okres, "RokN");
     RokN->setMaximumWidth(50);
+    platform::showWhole(RokN, QStringLiteral("0000")); // a year, never squeezed below it
     oh->addWidget(RokN);
     Okres = new TGrupaOkresu(this);
     ROK = new QPushButton(QStringLiteral("ROK"), okres);

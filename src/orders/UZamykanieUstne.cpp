@@ -11,6 +11,7 @@
 #include "orders/Wycena.h"
 #include "platform/Handlers.h"
 #include "platform/Numbers.h"
+#include "platform/ScreenFit.h"
 
 TZakonczUstne* ZakonczUstne = nullptr;
 
@@ -38,6 +39,8 @@ TZakonczUstne::TZakonczUstne(QWidget* parent) : QDialog(parent) {
     };
     Miejsce = edit("Miejsce", QString());
     Zakres = edit("Zakres", QString());
+    // A place ("Sąd Rejonowy dla Krakowa-Śródmieścia, sala 112") and a scope are read whole.
+    for (QLineEdit* e : {Miejsce, Zakres}) platform::showWhole(e, QString(46, QLatin1Char('n')));
     CzasTrwania = edit("CzasTrwania", QStringLiteral("0"));
     CzasTrwania->setFixedWidth(60);
     ZPWynagrodzenie = edit("ZPWynagrodzenie", QStringLiteral("0"));

@@ -6,6 +6,9 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <algorithm>
+#include "platform/Format.h"
 
 namespace platform {
 
@@ -99,6 +102,7 @@ TDBGrid::TDBGrid(QWidget* parent, const QString& name) : QTableView(parent), m_m
     connect(m_model, &QAbstractItemModel::modelReset, this, [this] {
         TQuery* q = query();
         followQuery(q ? q->RecNo() : -1);
+        fitDateColumns();
     });
 }
 
@@ -113,8 +117,34 @@ void TDBGrid::setColumns(std::vector<GridColumn> columns) {
     m_model->setColumns(std::move(columns));
     const auto& cols = m_model->columns();
     for (size_t i = 0; i < cols.size(); ++i) setColumnWidth(int(i), cols[i].Width);
+    fitDateColumns();
     TQuery* q = query();
     followQuery(q ? q->RecNo() : -1);
+}
+
+// A date reads in the process-wide short format, and with the month's name once the status
+// bar's clock has ticked ("28 październik 2026"): a date column is at least as wide as the
+// widest date of either form, whatever its designed width; a wider one stays as it is.
+void TDBGrid::fitDateColumns() {
+    TQuery* q = query();
+    if (!q || !q->Active()) return;
+    int widest = -1;
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        const int field = m_model->fieldIndex(c);
+        if (field < 0 || q->columnKind(field) != FieldKind::Date) continue;
+        if (widest < 0) {
+            const QFontMetrics fm(font());
+            const QStringList& months = formats().LongMonthNames;
+            for (int m = 1; m <= 12; ++m) {
+                widest = std::max(widest, fm.horizontalAdvance(DateToStr(QDate(2000, m, 28))));
+                if (m <= months.size())
+                    widest = std::max(widest, fm.horizontalAdvance(QStringLiteral("28 %1 2000").arg(months[m - 1])));
+            }
+            // The cell's margins, as the item delegate lays its text out, and the grid line.
+            widest += 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 2;
+        }
+        if (columnWidth(c) < widest) setColumnWidth(c, widest);
+    }
 }
 
 QString TDBGrid::columnField(int column) const {

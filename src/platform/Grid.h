@@ -64,6 +64,8 @@ protected:
 
 private:
     void followQuery(int row);
+    // Widens every date column that is too narrow for the widest date (see Grid.cpp).
+    void fitDateColumns();
     QueryModel* m_model;
     bool m_syncing = false;
 };

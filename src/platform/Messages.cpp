@@ -5,9 +5,12 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QWindow>
+#include <vector>
 #include "platform/QtPolish.h"
 #include "platform/ScreenFit.h"
 #include "platform/Services.h"
@@ -35,10 +38,43 @@ QWidget* activeParent() {
     return w;
 }
 
+// Tells the window system whether `window` stays on top, without building the window anew
+// (it keeps its place and stays shown).
+void setStaysOnTop(QWidget* window, bool on) {
+    window->overrideWindowFlags(window->windowFlags().setFlag(Qt::WindowStaysOnTopHint, on));
+    if (QWindow* handle = window->windowHandle()) handle->setFlag(Qt::WindowStaysOnTopHint, on);
+}
+
+// For as long as it lives, the program's shown windows that stay on top (but `running`) stand
+// beneath the other windows; nested runs leave the windows to the outermost one.
+class StayOnTopBeneath {
+public:
+    explicit StayOnTopBeneath(const QWidget* running = nullptr) {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (w == running || !w->isVisible() || !w->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) continue;
+            setStaysOnTop(w, false);
+            m_lowered.emplace_back(w);
+        }
+    }
+    ~StayOnTopBeneath() {
+        for (const QPointer<QWidget>& w : m_lowered)
+            if (w) setStaysOnTop(w, true);
+    }
+    StayOnTopBeneath(const StayOnTopBeneath&) = delete;
+    StayOnTopBeneath& operator=(const StayOnTopBeneath&) = delete;
+
+private:
+    std::vector<QPointer<QWidget>> m_lowered;
+};
+
 } // namespace
 
 int WidgetMessageService::MessageBox(const QString& text, const QString& caption, int flags) {
-    QMessageBox box(activeParent());
+    QWidget* owner = activeParent();
+    QMessageBox box(owner);
+    // A box with no window of the program under it (at start-up) is not hidden beneath the
+    // windows of another copy of the program that stay on top.
+    if (!owner) box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setWindowTitle(caption);
     box.setText(text);
     switch (flags & 0xF0) {
@@ -116,10 +152,7 @@ void WidgetMessageService::ShowError(const QString& message) {
     box.exec();
 }
 
-int WidgetMessageService::ExecModal(QDialog* dialog) {
-    fitToScreen(dialog);
-    return dialog->exec();
-}
+int WidgetMessageService::ExecModal(QDialog* dialog) { return dialog->exec(); }
 
 // Qt's own file dialog, in Polish (platform/QtPolish.h); the chosen file, "" when cancelled.
 // A save dialog adds the default extension to a name typed without one itself, before it asks
@@ -168,6 +201,46 @@ bool WidgetMessageService::SaveFile(FileDialogRequest& request) {
 bool WidgetMessageService::ChoosePrinter(QPrinter& printer) {
     QPrintDialog dialog(&printer, activeParent());
     return dialog.exec() == QDialog::Accepted;
+}
+
+void useSpeedButtons(QWidget* window) {
+    for (QPushButton* b : window->findChildren<QPushButton*>()) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+}
+
+int ModalRuns::MessageBox(const QString& text, const QString& caption, int flags) {
+    const StayOnTopBeneath beneath;
+    return m_installed().MessageBox(text, caption, flags);
+}
+
+void ModalRuns::ShowError(const QString& message) {
+    const StayOnTopBeneath beneath;
+    m_installed().ShowError(message);
+}
+
+int ModalRuns::ExecModal(QDialog* dialog) {
+    useSpeedButtons(dialog);
+    fitToScreen(dialog);
+    keepOnScreenWhileShown(dialog);
+    const StayOnTopBeneath beneath(dialog);
+    return m_installed().ExecModal(dialog);
+}
+
+bool ModalRuns::OpenFile(FileDialogRequest& request) {
+    const StayOnTopBeneath beneath;
+    return m_installed().OpenFile(request);
+}
+
+bool ModalRuns::SaveFile(FileDialogRequest& request) {
+    const StayOnTopBeneath beneath;
+    return m_installed().SaveFile(request);
+}
+
+bool ModalRuns::ChoosePrinter(QPrinter& printer) {
+    const StayOnTopBeneath beneath;
+    return m_installed().ChoosePrinter(printer);
 }
 
 void ShowMessage(const QString& text) { Services::messages().MessageBox(text, applicationTitle(), MB_OK); }

@@ -66,6 +66,30 @@ public:
     bool ChoosePrinter(QPrinter& printer) override;
 };
 
+// What every modal run of the program has in common, whatever service shows it: the service
+// that callers reach (Services::messages()) wraps the installed one (the real service or a
+// test's double) in this.
+// - A dialog runs with speed buttons: Enter presses none of them (no button is a default one).
+// - A dialog fits the screen when it opens, and stays inside it when it grows while it runs.
+// - While a dialog, a message box or a file or print dialog runs, the program's windows that
+//   stay on top (the attachments window) go beneath it; they are back on top when it ends.
+class ModalRuns final : public MessageService {
+public:
+    explicit ModalRuns(MessageService& (*installed)()) : m_installed(installed) {}
+    int MessageBox(const QString& text, const QString& caption, int flags) override;
+    void ShowError(const QString& message) override;
+    int ExecModal(QDialog* dialog) override;
+    bool OpenFile(FileDialogRequest& request) override;
+    bool SaveFile(FileDialogRequest& request) override;
+    bool ChoosePrinter(QPrinter& printer) override;
+
+private:
+    MessageService& (*m_installed)();
+};
+
+// No push button of `window` is a default one: Enter in its edits and lists presses nothing.
+void useSpeedButtons(QWidget* window);
+
 // The program's shorthand: a box captioned with the application title and one OK button.
 void ShowMessage(const QString& text);
 

@@ -1,11 +1,15 @@
 #include "platform/ScreenFit.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
@@ -24,6 +28,37 @@ QSize frameAllowance(const QWidget* window) {
 }
 
 const char* const kScrolled = "travenkoScrolledToFit";
+const QString kKeeper = QStringLiteral("travenkoScreenKeeper");
+
+// Watches a window while it is shown; the fit runs once a change has settled (after the
+// platform has placed the window, after the layout has given it its new size), once however
+// many changes came.
+class ScreenKeeper : public QObject {
+public:
+    explicit ScreenKeeper(QWidget* window) : QObject(window), m_window(window) {
+        setObjectName(kKeeper);
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // Shown (the platform has placed it: centred, with its frame) or resized while shown.
+        const bool changed = event->type() == QEvent::Show || event->type() == QEvent::Resize;
+        if (watched == m_window && changed && m_window->isVisible() && !m_pending) {
+            m_pending = true;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    m_pending = false;
+                    if (m_window->isVisible()) fitToScreen(m_window);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+    bool m_pending = false;
+};
 
 } // namespace
 
@@ -73,6 +108,7 @@ void fitToArea(QWidget* window, const QRect& area) {
         auto* outer = new QVBoxLayout(window);
         outer->setContentsMargins(0, 0, 0, 0);
         outer->addWidget(scroll);
+        if (window->isVisible()) scroll->show(); // a window that grew while shown
         window->setProperty(kScrolled, true);
         window->setMinimumSize(0, 0);
         window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -82,6 +118,40 @@ void fitToArea(QWidget* window, const QRect& area) {
                        std::min(designed.height() + bar, room.height()));
     }
     keepInsideArea(window, area);
+}
+
+int widthToShow(const QLineEdit* edit, const QString& sample) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QMargins margins = edit->textMargins();
+    // The edit's own margin of 2 on each side and its cursor.
+    const int text = edit->fontMetrics().horizontalAdvance(sample) + 4 + 1 + margins.left() + margins.right();
+    return edit->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, edit->fontMetrics().height()), edit)
+        .width();
+}
+
+void showWhole(QLineEdit* edit, const QString& sample) {
+    const int width = widthToShow(edit, sample);
+    edit->setMinimumWidth(width);
+    if (edit->maximumWidth() < width) edit->setMaximumWidth(width);
+}
+
+void showWholeCaption(QPushButton* button) {
+    QStyleOptionButton option;
+    option.initFrom(button); // without its text: the style's minimum for captioned buttons is no need
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    QSize contents(button->fontMetrics().horizontalAdvance(caption), button->fontMetrics().height());
+    if (!button->icon().isNull()) contents.rwidth() += button->iconSize().width() + 4;
+    button->setMinimumWidth(
+        button->style()->sizeFromContents(QStyle::CT_PushButton, &option, contents, button).width());
+}
+
+void keepOnScreenWhileShown(QWidget* window) {
+    if (!window || window->findChild<QObject*>(kKeeper, Qt::FindDirectChildrenOnly)) return;
+    new ScreenKeeper(window);
 }
 
 } // namespace platform

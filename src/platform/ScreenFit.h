@@ -3,7 +3,10 @@
 // small one (1366x768, 1280x800) a dialog taller than the screen would put its buttons below
 // the screen's edge, and a stored main-window geometry could leave the window half off-screen.
 #include <QRect>
+#include <QString>
 
+class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace platform {
@@ -21,5 +24,17 @@ void keepInsideArea(QWidget* window, const QRect& area);
 // as they are) and is made to fit; every window is then kept inside `area`.
 void fitToArea(QWidget* window, const QRect& area);
 inline void fitToScreen(QWidget* window) { fitToArea(window, availableArea(window)); }
+
+// A window that grows while it is shown (a switch shows a panel) is fitted to its screen again
+// after each change of its size: it moves back inside, or shows its contents in a scroll area
+// when it has become taller or wider than the screen. Installed once per window.
+void keepOnScreenWhileShown(QWidget* window);
+
+// Widths that show a whole text at the control's font: an edit wide enough for `sample`, a
+// push button for its own caption (without the style's wider minimum). Set as the control's
+// minimum width, so that no layout squeezes the control below them.
+int widthToShow(const QLineEdit* edit, const QString& sample);
+void showWhole(QLineEdit* edit, const QString& sample);
+void showWholeCaption(QPushButton* button);
 
 } // namespace platform

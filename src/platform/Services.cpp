@@ -19,12 +19,17 @@ QString& titleSlot() {
     static QString t = QStringLiteral("Travenko");
     return t;
 }
-} // namespace
-
-MessageService& Services::messages() {
+// The installed service: the real one unless a test installed its double.
+MessageService& installedMessages() {
     auto& s = messageSlot();
     if (!s) s = std::make_unique<WidgetMessageService>();
     return *s;
+}
+} // namespace
+
+MessageService& Services::messages() {
+    static ModalRuns runs(&installedMessages);
+    return runs;
 }
 
 Shell& Services::shell() {

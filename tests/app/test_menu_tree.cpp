@@ -334,22 +334,22 @@ toolbar ToolBar1 "ToolBar1" movable=0 icons=16x16
   ToolButton21 "Nowy klient" tip="Nowy klient" img=5 raise clicked=1
   -
   ToolButton20 "Nowe zlecenie" tip="Nowe zlecenie" img=58 raise clicked=1
-  ToolButton3 "&Nowe zlecenie" tip="Nowe zlecenie" img=6 raise clicked=1
-  ToolButton1 "Zlecenie tłumaczenia &ustnego" tip="Nowe zlecenia tłumaczenia ustnego" img=7 raise clicked=1
-  ToolButton4 "&Odmowa tłumaczenia" tip="Odmowa tłumaczenia" img=10 raise clicked=1
+  ToolButton3 "Nowe zlecenie" tip="Nowe zlecenie" img=6 raise clicked=1
+  ToolButton1 "Zlecenie tłumaczenia ustnego" tip="Nowe zlecenia tłumaczenia ustnego" img=7 raise clicked=1
+  ToolButton4 "Odmowa tłumaczenia" tip="Odmowa tłumaczenia" img=10 raise clicked=1
   -
   ToolButton9 "Edytuj dokument" tip="Edytuj dokument" img=9 raise clicked=1
   ToolButton11 "Drukuj dokument" tip="Drukuj dokument" img=11 raise clicked=1
   ToolButton12 "Zakończ dokument" tip="Zakończ dokument" img=2 raise clicked=1
   ToolButton19 "Pokaż załączniki zlecenia" tip="Pokaż załączniki zlecenia" img=14 raise clicked=1
   -
-  ToolButton16 "Pokaż wszystkich &klientów" tip="Pokaż wszystkich klientów" img=16 raise clicked=1
-  ToolButton17 "Pokaż wszystkie &zlecenia" tip="Pokaż wszystkie zlecenia" img=17 raise clicked=1
-  ToolButton18 "Pokaż wszystkie &dokumenty" tip="Pokaż wszystkie dokumenty" img=18 raise clicked=1
+  ToolButton16 "Pokaż wszystkich klientów" tip="Pokaż wszystkich klientów" img=16 raise clicked=1
+  ToolButton17 "Pokaż wszystkie zlecenia" tip="Pokaż wszystkie zlecenia" img=17 raise clicked=1
+  ToolButton18 "Pokaż wszystkie dokumenty" tip="Pokaż wszystkie dokumenty" img=18 raise clicked=1
   -
-  ToolButton5 "Pokaż k&lienta" tip="Pokaż dane klienta" img=0 raise clicked=1
-  ToolButton6 "Pokaż zl&ecenie" tip="Pokaż dane zlecenia" img=3 raise clicked=1
-  ToolButton7 "Pokaż d&okumenty" tip="Pokaż dokumenty" img=1 raise clicked=1
+  ToolButton5 "Pokaż klienta" tip="Pokaż dane klienta" img=0 raise clicked=1
+  ToolButton6 "Pokaż zlecenie" tip="Pokaż dane zlecenia" img=3 raise clicked=1
+  ToolButton7 "Pokaż dokumenty" tip="Pokaż dokumenty" img=1 raise clicked=1
   ToolButton14 "Szukaj" tip="Szukaj wg kryteriow" img=19 raise clicked=1
   ToolButton15 "Czyść kryteria szukania" tip="Usuń kryteria szukania" img=20 raise clicked=1
 )tree";

@@ -248,7 +248,7 @@ TEST_F(MenuTest, PopupMenusHaveTheirItems) {
         EXPECT_EQ(owner->contextMenuPolicy(), Qt::CustomContextMenu) << owner->objectName().toStdString();
 }
 
-TEST_F(MenuTest, ToolbarButtonsTakeTheirItemsAndRunOnlyWhileTheItemIsEnabled) {
+TEST_F(MenuTest, ToolbarButtonsTakeTheirItemsWithoutAcceleratorsAndRunOnlyWhileTheItemIsEnabled) {
     start();
     QStringList names;
     for (QObject* o : main->ToolBar1->children())
@@ -281,7 +281,8 @@ TEST_F(MenuTest, ToolbarButtonsTakeTheirItemsAndRunOnlyWhileTheItemIsEnabled) {
         ASSERT_NE(b, nullptr);
         QAction* a = item(l.item);
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(l.hint));
-        EXPECT_EQ(b->text(), a->text());
+        // The item's caption without its accelerator: the Alt keys act through the menus only.
+        EXPECT_EQ(b->text(), QString(a->text()).remove(QLatin1Char('&')));
         EXPECT_EQ(b->icon().cacheKey(), a->icon().cacheKey());
     }
     for (const char* n :

@@ -1,0 +1,386 @@
+// The windows on a 1366x768 screen (the screen of the tests): a window that grows while it is
+// shown stays inside the screen, every label and button shows its whole text, and the
+// attachments window, which stays on top, goes beneath every dialog and box while it runs.
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QWindow>
+#include "app/URepertorium.h"
+#include "exchange/UZalaczniki.h"
+#include "lists/USzukajKlient.h"
+#include "lists/USzukajRepertorium.h"
+#include "lists/USzukajZlecenie.h"
+#include "lists/USzukanieZaawansowane.h"
+#include "orders/UDokumentDodaj.h"
+#include "orders/UZamykanieUstne.h"
+#include "orders/UZlecenie.h"
+#include "orders/UZlecenie1.h"
+#include "platform/Grid.h"
+#include "platform/ScreenFit.h"
+#include "platform/Services.h"
+#include "support/AppFixture.h"
+#include "test_display_support.h"
+
+namespace {
+
+const char* const kLongName = "Biuro Tłumaczeń Wiśniewska-Kowalczyk i Wspólnicy";
+const char* const kPlace = "Sąd Rejonowy dla Krakowa-Śródmieścia, sala 112";
+const char* const kScope = "rozprawa karna, przesłuchanie świadka";
+
+class WindowsTest : public testsupport::AppFixture {
+protected:
+    void SetUp() override {
+        AppFixture::SetUp();
+        seedRegister();
+        exec(QStringLiteral("INSERT INTO Klient (Id_Klient, Nazwisko) VALUES (1, '%1')").arg(QString::fromUtf8(kLongName)));
+        exec(
+            "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) VALUES "
+            "(1, 1, 1, 1, 2026, #12/16/2026#, #09/28/2026#), (2, 1, 2, 2, 2026, #10/28/2026#, #10/28/2026#)");
+        exec(QStringLiteral(
+                 "INSERT INTO Repertorium (Id_Repertorium, Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, UstneMiejsce, "
+                 "UstneZakres) VALUES (10, 1, 1, 1, 2026, 1, '', ''), (11, 2, 2, 2, 2026, 2, '%1', '%2')")
+                 .arg(QString::fromUtf8(kPlace), QString::fromUtf8(kScope)));
+        exec("INSERT INTO Kategoria (Kategoria) VALUES ('Akt urodzenia')");
+        exec("INSERT INTO Jezyk (Skrot, JezykSrc, JezykDest) VALUES ('DE-PL', 'niemiecki', 'polski')");
+    }
+    void start() {
+        startProgram();
+        main->TimerTimer(); // the clock's tick: dates as "d mmmm yyyy" from now on
+        main->show();
+        settle();
+    }
+    static QRect screen() { return platform::availableArea(nullptr); }
+    // The window, with its frame, lies on the screen.
+    static void expectOnScreen(QWidget* w) {
+        EXPECT_TRUE(screen().contains(w->frameGeometry()))
+            << w->objectName().toStdString() << " at " << w->frameGeometry().y() << "+"
+            << w->frameGeometry().height() << " (" << w->x() << "," << w->width() << ")";
+    }
+    // The control can be brought into the window's sight: it lies inside the window, or inside
+    // the scroll area that shows the window's contents once scrolled to it.
+    static void expectReachable(QWidget* window, QWidget* control) {
+        if (auto* scroll = window->findChild<QScrollArea*>(window->objectName() + "_Przewijanie")) {
+            scroll->ensureWidgetVisible(control);
+            QApplication::processEvents();
+        }
+        const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+        EXPECT_TRUE(window->rect().contains(inWindow))
+            << control->objectName().toStdString() << " at " << inWindow.y() << "+" << inWindow.height()
+            << " of " << window->height();
+    }
+};
+
+// ---- windows that grow ----
+
+// "Wycena..." shows the pricing group of the one-document dialog: the window stays on the
+// screen, and "Razem", "Wprowadź zlecenie" and "Anuluj" can be reached, after every switch.
+TEST_F(WindowsTest, OneDocumentDialogStaysOnTheScreenAfterEveryPricingSwitch) {
+    regWriteInt("Wycena", 0);
+    start();
+    int checked = 0;
+    messages->expectModal("TZlecenie1", [&](QDialog* d) {
+        auto* z = static_cast<TZlecenie1*>(d);
+        ASSERT_FALSE(z->WycenaButton->isChecked());
+        expectOnScreen(z);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            z->WycenaButton->click();
+            settle();
+            expectOnScreen(z);
+            for (QWidget* c : std::initializer_list<QWidget*>{z->ZlecenieDodaj, z->ZlecenieAnuluj, z->WycenaButton})
+                expectReachable(z, c);
+            if (z->WycenaButton->isChecked()) {
+                expectReachable(z, z->ZRazem);
+                expectReachable(z, z->ZRazemGr);
+            }
+            ++checked;
+        }
+    });
+    main->findChild<QAction*>("FunkcjeNoweZlecenie1")->trigger();
+    EXPECT_EQ(checked, 4);
+}
+
+// The document dialog of an order grows by its pricing panel: it moves up instead of
+// running off the screen's bottom edge.
+TEST_F(WindowsTest, DocumentDialogStaysOnTheScreenAfterEveryPricingSwitch) {
+    regWriteInt("Wycena", 0);
+    start();
+    int checked = 0;
+    messages->expectModal("TZlecenie", [&](QDialog* d) {
+        messages->expectModal("TDokumentDodaj", [&](QDialog* dd) {
+            auto* doc = static_cast<TDokumentDodaj*>(dd);
+            expectOnScreen(doc);
+            for (int i = 0; i < 4; ++i) {
+                SCOPED_TRACE(i);
+                doc->WycenaButton->click();
+                settle();
+                expectOnScreen(doc);
+                expectReachable(doc, doc->Dodaj);
+                expectReachable(doc, doc->Anuluj);
+                ++checked;
+            }
+        });
+        static_cast<TZlecenie*>(d)->BDodaj->click();
+    });
+    main->findChild<QAction*>("FunkcjeNoweZlecenie")->trigger();
+    EXPECT_EQ(checked, 4);
+}
+
+// ---- whole texts ----
+
+// How much of a control's width its text may take, and how much its text needs.
+struct TextRoom {
+    int room = 0;
+    int needed = 0;
+};
+
+TextRoom textRoom(QWidget* w, const QString& text) {
+    QString plain = text;
+    plain.remove(QLatin1Char('&'));
+    TextRoom r;
+    r.needed = w->fontMetrics().horizontalAdvance(plain);
+    QStyle* style = w->style();
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        r.room = l->contentsRect().width() - 2 * l->margin() - std::max(0, l->indent());
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(b);
+        o.text = b->text();
+        r.room = style->subElementRect(QStyle::SE_PushButtonContents, &o, b).width();
+        if (!b->icon().isNull()) r.needed += b->iconSize().width() + 4;
+    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(c);
+        o.text = c->text();
+        r.room = style->subElementRect(QStyle::SE_CheckBoxContents, &o, c).width();
+    } else if (auto* rb = qobject_cast<QRadioButton*>(w)) {
+        QStyleOptionButton o;
+        o.initFrom(rb);
+        o.text = rb->text();
+        r.room = style->subElementRect(QStyle::SE_RadioButtonContents, &o, rb).width();
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
+        const QMargins m = e->textMargins();
+        r.room = style->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - m.left() - m.right() - 4;
+    }
+    return r;
+}
+
+// Every shown label, button, tick and radio button of `window` shows its whole text; a
+// word-wrapped label has the height its lines need. The cut ones, as "name 'text'".
+QStringList cutTexts(QWidget* window) {
+    QStringList cut;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || qobject_cast<QToolButton*>(w)) continue;
+        QString text;
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            text = l->text();
+            if (l->wordWrap()) {
+                if (!text.isEmpty() && l->height() < l->heightForWidth(l->width()))
+                    cut << l->objectName() + " '" + text + "' (lines)";
+                continue;
+            }
+        } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+            text = b->text();
+        } else {
+            continue;
+        }
+        if (text.isEmpty()) continue;
+        const TextRoom r = textRoom(w, text);
+        if (r.room < r.needed) cut << QStringLiteral("%1 '%2' %3<%4").arg(w->objectName(), text).arg(r.room).arg(r.needed);
+    }
+    return cut;
+}
+
+// Every window of the program opened on the 1366x768 screen as the program opens it (the
+// dialogs through the modal service, the main window at its designed size and at full size,
+// the attachments window over an order of a client with a long name): no text is cut.
+TEST_F(WindowsTest, EveryWindowShowsItsWholeTexts) {
+    start();
+    for (const QSize size : {QSize(845, 631), screen().size()}) {
+        SCOPED_TRACE(size.width());
+        main->resize(size);
+        for (int i = 0; i < main->System->count(); ++i) {
+            main->System->setCurrentIndex(i);
+            settle();
+            EXPECT_EQ(cutTexts(main), QStringList()) << main->System->widget(i)->objectName().toStdString();
+        }
+    }
+    main->System->setCurrentWidget(main->Zlecenia);
+    settle();
+    main->ZalacznikiZleceniaClick();
+    settle();
+    ASSERT_TRUE(Zalaczniki->isVisible());
+    EXPECT_EQ(Zalaczniki->Klient->text(), QString::fromUtf8(kLongName));
+    EXPECT_EQ(cutTexts(Zalaczniki), QStringList());
+    expectOnScreen(Zalaczniki);
+    Zalaczniki->hide();
+
+    int dialogs = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        auto* d = qobject_cast<QDialog*>(top);
+        if (!d || qobject_cast<QMessageBox*>(d) || d->objectName().isEmpty() || d == Zalaczniki) continue;
+        SCOPED_TRACE(d->objectName().toStdString());
+        messages->expectModal(d->objectName(), [&](QDialog* shown) {
+            ++dialogs;
+            EXPECT_EQ(cutTexts(shown), QStringList());
+            expectOnScreen(shown);
+        });
+        platform::Services::messages().ExecModal(d);
+    }
+    EXPECT_GE(dialogs, 20);
+}
+
+// Texts the program puts into edits and lists are whole too: the search dialogs' year, the
+// order list's dates at every width, the place and the scope of an oral entry being closed.
+TEST_F(WindowsTest, YearsDatesPlacesAndScopesAreWhole) {
+    start();
+    for (TSzukanieZaawansowane* d : std::initializer_list<TSzukanieZaawansowane*>{
+             RepertoriumSZaawansowane, ZlecenieSZaawansowane, KlientSZaawansowane}) {
+        SCOPED_TRACE(d->objectName().toStdString());
+        messages->expectModal(d->objectName(), [&](QDialog*) {
+            const TextRoom r = textRoom(d->RokN, d->RokN->text());
+            EXPECT_GE(r.room, r.needed) << d->RokN->width();
+        });
+        platform::Services::messages().ExecModal(d);
+    }
+
+    for (const QSize size : {QSize(845, 631), screen().size()}) {
+        SCOPED_TRACE(size.width());
+        main->resize(size);
+        for (QWidget* page : {main->Zlecenia, main->Repertorium}) {
+            main->System->setCurrentWidget(page);
+            settle();
+            auto* grid = page == main->Zlecenia ? main->GZlecenie : main->GRepertorium;
+            int dates = 0;
+            for (int c = 0; c < grid->model()->columnCount(); ++c) {
+                const QString field = grid->columnField(c);
+                if (field != "DataPrzyjecia" && field != "DataWydania") continue;
+                ++dates;
+                for (int row = 0; row < grid->model()->rowCount(); ++row) {
+                    const QString date = grid->model()->index(row, c).data().toString();
+                    EXPECT_TRUE(date.contains(' ')) << date.toStdString(); // "16 grudzień 2026"
+                }
+                EXPECT_GE(grid->columnWidth(c), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(c)) << field.toStdString();
+            }
+            EXPECT_EQ(dates, 2);
+        }
+    }
+
+    main->System->setCurrentWidget(main->Repertorium);
+    settle();
+    for (int r = 0; r < main->QRepertorium->RecordCount(); ++r) {
+        main->QRepertorium->SetRecNo(r);
+        if (main->QRepertorium->FieldByName("id_repertorium").AsInteger() == 11) break;
+    }
+    ASSERT_EQ(main->QRepertorium->FieldByName("Rodzaj").AsInteger(), 2);
+    int shown = 0;
+    messages->expectModal("TZakonczUstne", [&](QDialog* d) {
+        auto* z = static_cast<TZakonczUstne*>(d);
+        EXPECT_EQ(z->Miejsce->text(), QString::fromUtf8(kPlace));
+        EXPECT_EQ(z->Zakres->text(), QString::fromUtf8(kScope));
+        for (QLineEdit* e : {z->Miejsce, z->Zakres}) {
+            const TextRoom r = textRoom(e, e->text());
+            EXPECT_GE(r.room, r.needed) << e->objectName().toStdString() << " " << e->width();
+        }
+        EXPECT_EQ(cutTexts(z), QStringList());
+        ++shown;
+    });
+    main->Zamknijdokument1Click();
+    EXPECT_EQ(shown, 1);
+}
+
+// ---- the window that stays on top ----
+
+// The scripted service that also notes, each time a box or a file dialog is shown, whether the
+// attachments window then stays on top (for the window system and for Qt) and is still shown.
+class WatchingMessages : public testsupport::ScriptedMessages {
+public:
+    QStringList seen;
+    void note(const QString& what) {
+        if (!Zalaczniki) return;
+        const bool onTop = Zalaczniki->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
+                           (Zalaczniki->windowHandle() &&
+                            Zalaczniki->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        seen << what + (onTop ? " on top" : " beneath") + (Zalaczniki->isVisible() ? "" : " hidden");
+    }
+    int MessageBox(const QString& text, const QString& caption, int flags) override {
+        note(QStringLiteral("box"));
+        return ScriptedMessages::MessageBox(text, caption, flags);
+    }
+    bool OpenFile(platform::FileDialogRequest& request) override {
+        note(QStringLiteral("file"));
+        return ScriptedMessages::OpenFile(request);
+    }
+};
+
+class StayOnTopTest : public WindowsTest {
+protected:
+    void SetUp() override {
+        WindowsTest::SetUp();
+        auto m = std::make_unique<WatchingMessages>();
+        watching = m.get();
+        messages = m.get();
+        platform::Services::setMessages(std::move(m));
+    }
+    bool onTop() const {
+        return Zalaczniki->windowFlags().testFlag(Qt::WindowStaysOnTopHint) &&
+               Zalaczniki->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint);
+    }
+    WatchingMessages* watching = nullptr;
+};
+
+// While a message box, a dialog (and a box over it) or a file dialog runs, the attachments
+// window stands beneath it, still shown where it was; afterwards it is on top again.
+TEST_F(StayOnTopTest, AttachmentsWindowGoesBeneathEveryDialogAndBoxWhileItRuns) {
+    start();
+    main->System->setCurrentWidget(main->Zlecenia);
+    settle();
+    main->ZalacznikiZleceniaClick();
+    settle();
+    ASSERT_TRUE(Zalaczniki->isVisible());
+    ASSERT_TRUE(onTop());
+    const QPoint place = Zalaczniki->pos();
+
+    // A box: a client who has orders cannot be deleted.
+    main->System->setCurrentWidget(main->Klienci);
+    settle();
+    main->FUsunKlientaClick();
+    // A dialog, and the box of its check over it.
+    messages->expectModal("TZlecenie1", [&](QDialog*) {
+        watching->note(QStringLiteral("dialog"));
+        Zlecenie1->ZlecenieDodaj->click(); // no client: "Uwaga"
+        watching->note(QStringLiteral("dialog after its box"));
+    });
+    main->findChild<QAction*>("FunkcjeNoweZlecenie1")->trigger();
+    // A file dialog of the attachments window itself.
+    main->System->setCurrentWidget(main->Zlecenia);
+    settle();
+    messages->cancelFile();
+    Zalaczniki->PDodaj->click();
+
+    EXPECT_EQ(watching->seen, (QStringList{"box beneath", "dialog beneath", "box beneath", "dialog after its box beneath",
+                                           "file beneath"}));
+    EXPECT_TRUE(onTop());
+    EXPECT_TRUE(Zalaczniki->isVisible());
+    EXPECT_EQ(Zalaczniki->pos(), place);
+}
+
+} // namespace
