@@ -47,7 +47,8 @@ protected:
     void SetUp() override {
         AppFixture::SetUp();
         seedRegister();
-        exec(QStringLiteral("INSERT INTO Klient (Id_Klient, Nazwisko) VALUES (1, '%1')").arg(QString::fromUtf8(kLongName)));
+        exec(QStringLiteral("INSERT INTO Klient (Id_Klient, Nazwisko) VALUES (1, '%1')")
+                 .arg(QString::fromUtf8(kLongName)));
         exec(
             "INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) VALUES "
             "(1, 1, 1, 1, 2026, #12/16/2026#, #09/28/2026#), (2, 1, 2, 2, 2026, #10/28/2026#, #10/28/2026#)");
@@ -68,8 +69,8 @@ protected:
     // The window, with its frame, lies on the screen.
     static void expectOnScreen(QWidget* w) {
         EXPECT_TRUE(screen().contains(w->frameGeometry()))
-            << w->objectName().toStdString() << " at " << w->frameGeometry().y() << "+"
-            << w->frameGeometry().height() << " (" << w->x() << "," << w->width() << ")";
+            << w->objectName().toStdString() << " at " << w->frameGeometry().y() << "+" << w->frameGeometry().height()
+            << " (" << w->x() << "," << w->width() << ")";
     }
     // The control can be brought into the window's sight: it lies inside the window, or inside
     // the scroll area that shows the window's contents once scrolled to it.
@@ -79,9 +80,8 @@ protected:
             QApplication::processEvents();
         }
         const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
-        EXPECT_TRUE(window->rect().contains(inWindow))
-            << control->objectName().toStdString() << " at " << inWindow.y() << "+" << inWindow.height()
-            << " of " << window->height();
+        EXPECT_TRUE(window->rect().contains(inWindow)) << control->objectName().toStdString() << " at " << inWindow.y()
+                                                       << "+" << inWindow.height() << " of " << window->height();
     }
 };
 
@@ -204,7 +204,8 @@ QStringList cutTexts(QWidget* window) {
         }
         if (text.isEmpty()) continue;
         const TextRoom r = textRoom(w, text);
-        if (r.room < r.needed) cut << QStringLiteral("%1 '%2' %3<%4").arg(w->objectName(), text).arg(r.room).arg(r.needed);
+        if (r.room < r.needed)
+            cut << QStringLiteral("%1 '%2' %3<%4").arg(w->objectName(), text).arg(r.room).arg(r.needed);
     }
     return cut;
 }
@@ -252,8 +253,9 @@ TEST_F(WindowsTest, EveryWindowShowsItsWholeTexts) {
 // order list's dates at every width, the place and the scope of an oral entry being closed.
 TEST_F(WindowsTest, YearsDatesPlacesAndScopesAreWhole) {
     start();
-    for (TSzukanieZaawansowane* d : std::initializer_list<TSzukanieZaawansowane*>{
-             RepertoriumSZaawansowane, ZlecenieSZaawansowane, KlientSZaawansowane}) {
+    for (TSzukanieZaawansowane* d :
+         std::initializer_list<TSzukanieZaawansowane*>{RepertoriumSZaawansowane, ZlecenieSZaawansowane,
+                                                       KlientSZaawansowane}) {
         SCOPED_TRACE(d->objectName().toStdString());
         messages->expectModal(d->objectName(), [&](QDialog*) {
             const TextRoom r = textRoom(d->RokN, d->RokN->text());
@@ -278,7 +280,8 @@ TEST_F(WindowsTest, YearsDatesPlacesAndScopesAreWhole) {
                     const QString date = grid->model()->index(row, c).data().toString();
                     EXPECT_TRUE(date.contains(' ')) << date.toStdString(); // "16 grudzień 2026"
                 }
-                EXPECT_GE(grid->columnWidth(c), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(c)) << field.toStdString();
+                EXPECT_GE(grid->columnWidth(c), static_cast<QAbstractItemView*>(grid)->sizeHintForColumn(c))
+                    << field.toStdString();
             }
             EXPECT_EQ(dates, 2);
         }
@@ -316,9 +319,9 @@ public:
     QStringList seen;
     void note(const QString& what) {
         if (!Zalaczniki) return;
-        const bool onTop = Zalaczniki->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
-                           (Zalaczniki->windowHandle() &&
-                            Zalaczniki->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
+        const bool onTop =
+            Zalaczniki->windowFlags().testFlag(Qt::WindowStaysOnTopHint) ||
+            (Zalaczniki->windowHandle() && Zalaczniki->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint));
         seen << what + (onTop ? " on top" : " beneath") + (Zalaczniki->isVisible() ? "" : " hidden");
     }
     int MessageBox(const QString& text, const QString& caption, int flags) override {
@@ -376,8 +379,8 @@ TEST_F(StayOnTopTest, AttachmentsWindowGoesBeneathEveryDialogAndBoxWhileItRuns) 
     messages->cancelFile();
     Zalaczniki->PDodaj->click();
 
-    EXPECT_EQ(watching->seen, (QStringList{"box beneath", "dialog beneath", "box beneath", "dialog after its box beneath",
-                                           "file beneath"}));
+    EXPECT_EQ(watching->seen, (QStringList{"box beneath", "dialog beneath", "box beneath",
+                                           "dialog after its box beneath", "file beneath"}));
     EXPECT_TRUE(onTop());
     EXPECT_TRUE(Zalaczniki->isVisible());
     EXPECT_EQ(Zalaczniki->pos(), place);
