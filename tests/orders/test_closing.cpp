@@ -200,7 +200,8 @@ TEST_F(ClosingTest, PricedEntryReopensWithItsStoredPricingAndCancellingStoresNot
         ASSERT_TRUE(d->OK->isEnabled());
         d->OK->click();
     });
-    EXPECT_EQ(messages->errors(), QStringList{"'ab' is not a valid integer value"});
+    EXPECT_EQ(messages->errors(),
+              QStringList{"'ab' nie jest liczbą całkowitą.\nWpisz liczbę całkowitą i powtórz polecenie."});
     EXPECT_EQ(pricing(a), before);
     EXPECT_EQ(orderState(z), orderBefore);
     EXPECT_TRUE(messages->texts().isEmpty());
