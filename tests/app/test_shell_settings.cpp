@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "platform/Registry.h"
 #include "platform/Tag.h"
 #include "support/AppFixture.h"
+#include "support/FailingDisk.h"
 #include "test_display_support.h"
 
 namespace {
@@ -144,6 +146,32 @@ TEST_F(ShellTest, OneChangeWritesAllEightGeneralValues) {
     }
     EXPECT_EQ(regString("PathSzablony"), QDir::homePath() + "/x");
     EXPECT_EQ(regInt("WydrukRepertorium"), 1);
+}
+
+// With the registry's folder read-only a change of the settings page and the closing of the
+// program go on: each is told once, in Polish and naming the file, however many values it
+// writes; the date basis still changes and the program still ends.
+TEST_F(ShellTest, SettingsThatCannotBeWrittenAreToldOnceAndNothingStops) {
+    start();
+    showSettings();
+    const QByteArray before = registryBytes();
+    {
+        const testsupport::ReadOnlyFolder readOnly(QFileInfo(platform::registryFilePath()).absolutePath());
+        if (!readOnly.ok()) GTEST_SKIP() << "no folder can be made read-only here";
+        main->DataPodstawowa->setCurrentIndex(1);
+        emit main->DataPodstawowa->activated(1);
+        EXPECT_EQ(main->PoleDatyPodstawowej, "DataWydania");
+        EXPECT_EQ(main->SB->PanelText(2), "Data Wydania");
+        closeProgram();
+    }
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    const QStringList told = messages->texts();
+    ASSERT_EQ(told.size(), 2) << told.join("\n---\n").toStdString();
+    for (const QString& text : told)
+        EXPECT_TRUE(text.startsWith(
+            QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n").arg(platform::registryFilePath())))
+            << text.toStdString();
+    EXPECT_EQ(registryBytes(), before);
 }
 
 TEST_F(ShellTest, DateBasisChangesPanelTwoForTheNextSearch) {

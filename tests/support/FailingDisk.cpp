@@ -1,12 +1,12 @@
 #include "support/FailingDisk.h"
 
-#include <QFile>
-#include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QFile>
+#include <csignal>
 
 namespace testsupport {
 

@@ -1,8 +1,8 @@
 #pragma once
 // Conditions under which writing fails, as on a user's machine, for the tests of what the
 // program does then. Each holds while the object lives and is undone when it goes.
-#include <QString>
 #include <sys/resource.h>
+#include <QString>
 
 namespace testsupport {
 
