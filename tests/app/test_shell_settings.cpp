@@ -498,6 +498,31 @@ TEST_F(TipsTest, OpeningShowsTheNextTipAndWrapsAfterTheLast) {
     }
 }
 
+// A program folder that cannot be written: the tips are shown and stepped through all the
+// same; the user is told once, in Polish and naming the tips file, that the place is not kept
+// (the modal window and its buttons belong to the command that opened it).
+TEST_F(TipsTest, TipsAreShownWhenTheirFileCannotBeWritten) {
+    start();
+    writeTips(2, 5);
+    {
+        const testsupport::ReadOnlyFolder readOnly(regString("Path"));
+        if (!readOnly.ok()) GTEST_SKIP() << "no folder can be made read-only here";
+        openTips([&](TShortInfo* w) {
+            EXPECT_EQ(w->Label->text(), tip(3));
+            w->Nastepne->click();
+            EXPECT_EQ(w->Label->text(), tip(3)); // the place was not kept: tip 2 is followed again
+            w->Niepokazuj->click();
+        });
+    }
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    const QStringList told = messages->texts();
+    ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
+    for (const QString& text : told)
+        EXPECT_TRUE(text.startsWith("Nie można zapisać ustawień podpowiedzi w pliku " + tipsPath() + ".\n"))
+            << text.toStdString();
+    EXPECT_EQ(numer(), 2);
+}
+
 TEST_F(TipsTest, NextAndPreviousStepThroughTheTipsInACircle) {
     start();
     writeTips(4, 5);

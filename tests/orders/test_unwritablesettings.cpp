@@ -35,9 +35,10 @@ protected:
         EXPECT_FALSE(box.text.contains("Failed")) << box.text.toStdString();
     }
     QString documentsOf(const QString& orderWhere) {
-        return scalar("SELECT group_concat(DokumentOznaczenie, ' ') FROM Repertorium WHERE Id_Zlecenie IN "
-                      "(SELECT Id_Zlecenie FROM Zlecenie WHERE " +
-                      orderWhere + ")");
+        return scalar(
+            "SELECT group_concat(DokumentOznaczenie, ' ') FROM Repertorium WHERE Id_Zlecenie IN "
+            "(SELECT Id_Zlecenie FROM Zlecenie WHERE " +
+            orderWhere + ")");
     }
 };
 
