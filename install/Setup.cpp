@@ -163,7 +163,7 @@ SetupReport setupProgramFolder(const QString& folderArgument) {
     // The program folder in the registry, once everything it names is in place.
     {
         const QString what = QStringLiteral("wartość Path w rejestrze (%1)").arg(platform::registryFilePath());
-        platform::TRegistry reg;
+        platform::TRegistry reg(platform::TRegistry::OnWriteFailure::Raise);
         if (!reg.OpenKey(QLatin1String(kProgramKey), true))
             throw platform::Error(
                 QStringLiteral("Nie można otworzyć klucza rejestru %1").arg(QLatin1String(kProgramKey)));

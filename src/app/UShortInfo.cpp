@@ -8,8 +8,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include "platform/Errors.h"
 #include "platform/Handlers.h"
 #include "platform/IniFile.h"
+#include "platform/Messages.h"
 #include "platform/Registry.h"
 
 TShortInfo* ShortInfo = nullptr;
@@ -21,6 +23,22 @@ const QString kInfo = QStringLiteral("Info");
 
 // The tips file: the program folder (Path, ending with "/") and "Info.txt".
 QString tipsFile() { return app::programFolder() + QStringLiteral("Info.txt"); }
+
+// The tips window's own settings in the tips file: one that cannot be written (the program
+// folder read-only, a full disk) is told once per command, and the window goes on.
+template <typename Write>
+void writeTipsSetting(const platform::TIniFile& file, Write&& write) {
+    try {
+        write();
+    } catch (const platform::FileError& e) {
+        platform::WarnOncePerCommand(file.FileName(),
+                                     QStringLiteral("Nie można zapisać ustawień podpowiedzi w pliku %1.\n"
+                                                    "Podpowiedzi są pokazywane dalej, ale program nie zapamięta, "
+                                                    "która była ostatnia. Sprawdź, czy na dysku jest wolne miejsce "
+                                                    "i czy folder programu można zapisywać.\n%2")
+                                         .arg(file.FileName(), e.reason()));
+    }
+}
 
 } // namespace
 
@@ -82,7 +100,7 @@ void TShortInfo::showEvent(QShowEvent* event) {
 }
 
 void TShortInfo::ShowTip(platform::TIniFile& file) {
-    file.WriteInteger(kUstawienia, QStringLiteral("Numer"), Tag);
+    writeTipsSetting(file, [&] { file.WriteInteger(kUstawienia, QStringLiteral("Numer"), Tag); });
     Label->setText(file.ReadString(kInfo, QStringLiteral("i") + QString::number(Tag), QString()));
 }
 
@@ -122,7 +140,7 @@ void TShortInfo::PoprzednieClick() {
 
 void TShortInfo::NiepokazujClick() {
     platform::TIniFile file(tipsFile());
-    file.WriteBool(kUstawienia, QStringLiteral("Niepokazuj"), Niepokazuj->isChecked());
+    writeTipsSetting(file, [&] { file.WriteBool(kUstawienia, QStringLiteral("Niepokazuj"), Niepokazuj->isChecked()); });
 }
 
 void TShortInfo::ZamknijClick() { close(); }

@@ -178,14 +178,13 @@ struct TModul {
 TLogKrokow::TLogKrokow(const QString& path) : m_file(path) {
     QFile::remove(path);
     if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-        throw platform::FileError(QStringLiteral("Cannot create %1: %2").arg(path, m_file.errorString()));
+        throw platform::fileNotWritten(path, m_file.errorString());
 }
 
 void TLogKrokow::Dopisz(const QString& text) {
     QStringEncoder encoder("windows-1250");
     const QByteArray bytes = encoder.encode(text);
-    if (m_file.write(bytes) != bytes.size())
-        throw platform::FileError(QStringLiteral("Cannot write %1: %2").arg(m_file.fileName(), m_file.errorString()));
+    if (m_file.write(bytes) != bytes.size()) throw platform::fileNotWritten(m_file.fileName(), m_file.errorString());
 }
 
 void WystawPrzezModul(TRepertoriumTlumacza& w, bool faktura, TLogKrokow* log) {

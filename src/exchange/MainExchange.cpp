@@ -2,6 +2,7 @@
 // file, the order package (a 7-Zip archive of the order folder) and the mail tool.
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
@@ -14,6 +15,7 @@
 #include "exchange/Package.h"
 #include "exchange/UZalaczniki.h"
 #include "orders/Settings.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
@@ -206,6 +208,27 @@ QString archiverProblem(const platform::ProcessResult& r, const QString& program
     return QString();
 }
 
+// Why the archive made is not a whole 7-Zip archive; "" when it is. An archiver may write
+// something else and still end well (a full disk, a broken or stand-in program): the archive
+// must begin with the 7-Zip signature and pass the archiver's own test (`7zz t`) before it
+// leaves as a package.
+QString unreadableArchive(const QString& program, const QString& archive, const QString& folder) {
+    static const QByteArray signature("7z\xBC\xAF\x27\x1C", 6);
+    QFile file(archive);
+    const bool signed7z = file.open(QIODevice::ReadOnly) && file.read(signature.size()) == signature;
+    file.close();
+    if (signed7z) {
+        const platform::ProcessResult test =
+            platform::RunProcess(program, {QStringLiteral("t"), QFileInfo(archive).fileName()}, folder,
+                                 g_archiverTimeoutMs);
+        if (test.succeeded()) return QString();
+    }
+    return QStringLiteral(
+               "archiwum %1 utworzone przez program %2 jest uszkodzone (nie przeszło sprawdzenia "
+               "„7zz t”)")
+        .arg(archive, program);
+}
+
 } // namespace
 
 namespace exchange {
@@ -380,7 +403,22 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     const QString archiwum = folder + QStringLiteral("/") + nazwa + QStringLiteral(".7z");
     const QString metryka = folder + QStringLiteral("/Metryka.tvkm");
     const QString paczka = staging + nazwa + QStringLiteral(".tvk");
-    BudujMetryke(IdZlecenia, folder);
+    // A description that cannot be written whole (a full disk, a read-only folder) is not left
+    // behind in part among the order's attachments.
+    try {
+        BudujMetryke(IdZlecenia, folder);
+    } catch (const platform::FileError& e) {
+        platform::DeleteFile(metryka);
+        throw platform::FileError(QStringLiteral("Nie udało się spakować zlecenia %1-%2: nie można zapisać opisu "
+                                                 "zlecenia %3.\nSprawdź, czy na dysku jest wolne miejsce i czy "
+                                                 "folder zlecenia można zapisywać, i wyślij zlecenie ponownie. "
+                                                 "Zlecenie nie zostało wysłane ani zapisane.")
+                                      .arg(numer, rok, metryka),
+                                  e.reason());
+    } catch (...) {
+        platform::DeleteFile(metryka);
+        throw;
+    }
 
     // 6 and 7. Every file of the order folder into a new archive there; the archiver is waited
     // for, within the bound, and only a complete archive is taken.
@@ -393,6 +431,10 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
                                  folder, g_archiverTimeoutMs);
     }
     QString problem = archiverProblem(result, program, archiwum);
+    if (problem.isEmpty()) {
+        const WaitCursor wait;
+        problem = unreadableArchive(program, archiwum, folder);
+    }
 
     // 8. The archive becomes the package in the staging folder.
     if (problem.isEmpty() && !platform::MoveFile(archiwum, paczka))
@@ -401,7 +443,8 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         platform::DeleteFile(archiwum);
         platform::DeleteFile(metryka);
         platform::Services::messages().MessageBox(
-            QStringLiteral("Nie udało się spakować zlecenia %1-%2: %3.\nZlecenie nie zostało wysłane ani zapisane.")
+            QStringLiteral("Nie udało się spakować zlecenia %1-%2: %3.\nSprawdź program 7-Zip (7zz) i wolne miejsce na "
+                           "dysku, i wyślij zlecenie ponownie. Zlecenie nie zostało wysłane ani zapisane.")
                 .arg(numer, rok, problem),
             QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
         return;

@@ -13,7 +13,9 @@ QString programPath() {
     const QString path = app::programFolder();
     // Without it every path below would name the current folder: nothing is touched then.
     if (path.isEmpty())
-        throw platform::RegistryError(QStringLiteral("The program folder 'Path' is not set in the registry"));
+        throw platform::RegistryError(QStringLiteral("Nie wskazano folderu programu (wartość Path w pliku ustawień "
+                                                     "%1).\nUruchom travenko-setup, aby przygotować folder programu.")
+                                          .arg(platform::registryFilePath()));
     return platform::IncludeTrailingPathDelimiter(path);
 }
 

@@ -61,9 +61,76 @@ namespace {
 
 QString sqliteMessage(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
-[[noreturn]] void statementError(const QString& message, const QString& statement) {
-    throw DatabaseError(message + QStringLiteral("\n\n") + statement);
+// A statement that failed: the user is told in Polish what failed and what to do, with the
+// database's own words on a line of their own; the statement, which holds the user's data, goes
+// to developers only (statement(), what()).
+[[noreturn]] void statementError(const QString& text, const QString& reason, const QString& statement) {
+    throw DatabaseError(text, reason, statement);
 }
+
+// What the user is told for a result code of the database.
+QString failureText(int code) {
+    switch (code & 0xff) {
+        case SQLITE_FULL:
+            return QStringLiteral(
+                "Nie udało się zapisać danych w bazie: na dysku zabrakło miejsca.\n"
+                "Zwolnij miejsce na dysku i powtórz polecenie.");
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return QStringLiteral(
+                "Nie udało się zapisać danych w bazie: plik bazy danych jest tylko do odczytu.\n"
+                "Sprawdź, czy plik bazy danych i jego folder można zapisywać, i powtórz "
+                "polecenie.");
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+            return QStringLiteral(
+                "Nie udało się odczytać lub zapisać pliku bazy danych.\n"
+                "Sprawdź, czy dysk z bazą danych jest dostępny i czy jest na nim wolne miejsce, "
+                "i powtórz polecenie.");
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB:
+            return QStringLiteral(
+                "Plik bazy danych jest uszkodzony.\n"
+                "Zamknij program i przywróć bazę danych z kopii zapasowej.");
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return QStringLiteral(
+                "Baza danych jest zajęta przez inny program.\n"
+                "Zamknij inne programy, które z niej korzystają, i powtórz polecenie.");
+        case SQLITE_CONSTRAINT:
+            return QStringLiteral(
+                "Baza danych nie przyjęła zmian.\n"
+                "Sprawdź wprowadzone dane i powtórz polecenie.");
+        case SQLITE_NOMEM:
+            return QStringLiteral(
+                "Zabrakło pamięci, by wykonać polecenie w bazie danych.\n"
+                "Zamknij niepotrzebne programy i powtórz polecenie.");
+        default:
+            return QStringLiteral(
+                "Baza danych odrzuciła polecenie programu.\n"
+                "Sprawdź, czy plik bazy danych jest bazą tej wersji programu i nie był "
+                "zmieniany innym programem.");
+    }
+}
+
+// The statement failed in `db`: the Polish text for its result code, the database's words.
+[[noreturn]] void statementError(sqlite3* db, const QString& statement) {
+    statementError(failureText(sqlite3_extended_errcode(db)), sqliteMessage(db), statement);
+}
+
+QString cannotOpenText(const QString& file) {
+    return QStringLiteral(
+               "Nie można otworzyć pliku bazy danych %1.\n"
+               "Sprawdź, czy ten plik jest bazą danych programu i czy można go odczytywać i zapisywać.")
+        .arg(file);
+}
+
+QString notOpenText(const QString& name) {
+    return QStringLiteral("Baza danych %1 nie jest otwarta.\nZamknij program i uruchom go ponownie.").arg(name);
+}
+
+QString programFault() { return QStringLiteral("To błąd programu; zamknij program i uruchom go ponownie."); }
 
 struct StatementGuard {
     sqlite3_stmt* stmt = nullptr;
@@ -75,7 +142,7 @@ void execPragma(sqlite3* db, const char* sql, const QString& file) {
     if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(db);
         sqlite3_free(err);
-        throw DatabaseError(QStringLiteral("Cannot open the database file '%1': %2").arg(file, msg));
+        throw DatabaseError(cannotOpenText(file), msg);
     }
 }
 
@@ -87,7 +154,7 @@ std::map<QString, TDatabase*>& openDatabases() {
 
 TDatabase* databaseOrRaise(const QString& name) {
     TDatabase* db = TDatabase::byName(name);
-    if (!db) throw DatabaseError(QStringLiteral("The database '%1' is not open.").arg(name));
+    if (!db) throw DatabaseError(notOpenText(name));
     return db;
 }
 
@@ -98,8 +165,8 @@ sqlite3_stmt* prepareOne(sqlite3* db, const QString& sql, const QString& shown) 
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
     if (sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &stmt, &tail) != SQLITE_OK)
-        statementError(sqliteMessage(db), shown);
-    if (!stmt) statementError(QStringLiteral("The statement is empty."), shown);
+        statementError(db, shown);
+    if (!stmt) statementError(QStringLiteral("Polecenie bazy danych jest puste.\n") + programFault(), QString(), shown);
     // Whatever follows must be blanks, semicolons or comments: one statement per run.
     const char* end = utf8.constData() + utf8.size();
     if (tail && tail < end) {
@@ -109,7 +176,9 @@ sqlite3_stmt* prepareOne(sqlite3* db, const QString& sql, const QString& shown) 
         sqlite3_finalize(more);
         if (another) {
             sqlite3_finalize(stmt);
-            statementError(QStringLiteral("The text holds more than one statement."), shown);
+            statementError(QStringLiteral("Tekst polecenia bazy danych zawiera więcej niż jedno polecenie.\n") +
+                               programFault(),
+                           QString(), shown);
         }
     }
     return stmt;
@@ -155,7 +224,7 @@ void stepToEnd(sqlite3* db, sqlite3_stmt* stmt, const QString& shown) {
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     }
-    if (rc != SQLITE_DONE) statementError(sqliteMessage(db), shown);
+    if (rc != SQLITE_DONE) statementError(db, shown);
 }
 
 void runOnce(TDatabase* db, const QString& jetStatement) {
@@ -234,9 +303,14 @@ bool textIsTrue(const char* p, size_t len) {
 sqlite3* openSqlite(const QString& file, bool create, bool ownFile) {
     const QFileInfo info(file);
     if (!create && !info.exists())
-        throw DatabaseError(QStringLiteral("The database file '%1' does not exist.").arg(file));
+        throw DatabaseError(QStringLiteral("Plik bazy danych %1 nie istnieje.\n"
+                                           "Przywróć go z kopii zapasowej albo popraw ścieżkę bazy danych w pliku "
+                                           "ustawień połączeń %2.")
+                                .arg(file, aliasesFilePath()));
     if (info.exists() && !info.isFile())
-        throw DatabaseError(QStringLiteral("The database file '%1' is not a file.").arg(file));
+        throw DatabaseError(QStringLiteral("%1 nie jest plikiem bazy danych, lecz folderem.\n"
+                                           "Popraw ścieżkę bazy danych w pliku ustawień połączeń %2.")
+                                .arg(file, aliasesFilePath()));
 
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
@@ -244,7 +318,7 @@ sqlite3* openSqlite(const QString& file, bool create, bool ownFile) {
     if (rc != SQLITE_OK) {
         const QString msg = db ? sqliteMessage(db) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close(db);
-        throw DatabaseError(QStringLiteral("Cannot open the database file '%1': %2").arg(file, msg));
+        throw DatabaseError(cannotOpenText(file), msg);
     }
     try {
         sqlite3_extended_result_codes(db, 1);
@@ -273,11 +347,12 @@ void TDatabase::Open() {
     if (m_db) return;
     const AliasSettings alias = readAlias(AliasName);
     if (!alias.exists || alias.databaseFile.isEmpty())
-        throw DatabaseError(
-            QStringLiteral("The database alias '%1' is not configured in '%2'.").arg(AliasName, aliasesFilePath()));
+        throw DatabaseError(QStringLiteral("W pliku ustawień połączeń %2 nie ma bazy danych %1.\n"
+                                           "Uruchom travenko-setup, aby przygotować ustawienia połączenia.")
+                                .arg(AliasName, aliasesFilePath()));
     const QString key = DatabaseName.toLower();
     if (!DatabaseName.isEmpty() && openDatabases().count(key))
-        throw DatabaseError(QStringLiteral("A database named '%1' is already open.").arg(DatabaseName));
+        throw DatabaseError(QStringLiteral("Baza danych %1 jest już otwarta.\n").arg(DatabaseName) + programFault());
     m_db = openSqlite(alias.databaseFile, false, !OtherProgramsFile);
     if (!DatabaseName.isEmpty()) openDatabases()[key] = this;
 }
@@ -294,7 +369,7 @@ void TDatabase::Close() {
 }
 
 void TDatabase::Execute(const QString& jetStatement) {
-    if (!m_db) throw DatabaseError(QStringLiteral("The database '%1' is not open.").arg(DatabaseName));
+    if (!m_db) throw DatabaseError(notOpenText(DatabaseName));
     runOnce(this, jetStatement);
 }
 
@@ -413,7 +488,10 @@ quint32 TQuery::storeText(const char* p, size_t len) {
     if (len == 0) return 0;
     if (m_textBlocks.empty() || m_textFill + len > m_textBlocks.back().size) {
         if (m_textBlocks.size() >= (size_t(1) << (32 - kTextShift)))
-            throw DatabaseError(QStringLiteral("The result of the statement is too large."));
+            throw DatabaseError(
+                QStringLiteral("Wynik zapytania jest zbyt duży, by go wczytać.\n"
+                               "Zawęź wyszukiwanie (na przykład do krótszego okresu) i powtórz "
+                               "polecenie."));
         const size_t bytes = std::max(kBlockBytes, len);
         appendBlock(m_textBlocks, bytes);
         m_textFill = 0;
@@ -534,7 +612,7 @@ void TQuery::readRows(sqlite3_stmt* stmt) {
         }
         ++m_rowCount;
     }
-    if (rc != SQLITE_DONE) statementError(sqliteMessage(sqlite3_db_handle(stmt)), SQL.Text());
+    if (rc != SQLITE_DONE) statementError(sqlite3_db_handle(stmt), SQL.Text());
 }
 
 void TQuery::Open() { openAt(0); }
@@ -687,16 +765,24 @@ int TQuery::FieldIndex(const QString& name) const {
     return -1;
 }
 
+namespace {
+DatabaseError fieldNotFound(const QString& name) {
+    return DatabaseError(QStringLiteral("W wyniku zapytania nie ma pola '%1'.\n"
+                                        "Sprawdź, czy plik bazy danych jest bazą tej wersji programu.")
+                             .arg(name));
+}
+} // namespace
+
 TField TQuery::FieldByName(const QString& name) const {
     if (!m_active) return TField();
     const int i = FieldIndex(name);
-    if (i < 0) throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    if (i < 0) throw fieldNotFound(name);
     return TField(this, i);
 }
 
 int TQuery::columnOrRaise(const QString& name) const {
     const int i = FieldIndex(name);
-    if (i < 0) throw DatabaseError(QStringLiteral("Field '%1' not found").arg(name));
+    if (i < 0) throw fieldNotFound(name);
     return i;
 }
 
@@ -710,7 +796,7 @@ QVariant sumOfOne(const QString& databaseName, const char* p, int len, bool blob
     StatementGuard g{prepareOne(db, text, text)};
     if (blob) sqlite3_bind_blob(g.stmt, 1, p, len, SQLITE_TRANSIENT);
     else sqlite3_bind_text(g.stmt, 1, p, len, SQLITE_TRANSIENT);
-    if (sqlite3_step(g.stmt) != SQLITE_ROW) statementError(sqliteMessage(db), text);
+    if (sqlite3_step(g.stmt) != SQLITE_ROW) statementError(db, text);
     if (sqlite3_column_type(g.stmt, 0) == SQLITE_INTEGER) return qint64(sqlite3_column_int64(g.stmt, 0));
     return sqlite3_column_double(g.stmt, 0);
 }
@@ -757,7 +843,9 @@ QVariant TQuery::ColumnSum(const QString& name) const {
         ++count;
     }
     if (count == 0) return {};
-    if (overflow) throw DatabaseError(QStringLiteral("integer overflow"));
+    if (overflow)
+        throw DatabaseError(QStringLiteral("Suma liczb z bazy danych jest zbyt duża, by ją policzyć."), QString(),
+                            QStringLiteral("integer overflow"));
     if (approximate) return total;
     return exact;
 }
@@ -915,7 +1003,8 @@ double TQuery::cellFloat(int row, int column) const {
 TUpdateSQL::TUpdateSQL(QObject* parent, const QString& name) : QObject(parent) { setObjectName(name); }
 
 void TUpdateSQL::ExecSQL(int kind) {
-    if (kind < 0 || kind > 2) throw DatabaseError(QStringLiteral("There is no statement slot %1.").arg(kind));
+    if (kind < 0 || kind > 2)
+        throw DatabaseError(QStringLiteral("Nie ma polecenia bazy danych numer %1.\n").arg(kind) + programFault());
     runOnce(databaseOrRaise(DatabaseName), m_slots[kind].Text());
 }
 
@@ -924,14 +1013,15 @@ void TUpdateSQL::ExecSQL(int kind) {
 TTransaction::TTransaction(const QString& databaseName) : TTransaction(databaseOrRaise(databaseName)) {}
 
 TTransaction::TTransaction(TDatabase* db) {
-    if (!db || !db->handle()) throw DatabaseError(QStringLiteral("The database is not open."));
+    if (!db || !db->handle())
+        throw DatabaseError(QStringLiteral("Baza danych nie jest otwarta.\nZamknij program i uruchom go ponownie."));
     m_db = db->handle();
     if (sqlite3_get_autocommit(m_db) == 0) return; // joins the transaction that is open already
     char* err = nullptr;
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(m_db);
         sqlite3_free(err);
-        statementError(msg, QStringLiteral("BEGIN IMMEDIATE"));
+        statementError(failureText(sqlite3_extended_errcode(m_db)), msg, QStringLiteral("BEGIN IMMEDIATE"));
     }
     m_owner = true;
 }
@@ -948,9 +1038,10 @@ void TTransaction::Commit() {
     char* err = nullptr;
     if (sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, &err) != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(m_db);
+        const QString text = failureText(sqlite3_extended_errcode(m_db));
         sqlite3_free(err);
         if (sqlite3_get_autocommit(m_db) == 0) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        statementError(msg, QStringLiteral("COMMIT"));
+        statementError(text, msg, QStringLiteral("COMMIT"));
     }
 }
 

@@ -1,12 +1,47 @@
 #include "platform/Errors.h"
 
+#include <new>
+
 namespace platform {
+
+namespace {
+
+QString shown(const QString& text, const QString& reason) {
+    return reason.isEmpty() ? text : text + QLatin1Char('\n') + reason;
+}
+
+std::string developers(const QString& message, const QString& statement) {
+    return (statement.isEmpty() ? message : message + QStringLiteral("\n\n") + statement).toStdString();
+}
+
+} // namespace
+
+Error::Error(const QString& text, const QString& reason, const QString& statement)
+    : std::runtime_error(developers(shown(text, reason), statement)),
+      m_message(shown(text, reason)),
+      m_reason(reason),
+      m_statement(statement) {}
+
+FileError fileNotWritten(const QString& path, const QString& reason) {
+    return FileError(QStringLiteral("Nie można zapisać pliku %1.\n"
+                                    "Sprawdź, czy na dysku jest wolne miejsce i czy folder tego pliku można "
+                                    "zapisywać, a potem powtórz polecenie.")
+                         .arg(path),
+                     reason);
+}
 
 QString messageOf(const std::exception& e) {
     // The platform's own errors keep their text as it was given (Polish letters and all);
     // anything else carries UTF-8 in what().
     if (const auto* own = dynamic_cast<const Error*>(&e)) return own->message();
-    return QString::fromUtf8(e.what());
+    if (dynamic_cast<const std::bad_alloc*>(&e))
+        return QStringLiteral(
+            "Zabrakło pamięci, by wykonać polecenie.\n"
+            "Zamknij niepotrzebne programy i powtórz polecenie.");
+    return QStringLiteral(
+               "Polecenie przerwał nieoczekiwany błąd programu.\n"
+               "Powtórz polecenie; jeśli błąd wróci, uruchom program ponownie.\n") +
+           QString::fromUtf8(e.what());
 }
 
 } // namespace platform

@@ -1,6 +1,11 @@
 #pragma once
 // Exceptions raised by the platform layer. Every handler of the program lets them travel
 // to the outermost handler, which shows the message in the standard error box.
+//
+// What the user sees, message(), is Polish: it says what failed and what to do, and the
+// engine's or the system's own words (reason()) may follow on a line of their own. A statement
+// that failed holds the user's data (a client's name and address): it is kept for developers
+// and tests in statement() and what(), and never shown.
 #include <QString>
 #include <stdexcept>
 
@@ -8,11 +13,19 @@ namespace platform {
 
 class Error : public std::runtime_error {
 public:
-    explicit Error(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+    explicit Error(const QString& message) : Error(message, QString(), QString()) {}
+    Error(const QString& text, const QString& reason, const QString& statement = QString());
+    // The text shown to the user: the sentence, then the reason on a line of its own.
     const QString& message() const noexcept { return m_message; }
+    // The engine's or the system's own words ("database or disk is full"); "" when none.
+    const QString& reason() const noexcept { return m_reason; }
+    // The statement (or other developer's detail) that failed; "" when none. Never shown.
+    const QString& statement() const noexcept { return m_statement; }
 
 private:
     QString m_message;
+    QString m_reason;
+    QString m_statement;
 };
 
 // A statement the database rejected, a connection that cannot be opened.
@@ -39,7 +52,11 @@ public:
     using Error::Error;
 };
 
-// The message of whatever was caught: an exception's text, "" for anything else.
+// The file `path` could not be written; `reason` is the system's words.
+FileError fileNotWritten(const QString& path, const QString& reason);
+
+// The message of whatever was caught, as the user sees it: the platform's own errors as they
+// are, anything else in a Polish sentence with its text below.
 QString messageOf(const std::exception& e);
 
 } // namespace platform

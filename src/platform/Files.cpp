@@ -339,18 +339,18 @@ bool RemoveDir(const QString& path) {
 bool ForceDirectories(const QString& path) { return !path.isEmpty() && QDir().mkpath(path); }
 
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
-    auto fail = [&](const QString& what, int err) {
-        if (error) *error = QStringLiteral("%1 %2: %3").arg(what, path, reason(err));
+    auto fail = [&](int err) {
+        if (error) *error = reason(err);
         return false;
     };
-    if (path.isEmpty()) return fail(QStringLiteral("Cannot write"), ENOENT);
+    if (path.isEmpty()) return fail(ENOENT);
     QByteArray target = native(path);
     struct stat old;
     bool existed = ::stat(target.constData(), &old) == 0;
-    if (existed && S_ISDIR(old.st_mode)) return fail(QStringLiteral("Cannot write"), EISDIR);
+    if (existed && S_ISDIR(old.st_mode)) return fail(EISDIR);
     QByteArray temp;
     int fd = createTempBeside(target, temp);
-    if (fd < 0) return fail(QStringLiteral("Cannot create a temporary file for"), errno);
+    if (fd < 0) return fail(errno);
     bool ok = writeAll(fd, data.constData(), data.size());
     int err = errno;
     if (ok && existed) ::fchmod(fd, old.st_mode & 07777);
@@ -368,7 +368,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* e
     }
     if (!ok) {
         ::unlink(temp.constData());
-        return fail(QStringLiteral("Cannot write"), err);
+        return fail(err);
     }
     syncFolderOf(target);
     return true;

@@ -63,7 +63,8 @@ bool ForceDirectories(const QString& path); // every missing level (installation
 // Writes `data` as the whole content of `path` so that a crash never leaves a half-written file:
 // a temporary file beside it is written, flushed to disk and renamed over it. The folder must
 // exist. An existing file keeps its permissions; a link is replaced by the file. Returns
-// success; on failure `error` (when given) gets the reason and the old file is untouched.
+// success; on failure `error` (when given) gets the system's words for it ("No space left on
+// device") and the old file is untouched.
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
 
 // Helpers for paths built with "/".

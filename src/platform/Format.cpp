@@ -225,7 +225,10 @@ bool TryStrToDate(const QString& text, QDate& out) {
 
 QDate StrToDate(const QString& text) {
     QDate d;
-    if (!TryStrToDate(text, d)) throw ConvertError(QStringLiteral("'%1' is not a valid date").arg(text));
+    if (!TryStrToDate(text, d))
+        throw ConvertError(QStringLiteral("'%1' nie jest poprawną datą.\n"
+                                          "Wpisz poprawną datę i powtórz polecenie.")
+                               .arg(text));
     return d;
 }
 

@@ -5,6 +5,22 @@
 
 namespace platform {
 
+namespace {
+int g_depth = 0;
+unsigned g_serial = 0;
+unsigned g_current = 0;
+} // namespace
+
+CommandScope::CommandScope() noexcept {
+    if (g_depth++ == 0) g_current = ++g_serial;
+}
+
+CommandScope::~CommandScope() {
+    if (--g_depth == 0) g_current = 0;
+}
+
+unsigned CommandScope::serial() noexcept { return g_current; }
+
 void showCaught(const std::exception& e) { Services::messages().ShowError(messageOf(e)); }
 void showCaughtUnknown() { Services::messages().ShowError(QString()); }
 

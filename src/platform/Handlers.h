@@ -16,9 +16,23 @@ namespace platform {
 void showCaught(const std::exception& e);
 void showCaughtUnknown();
 
+// The handlers that run: the outermost one is a command (a click, a menu item), and
+// whatever it runs, dialogs and their handlers included, belongs to it. A warning that is told
+// once per command (a setting that cannot be written) counts commands by `serial`.
+class CommandScope {
+public:
+    CommandScope() noexcept;
+    ~CommandScope();
+    CommandScope(const CommandScope&) = delete;
+    CommandScope& operator=(const CommandScope&) = delete;
+    // The number of the command that runs now; 0 outside any handler.
+    static unsigned serial() noexcept;
+};
+
 // Runs fn; an exception is shown in the standard error box. Returns false when one was caught.
 template <typename Fn>
 bool guarded(Fn&& fn) noexcept {
+    const CommandScope command;
     try {
         std::forward<Fn>(fn)();
         return true;

@@ -91,6 +91,21 @@ QString oneLine(QString s) {
     return s;
 }
 
+// A file that exists but cannot be read is never written over.
+FileError unreadable(const QString& fileName, const QString& reason) {
+    return FileError(QStringLiteral("Nie można odczytać pliku %1, więc nie zostanie on zmieniony.\n"
+                                    "Sprawdź, czy ten plik można odczytywać, a potem powtórz polecenie.")
+                         .arg(fileName),
+                     reason);
+}
+
+FileError noCodePage(const QString& fileName) {
+    return FileError(QStringLiteral("Nie można odczytać ani zapisać pliku %1: biblioteka Qt tej instalacji nie zna "
+                                    "strony kodowej Windows-1250.\nZainstaluj program ponownie z pakietami Qt z "
+                                    "obsługą ICU.")
+                         .arg(fileName));
+}
+
 // Reads the file. A missing file is an empty document. A file that exists but cannot be read
 // is an empty document for reading and an error for writing (so it is never overwritten).
 Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encoding) {
@@ -102,7 +117,7 @@ Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encod
     }
     doc.exists = true;
     if (!file.open(QIODevice::ReadOnly)) {
-        if (forWriting) throw FileError(QStringLiteral("Unable to write to %1: %2").arg(fileName, file.errorString()));
+        if (forWriting) throw unreadable(fileName, file.errorString());
         doc.index();
         return doc;
     }
@@ -116,7 +131,7 @@ Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encod
     }
     if (!decoded) {
         QStringDecoder decoder("windows-1250");
-        if (!decoder.isValid()) throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
+        if (!decoder.isValid()) throw noCodePage(fileName);
         text = decoder.decode(bytes);
     }
     qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
@@ -159,8 +174,7 @@ void save(const QString& fileName, const Document& doc, TIniFile::Encoding encod
         bytes = toWindows1250(text);
     }
     QString error;
-    if (!WriteFileAtomically(fileName, bytes, &error))
-        throw FileError(QStringLiteral("Unable to write to %1: %2").arg(fileName, error));
+    if (!WriteFileAtomically(fileName, bytes, &error)) throw fileNotWritten(fileName, error);
 }
 
 } // namespace

@@ -65,7 +65,10 @@ qsizetype skipQuoted(const QString& s, qsizetype i, QChar close, bool doubling) 
 }
 
 [[noreturn]] void cannotTranslate(const QString& literal, const QString& statement) {
-    throw DatabaseError(QStringLiteral("Invalid date literal %1 in the statement:\n%2").arg(literal, statement));
+    throw DatabaseError(QStringLiteral("Nieprawidłowa data %1 w poleceniu bazy danych.\n"
+                                       "Sprawdź wpisane daty i powtórz polecenie.")
+                            .arg(literal),
+                        QString(), statement);
 }
 
 } // namespace

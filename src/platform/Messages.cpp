@@ -10,7 +10,9 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QWindow>
+#include <map>
 #include <vector>
+#include "platform/Handlers.h"
 #include "platform/QtPolish.h"
 #include "platform/ScreenFit.h"
 #include "platform/Services.h"
@@ -244,6 +246,17 @@ bool ModalRuns::ChoosePrinter(QPrinter& printer) {
 }
 
 void ShowMessage(const QString& text) { Services::messages().MessageBox(text, applicationTitle(), MB_OK); }
+
+void WarnOncePerCommand(const QString& topic, const QString& text) {
+    static std::map<QString, unsigned> toldIn; // topic -> the command that told it
+    const unsigned command = CommandScope::serial();
+    if (command != 0) {
+        unsigned& told = toldIn[topic];
+        if (told == command) return;
+        told = command;
+    }
+    Services::messages().MessageBox(text, QStringLiteral("Uwaga"), MB_OK | MB_ICONWARNING);
+}
 
 bool TFileDialog::Execute() {
     FileDialogRequest r{Title, InitialDir, Filter, DefaultExt, FileName};

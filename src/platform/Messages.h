@@ -93,6 +93,11 @@ void useSpeedButtons(QWidget* window);
 // The program's shorthand: a box captioned with the application title and one OK button.
 void ShowMessage(const QString& text);
 
+// A warning box "Uwaga" (OK) for a failure that does not stop the command, such as a setting
+// that cannot be written: told once per command and `topic`, however often it happens within
+// the command; outside any handler every time.
+void WarnOncePerCommand(const QString& topic, const QString& text);
+
 // The open and save dialog components of the program's windows (OpenDialog1, SaveDokument):
 // set their properties, call Execute, read FileName.
 class TFileDialog {

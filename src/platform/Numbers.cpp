@@ -29,7 +29,10 @@ std::optional<int> parseWholeNumber(const QString& text) {
 
 int StrToInt(const QString& text) {
     auto v = parseWholeNumber(text);
-    if (!v) throw ConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    if (!v)
+        throw ConvertError(QStringLiteral("'%1' nie jest liczbą całkowitą.\n"
+                                          "Wpisz liczbę całkowitą i powtórz polecenie.")
+                               .arg(text));
     return *v;
 }
 

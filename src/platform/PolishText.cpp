@@ -291,8 +291,9 @@ void registerPolishText(sqlite3* db) {
         rc = sqlite3_create_function_v2(db, "like", 3, flags, nullptr, likeFunction, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_create_collation_v2(db, "PL", SQLITE_UTF8, nullptr, collatePolish, nullptr);
     if (rc != SQLITE_OK)
-        throw DatabaseError(
-            QStringLiteral("Cannot register the Polish text functions: %1").arg(QString::fromUtf8(sqlite3_errmsg(db))));
+        throw DatabaseError(QStringLiteral("Nie można przygotować porównywania polskich tekstów w bazie danych.\n"
+                                           "Zamknij program i uruchom go ponownie."),
+                            QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 } // namespace platform

@@ -25,6 +25,7 @@
 
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Messages.h"
 
 namespace platform {
 
@@ -143,8 +144,11 @@ void skipBlanks(const QString& line, qsizetype& pos) {
 
 // Raises the registry error for a file that is not a registry file; `line` counts from 1.
 [[noreturn]] void damaged(const QString& path, qsizetype line) {
-    throw RegistryError(line > 0 ? QStringLiteral("The registry file %1 is damaged (line %2).").arg(path).arg(line)
-                                 : QStringLiteral("The registry file %1 is damaged.").arg(path));
+    const QString where = line > 0 ? QStringLiteral(" (wiersz %1)").arg(line) : QString();
+    throw RegistryError(QStringLiteral("Plik ustawień programu %1 jest uszkodzony%2.\n"
+                                       "Zamknij program i uruchom go ponownie: program zachowa uszkodzony plik "
+                                       "pod inną nazwą i powie, co dalej.")
+                            .arg(path, where));
 }
 
 Hive parse(const QString& text, const QString& file) {
@@ -245,7 +249,10 @@ Hive load() {
     QFile file(path);
     if (!file.exists()) return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw RegistryError(QStringLiteral("Cannot read the registry file %1: %2").arg(path, file.errorString()));
+        throw RegistryError(QStringLiteral("Nie można odczytać pliku ustawień programu %1.\n"
+                                           "Sprawdź, czy ten plik można odczytywać, a potem powtórz polecenie.")
+                                .arg(path),
+                            file.errorString());
     QByteArray bytes = file.readAll();
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -274,7 +281,7 @@ bool save(const Hive& hive, QString& error) {
     const QString path = registryFilePath();
     const QString folder = QFileInfo(path).absolutePath();
     if (!QDir().mkpath(folder)) {
-        error = QStringLiteral("Cannot create the folder %1").arg(folder);
+        error = QStringLiteral("Nie można utworzyć folderu %1").arg(folder);
         return false;
     }
     return WriteFileAtomically(path, serialize(hive), &error);
@@ -285,9 +292,25 @@ bool save(const Hive& hive, QString& error) {
 struct TRegistry::Impl {
     Hive hive;
     bool open = false;
+    OnWriteFailure onWriteFailure = OnWriteFailure::Warn;
 };
 
-TRegistry::TRegistry() : d(new Impl) {}
+TRegistry::TRegistry(OnWriteFailure onWriteFailure) : d(new Impl) { d->onWriteFailure = onWriteFailure; }
+
+void TRegistry::writeFailed(const QString& name, const QString& reason) {
+    const QString file = registryFilePath();
+    if (d->onWriteFailure == OnWriteFailure::Raise)
+        throw RegistryError(QStringLiteral("Nie można zapisać ustawienia %1 w pliku ustawień programu %2.\n"
+                                           "Sprawdź, czy na dysku jest wolne miejsce i czy folder tego pliku można "
+                                           "zapisywać, a potem powtórz polecenie.")
+                                .arg(name, file),
+                            reason);
+    WarnOncePerCommand(file, QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n"
+                                            "Polecenie jest wykonywane dalej, ale zmienionych ustawień program nie "
+                                            "zapamięta. Sprawdź, czy na dysku jest wolne miejsce i czy folder tego "
+                                            "pliku można zapisywać.\n%2")
+                                 .arg(file, reason));
+}
 
 TRegistry::~TRegistry() { delete d; }
 
@@ -308,8 +331,7 @@ bool TRegistry::OpenKey(const QString& key, bool canCreate) {
         if (!canCreate) return false;
         d->hive.push_back({full, {}});
         QString error;
-        if (!save(d->hive, error))
-            throw RegistryError(QStringLiteral("Failed to create key %1: %2").arg(spelling, error));
+        if (!save(d->hive, error)) writeFailed(spelling, error);
     }
     m_key = spelling;
     d->open = true;
@@ -335,7 +357,10 @@ const RegValue* findValue(Hive& hive, bool open, const QString& fullKey, const Q
 }
 
 RegistryError invalidType(const QString& name) {
-    return RegistryError(QStringLiteral("Invalid data type for '%1'").arg(name));
+    return RegistryError(QStringLiteral("Ustawienie '%1' w pliku ustawień programu %2 ma nieprawidłowy typ albo go "
+                                        "brak.\nUsuń tę wartość z pliku ustawień: przy następnym uruchomieniu "
+                                        "program zapisze jej wartość domyślną.")
+                             .arg(name, registryFilePath()));
 }
 } // namespace
 
@@ -368,10 +393,14 @@ bool TRegistry::ReadBool(const QString& name) const { return ReadInteger(name) !
 
 namespace {
 // Re-reads the file (another object may have written since this key was opened), puts the value
-// in, and writes the whole file.
-void store(Hive& hive, bool open, const QString& fullKey, RegValue value) {
+// in, and writes the whole file. False (with the system's words in `error`) when the file
+// could not be written; the value is then in `hive` only.
+bool store(Hive& hive, bool open, const QString& fullKey, RegValue value, QString& error) {
     const QString name = value.name;
-    if (!open) throw RegistryError(QStringLiteral("Failed to set data for '%1': no key is open").arg(name));
+    if (!open)
+        throw RegistryError(QStringLiteral("Nie można zapisać ustawienia '%1': klucz rejestru nie jest otwarty.\n"
+                                           "To błąd programu; uruchom program ponownie.")
+                                .arg(name));
     hive = load();
     RegKey* k = findKey(hive, fullKey);
     if (!k) {
@@ -384,8 +413,7 @@ void store(Hive& hive, bool open, const QString& fullKey, RegValue value) {
     } else {
         k->values.push_back(std::move(value));
     }
-    QString error;
-    if (!save(hive, error)) throw RegistryError(QStringLiteral("Failed to set data for '%1': %2").arg(name, error));
+    return save(hive, error);
 }
 } // namespace
 
@@ -394,7 +422,8 @@ void TRegistry::WriteInteger(const QString& name, int value) {
     v.name = name;
     v.kind = RegValue::Integer;
     v.number = value;
-    store(d->hive, d->open, fullPathOf(RootKey, m_key), std::move(v));
+    QString error;
+    if (!store(d->hive, d->open, fullPathOf(RootKey, m_key), std::move(v), error)) writeFailed(name, error);
 }
 
 void TRegistry::WriteString(const QString& name, const QString& value) {
@@ -402,7 +431,8 @@ void TRegistry::WriteString(const QString& name, const QString& value) {
     v.name = name;
     v.kind = RegValue::String;
     v.text = value;
-    store(d->hive, d->open, fullPathOf(RootKey, m_key), std::move(v));
+    QString error;
+    if (!store(d->hive, d->open, fullPathOf(RootKey, m_key), std::move(v), error)) writeFailed(name, error);
 }
 
 void TRegistry::WriteBool(const QString& name, bool value) { WriteInteger(name, value ? 1 : 0); }

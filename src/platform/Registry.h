@@ -17,7 +17,16 @@ bool registryFileReadable(QString* reason = nullptr);
 
 class TRegistry {
 public:
-    TRegistry();
+    // What a write does when the registry file cannot be written (folder read-only, disk full).
+    enum class OnWriteFailure {
+        // The program's settings: a setting that cannot be written never stops a command. The
+        // write is told in a warning that names the file, once per command however many values
+        // fail, and the command goes on without the value.
+        Warn,
+        // The installation: the registry error is raised.
+        Raise,
+    };
+    explicit TRegistry(OnWriteFailure onWriteFailure = OnWriteFailure::Warn);
     ~TRegistry();
     TRegistry(const TRegistry&) = delete;
     TRegistry& operator=(const TRegistry&) = delete;
@@ -28,8 +37,9 @@ public:
     // Opens the key ("SOFTWARE\\MorvenWare\\Travenko", backslashes or slashes); creates it when
     // canCreate. Returns false when it does not exist and may not be created. A key name is
     // always the full path under the root (a leading separator is allowed), letter case ignored.
-    // Opening re-reads the file. A key that cannot be created, a value that cannot be written and
-    // a registry file that exists but cannot be read raise RegistryError.
+    // Opening re-reads the file. A registry file that exists but cannot be read raises
+    // RegistryError; a key that cannot be created and a value that cannot be written do as
+    // OnWriteFailure says.
     bool OpenKey(const QString& key, bool canCreate);
     bool OpenKeyReadOnly(const QString& key) { return OpenKey(key, false); }
     void CloseKey();
@@ -38,7 +48,7 @@ public:
 
     bool ValueExists(const QString& name) const;
     QStringList GetValueNames() const;
-    // Readers raise RegistryError ("Invalid data type for 'Name'") when the value is missing
+    // Readers raise RegistryError (naming the value and the file) when the value is missing
     // (integer and yes/no) or has another type. A missing string reads as "".
     int ReadInteger(const QString& name) const;
     QString ReadString(const QString& name) const;
@@ -49,6 +59,9 @@ public:
     bool DeleteValue(const QString& name);
 
 private:
+    // A write of `name` could not reach the file: raised or told as OnWriteFailure says.
+    void writeFailed(const QString& name, const QString& reason);
+
     struct Impl;
     Impl* d;
     QString m_key;

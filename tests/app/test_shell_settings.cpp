@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "platform/Registry.h"
 #include "platform/Tag.h"
 #include "support/AppFixture.h"
+#include "support/FailingDisk.h"
 #include "test_display_support.h"
 
 namespace {
@@ -144,6 +146,32 @@ TEST_F(ShellTest, OneChangeWritesAllEightGeneralValues) {
     }
     EXPECT_EQ(regString("PathSzablony"), QDir::homePath() + "/x");
     EXPECT_EQ(regInt("WydrukRepertorium"), 1);
+}
+
+// With the registry's folder read-only a change of the settings page and the closing of the
+// program go on: each is told once, in Polish and naming the file, however many values it
+// writes; the date basis still changes and the program still ends.
+TEST_F(ShellTest, SettingsThatCannotBeWrittenAreToldOnceAndNothingStops) {
+    start();
+    showSettings();
+    const QByteArray before = registryBytes();
+    {
+        const testsupport::ReadOnlyFolder readOnly(QFileInfo(platform::registryFilePath()).absolutePath());
+        if (!readOnly.ok()) GTEST_SKIP() << "no folder can be made read-only here";
+        main->DataPodstawowa->setCurrentIndex(1);
+        emit main->DataPodstawowa->activated(1);
+        EXPECT_EQ(main->PoleDatyPodstawowej, "DataWydania");
+        EXPECT_EQ(main->SB->PanelText(2), "Data Wydania");
+        closeProgram();
+    }
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    const QStringList told = messages->texts();
+    ASSERT_EQ(told.size(), 2) << told.join("\n---\n").toStdString();
+    for (const QString& text : told)
+        EXPECT_TRUE(text.startsWith(
+            QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n").arg(platform::registryFilePath())))
+            << text.toStdString();
+    EXPECT_EQ(registryBytes(), before);
 }
 
 TEST_F(ShellTest, DateBasisChangesPanelTwoForTheNextSearch) {
@@ -468,6 +496,31 @@ TEST_F(TipsTest, OpeningShowsTheNextTipAndWrapsAfterTheLast) {
         });
         EXPECT_EQ(numer(), c.shown);
     }
+}
+
+// A program folder that cannot be written: the tips are shown and stepped through all the
+// same; the user is told once, in Polish and naming the tips file, that the place is not kept
+// (the modal window and its buttons belong to the command that opened it).
+TEST_F(TipsTest, TipsAreShownWhenTheirFileCannotBeWritten) {
+    start();
+    writeTips(2, 5);
+    {
+        const testsupport::ReadOnlyFolder readOnly(regString("Path"));
+        if (!readOnly.ok()) GTEST_SKIP() << "no folder can be made read-only here";
+        openTips([&](TShortInfo* w) {
+            EXPECT_EQ(w->Label->text(), tip(3));
+            w->Nastepne->click();
+            EXPECT_EQ(w->Label->text(), tip(3)); // the place was not kept: tip 2 is followed again
+            w->Niepokazuj->click();
+        });
+    }
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    const QStringList told = messages->texts();
+    ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
+    for (const QString& text : told)
+        EXPECT_TRUE(text.startsWith("Nie można zapisać ustawień podpowiedzi w pliku " + tipsPath() + ".\n"))
+            << text.toStdString();
+    EXPECT_EQ(numer(), 2);
 }
 
 TEST_F(TipsTest, NextAndPreviousStepThroughTheTipsInACircle) {

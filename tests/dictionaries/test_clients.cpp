@@ -1,7 +1,9 @@
 // Clients: the client data dialog for a new and a changed client, deleting a client and the
 // refusal for a client with orders, and the client picker of the order dialogs.
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <functional>
 #include "DictionaryFixture.h"
 #include "dictionaries/UNowyKlient.h"
 #include "dictionaries/USzukajKlienta.h"
@@ -103,6 +105,44 @@ TEST_F(ClientTest, EmptyClientIsAccepted) {
     expectNoErrors();
     ASSERT_EQ(clients(), 1);
     EXPECT_EQ(scalar("SELECT Nazwisko || '|' || Uwagi || '|' || Kraj FROM Klient"), "||");
+}
+
+// A new client that the database cannot store (a full disk, a database of another version):
+// the user reads in Polish what failed and what to do, the database's own words on the last
+// line; the statement, which holds the client's data, is not shown.
+TEST_F(ClientTest, AClientTheDatabaseCannotStoreIsToldInPolishWithoutHisData) {
+    start();
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+        const char* told;
+        const char* engine;
+    } cases[] = {
+        {"full disk", [this] { main->Database->Execute("PRAGMA max_page_count=1"); },
+         "Nie udało się zapisać danych w bazie: na dysku zabrakło miejsca.\n"
+         "Zwolnij miejsce na dysku i powtórz polecenie.",
+         "database or disk is full"},
+        {"no table of clients", [this] { exec("ALTER TABLE Klient RENAME TO KlientInny"); },
+         "Baza danych odrzuciła polecenie programu.\nSprawdź, czy plik bazy danych jest bazą tej wersji programu i "
+         "nie był zmieniany innym programem.",
+         "no such table: Klient"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clearRecord();
+        c.fail();
+        messages->expectModal("TNowyKlient", [](QDialog* d) {
+            auto* k = static_cast<TNowyKlient*>(d);
+            dicttest::typeText(k->Nazwisko, "Wiśniewska");
+            k->Ulica->setText(QString(20000, QLatin1Char('x'))); // pasted: more than a page of the database
+            k->Zapisz->click();
+        });
+        main->findChild<QAction*>("FNowyKlient")->trigger();
+        ASSERT_EQ(messages->errors().size(), 1);
+        EXPECT_EQ(messages->errors()[0], QString::fromUtf8(c.told) + "\n" + QString::fromUtf8(c.engine));
+        main->Database->Execute("PRAGMA max_page_count=1073741823"); // room again
+    }
+    EXPECT_EQ(scalar("SELECT count(*) FROM KlientInny"), "0");
 }
 
 TEST_F(ClientTest, CancellingTheDialogStoresNothing) {

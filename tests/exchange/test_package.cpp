@@ -17,6 +17,7 @@
 #include "orders/UZlecenie.h"
 #include "platform/Registry.h"
 #include "platform/Shell.h"
+#include "support/FailingDisk.h"
 
 namespace {
 
@@ -157,12 +158,14 @@ TEST_F(PackageTest, TheArchiverOfTheSevenZipKeysFolderIsRunWithAnArgumentList) {
     const QString bin = outside + "7-Zip dir";
     const QString real = QStandardPaths::findExecutable("7zz");
     ASSERT_FALSE(real.isEmpty());
-    writeScript(bin + "/7zz", "{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"" +
+    writeScript(bin + "/7zz", "{ pwd; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } >> \"" +
                                   QFile::encodeName(outside) + "run.txt\"\nexec \"" + QFile::encodeName(real) +
                                   "\" \"$@\"\n");
     setSevenZipFolder(bin);
     main->WysylkaZlecenia(idZlecenia, outside + "wynik.tvk");
-    EXPECT_EQ(readFile(outside + "run.txt"), (folder + "\na\nSend_Z-7-2026.7z\n*\n").toUtf8());
+    // Packed, then the package tested before it leaves.
+    EXPECT_EQ(readFile(outside + "run.txt"),
+              (folder + "\na\nSend_Z-7-2026.7z\n*\n" + folder + "\nt\nSend_Z-7-2026.7z\n").toUtf8());
     EXPECT_EQ(archiveNames(outside + "wynik.tvk"), packed);
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
 }
@@ -226,6 +229,80 @@ TEST_F(PackageTest, ADescriptionThatCannotBeWrittenEndsWithTheErrorBox) {
     EXPECT_FALSE(QDir(folder).exists());
     EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
     EXPECT_TRUE(shell->calls.empty());
+}
+
+// A full disk while the description is written: the user reads in Polish which file could not
+// be written and what to do, with the system's words below; no part of the description stays
+// among the order's attachments and nothing leaves.
+TEST_F(PackageTest, ADescriptionOnAFullDiskIsToldInPolishAndLeavesNoPartOfIt) {
+    startWithOrders();
+    main->System->setCurrentWidget(main->Zlecenia);
+    selectOrder("40");
+    main->WyslijZlecenie->setEnabled(true);
+    {
+        // Room for the first lines of the description only.
+        const testsupport::FileSizeLimit fullDisk(30);
+        main->WyslijZlecenie->trigger();
+    }
+    ASSERT_EQ(messages->errors().size(), 1) << messages->texts().join("\n").toStdString();
+    const QString shown = messages->errors()[0];
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Nie udało się spakować zlecenia 7-2026: nie można zapisać opisu "
+                                                "zlecenia %1/Metryka.tvkm.\nSprawdź, czy na dysku jest wolne "
+                                                "miejsce i czy folder zlecenia można zapisywać, i wyślij zlecenie "
+                                                "ponownie. Zlecenie nie zostało wysłane ani zapisane.\n")
+                                     .arg(folder)))
+        << shown.toStdString();
+    EXPECT_FALSE(shown.section('\n', -1).isEmpty()) << shown.toStdString(); // the system's words
+    expectFolderUntouched();
+    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_TRUE(shell->calls.empty());
+}
+
+// An archiver that ends well but wrote no 7-Zip archive (garbage, a cut archive): the package
+// is checked before it leaves, so nothing is mailed or saved and the user is warned.
+TEST_F(PackageTest, AnArchiveThatIsNotAWhole7ZipArchiveNeverLeaves) {
+    startWithOrders();
+    const QString real = QStandardPaths::findExecutable("7zz");
+    ASSERT_FALSE(real.isEmpty());
+    const QString bin = outside + "bin";
+    // A whole archive cut short: the signature is right, the archiver's own test fails.
+    const QByteArray cut = "\"" + QFile::encodeName(real) +
+                           "\" \"$@\" >/dev/null && head -c 40 Send_Z-7-2026.7z > cut && mv cut Send_Z-7-2026.7z\n";
+    const struct {
+        const char* name;
+        QByteArray script; // the key's 7zz, run for "a" (pack) and "t" (test)
+        const char* target;
+    } cases[] = {
+        {"garbage, every run ends well", "printf 'to nie jest archiwum' > Send_Z-7-2026.7z\nexit 0\n", "0"},
+        {"garbage, tested by the real 7zz",
+         "if [ \"$1\" = t ]; then exec \"" + QFile::encodeName(real) +
+             "\" \"$@\"; fi\nprintf 'to nie jest archiwum' > Send_Z-7-2026.7z\n",
+         "0"},
+        {"cut short, tested by the real 7zz, saved to a file",
+         "if [ \"$1\" = t ]; then exec \"" + QFile::encodeName(real) + "\" \"$@\"; fi\n" + cut, "file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->clearRecord();
+        shell->calls.clear();
+        writeScript(bin + "/7zz", c.script);
+        setSevenZipFolder(bin);
+        const QString target = QString::fromLatin1(c.target) == "0" ? QStringLiteral("0") : outside + "wynik.tvk";
+        main->WysylkaZlecenia(idZlecenia, target);
+        ASSERT_EQ(messages->boxes.size(), 1u);
+        const auto& box = messages->boxes[0];
+        EXPECT_EQ(box.caption, "Uwaga");
+        EXPECT_TRUE(box.text.startsWith("Nie udało się spakować zlecenia 7-2026: archiwum " + folder +
+                                        "/Send_Z-7-2026.7z utworzone przez program"))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.contains(QString::fromUtf8("jest uszkodzone (nie przeszło sprawdzenia „7zz t”)")))
+            << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith("Zlecenie nie zostało wysłane ani zapisane.")) << box.text.toStdString();
+        expectFolderUntouched();
+        EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+        EXPECT_FALSE(QFile::exists(outside + "wynik.tvk"));
+        EXPECT_TRUE(shell->calls.empty());
+    }
 }
 
 TEST_F(PackageTest, AnOrderEnteredWithSendingGoesToTheMailTool) {

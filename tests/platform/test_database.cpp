@@ -184,7 +184,9 @@ TEST_F(DatabaseTest, UnknownFieldOfAnOpenQueryRaises) {
         q.FieldByName("REC_DATA");
         FAIL() << "no error";
     } catch (const DatabaseError& e) {
-        EXPECT_EQ(e.message(), "Field 'REC_DATA' not found");
+        EXPECT_EQ(e.message(),
+                  "W wyniku zapytania nie ma pola 'REC_DATA'.\n"
+                  "Sprawdź, czy plik bazy danych jest bazą tej wersji programu.");
     }
 }
 
@@ -371,10 +373,13 @@ TEST_F(DatabaseTest, RejectedStatementsRaiseWithMessageAndStatement) {
         const char* message;
     };
     const Case cases[] = {
-        {"UPDATE Nieznana SET a=1", "no such table: Nieznana"},
-        {"DELETE FROM Klient; DELETE FROM Zlecenie", "more than one statement"},
-        {"UPDATE Zlecenie SET DataPrzyjecia=#02/30/2007#", "#02/30/2007#"},
-        {"   ", "empty"},
+        {"UPDATE Nieznana SET a=1",
+         "Baza danych odrzuciła polecenie programu.\n"
+         "Sprawdź, czy plik bazy danych jest bazą tej wersji programu i nie był zmieniany "
+         "innym programem.\nno such table: Nieznana"},
+        {"DELETE FROM Klient; DELETE FROM Zlecenie", "więcej niż jedno polecenie"},
+        {"UPDATE Zlecenie SET DataPrzyjecia=#02/30/2007#", "Nieprawidłowa data #02/30/2007#"},
+        {"   ", "puste"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.statement);
@@ -382,8 +387,12 @@ TEST_F(DatabaseTest, RejectedStatementsRaiseWithMessageAndStatement) {
             run(0, c.statement);
             ADD_FAILURE() << "no error";
         } catch (const DatabaseError& e) {
-            EXPECT_TRUE(e.message().contains(c.message)) << e.what();
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.statement).trimmed())) << e.what();
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.message))) << e.what();
+            // The statement is kept for developers and never shown.
+            EXPECT_EQ(e.statement().trimmed(), QString::fromUtf8(c.statement).trimmed()) << e.what();
+            if (!e.statement().trimmed().isEmpty()) {
+                EXPECT_FALSE(e.message().contains(e.statement())) << e.what();
+            }
         }
     }
     EXPECT_EQ(select("SELECT Id_Klient FROM Klient", "Id_Klient").size(), 4); // nothing deleted
@@ -403,6 +412,27 @@ TEST_F(DatabaseTest, RejectedStatementsRaiseWithMessageAndStatement) {
     EXPECT_FALSE(q.Active());
     EXPECT_EQ(q.RecordCount(), 0);
     EXPECT_EQ(closed.count(), 1);
+}
+
+// A database that cannot grow (a full disk): the user reads in Polish what failed and what to
+// do, with the database's own words on a line of their own; the statement, which holds the
+// client's data, is kept for developers and not shown. Nothing is stored.
+TEST_F(DatabaseTest, FullDatabaseIsToldInPolishWithoutTheStatement) {
+    ASSERT_EQ(sqlite3_exec(database.handle(), "PRAGMA max_page_count=1", nullptr, nullptr, nullptr), SQLITE_OK);
+    const QString statement = QStringLiteral("INSERT INTO Klient (Nazwisko, Miejscowosc) VALUES ('Wiśniewska', '") +
+                              QString(20000, QLatin1Char('x')) + QStringLiteral("')");
+    try {
+        run(1, statement);
+        FAIL() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Nie udało się zapisać danych w bazie: na dysku zabrakło miejsca.\n"
+                                              "Zwolnij miejsce na dysku i powtórz polecenie.\n"
+                                              "database or disk is full"));
+        EXPECT_EQ(e.reason(), QStringLiteral("database or disk is full"));
+        EXPECT_EQ(e.statement(), statement);
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("Wiśniewska")));
+    }
+    EXPECT_EQ(select("SELECT Nazwisko FROM Klient WHERE Nazwisko='Wiśniewska'", "Nazwisko"), QStringList());
 }
 
 TEST_F(DatabaseTest, QueriesAndRunnersNeedTheirDatabaseOpen) {
@@ -437,7 +467,10 @@ TEST_F(DatabaseTest, MissingDatabaseFileRaisesAndCreatesNothing) {
         ledger.Open();
         FAIL() << "no error";
     } catch (const DatabaseError& e) {
-        EXPECT_TRUE(e.message().contains(missingHere)) << e.what();
+        EXPECT_EQ(e.message(), QStringLiteral("Plik bazy danych %1 nie istnieje.\n"
+                                              "Przywróć go z kopii zapasowej albo popraw ścieżkę bazy danych w "
+                                              "pliku ustawień połączeń %2.")
+                                   .arg(missingHere, aliasesFilePath()));
     }
     EXPECT_FALSE(ledger.Connected());
     EXPECT_FALSE(QFile::exists(missingHere));

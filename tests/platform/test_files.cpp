@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -233,7 +236,8 @@ TEST_F(FilesTest, AtomicWriteReplacesTheWholeFileAndKeepsItsPermissions) {
     EXPECT_EQ(QFile::permissions(at("settings.ini")),
               QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     EXPECT_FALSE(WriteFileAtomically(at("missing/x.ini"), "x", &error));
-    EXPECT_TRUE(error.contains("missing/x.ini")) << qPrintable(error);
+    // The system's own words; the caller names the file in its message.
+    EXPECT_EQ(error, QString::fromLocal8Bit(std::strerror(ENOENT)));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.ini"});
 }
 

@@ -6,6 +6,9 @@
 
 #include "platform/Errors.h"
 #include "platform/IniFile.h"
+#include "support/FailingDisk.h"
+
+#include <optional>
 
 using platform::TIniFile;
 
@@ -153,6 +156,38 @@ TEST_F(IniTest, EraseSectionAndDeleteKey) {
 TEST_F(IniTest, WriteThatCannotReachTheFileRaises) {
     TIniFile ini(dir.filePath(QStringLiteral("no-such-folder/test.ini")));
     EXPECT_THROW(ini.WriteString("S", "K", "v"), platform::FileError);
+}
+
+// A full disk or a read-only folder: the error says in Polish which file was not written and
+// what to do, the system's words on a line of their own; the file keeps what it held.
+TEST_F(IniTest, WriteOnAFullDiskOrReadOnlyFolderTellsWhichFileInPolish) {
+    const QString path = file();
+    put(path, "[S]\r\nK=stare\r\n");
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "read-only folder");
+        QString shown;
+        {
+            std::optional<testsupport::FileSizeLimit> limit;
+            std::optional<testsupport::ReadOnlyFolder> readOnly;
+            if (fullDisk) limit.emplace(20);
+            else readOnly.emplace(dir.path());
+            if (readOnly && !readOnly->ok()) GTEST_SKIP() << "no folder can be made read-only here";
+            try {
+                TIniFile(path).WriteString("S", "Nowy", QString(40, QLatin1Char('x')));
+                ADD_FAILURE() << "nothing raised";
+            } catch (const platform::FileError& e) {
+                shown = e.message();
+                EXPECT_FALSE(e.reason().isEmpty());
+                EXPECT_TRUE(shown.endsWith(QLatin1Char('\n') + e.reason())) << qPrintable(shown);
+            }
+        }
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Nie można zapisać pliku %1.\n"
+                                                    "Sprawdź, czy na dysku jest wolne miejsce i czy folder tego pliku "
+                                                    "można zapisywać, a potem powtórz polecenie.\n")
+                                         .arg(path)))
+            << qPrintable(shown);
+        EXPECT_EQ(bytes(path), "[S]\r\nK=stare\r\n");
+    }
 }
 
 } // namespace

@@ -79,7 +79,8 @@ TEST(JetToSqliteErrors, LiteralItCannotReadRaisesWithTheStatement) {
             jetToSqlite(QString::fromUtf8(statement));
             ADD_FAILURE() << "no error";
         } catch (const platform::DatabaseError& e) {
-            EXPECT_TRUE(e.message().contains(QString::fromUtf8(statement))) << e.what();
+            EXPECT_EQ(e.statement(), QString::fromUtf8(statement)) << e.what();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Nieprawidłowa data "))) << e.what();
         }
     }
 }

@@ -5,7 +5,11 @@
 #include <QTemporaryDir>
 
 #include "platform/Errors.h"
+#include "platform/Handlers.h"
 #include "platform/Registry.h"
+#include "platform/Services.h"
+#include "support/FailingDisk.h"
+#include "support/ScriptedMessages.h"
 
 using platform::RegistryError;
 using platform::TRegistry;
@@ -118,20 +122,24 @@ TEST_F(RegistryTest, WrongOrMissingTypeRaises) {
         }
         return QStringLiteral("(nothing raised)");
     };
-    EXPECT_EQ(message([&] { reg.ReadInteger(QStringLiteral("Path")); }),
-              QStringLiteral("Invalid data type for 'Path'"));
-    EXPECT_EQ(message([&] { reg.ReadBool(QStringLiteral("Path")); }), QStringLiteral("Invalid data type for 'Path'"));
-    EXPECT_EQ(message([&] { reg.ReadString(QStringLiteral("WindowTop")); }),
-              QStringLiteral("Invalid data type for 'WindowTop'"));
-    EXPECT_EQ(message([&] { reg.ReadInteger(QStringLiteral("Wycena")); }),
-              QStringLiteral("Invalid data type for 'Wycena'"));
-    EXPECT_EQ(message([&] { reg.ReadBool(QStringLiteral("Wycena")); }),
-              QStringLiteral("Invalid data type for 'Wycena'"));
+    // The text names the value and the file and says what to do, in Polish.
+    auto invalid = [&](const char* name) {
+        return QStringLiteral(
+                   "Ustawienie '%1' w pliku ustawień programu %2 ma nieprawidłowy typ albo go brak.\n"
+                   "Usuń tę wartość z pliku ustawień: przy następnym uruchomieniu program zapisze jej "
+                   "wartość domyślną.")
+            .arg(QString::fromLatin1(name), path);
+    };
+    EXPECT_EQ(message([&] { reg.ReadInteger(QStringLiteral("Path")); }), invalid("Path"));
+    EXPECT_EQ(message([&] { reg.ReadBool(QStringLiteral("Path")); }), invalid("Path"));
+    EXPECT_EQ(message([&] { reg.ReadString(QStringLiteral("WindowTop")); }), invalid("WindowTop"));
+    EXPECT_EQ(message([&] { reg.ReadInteger(QStringLiteral("Wycena")); }), invalid("Wycena"));
+    EXPECT_EQ(message([&] { reg.ReadBool(QStringLiteral("Wycena")); }), invalid("Wycena"));
     EXPECT_EQ(reg.ReadString(QStringLiteral("RodzajKsiegowania")), QString()); // missing string
 
     // A value written over with another type takes the new type.
     reg.WriteInteger(QStringLiteral("Path"), 3);
-    EXPECT_EQ(message([&] { reg.ReadString(QStringLiteral("Path")); }), QStringLiteral("Invalid data type for 'Path'"));
+    EXPECT_EQ(message([&] { reg.ReadString(QStringLiteral("Path")); }), invalid("Path"));
 }
 
 TEST_F(RegistryTest, EachWriteKeepsTheOtherValuesAndOtherWriters) {
@@ -243,9 +251,61 @@ TEST_F(RegistryTest, RegistryThatCannotBeWrittenRaises) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.close();
     qputenv("TRAVENKO_REGISTRY", QFile::encodeName(blocker + QStringLiteral("/registry.reg")));
-    TRegistry reg;
+    // The installation asks for the error.
+    TRegistry reg(TRegistry::OnWriteFailure::Raise);
     EXPECT_THROW(reg.OpenKey(kKey, true), RegistryError);
     EXPECT_FALSE(reg.OpenKey(kKey, false));
+}
+
+// A setting that cannot be written never stops the program: each command that writes settings
+// is told once, in Polish and naming the file, however many values and keys it writes, and
+// goes on; the file keeps what it held.
+TEST_F(RegistryTest, SettingThatCannotBeWrittenIsToldOncePerCommandAndNothingStops) {
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kKey, true));
+        reg.WriteInteger(QStringLiteral("WindowWidth"), 845);
+    }
+    const QString before = fileText();
+    auto scripted = std::make_unique<testsupport::ScriptedMessages>();
+    testsupport::ScriptedMessages* messages = scripted.get();
+    platform::Services::setMessages(std::move(scripted));
+    {
+        const testsupport::ReadOnlyFolder readOnly(QFileInfo(path).absolutePath());
+        if (!readOnly.ok()) {
+            platform::Services::reset();
+            GTEST_SKIP() << "no folder can be made read-only here";
+        }
+        int commandsEnded = 0;
+        for (int command = 0; command < 2; ++command) {
+            EXPECT_TRUE(platform::guarded([&] {
+                TRegistry reg;
+                EXPECT_TRUE(reg.OpenKey(kKey, true));
+                reg.WriteInteger(QStringLiteral("WindowWidth"), 900);
+                reg.WriteString(QStringLiteral("PathSzablony"), QStringLiteral("/x/"));
+                platform::guarded([&] { // a handler that the command runs (a dialog's button)
+                    TRegistry other;
+                    EXPECT_TRUE(other.OpenKey(QStringLiteral("SOFTWARE\\MorvenWare\\Nowy"), true));
+                    other.WriteBool(QStringLiteral("Wycena"), true);
+                });
+                ++commandsEnded;
+            }));
+        }
+        EXPECT_EQ(commandsEnded, 2);
+    }
+    ASSERT_EQ(messages->boxes.size(), 2u) << messages->texts().join("\n").toStdString();
+    for (const auto& box : messages->boxes) {
+        EXPECT_EQ(box.caption, QStringLiteral("Uwaga"));
+        EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONWARNING);
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n"
+                                                       "Polecenie jest wykonywane dalej, ale zmienionych ustawień "
+                                                       "program nie zapamięta. Sprawdź, czy na dysku jest wolne "
+                                                       "miejsce i czy folder tego pliku można zapisywać.\n")
+                                            .arg(path)))
+            << qPrintable(box.text);
+    }
+    platform::Services::reset();
+    EXPECT_EQ(fileText(), before);
 }
 
 } // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// Conditions under which writing fails, as on a user's machine, for the tests of what the
+// program does then. Each holds while the object lives and is undone when it goes.
+#include <sys/resource.h>
+#include <QString>
+
+namespace testsupport {
+
+// A folder in which no file can be created, renamed or removed: without write permission for
+// a user, and marked immutable for root, whom permissions do not stop. ok() is false when
+// neither can be had (a file system without the immutable mark, run as root).
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(const QString& folder);
+    ~ReadOnlyFolder();
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_folder;
+    bool m_ok = false;
+    bool m_immutable = false;
+};
+
+// A full disk for this process: no file it writes can grow past `bytes` (the write fails with
+// "File too large"; the signal that would end the process is ignored meanwhile).
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(long bytes);
+    ~FileSizeLimit();
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    struct rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace testsupport
