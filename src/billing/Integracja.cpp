@@ -128,6 +128,7 @@ void zbudujPlikWymiany(TRepertoriumTlumacza& w, const QString& plik, bool faktur
     TZamknijZapytanie zamknij{q};
     q->Open();
 
+    platform::TIniChanges zmiany; // the file is written once, when it is complete
     platform::TIniFile ini(plik);
     const QString rachunek = QStringLiteral("Rachunek");
     ini.WriteString(rachunek, QStringLiteral("DataWystawienia"), platform::DateToStr(platform::Date()));
@@ -151,6 +152,7 @@ void zbudujPlikWymiany(TRepertoriumTlumacza& w, const QString& plik, bool faktur
         ini.WriteString(s, QStringLiteral("Wartosc_Vat"), QString());
         ini.WriteString(s, QStringLiteral("Cena_Brutto"), QString());
     }
+    zmiany.Commit();
 }
 
 // The module while one command runs: unloaded when the command ends, whichever way.
