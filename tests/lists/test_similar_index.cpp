@@ -13,8 +13,9 @@ namespace {
 class SimilarIndexTest : public ListsFixture {
 protected:
     bool hasIndex() {
-        return scalar("SELECT count(*) FROM sqlite_master WHERE type='index' AND "
-                      "name='Repertorium_KategoriaJezyk'") == QStringLiteral("1");
+        return scalar(
+                   "SELECT count(*) FROM sqlite_master WHERE type='index' AND "
+                   "name='Repertorium_KategoriaJezyk'") == QStringLiteral("1");
     }
     // How SQLite runs the similar-documents statement on the program's connection.
     QString plan() {
