@@ -12,6 +12,10 @@
 // 120,000 entries, window and bare side by side, so that the growth shows.
 //
 // Run: bench/bench_lists [--benchmark_repetitions=N]   (the program folder is a temporary one)
+// Instruction counts of one scenario, for example the printout:
+//   TRAVENKO_BENCH_QUICK=1 valgrind --tool=callgrind --collect-atstart=no
+//     --toggle-collect='TRepertoriumTlumacza::PodgladRepertoriumClick()' bench/bench_lists
+//     --benchmark_filter=printout/standard/window
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QApplication>
@@ -324,7 +328,10 @@ int main(int argc, char** argv) {
     // Start-up to the main window with the whole register, a few times.
     std::pair<double, double> memory;
     std::vector<double> startUps;
-    for (int i = 0; i < 5; ++i) {
+    // TRAVENKO_BENCH_QUICK=1: one start-up and no growth runs (for a run under callgrind, with
+    // --benchmark_filter naming the scenario and --toggle-collect its step).
+    const bool quick = qEnvironmentVariableIntValue("TRAVENKO_BENCH_QUICK") == 1;
+    for (int i = 0; i < (quick ? 1 : 5); ++i) {
         if (i) app::DestroyWindows();
         QElapsedTimer t;
         t.start();
@@ -359,7 +366,7 @@ int main(int argc, char** argv) {
 
     // The register keystroke as the register grows: median (fastest .. slowest) of 30 each.
     std::printf("\n%-10s %26s %26s %7s\n", "entries", "keystroke window ms", "bare ms", "ratio");
-    for (int entries : {15000, 30000, 60000, 120000}) {
+    for (int entries : quick ? std::vector<int>{} : std::vector<int>{15000, 30000, 60000, 120000}) {
         regenerate(entries);
         startProgram();
         const Scenario key = scenarios()[2];
