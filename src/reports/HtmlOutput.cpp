@@ -61,22 +61,32 @@ QByteArray toHtmlCodePage(const QString& text) {
 
 void appendHtmlCodePage(QByteArray& out, QStringView text) {
     const CodePageTable& table = codePage();
-    out.reserve(out.size() + text.size());
+    // Room for one byte a character, written in place; a character that takes more goes
+    // through the slow way and the room is made again for the rest.
+    qsizetype at = out.size();
+    out.resize(at + text.size());
+    char* p = out.data();
     for (qsizetype i = 0; i < text.size();) {
         const int b = table.byteOf(text[i].unicode());
         if (b >= 0) {
-            out += char(b);
+            p[at++] = char(b);
             ++i;
             continue;
         }
         const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
         const qsizetype n = pair ? 2 : 1;
+        out.resize(at);
         appendSlowly(out, text.mid(i, n));
         i += n;
+        at = out.size();
+        out.resize(at + text.size() - i);
+        p = out.data();
     }
+    out.resize(at);
 }
 
 void HtmlWriter::Write(const QString& piece) {
+    if (m_pending.isEmpty()) m_pending.reserve(80 * 1024); // one flush's worth, grown once
     appendHtmlCodePage(m_pending, piece);
     if (m_pending.size() >= 64 * 1024) Flush();
 }
