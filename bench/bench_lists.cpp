@@ -1,9 +1,10 @@
 // How fast the lists answer on a large register: the period filter (ROKClick, all three
 // searches) for one year and for the whole register, one quick-filter keystroke on the
 // register page and on the client page, and the register printout of one year in each layout,
-// each on the main window's real path (the search builds its statement, the query opens and
-// reads its rows, the grid's model is reset over them, the register list's statistics are
-// counted; the printout walks the list and writes its page). The floor: the very statements
+// and the order description file Metryka.tvkm of an order of 1 and of 31 entries, each on the
+// main window's real path (the search builds its statement, the query opens and reads its rows,
+// the grid's model is reset over them, the register list's statistics are counted; the
+// printout walks the list and writes its page; the description file is written afresh). The floor: the very statements
 // that path ran, captured from the connection, run bare through the SQLite C API on a second
 // connection of the same process, every row stepped and every column read.
 // Then, measured by hand: start-up to the main window with the whole register (with the
@@ -11,6 +12,10 @@
 // 120,000 entries, window and bare side by side, so that the growth shows.
 //
 // Run: bench/bench_lists [--benchmark_repetitions=N]   (the program folder is a temporary one)
+// Instruction counts of one scenario, for example the printout:
+//   TRAVENKO_BENCH_QUICK=1 valgrind --tool=callgrind --collect-atstart=no
+//     --toggle-collect='TRepertoriumTlumacza::PodgladRepertoriumClick()' bench/bench_lists
+//     --benchmark_filter=printout/standard/window
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QApplication>
@@ -153,6 +158,35 @@ void oneYear(int layout) {
     chooseLayout(layout);
 }
 
+// An order of `entries` written entries (copies of the register's first ones), whose
+// description file Metryka.tvkm is then written afresh into the program's temporary folder.
+constexpr int kDescribedOrder = 900000;
+void describedOrder(int entries) {
+    M->Database->Execute(QStringLiteral("DELETE FROM Repertorium WHERE Id_Zlecenie=%1").arg(kDescribedOrder));
+    M->Database->Execute(QStringLiteral("DELETE FROM Zlecenie WHERE Id_Zlecenie=%1").arg(kDescribedOrder));
+    M->Database->Execute(
+        QStringLiteral("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, "
+                       "DoZaplaty, Zamkniete, Zaplacone) SELECT %1, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, "
+                       "DataWydania, DoZaplaty, Zamkniete, Zaplacone FROM Zlecenie WHERE Id_Zlecenie="
+                       "(SELECT min(Id_Zlecenie) FROM Zlecenie WHERE Id_Klient>0)")
+            .arg(kDescribedOrder));
+    M->Database->Execute(QStringLiteral("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, "
+                                        "Numer, Rok, NumerAll, Czynnosc, DokumentOznaczenie, DokumentInstytucja, "
+                                        "PisemneLiczbaStron, PobraneWynagrodzenie) "
+                                        "SELECT %1, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
+                                        "DokumentOznaczenie, DokumentInstytucja, PisemneLiczbaStron, "
+                                        "PobraneWynagrodzenie FROM Repertorium WHERE Id_Kategoria>0 AND Id_Jezyk>0 "
+                                        "ORDER BY Id_Repertorium LIMIT %2")
+                             .arg(kDescribedOrder)
+                             .arg(entries));
+}
+void describe() {
+    const QString folder = QDir::tempPath() + QStringLiteral("/travenko-bench-metryka");
+    QDir().mkpath(folder);
+    QFile::remove(folder + QStringLiteral("/Metryka.tvkm"));
+    M->BudujMetryke(kDescribedOrder, folder);
+}
+
 std::vector<Scenario> scenarios() {
     return {
         {"ROKClick/year",
@@ -184,6 +218,8 @@ std::vector<Scenario> scenarios() {
         {"printout/standard", [] { oneYear(0); }, [] { M->PodgladRepertoriumClick(); }},
         {"printout/narrow", [] { oneYear(1); }, [] { M->PodgladRepertoriumClick(); }},
         {"printout/rearranged", [] { oneYear(2); }, [] { M->PodgladRepertoriumClick(); }},
+        {"description/1 entry", [] { describedOrder(1); }, describe},
+        {"description/31 entries", [] { describedOrder(31); }, describe},
     };
 }
 
@@ -292,7 +328,10 @@ int main(int argc, char** argv) {
     // Start-up to the main window with the whole register, a few times.
     std::pair<double, double> memory;
     std::vector<double> startUps;
-    for (int i = 0; i < 5; ++i) {
+    // TRAVENKO_BENCH_QUICK=1: one start-up and no growth runs (for a run under callgrind, with
+    // --benchmark_filter naming the scenario and --toggle-collect its step).
+    const bool quick = qEnvironmentVariableIntValue("TRAVENKO_BENCH_QUICK") == 1;
+    for (int i = 0; i < (quick ? 1 : 5); ++i) {
         if (i) app::DestroyWindows();
         QElapsedTimer t;
         t.start();
@@ -327,7 +366,7 @@ int main(int argc, char** argv) {
 
     // The register keystroke as the register grows: median (fastest .. slowest) of 30 each.
     std::printf("\n%-10s %26s %26s %7s\n", "entries", "keystroke window ms", "bare ms", "ratio");
-    for (int entries : {15000, 30000, 60000, 120000}) {
+    for (int entries : quick ? std::vector<int>{} : std::vector<int>{15000, 30000, 60000, 120000}) {
         regenerate(entries);
         startProgram();
         const Scenario key = scenarios()[2];

@@ -151,7 +151,8 @@ VALUES (1, '', '', '', '', '', '', '', '', '', '', '', '', '', '', 0, '');
 
 -- Numbering reads the largest number of a year; the period filters read the order dates;
 -- the lists join entries to orders and orders to clients; the delete guards count the entries
--- of a category or a kind of translation.
+-- of a category or a kind of translation; the similar documents of an entry are those of its
+-- category and kind of translation (the program adds that index to an older database too).
 CREATE INDEX Zlecenie_RokNumer ON Zlecenie (Rok, Numer);
 CREATE INDEX Zlecenie_DataPrzyjecia ON Zlecenie (DataPrzyjecia);
 CREATE INDEX Zlecenie_DataWydania ON Zlecenie (DataWydania);
@@ -161,3 +162,4 @@ CREATE INDEX Repertorium_RokNumer ON Repertorium (Rok, Numer);
 CREATE INDEX Repertorium_NumerAll ON Repertorium (NumerAll);
 CREATE INDEX Repertorium_Kategoria ON Repertorium (Id_Kategoria);
 CREATE INDEX Repertorium_Jezyk ON Repertorium (Id_Jezyk);
+CREATE INDEX Repertorium_KategoriaJezyk ON Repertorium (Id_Kategoria, Id_Jezyk);

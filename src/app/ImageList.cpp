@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QPixmapCache>
 
 // The resources are compiled into the static core library: register them before first use.
 static void initImageResources() {
@@ -44,8 +45,13 @@ QIcon imageIcon(int index) {
 QPixmap imagePixmap(int index, qreal devicePixelRatio) {
     if (index < 0 || index >= kCount) return QPixmap();
     initImageResources();
-    QPixmap pm(fileOf(index, devicePixelRatio > 1.0));
+    // Decoded from its PNG once: the grids draw the pictures cell by cell, row by row.
+    const QString file = fileOf(index, devicePixelRatio > 1.0);
+    QPixmap pm;
+    if (QPixmapCache::find(file, &pm)) return pm;
+    pm.load(file);
     if (devicePixelRatio > 1.0) pm.setDevicePixelRatio(2.0);
+    QPixmapCache::insert(file, pm);
     return pm;
 }
 

@@ -139,6 +139,7 @@ void zbudujPlikWymiany(TRepertoriumTlumacza& w, const QString& plik, bool faktur
 
     if (platform::FileGetAttr(plik) != -1 && !platform::DeleteFile(plik))
         throw platform::FileError(QStringLiteral("Nie można usunąć starego pliku wymiany %1.").arg(plik));
+    platform::TIniChanges zmiany; // the file is written once, when it is complete
     platform::TIniFile ini(plik);
     const QString rachunek = QStringLiteral("Rachunek");
     ini.WriteString(rachunek, QStringLiteral("DataWystawienia"), platform::DateToStr(platform::Date()));
@@ -162,6 +163,7 @@ void zbudujPlikWymiany(TRepertoriumTlumacza& w, const QString& plik, bool faktur
         ini.WriteString(s, QStringLiteral("Wartosc_Vat"), QString());
         ini.WriteString(s, QStringLiteral("Cena_Brutto"), QString());
     }
+    zmiany.Commit();
 }
 
 // The module while one command runs: unloaded when the command ends, whichever way.

@@ -1,6 +1,7 @@
 // The main window's connections, its queries and the statement runner.
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
+#include "platform/Errors.h"
 
 using platform::TQuery;
 
@@ -10,6 +11,17 @@ TQuery* makeQuery(QObject* owner, const char* name, std::initializer_list<const 
     auto* q = new TQuery(owner, QString::fromLatin1(name));
     for (const char* l : lines) q->SQL.Add(QString::fromUtf8(l));
     return q;
+}
+
+// A database made by an older setup gets the indexes that the program's statements lean on
+// (the setup of this version makes them with the tables). An index only speeds a statement
+// up: a database that cannot take it (read-only, held by another program) is used without it.
+void upgradeDatabase(platform::TDatabase& database) {
+    try {
+        database.Execute(QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS Repertorium_KategoriaJezyk ON Repertorium (Id_Kategoria, Id_Jezyk)"));
+    } catch (const platform::DatabaseError&) {
+    }
 }
 
 } // namespace
@@ -60,6 +72,7 @@ void TRepertoriumTlumacza::CreateDataAccess() {
     // Loading the window connects the register database and opens the dictionary and bill
     // queries; a database that cannot be opened ends the start-up.
     Database->Open();
+    upgradeDatabase(*Database);
     QTlumacz->Open();
     QKategorie->Open();
     QJezyki->Open();

@@ -85,8 +85,8 @@ TSzukajKlienta::TSzukajKlienta(QWidget* parent) : QDialog(parent) {
     platform::on(SpeedButton2, &QPushButton::clicked, this, [this] { SpeedButton2Click(); });
     platform::on(SpeedButton1, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
 
-    // The list is open from the creation of the window.
-    ASK->Open();
+    // The list is read when the window shows (FormActivate), not at its creation: every showing
+    // reads it afresh anyway, and the program's start does not wait for a list it does not show.
 }
 
 TSzukajKlienta::~TSzukajKlienta() {

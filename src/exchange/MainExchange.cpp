@@ -299,7 +299,8 @@ void TRepertoriumTlumacza::ZalacznikiZleceniaClick() {
 // ---- the description file ----
 
 void TRepertoriumTlumacza::BudujMetryke(int IdZlecenia, const QString& Folder) {
-    // 1 and 2.
+    // 1 and 2. The file is written once, with every key, when it is complete.
+    platform::TIniChanges changes;
     platform::TIniFile ini(Folder + QStringLiteral("/Metryka.tvkm"));
     const QString parametry = QStringLiteral("Parametry");
     ini.WriteString(parametry, QStringLiteral("Sender"),
@@ -358,6 +359,7 @@ void TRepertoriumTlumacza::BudujMetryke(int IdZlecenia, const QString& Folder) {
 
     // 7.
     ASK->Close();
+    changes.Commit();
 }
 
 // ---- the order package ----

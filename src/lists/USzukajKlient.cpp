@@ -43,21 +43,11 @@ void TKlientSZaawansowane::SzukajClick() {
         platform::setTextAndCall(m->KUlica, Ulica->text(), changed);
     }
 
-    // Step 3.
-    platform::TQuery* q = m->QKlient;
-    q->Close();
-    q->SQL.Clear();
-    q->SQL.Add(QStringLiteral(
-        "SELECT distinct Klient.id_klient, Klient.Nazwisko, Klient.Ulica, Klient.Dom, Klient.Lokal, "
-        "Klient.KodPocztowy, Klient.Miejscowosc, Klient.Wojewodztwo, Klient.Kraj, Klient.Nip, Klient.Regon, "
-        "Klient.OsobaKontaktowa, Klient.Telefon, Klient.Fax, Klient.Email, Klient.Uwagi"));
-    q->SQL.Add(
-        QStringLiteral("FROM (Klient LEFT JOIN Zlecenie ON Klient.Id_Klient = Zlecenie.Id_Klient) "
-                       "LEFT JOIN Repertorium ON Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie"));
-    q->SQL.Add(QStringLiteral("WHERE Klient.id_klient>0"));
-    // Steps 4 and 5: the year is read whatever the setting; the period applies only while
-    // the client list is not to show the whole database.
-    // A year that is not a whole number ends the search here, whatever the setting.
+    // Steps 4 to 9 first (the list closed before, so that a criterion that fails leaves it
+    // closed), so that the head can leave out the joins that no criterion needs. The year is read whatever the setting;
+    // the period applies only while the client list is not to show the whole database. A year that is not a whole
+    // number ends the search here, whatever the setting.
+    m->QKlient->Close();
     (void)platform::StrToInt(RokN->text());
     bool calaBaza;
     {
@@ -65,9 +55,32 @@ void TKlientSZaawansowane::SzukajClick() {
         reg.OpenKey(app::kProgramKey, true);
         calaBaza = reg.ReadBool(QStringLiteral("ZawszePokazujKlientowZCalejBazy"));
     }
-    DodajOkres(q->SQL, !calaBaza);
-    // Steps 6 to 9.
-    DodajKryteria(q->SQL, QStringLiteral("Zlecenie.id_klient"));
+    platform::TStrings warunki;
+    DodajOkres(warunki, !calaBaza);
+    DodajKryteria(warunki, QStringLiteral("Zlecenie.id_klient"));
+
+    // Step 3. A client is listed when one of its joined rows passes the criteria. With no
+    // criterion on the entries, joining them only repeats each order's row; with none on the
+    // orders either, each client is its one row (the id is in the row, so no two are alike).
+    const bool wpisy = Wspomina(warunki, QStringLiteral("Repertorium."));
+    const bool zlecenia = wpisy || Wspomina(warunki, QStringLiteral("Zlecenie."));
+    platform::TQuery* q = m->QKlient;
+    q->Close();
+    q->SQL.Clear();
+    q->SQL.Add(QStringLiteral("SELECT ") + (zlecenia ? QStringLiteral("distinct ") : QString()) +
+               QStringLiteral("Klient.id_klient, Klient.Nazwisko, Klient.Ulica, Klient.Dom, Klient.Lokal, "
+                              "Klient.KodPocztowy, Klient.Miejscowosc, Klient.Wojewodztwo, Klient.Kraj, Klient.Nip, "
+                              "Klient.Regon, Klient.OsobaKontaktowa, Klient.Telefon, Klient.Fax, Klient.Email, "
+                              "Klient.Uwagi"));
+    if (wpisy)
+        q->SQL.Add(
+            QStringLiteral("FROM (Klient LEFT JOIN Zlecenie ON Klient.Id_Klient = Zlecenie.Id_Klient) "
+                           "LEFT JOIN Repertorium ON Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie"));
+    else if (zlecenia)
+        q->SQL.Add(QStringLiteral("FROM Klient LEFT JOIN Zlecenie ON Klient.Id_Klient = Zlecenie.Id_Klient"));
+    else q->SQL.Add(QStringLiteral("FROM Klient"));
+    q->SQL.Add(QStringLiteral("WHERE Klient.id_klient>0"));
+    for (const QString& line : warunki.Lines()) q->SQL.Add(line);
     q->SQL.Add(QStringLiteral("ORDER BY ") + m->SortKlient + QLatin1Char(' ') + m->KierunekKlient);
     q->Open();
     close();

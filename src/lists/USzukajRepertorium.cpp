@@ -65,11 +65,13 @@ void TRepertoriumSZaawansowane::SzukajClick() {
         KopiujStan(DWszystkie, m->DWszystkie, changed);
     }
 
+    // Every join is to the primary key of the joined table and the entry's id is in the row,
+    // so no two rows are alike: no "distinct" to sort the register by.
     platform::TQuery* q = m->QRepertorium;
     q->Close();
     q->SQL.Clear();
     q->SQL.Add(QStringLiteral(
-        "SELECT distinct Repertorium.id_repertorium,repertorium.PobraneWynagrodzenieJednostkowe,"
+        "SELECT Repertorium.id_repertorium,repertorium.PobraneWynagrodzenieJednostkowe,"
         "repertorium.PobraneWynagrodzenieDokument,repertorium.PobraneWynagrodzenieDodatkowe, repertorium.Flaga,"));
     q->SQL.Add(QStringLiteral(
         "Repertorium.numerall,Repertorium.skreslone, Repertorium.rodzaj, Repertorium.czynnosc, "

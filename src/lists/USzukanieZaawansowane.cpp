@@ -373,6 +373,12 @@ void TSzukanieZaawansowane::DodajKryteria(platform::TStrings& sql, const QString
                 QString::number(IdJezykow.at(size_t(Jezyk->currentIndex()))));
 }
 
+bool TSzukanieZaawansowane::Wspomina(const platform::TStrings& sql, const QString& tabela) {
+    for (const QString& line : sql.Lines())
+        if (line.contains(tabela, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
 QStringList TSzukanieZaawansowane::WarunkiKlienta() const {
     const std::pair<QLineEdit*, const char*> prefixes[] = {{Nazwisko, "Klient.nazwisko"},
                                                            {Ulica, "Klient.ulica"},

@@ -119,6 +119,9 @@ protected:
     // restrictions, which its criteria lines already imply, so that the database starts from
     // the few matching clients through the indexes instead of reading every entry or order.
     QStringList WarunkiKlientaZlecenia(const QString& kolumna) const;
+    // Whether a line of `sql` names a column of `tabela` ("Repertorium." ...), letter case
+    // ignored. A search leaves out a join that no line of its criteria needs.
+    static bool Wspomina(const platform::TStrings& sql, const QString& tabela);
     // Refills Kategoria and Jezyk from the dictionaries through the main window's ASK; the
     // selection stays at its position when an item is still there.
     void WypelnijSlowniki();

@@ -4,13 +4,19 @@
 // compared without regard to letter case, and the first key of a name wins. Writing changes
 // the one line concerned: a new key goes after the last line of its section, a new section at
 // the end of the file. The file keeps its own line ends (a new file gets CR LF, as on Windows).
-// Every call reads the file afresh, so the object never works on an old picture of it.
+// Every call reads the file afresh, so the object never works on an old picture of it; only
+// while a TIniChanges scope is open are a file's writes made to a picture of it in memory,
+// which every read of that file then sees, and written to the file once when the scope commits.
 #include "platform/IniFile.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/Errors.h"
@@ -106,6 +112,17 @@ FileError noCodePage(const QString& fileName) {
                          .arg(fileName));
 }
 
+QString decodeText(const QByteArray& bytes, TIniFile::Encoding encoding, const QString& fileName) {
+    if (encoding == TIniFile::Encoding::Utf8) {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        QString text = utf8.decode(bytes);
+        if (!utf8.hasError()) return text;
+    }
+    QStringDecoder decoder("windows-1250");
+    if (!decoder.isValid()) throw noCodePage(fileName);
+    return decoder.decode(bytes);
+}
+
 // Reads the file. A missing file is an empty document. A file that exists but cannot be read
 // is an empty document for reading and an error for writing (so it is never overwritten).
 Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encoding) {
@@ -121,19 +138,7 @@ Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encod
         doc.index();
         return doc;
     }
-    const QByteArray bytes = file.readAll();
-    QString text;
-    bool decoded = false;
-    if (encoding == TIniFile::Encoding::Utf8) {
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        text = utf8.decode(bytes);
-        decoded = !utf8.hasError();
-    }
-    if (!decoded) {
-        QStringDecoder decoder("windows-1250");
-        if (!decoder.isValid()) throw noCodePage(fileName);
-        text = decoder.decode(bytes);
-    }
+    const QString text = decodeText(file.readAll(), encoding, fileName);
     qsizetype firstBreak = text.indexOf(QLatin1Char('\n'));
     doc.crlf = firstBreak < 0 || (firstBreak > 0 && text[firstBreak - 1] == QLatin1Char('\r'));
     doc.lines = text.split(QLatin1Char('\n'));
@@ -144,12 +149,13 @@ Document load(const QString& fileName, bool forWriting, TIniFile::Encoding encod
     return doc;
 }
 
-// The text in Windows-1250. A character the code page does not hold becomes "?", as Windows
-// writes it (never the control byte 0x1A, which readers in text mode take for the end of the
-// file).
-QByteArray toWindows1250(const QString& text) {
+// The text in the file's encoding. In Windows-1250 a character the code page does not hold
+// becomes "?", as Windows writes it (never the control byte 0x1A, which readers in text mode take
+// for the end of the file).
+QByteArray encodeText(const QString& text, TIniFile::Encoding encoding, const QString& fileName) {
+    if (encoding == TIniFile::Encoding::Utf8) return text.toUtf8();
     QStringEncoder encoder("windows-1250");
-    if (!encoder.isValid()) throw FileError(QStringLiteral("The Windows-1250 code page is not available"));
+    if (!encoder.isValid()) throw noCodePage(fileName);
     QByteArray bytes = encoder.encode(text);
     if (!encoder.hasError()) return bytes;
     bytes.clear();
@@ -167,17 +173,79 @@ void save(const QString& fileName, const Document& doc, TIniFile::Encoding encod
     const QString eol = doc.crlf ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QString text;
     for (const auto& line : doc.lines) text += line + eol;
-    QByteArray bytes;
-    if (encoding == TIniFile::Encoding::Utf8) {
-        bytes = text.toUtf8();
-    } else {
-        bytes = toWindows1250(text);
-    }
+    const QByteArray bytes = encodeText(text, encoding, fileName);
     QString error;
     if (!WriteFileAtomically(fileName, bytes, &error)) throw fileNotWritten(fileName, error);
 }
 
+// A line as the file gives it back once written: what the code page cannot hold reads back as
+// its substitute. The pictures of TIniChanges hold their lines so, and their files end as if
+// each write had gone to the file and been read again.
+QString asStored(const QString& line, TIniFile::Encoding encoding) {
+    bool plain = true;
+    for (const QChar c : line) plain = plain && c.unicode() < 0x80;
+    return plain ? line : decodeText(encodeText(line, encoding, QString()), encoding, QString());
+}
+
+// The files changed in the open TIniChanges scope, by their absolute paths.
+struct Picture {
+    QString fileName;
+    TIniFile::Encoding encoding;
+    Document doc;
+    bool changed = false;
+};
+struct Pending {
+    int depth = 0;
+    std::map<QString, Picture> files;
+};
+thread_local Pending g_pending;
+
+QString pictureKey(const QString& fileName) { return QDir::cleanPath(QFileInfo(fileName).absoluteFilePath()); }
+
+// The file as a read sees it: its picture while one is held, else the file itself.
+Document readDocument(const QString& fileName, TIniFile::Encoding encoding) {
+    if (g_pending.depth > 0) {
+        const auto it = g_pending.files.find(pictureKey(fileName));
+        if (it != g_pending.files.end()) return it->second.doc;
+    }
+    return load(fileName, false, encoding);
+}
+
+// Applies `change` (which says whether it changed anything) to the file: to its picture while
+// a TIniChanges scope is open, else to the file at once.
+template <class Change>
+void changeDocument(const QString& fileName, TIniFile::Encoding encoding, Change change) {
+    if (g_pending.depth > 0) {
+        const QString key = pictureKey(fileName);
+        auto it = g_pending.files.find(key);
+        if (it == g_pending.files.end())
+            it = g_pending.files.emplace(key, Picture{fileName, encoding, load(fileName, true, encoding)}).first;
+        Picture& p = it->second;
+        if (change(p.doc)) {
+            p.doc.index();
+            p.changed = true;
+        }
+        return;
+    }
+    Document doc = load(fileName, true, encoding);
+    if (change(doc)) save(fileName, doc, encoding);
+}
+
 } // namespace
+
+TIniChanges::TIniChanges() : m_outermost(g_pending.depth++ == 0) {}
+
+TIniChanges::~TIniChanges() {
+    --g_pending.depth;
+    if (m_outermost) g_pending.files.clear(); // what was not committed is dropped
+}
+
+void TIniChanges::Commit() {
+    if (!m_outermost) return;
+    std::map<QString, Picture> files = std::exchange(g_pending.files, {});
+    for (const auto& [key, p] : files)
+        if (p.changed) save(p.fileName, p.doc, p.encoding);
+}
 
 struct TIniFile::Impl {};
 
@@ -187,7 +255,7 @@ TIniFile::TIniFile(const QString& fileName, Encoding encoding)
 TIniFile::~TIniFile() { delete d; }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& def) const {
-    Document doc = load(m_fileName, false, m_encoding);
+    Document doc = readDocument(m_fileName, m_encoding);
     QString value;
     return doc.findKey(section, key, &value) >= 0 ? value : def;
 }
@@ -244,34 +312,37 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     const QString s = oneLine(section).trimmed();
     const QString k = oneLine(key).trimmed();
     const QString v = oneLine(value);
-    Document doc = load(m_fileName, true, m_encoding);
-    qsizetype at = doc.findKey(s, k);
-    if (at >= 0) {
-        QString existing;
-        keyLine(doc.lines[at], existing);
-        doc.lines[at] = existing + QLatin1Char('=') + v;
-    } else {
-        const Section* target = nullptr;
-        for (const auto& sec : doc.sections)
-            if (sameName(sec.name, s)) {
-                target = &sec;
-                break;
-            }
-        if (target) {
-            // After the last line of the section that says something (not after the blank
-            // lines and comments that lead to the next one).
-            qsizetype last = target->header;
-            for (qsizetype i = target->header + 1; i < target->end; ++i) {
-                const QString t = doc.lines[i].trimmed();
-                if (!t.isEmpty() && !t.startsWith(QLatin1Char(';'))) last = i;
-            }
-            doc.lines.insert(last + 1, k + QLatin1Char('=') + v);
+    const Encoding encoding = m_encoding;
+    changeDocument(m_fileName, encoding, [&](Document& doc) {
+        qsizetype at = doc.findKey(s, k);
+        if (at >= 0) {
+            QString existing;
+            keyLine(doc.lines[at], existing);
+            doc.lines[at] = asStored(existing + QLatin1Char('=') + v, encoding);
         } else {
-            if (!doc.lines.isEmpty() && !doc.lines.last().trimmed().isEmpty()) doc.lines << QString();
-            doc.lines << QLatin1Char('[') + s + QLatin1Char(']') << k + QLatin1Char('=') + v;
+            const Section* target = nullptr;
+            for (const auto& sec : doc.sections)
+                if (sameName(sec.name, s)) {
+                    target = &sec;
+                    break;
+                }
+            if (target) {
+                // After the last line of the section that says something (not after the blank
+                // lines and comments that lead to the next one).
+                qsizetype last = target->header;
+                for (qsizetype i = target->header + 1; i < target->end; ++i) {
+                    const QString t = doc.lines[i].trimmed();
+                    if (!t.isEmpty() && !t.startsWith(QLatin1Char(';'))) last = i;
+                }
+                doc.lines.insert(last + 1, asStored(k + QLatin1Char('=') + v, encoding));
+            } else {
+                if (!doc.lines.isEmpty() && !doc.lines.last().trimmed().isEmpty()) doc.lines << QString();
+                doc.lines << asStored(QLatin1Char('[') + s + QLatin1Char(']'), encoding)
+                          << asStored(k + QLatin1Char('=') + v, encoding);
+            }
         }
-    }
-    save(m_fileName, doc, m_encoding);
+        return true;
+    });
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {
@@ -288,11 +359,11 @@ bool TIniFile::SectionExists(const QString& section) const {
 }
 
 bool TIniFile::ValueExists(const QString& section, const QString& key) const {
-    return load(m_fileName, false, m_encoding).findKey(section, key) >= 0;
+    return readDocument(m_fileName, m_encoding).findKey(section, key) >= 0;
 }
 
 QStringList TIniFile::ReadSections() const {
-    Document doc = load(m_fileName, false, m_encoding);
+    Document doc = readDocument(m_fileName, m_encoding);
     QStringList names;
     for (const auto& s : doc.sections) {
         bool seen = false;
@@ -303,7 +374,7 @@ QStringList TIniFile::ReadSections() const {
 }
 
 QStringList TIniFile::ReadSection(const QString& section) const {
-    Document doc = load(m_fileName, false, m_encoding);
+    Document doc = readDocument(m_fileName, m_encoding);
     QStringList keys;
     for (const auto& s : doc.sections) {
         if (!sameName(s.name, section)) continue;
@@ -319,31 +390,33 @@ QStringList TIniFile::ReadSection(const QString& section) const {
 }
 
 void TIniFile::EraseSection(const QString& section) {
-    Document doc = load(m_fileName, true, m_encoding);
-    bool changed = false;
-    // From the last one back, so that the earlier ranges stay valid.
-    for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
-        if (!sameName(it->name, section)) continue;
-        doc.lines.remove(it->header, it->end - it->header);
-        changed = true;
-    }
-    if (changed) save(m_fileName, doc, m_encoding);
+    changeDocument(m_fileName, m_encoding, [&](Document& doc) {
+        bool changed = false;
+        // From the last one back, so that the earlier ranges stay valid.
+        for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
+            if (!sameName(it->name, section)) continue;
+            doc.lines.remove(it->header, it->end - it->header);
+            changed = true;
+        }
+        return changed;
+    });
 }
 
 void TIniFile::DeleteKey(const QString& section, const QString& key) {
-    Document doc = load(m_fileName, true, m_encoding);
-    bool changed = false;
-    for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
-        if (!sameName(it->name, section)) continue;
-        for (qsizetype i = it->end - 1; i > it->header; --i) {
-            QString k;
-            if (keyLine(doc.lines[i], k) && sameName(k, key)) {
-                doc.lines.removeAt(i);
-                changed = true;
+    changeDocument(m_fileName, m_encoding, [&](Document& doc) {
+        bool changed = false;
+        for (auto it = doc.sections.rbegin(); it != doc.sections.rend(); ++it) {
+            if (!sameName(it->name, section)) continue;
+            for (qsizetype i = it->end - 1; i > it->header; --i) {
+                QString k;
+                if (keyLine(doc.lines[i], k) && sameName(k, key)) {
+                    doc.lines.removeAt(i);
+                    changed = true;
+                }
             }
         }
-    }
-    if (changed) save(m_fileName, doc, m_encoding);
+        return changed;
+    });
 }
 
 } // namespace platform

@@ -3,7 +3,7 @@
 // key names, a missing key gives the default, writing one key keeps every other line of the
 // file, a missing file reads as empty and is created by the first write. Windows-1250 text
 // (or UTF-8 for the program's own files that no other program reads); every write reaches the
-// file atomically.
+// file atomically, at once or, inside a TIniChanges scope, with the others of its command.
 #include <QString>
 #include <QStringList>
 
@@ -44,6 +44,24 @@ private:
     Impl* d;
     QString m_fileName;
     Encoding m_encoding;
+};
+
+// The INI writes of one command, written once. While such a scope is open (on this thread),
+// each write of a TIniFile changes a picture of its file held in memory, which every read of
+// that file sees; Commit() writes each changed file once, atomically (raising FileError when
+// one cannot be written). Leaving the scope without Commit(), an exception passing through,
+// drops what was changed since, so a command that fails half-way leaves its files as they
+// were. A scope opened while one is open joins it: only the outermost one writes.
+class TIniChanges {
+public:
+    TIniChanges();
+    ~TIniChanges();
+    TIniChanges(const TIniChanges&) = delete;
+    TIniChanges& operator=(const TIniChanges&) = delete;
+    void Commit();
+
+private:
+    bool m_outermost;
 };
 
 } // namespace platform

@@ -33,6 +33,8 @@ inline const QString kCellEnd = QStringLiteral("</font>&nbsp;</td>");
 // written as a numeric character reference ("&#1048;"), so the browser still shows it; every
 // fixed fragment of the program is plain Windows-1250.
 QByteArray toHtmlCodePage(const QString& text);
+// The same, appended to `out`.
+void appendHtmlCodePage(QByteArray& out, QStringView text);
 
 // The file being written, as handed to a build.
 class HtmlWriter {

@@ -3,6 +3,7 @@
 // WydrukRepertorium: 0 "Standardowy", 1 "Zwężony", 2 "Przestawiony") and handed to the shell to
 // be shown or printed.
 #include <QStringList>
+#include <optional>
 #include "app/ProgramKey.h"
 #include "app/URepertorium.h"
 #include "platform/Registry.h"
@@ -74,39 +75,56 @@ struct Wpis {
     Rodzaj rodzaj = Rodzaj::Inne;
 };
 
-Wpis czytajWpis(const TRepertoriumTlumacza& w, const platform::TQuery& q, int lp) {
-    auto tekst = [&q](const char* pole) { return q.FieldByName(QString::fromLatin1(pole)).AsString(); };
-    auto pole = [&](const char* nazwa) { return tekst(nazwa).toHtmlEscaped(); };
+// The fields of the register list that the printout reads, found by name once for the walk.
+struct Pola {
+    explicit Pola(const platform::TQuery& q) : q(q) {}
+    const platform::TQuery& q;
+    platform::TField pole(const char* nazwa) const { return q.FieldByName(QString::fromLatin1(nazwa)); }
+    const platform::TField numer = pole("Numer"), rok = pole("Rok"), dataPrzyjecia = pole("DataPrzyjecia"),
+                           dataWydania = pole("DataWydania"), nazwisko = pole("Nazwisko"),
+                           miejscowosc = pole("Miejscowosc"), ulica = pole("Ulica"), dom = pole("Dom"),
+                           lokal = pole("Lokal"), czynnosc = pole("Czynnosc"), instytucja = pole("DokumentInstytucja"),
+                           kategoria = pole("Kategoria"), oznaczenie = pole("DokumentOznaczenie"),
+                           dokumentData = pole("DokumentData"), uwagi = pole("DokumentUwagi"),
+                           jezykSrc = pole("JezykSrc"), jezykDest = pole("JezykDest"),
+                           stron = pole("PisemneLiczbaStron"), egzemplarzy = pole("PisemneLiczbaEgzemplarzy"),
+                           miejsce = pole("UstneMiejsce"), zakres = pole("UstneZakres"),
+                           czasTrwania = pole("UstneCzasTrwania"), przyczyna = pole("OdmowaPrzyczyna"),
+                           wynagrodzenie = pole("PobraneWynagrodzenie");
+};
+
+Wpis czytajWpis(const TRepertoriumTlumacza& w, const Pola& p, int lp) {
+    auto pole = [](const platform::TField& f) { return f.AsString().toHtmlEscaped(); };
     auto bezZera = [](const QString& t) { return t == QLatin1String("0") ? QString() : t; };
 
     Wpis e;
     e.lp = QString::number(lp);
-    e.numer = pole("Numer");
-    e.rok = pole("Rok");
-    e.dataPrzyjecia = pole("DataPrzyjecia");
-    e.dataWydania = pole("DataWydania");
-    e.klient = pole("Nazwisko") + QStringLiteral("<br>") + pole("Miejscowosc") + ' ' + pole("Ulica") + ' ' +
-               pole("Dom") + ' ' + pole("Lokal");
-    const int czynnosc = q.FieldByName(QStringLiteral("Czynnosc")).AsInteger();
+    e.numer = pole(p.numer);
+    e.rok = pole(p.rok);
+    e.dataPrzyjecia = pole(p.dataPrzyjecia);
+    e.dataWydania = pole(p.dataWydania);
+    e.klient = pole(p.nazwisko) + QStringLiteral("<br>") + pole(p.miejscowosc) + ' ' + pole(p.ulica) + ' ' +
+               pole(p.dom) + ' ' + pole(p.lokal);
+    const int czynnosc = p.czynnosc.AsInteger();
     e.czynnosc = czynnoscTekst(czynnosc);
     e.rodzaj = czynnosc <= 3   ? Rodzaj::Pisemne
                : czynnosc == 4 ? Rodzaj::Ustne
                : czynnosc == 5 ? Rodzaj::Odmowa
                                : Rodzaj::Inne;
-    e.instytucja = pole("DokumentInstytucja");
-    e.kategoria = pole("Kategoria");
-    e.oznaczenie = pole("DokumentOznaczenie");
-    e.dokumentData = pole("DokumentData");
-    e.uwagi = pole("DokumentUwagi");
-    e.jezykSrc = pole("JezykSrc");
-    e.jezykDest = pole("JezykDest");
-    e.stron = bezZera(tekst("PisemneLiczbaStron")).toHtmlEscaped();
-    e.egzemplarzy = bezZera(tekst("PisemneLiczbaEgzemplarzy")).toHtmlEscaped();
-    e.miejsce = pole("UstneMiejsce");
-    e.zakres = pole("UstneZakres");
-    e.czasTrwania = pole("UstneCzasTrwania");
-    e.przyczyna = pole("OdmowaPrzyczyna");
-    const QString wynagrodzenie = tekst("PobraneWynagrodzenie");
+    e.instytucja = pole(p.instytucja);
+    e.kategoria = pole(p.kategoria);
+    e.oznaczenie = pole(p.oznaczenie);
+    e.dokumentData = pole(p.dokumentData);
+    e.uwagi = pole(p.uwagi);
+    e.jezykSrc = pole(p.jezykSrc);
+    e.jezykDest = pole(p.jezykDest);
+    e.stron = bezZera(p.stron.AsString()).toHtmlEscaped();
+    e.egzemplarzy = bezZera(p.egzemplarzy.AsString()).toHtmlEscaped();
+    e.miejsce = pole(p.miejsce);
+    e.zakres = pole(p.zakres);
+    e.czasTrwania = pole(p.czasTrwania);
+    e.przyczyna = pole(p.przyczyna);
+    const QString wynagrodzenie = p.wynagrodzenie.AsString();
     e.wynagrodzenie = wynagrodzenie.toHtmlEscaped();
     e.wynagrodzenieKwota = w.Kwota(wynagrodzenie).toHtmlEscaped();
     return e;
@@ -267,8 +285,13 @@ bool budujUklad(TRepertoriumTlumacza& w, const QString& sciezka, const Uklad& u)
 
         // The walk leaves the list on its last row; what follows the current row follows it
         // there once, not at every row on the way.
+        // The fields are found at the first row, so that an empty list asks for none.
         platform::TQuery& q = *w.QRepertorium;
-        reports::ForEachListRow(q, [&](int row) { u.wiersze(out, czytajWpis(w, q, row + 1)); });
+        std::optional<Pola> pola;
+        reports::ForEachListRow(q, [&](int row) {
+            if (!pola) pola.emplace(q);
+            u.wiersze(out, czytajWpis(w, *pola, row + 1));
+        });
         out << "</table>"
             << "</body>"
             << "</html>";

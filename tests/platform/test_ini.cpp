@@ -190,4 +190,84 @@ TEST_F(IniTest, WriteOnAFullDiskOrReadOnlyFolderTellsWhichFileInPolish) {
     }
 }
 
+// The writes of one command collected by TIniChanges end in the very bytes that the same writes
+// made one by one leave, whatever the file held before and whatever the code page cannot hold;
+// until the commit the file stays as it was, while every reader of it already sees the writes.
+TEST_F(IniTest, ChangesOfOneCommandAreWrittenOnceAsOneByOneWritesLeaveThem) {
+    using Script = void (*)(TIniFile&);
+    const Script script = [](TIniFile& ini) {
+        ini.WriteString("Parametry", "Sender", QStringLiteral("biuro@tłumacz.pl"));
+        ini.WriteInteger("Parametry", "Klient", 0);
+        ini.WriteString(QStringLiteral("Sekcja Иван"), "Nazwisko", QStringLiteral("Иван 😀 Łódź")); // outside 1250
+        ini.WriteString(QStringLiteral("Sekcja Иван"), "Druga", "x"); // the same section once more
+        ini.WriteString("tip", "numer", "7");                         // in place
+        ini.WriteBool("Tip", "Nowy", true);
+        ini.WriteString("S", "Opis", QStringLiteral("a\r\nb"));
+        ini.DeleteKey("Other", "X");
+        ini.EraseSection("Usun");
+        ini.WriteInteger("Parametry", "Klient", 1);
+    };
+    const QByteArray starts[] = {
+        QByteArray(),
+        QByteArrayLiteral("; Travenko\n[Tip]\nNumer=1\n; next\n\n[Other]\nX = keep me \nY=1\n[Usun]\na=1\n"),
+        QByteArrayLiteral("[Tip]\r\nNumer=1\r\n[Usun]\r\nb=\xA3\r\n"),
+    };
+    for (const TIniFile::Encoding encoding : {TIniFile::Encoding::Windows1250, TIniFile::Encoding::Utf8}) {
+        for (const QByteArray& start : starts) {
+            const QString single = file("single.ini"), collected = file("collected.ini");
+            QFile::remove(single);
+            QFile::remove(collected);
+            if (!start.isNull()) {
+                put(single, start);
+                put(collected, start);
+            }
+            TIniFile one(single, encoding);
+            script(one);
+            {
+                platform::TIniChanges changes;
+                TIniFile ini(collected, encoding);
+                script(ini);
+                EXPECT_EQ(bytes(collected), start) << "written before the commit";
+                EXPECT_EQ(TIniFile(collected, encoding).ReadInteger("Parametry", "Klient", -1), 1);
+                EXPECT_TRUE(TIniFile(collected, encoding).ReadBool("TIP", "nowy", false));
+                EXPECT_EQ(TIniFile(collected, encoding).ReadString("S", "Opis", ""), QStringLiteral("a b"));
+                EXPECT_EQ(ini.ReadSections(), one.ReadSections());
+                changes.Commit();
+            }
+            EXPECT_EQ(bytes(collected), bytes(single)) << start.constData();
+        }
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), (QStringList{"collected.ini", "single.ini"}));
+}
+
+TEST_F(IniTest, CommandThatFailsHalfWayLeavesTheFileAsItWas) {
+    put(file(), QByteArrayLiteral("[A]\r\nx=1\r\n"));
+    try {
+        platform::TIniChanges changes;
+        TIniFile ini(file());
+        ini.WriteString("A", "x", "2");
+        ini.WriteString("B", "y", "3");
+        throw platform::FileError(QStringLiteral("the command fails"));
+    } catch (const platform::FileError&) {
+    }
+    EXPECT_EQ(bytes(file()), QByteArrayLiteral("[A]\r\nx=1\r\n"));
+    EXPECT_EQ(TIniFile(file()).ReadString("A", "x", ""), QStringLiteral("1"));
+    // A scope inside another joins it: only the outer one writes.
+    {
+        platform::TIniChanges outer;
+        {
+            platform::TIniChanges inner;
+            TIniFile(file()).WriteString("A", "x", "5");
+            inner.Commit();
+        }
+        EXPECT_EQ(bytes(file()), QByteArrayLiteral("[A]\r\nx=1\r\n"));
+        outer.Commit();
+    }
+    EXPECT_EQ(bytes(file()), QByteArrayLiteral("[A]\r\nx=5\r\n"));
+    // A file that cannot be written raises at the commit.
+    platform::TIniChanges changes;
+    TIniFile(dir.filePath(QStringLiteral("no-such-folder/test.ini"))).WriteString("S", "K", "v");
+    EXPECT_THROW(changes.Commit(), platform::FileError);
+}
+
 } // namespace

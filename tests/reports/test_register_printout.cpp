@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QStringEncoder>
 #include <QTest>
 #include "app/URepertorium.h"
 #include "platform/Format.h"
@@ -603,6 +604,32 @@ TEST_F(RegisterPrintoutTest, PageIsWindows1250WithItsCharsetDeclared) {
     const std::vector<Row> rows = parseRows(text);
     ASSERT_GE(rows.size(), 5u);
     EXPECT_EQ(rows[4][4].text, kClient3);
+}
+
+// Every character of the pages is written as the code page's own encoder writes it, one that the
+// code page cannot hold as its numeric character reference: all of the Basic Multilingual
+// Plane, a pair of surrogates and a lone one.
+TEST(HtmlCodePage, EveryCharacterAsTheCodePageWritesIt) {
+    const auto reference = [](const QString& one) {
+        QStringEncoder encoder(reports::kHtmlCodePage);
+        const QByteArray bytes = encoder.encode(one);
+        return encoder.hasError() ? "&#" + QByteArray::number(one.toUcs4().value(0)) + ';' : bytes;
+    };
+    QString all;
+    QByteArray expected;
+    for (char32_t c = 1; c < 0x10000; ++c) {
+        if (c >= 0xD800 && c < 0xE000) continue;
+        const QString one{QChar(char16_t(c))};
+        all += one;
+        expected += reference(one);
+    }
+    for (const QString& odd : {QString::fromUcs4(U"\U0001F600"), QString(QChar(char16_t(0xD83D)))}) {
+        all += odd;
+        expected += reference(odd);
+    }
+    EXPECT_EQ(reports::toHtmlCodePage(all), expected);
+    EXPECT_EQ(reports::toHtmlCodePage(QStringLiteral("Łódź Иван")), QByteArray("\xA3\xF3"
+                                                                               "d\x9F &#1048;&#1074;&#1072;&#1085;"));
 }
 
 TEST_F(RegisterPrintoutTest, DatabaseTextCannotChangeThePage) {
