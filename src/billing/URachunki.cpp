@@ -55,8 +55,6 @@ qint64 podatekGrosze(qint64 nettoGrosze, const Stawka& stawka) {
     return orders::groszeShare(nettoGrosze, stawka.licznik, stawka.mianownik * 100);
 }
 
-QString tekstKwoty(qint64 grosze) { return data::Kwota(platform::FloatToStr(double(grosze) / 100.0)); }
-
 } // namespace billing
 
 namespace {
@@ -249,8 +247,8 @@ void TRachunki::PVatChange() {
     // Step 2, in whole grosze.
     const qint64 netto = data::groszeOf(zlecenia()->FieldByName(QStringLiteral("DoZaplaty")).AsFloat());
     const qint64 vat = billing::podatekGrosze(netto, *stawka);
-    KwotaVat->setText(billing::tekstKwoty(vat));
-    KwotaBrutto->setText(billing::tekstKwoty(netto + vat));
+    KwotaVat->setText(data::KwotaZGroszy(vat));
+    KwotaBrutto->setText(data::KwotaZGroszy(netto + vat));
 }
 
 QString TRachunki::PlikDokumentu(QString& folder) const {
@@ -377,7 +375,7 @@ bool TRachunki::BudujVat(const QString& Sciezka) {
                 const qint64 strony = q->FieldByName(QStringLiteral("PisemneLiczbaStron")).AsLargeInt();
                 const qint64 cena = data::groszeOf(q->FieldByName(QStringLiteral("PobraneWynagrodzenie")).AsFloat());
                 const QString jednostkowa =
-                    strony > 0 ? billing::tekstKwoty(orders::groszeShare(cena, 1, strony)) : QString();
+                    strony > 0 ? data::KwotaZGroszy(orders::groszeShare(cena, 1, strony)) : QString();
                 out << "      <tr>"
                     << "        <td>" + QString::number(n) + "</td>"
                     << "        <td>" + wartosc("Skrot") + ", "

@@ -31,9 +31,6 @@ struct Stawka {
 std::optional<Stawka> parseStawka(const QString& text);
 // The tax at a rate on a net amount, in whole grosze, rounded half up.
 qint64 podatekGrosze(qint64 nettoGrosze, const Stawka& stawka);
-// An amount in whole grosze as the bill shows it: "12,90", "0,00" (the process-wide decimal
-// separator, two digits of grosze).
-QString tekstKwoty(qint64 grosze);
 
 } // namespace billing
 

@@ -1,6 +1,7 @@
 #include "data/SqlText.h"
 
 #include <cmath>
+#include "platform/Format.h"
 #include "platform/Numbers.h"
 
 namespace data {
@@ -20,6 +21,8 @@ QString Kwota(const QString& amount) {
     if (amount.size() == n + 2) return amount + QLatin1Char('0');
     return whole;
 }
+
+QString KwotaZGroszy(qint64 grosze) { return Kwota(platform::FloatToStr(double(grosze) / 100.0)); }
 
 QString DataBD(const QDate& date) {
     static const char* const months[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",

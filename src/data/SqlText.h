@@ -9,6 +9,9 @@ namespace data {
 
 // Amount text for display: "12" -> "12,00", "12,5" -> "12,50", "12," -> "12", "" -> ",00".
 QString Kwota(const QString& amount);
+// An amount in whole grosze as the user reads it everywhere in the program: "472,90", "0,00"
+// (the process-wide decimal separator, two digits of grosze).
+QString KwotaZGroszy(qint64 grosze);
 // 5 March 2007 -> "MAR/05/2007", whatever the locale and the process-wide format.
 QString DataBD(const QDate& date);
 

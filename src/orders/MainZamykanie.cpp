@@ -11,13 +11,6 @@
 #include "platform/Format.h"
 #include "platform/Services.h"
 
-namespace {
-
-// An amount due as the user reads it everywhere in the program: "472,90".
-QString kwotaDoZaplaty(qint64 grosze) { return data::Kwota(platform::FloatToStr(double(grosze) / 100.0)); }
-
-} // namespace
-
 // "Wyceń/zakończ dokument": prices and closes the current entry of the register list; its
 // order's amount due becomes the sum of its entries' fees, and the order is closed when none
 // of them is open any more.
@@ -127,7 +120,7 @@ void TRepertoriumTlumacza::Zamknijdokument1Click() {
         platform::Services::messages().MessageBox(
             QStringLiteral(
                 "Zamknięto ostatni dokument zlecenia.\nZlecenie zostało ukończone.\n \nKwota netto do zapłaty: ") +
-                kwotaDoZaplaty(rozliczenie.DoZaplaty) + QStringLiteral("zł"),
+                data::KwotaZGroszy(rozliczenie.DoZaplaty) + QStringLiteral("zł"),
             QStringLiteral("Zlecenie"), platform::MB_OK | platform::MB_ICONINFORMATION);
     }
     ASK->Close();

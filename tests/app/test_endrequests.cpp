@@ -100,8 +100,12 @@ TEST_F(EndRequestTest, DISABLED_Program) {
                 waitUntilClosed(z);
             });
         } else if (scenario == "quit") {
-            // The session's end as Qt makes it: the application quits, whatever is open.
-            openOrder([](TZlecenie*) { QCoreApplication::quit(); });
+            // The session's end as Qt makes it: the application quits, whatever is open, here
+            // while the order dialog waits for the user.
+            openOrder([](TZlecenie* z) {
+                QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+                waitUntilClosed(z);
+            });
         }
     });
     shown.start();
