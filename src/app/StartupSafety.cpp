@@ -131,12 +131,16 @@ struct Recovery {
 };
 
 // 1. The staging folder: its files may belong to an order stored just before the end, whose
-// attachments had not been moved yet; none is deleted.
+// attachments had not been moved yet; none is deleted. The temporary file of a copy into it that
+// never ended (an attachment being staged: the user's own file is where it was) is removed.
 void collectStaged(Recovery& r) {
+    static const QRegularExpression interrupted(QStringLiteral("^.+\\.tmp-[0-9a-z]+$"));
     for (const platform::TSearchRec& rec :
          platform::FindFiles(orders::stagingPath(), QStringLiteral("*.*"),
-                             platform::faReadOnly | platform::faHidden | platform::faArchive))
-        r.staged << orders::stagingPath() + rec.Name;
+                             platform::faReadOnly | platform::faHidden | platform::faArchive)) {
+        if (interrupted.match(rec.Name).hasMatch()) platform::DeleteFile(orders::stagingPath() + rec.Name);
+        else r.staged << orders::stagingPath() + rec.Name;
+    }
 }
 
 // 2. Placeholders of orders whose dialog never ended, with their unnumbered entries.

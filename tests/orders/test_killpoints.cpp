@@ -271,11 +271,15 @@ TEST_F(KillPointTest, ConfirmationCutShortIsCompletedAtTheNextStart) {
     ASSERT_EQ(scalar("SELECT group_concat(Numer) FROM Repertorium WHERE Rodzaj=1"), "101,102");
     writeFile(doc(101), "zrobiony przed końcem");
     writeFile(doc(102) + ".tmp-1a2b3c", "przerwana kopia");
+    writeFile(temp + "umowa.pdf.tmp-9x8y", "przerwane dodawanie załącznika");
     told = restart();
     EXPECT_EQ(readFile(doc(101)), QByteArray("zrobiony przed końcem")); // never replaced
     EXPECT_EQ(readFile(doc(102)), templateOf(jezykNiem));
     EXPECT_FALSE(fileExists(doc(102) + ".tmp-1a2b3c"));
     EXPECT_EQ(readFile(recovery() + "skan.pdf"), QByteArray("attachment skan.pdf"));
+    // The interrupted staging of an attachment is neither staged nor kept.
+    EXPECT_FALSE(fileExists(temp + "umowa.pdf.tmp-9x8y"));
+    EXPECT_FALSE(fileExists(recovery() + "umowa.pdf.tmp-9x8y"));
     // Said once, in the one box, after everything was done.
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith(kRecovered));
