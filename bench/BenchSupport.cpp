@@ -24,7 +24,15 @@ void ConsoleMessages::ShowError(const QString& message) {
     ++errors;
 }
 
-Program prepareGeneratedRegister() {
+RegisterSize registerSizeFor(int entries) {
+    RegisterSize size; // 60,000 entries, 25,000 orders, 5,000 clients over 20 years
+    size.entriesPerYear = entries / size.years;
+    size.orders = int(qint64(size.orders) * entries / 60000);
+    size.clients = int(qint64(size.clients) * entries / 60000);
+    return size;
+}
+
+Program prepareGeneratedRegister(const RegisterSize& size) {
     Program p;
     p.dir = std::make_unique<QTemporaryDir>();
     const QString root = p.dir->path();
@@ -37,7 +45,7 @@ Program prepareGeneratedRegister() {
 
     QElapsedTimer timer;
     timer.start();
-    const RegisterCounts counts = generateRegister(p.databaseFile, RegisterSize{});
+    const RegisterCounts counts = generateRegister(p.databaseFile, size);
     std::printf("Generated register: %d clients, %d orders, %d entries over 20 years in %.1f s\n", counts.clients,
                 counts.orders, counts.entries, timer.elapsed() / 1000.0);
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "bench/RegisterGenerator.h"
 #include "platform/Messages.h"
 
 class TRepertoriumTlumacza;
@@ -28,6 +29,10 @@ public:
     int errors = 0;
 };
 
+// A register of about that many entries over the default 20 years, with orders and clients in
+// the default proportion (60,000 entries: the default size).
+RegisterSize registerSizeFor(int entries);
+
 // The program started on the generated register of the default size (20 years).
 struct Program {
     std::unique_ptr<QTemporaryDir> dir;
@@ -38,7 +43,7 @@ struct Program {
 // Lays out the program folder, generates the register (saying how long it took), installs the
 // console messages and a recording shell, pins the formats and the clock; the program is not
 // started yet.
-Program prepareGeneratedRegister();
+Program prepareGeneratedRegister(const RegisterSize& size = RegisterSize{});
 // The same, and the program started.
 Program startOnGeneratedRegister();
 

@@ -274,19 +274,11 @@ void startProgram() {
     QApplication::processEvents();
 }
 
-bench::RegisterSize sizeFor(int entries) {
-    bench::RegisterSize size; // 60,000 entries, 25,000 orders, 5,000 clients over 20 years
-    size.entriesPerYear = entries / size.years;
-    size.orders = int(qint64(size.orders) * entries / 60000);
-    size.clients = int(qint64(size.clients) * entries / 60000);
-    return size;
-}
-
 // A fresh register of that many entries in the program folder's database file.
 void regenerate(int entries) {
     for (const char* suffix : {"", "-wal", "-shm"}) QFile::remove(DatabaseFile + QString::fromLatin1(suffix));
     install::createDatabase(DatabaseFile);
-    bench::generateRegister(DatabaseFile, sizeFor(entries));
+    bench::generateRegister(DatabaseFile, bench::registerSizeFor(entries));
 }
 
 void printSpread(const char* label, const Spread& s) {

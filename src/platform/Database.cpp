@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
 #include <new>
 #include <set>
@@ -388,7 +389,7 @@ qint64 TField::AsLargeInt() const { return m_q ? m_q->cellInt(m_q->m_row, m_col)
 double TField::AsFloat() const { return m_q ? m_q->cellFloat(m_q->m_row, m_col) : 0.0; }
 
 bool TField::AsBoolean() const {
-    const TQuery::Cell* c = m_q ? m_q->cell(m_q->m_row, m_col) : nullptr;
+    const std::optional<TQuery::Cell> c = m_q ? m_q->cell(m_q->m_row, m_col) : std::nullopt;
     if (!c) return false;
     switch (c->type) {
         case SQLITE_INTEGER:
@@ -396,16 +397,16 @@ bool TField::AsBoolean() const {
         case SQLITE_FLOAT:
             return c->v.f != 0.0;
         case SQLITE_TEXT:
-            return textIsTrue(m_q->textOf(c), c->v.s.len);
+            return textIsTrue(m_q->textOf(*c), c->v.s.len);
         default:
             return false;
     }
 }
 
 QDate TField::AsDateTime() const {
-    const TQuery::Cell* c = m_q ? m_q->cell(m_q->m_row, m_col) : nullptr;
+    const std::optional<TQuery::Cell> c = m_q ? m_q->cell(m_q->m_row, m_col) : std::nullopt;
     if (!c || c->type != SQLITE_TEXT) return {};
-    return isoDate(m_q->textOf(c), c->v.s.len);
+    return isoDate(m_q->textOf(*c), c->v.s.len);
 }
 
 QVariant TField::Value() const { return m_q ? m_q->cellValue(m_q->m_row, m_col) : QVariant(); }
@@ -473,39 +474,52 @@ void appendBlock(std::vector<B>& blocks, size_t bytes) {
 
 } // namespace
 
-TQuery::Cell* TQuery::newRow(int columns) {
+namespace {
+// The storage byte of a cell: its storage class, or one of these.
+constexpr unsigned char kStoredLargeInt = 6; // a whole number beyond 32 bits, kept in the text blocks
+constexpr unsigned char kStoredEmptyText = 7;
+constexpr unsigned char kStoredEmptyBlob = 8;
+constexpr size_t kCellBytes = 1 + sizeof(quint32);
+} // namespace
+
+unsigned char* TQuery::newRow(int columns) {
     // Cells are plain data: a block is raw memory that every row fills completely.
     const size_t nc = size_t(columns ? columns : 1);
-    if (m_rowCount == 0) m_rowsPerBlock = int(std::max<size_t>(1, kBlockBytes / (sizeof(Cell) * nc)));
+    if (m_rowCount == 0) m_rowsPerBlock = int(std::max<size_t>(1, kBlockBytes / (kCellBytes * nc)));
     const int inBlock = m_rowCount % m_rowsPerBlock;
     if (inBlock == 0) {
-        const size_t bytes = std::max(kBlockBytes, sizeof(Cell) * nc);
+        const size_t bytes = std::max(kBlockBytes, kCellBytes * nc);
         appendBlock(m_cellBlocks, bytes);
     }
-    return reinterpret_cast<Cell*>(m_cellBlocks.back().data) + size_t(inBlock) * nc;
+    return reinterpret_cast<unsigned char*>(m_cellBlocks.back().data) + size_t(inBlock) * nc * kCellBytes;
 }
 
-quint32 TQuery::storeText(const char* p, size_t len) {
-    if (len == 0) return 0;
-    if (m_textBlocks.empty() || m_textFill + len > m_textBlocks.back().size) {
+quint32 TQuery::storeText(const char* p, size_t len, bool withLength) {
+    const size_t head = withLength ? sizeof(quint32) : 0;
+    if (m_textBlocks.empty() || m_textFill + head + len > m_textBlocks.back().size) {
         if (m_textBlocks.size() >= (size_t(1) << (32 - kTextShift)))
             throw DatabaseError(
                 QStringLiteral("Wynik zapytania jest zbyt duży, by go wczytać.\n"
                                "Zawęź wyszukiwanie (na przykład do krótszego okresu) i powtórz "
                                "polecenie."));
-        const size_t bytes = std::max(kBlockBytes, len);
+        const size_t bytes = std::max(kBlockBytes, head + len);
         appendBlock(m_textBlocks, bytes);
         m_textFill = 0;
     }
     const quint32 off = quint32((m_textBlocks.size() - 1) << kTextShift) | quint32(m_textFill);
-    std::memcpy(m_textBlocks.back().data + m_textFill, p, len);
-    m_textFill += len;
+    char* to = m_textBlocks.back().data + m_textFill;
+    if (withLength) {
+        const quint32 n = quint32(len);
+        std::memcpy(to, &n, sizeof n);
+    }
+    std::memcpy(to + head, p, len);
+    m_textFill += head + len;
     return off;
 }
 
-const char* TQuery::textOf(const Cell* c) const {
-    if (c->v.s.len == 0) return "";
-    return m_textBlocks[c->v.s.off >> kTextShift].data + (c->v.s.off & ((1u << kTextShift) - 1));
+const char* TQuery::textOf(const Cell& c) const {
+    if (c.v.s.len == 0) return "";
+    return m_textBlocks[c.v.s.off >> kTextShift].data + (c.v.s.off & ((1u << kTextShift) - 1));
 }
 
 void TQuery::clearRows() {
@@ -547,7 +561,7 @@ sqlite3_stmt* TQuery::prepare(TDatabase* db, const QString& text, bool /*forRows
         }
         const TQuery* master = Master.data();
         const int col = master ? master->FieldIndex(name) : -1;
-        const Cell* c = col >= 0 ? master->cell(master->m_row, col) : nullptr;
+        const std::optional<Cell> c = col >= 0 ? master->cell(master->m_row, col) : std::nullopt;
         if (!c) {
             sqlite3_bind_null(stmt, i);
             continue;
@@ -560,10 +574,10 @@ sqlite3_stmt* TQuery::prepare(TDatabase* db, const QString& text, bool /*forRows
                 sqlite3_bind_double(stmt, i, c->v.f);
                 break;
             case SQLITE_TEXT:
-                sqlite3_bind_text(stmt, i, master->textOf(c), int(c->v.s.len), SQLITE_TRANSIENT);
+                sqlite3_bind_text(stmt, i, master->textOf(*c), int(c->v.s.len), SQLITE_TRANSIENT);
                 break;
             case SQLITE_BLOB:
-                sqlite3_bind_blob(stmt, i, master->textOf(c), int(c->v.s.len), SQLITE_TRANSIENT);
+                sqlite3_bind_blob(stmt, i, master->textOf(*c), int(c->v.s.len), SQLITE_TRANSIENT);
                 break;
             default:
                 sqlite3_bind_null(stmt, i);
@@ -574,7 +588,6 @@ sqlite3_stmt* TQuery::prepare(TDatabase* db, const QString& text, bool /*forRows
 }
 
 void TQuery::readRows(sqlite3_stmt* stmt) {
-    static_assert(std::is_trivially_copyable_v<Cell> && std::is_trivially_destructible_v<Cell>);
     const int nc = sqlite3_column_count(stmt);
     m_columns.resize(size_t(nc));
     for (int c = 0; c < nc; ++c) {
@@ -585,31 +598,43 @@ void TQuery::readRows(sqlite3_stmt* stmt) {
     }
     int rc;
     while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        Cell* row = newRow(nc);
+        unsigned char* types = newRow(nc);
+        unsigned char* words = types + nc;
         for (int c = 0; c < nc; ++c) {
-            Cell& cell = row[c];
             const int type = sqlite3_column_type(stmt, c);
-            cell.type = static_cast<unsigned char>(type);
+            unsigned char stored = static_cast<unsigned char>(type);
+            quint32 word = 0;
             switch (type) {
-                case SQLITE_INTEGER:
-                    cell.v.i = sqlite3_column_int64(stmt, c);
+                case SQLITE_INTEGER: {
+                    const qint64 i = sqlite3_column_int64(stmt, c);
+                    if (i >= std::numeric_limits<qint32>::min() && i <= std::numeric_limits<qint32>::max()) {
+                        word = quint32(qint32(i));
+                    } else {
+                        word = storeText(reinterpret_cast<const char*>(&i), sizeof i, false);
+                        stored = kStoredLargeInt;
+                    }
                     break;
-                case SQLITE_FLOAT:
-                    cell.v.f = sqlite3_column_double(stmt, c);
+                }
+                case SQLITE_FLOAT: {
+                    const double f = sqlite3_column_double(stmt, c);
+                    word = storeText(reinterpret_cast<const char*>(&f), sizeof f, false);
                     break;
+                }
                 case SQLITE_TEXT:
                 case SQLITE_BLOB: {
                     const void* p = type == SQLITE_TEXT ? static_cast<const void*>(sqlite3_column_text(stmt, c))
                                                         : sqlite3_column_blob(stmt, c);
                     const size_t len = size_t(sqlite3_column_bytes(stmt, c));
-                    cell.v.s.off = storeText(static_cast<const char*>(p), len);
-                    cell.v.s.len = quint32(len);
+                    if (len == 0) stored = type == SQLITE_TEXT ? kStoredEmptyText : kStoredEmptyBlob;
+                    else word = storeText(static_cast<const char*>(p), len, true);
                     break;
                 }
                 default:
-                    cell.v.i = 0;
+                    stored = SQLITE_NULL;
                     break;
             }
+            types[c] = stored;
+            std::memcpy(words + size_t(c) * sizeof word, &word, sizeof word);
         }
         ++m_rowCount;
     }
@@ -823,7 +848,7 @@ QVariant TQuery::ColumnSum(const QString& name) const {
         approximate = true;
     };
     for (int row = 0; row < m_rowCount; ++row) {
-        const Cell* c = cell(row, column);
+        const std::optional<Cell> c = cell(row, column);
         switch (c->type) {
             case SQLITE_INTEGER:
                 addWhole(c->v.i);
@@ -833,7 +858,7 @@ QVariant TQuery::ColumnSum(const QString& name) const {
                 break;
             case SQLITE_TEXT:
             case SQLITE_BLOB: {
-                const QVariant v = sumOfOne(DatabaseName, textOf(c), int(c->v.s.len), c->type == SQLITE_BLOB);
+                const QVariant v = sumOfOne(DatabaseName, textOf(*c), int(c->v.s.len), c->type == SQLITE_BLOB);
                 if (v.typeId() == QMetaType::LongLong) addWhole(v.toLongLong());
                 else addFloat(v.toDouble());
                 break;
@@ -861,7 +886,7 @@ int TQuery::DistinctCount(const QString& name) const {
     std::set<double> floating;
     std::set<QByteArray> texts, blobs;
     for (int row = 0; row < m_rowCount; ++row) {
-        const Cell* c = cell(row, column);
+        const std::optional<Cell> c = cell(row, column);
         switch (c->type) {
             case SQLITE_INTEGER:
                 whole.insert(c->v.i);
@@ -871,10 +896,10 @@ int TQuery::DistinctCount(const QString& name) const {
                 else floating.insert(c->v.f);
                 break;
             case SQLITE_TEXT:
-                texts.insert(QByteArray(textOf(c), qsizetype(c->v.s.len)));
+                texts.insert(QByteArray(textOf(*c), qsizetype(c->v.s.len)));
                 break;
             case SQLITE_BLOB:
-                blobs.insert(QByteArray(textOf(c), qsizetype(c->v.s.len)));
+                blobs.insert(QByteArray(textOf(*c), qsizetype(c->v.s.len)));
                 break;
             default:
                 empty = true;
@@ -893,14 +918,51 @@ TParam& TQuery::ParamByName(const QString& name) {
     return m_params.back();
 }
 
-const TQuery::Cell* TQuery::cell(int row, int column) const {
-    if (!m_active || row < 0 || row >= m_rowCount || column < 0 || column >= FieldCount()) return nullptr;
-    return reinterpret_cast<const Cell*>(m_cellBlocks[size_t(row / m_rowsPerBlock)].data) +
-           size_t(row % m_rowsPerBlock) * m_columns.size() + size_t(column);
+std::optional<TQuery::Cell> TQuery::cell(int row, int column) const {
+    if (!m_active || row < 0 || row >= m_rowCount || column < 0 || column >= FieldCount()) return std::nullopt;
+    const size_t nc = m_columns.size();
+    const auto* types = reinterpret_cast<const unsigned char*>(m_cellBlocks[size_t(row / m_rowsPerBlock)].data) +
+                        size_t(row % m_rowsPerBlock) * nc * kCellBytes;
+    quint32 word;
+    std::memcpy(&word, types + nc + size_t(column) * sizeof word, sizeof word);
+    const auto at = [this](quint32 off) {
+        return m_textBlocks[off >> kTextShift].data + (off & ((1u << kTextShift) - 1));
+    };
+    Cell c;
+    switch (types[column]) {
+        case SQLITE_INTEGER:
+            c.type = SQLITE_INTEGER;
+            c.v.i = qint32(word);
+            break;
+        case kStoredLargeInt:
+            c.type = SQLITE_INTEGER;
+            std::memcpy(&c.v.i, at(word), sizeof c.v.i);
+            break;
+        case SQLITE_FLOAT:
+            c.type = SQLITE_FLOAT;
+            std::memcpy(&c.v.f, at(word), sizeof c.v.f);
+            break;
+        case SQLITE_TEXT:
+        case SQLITE_BLOB:
+            c.type = types[column];
+            std::memcpy(&c.v.s.len, at(word), sizeof c.v.s.len);
+            c.v.s.off = word + quint32(sizeof c.v.s.len);
+            break;
+        case kStoredEmptyText:
+            c.type = SQLITE_TEXT;
+            break;
+        case kStoredEmptyBlob:
+            c.type = SQLITE_BLOB;
+            break;
+        default:
+            c.type = SQLITE_NULL;
+            break;
+    }
+    return c;
 }
 
 bool TQuery::cellIsNull(int row, int column) const {
-    const Cell* c = cell(row, column);
+    const std::optional<Cell> c = cell(row, column);
     return !c || c->type == SQLITE_NULL;
 }
 
@@ -909,7 +971,7 @@ FieldKind TQuery::columnKind(int column) const {
 }
 
 QVariant TQuery::cellValue(int row, int column) const {
-    const Cell* c = cell(row, column);
+    const std::optional<Cell> c = cell(row, column);
     if (!c) return {};
     const FieldKind kind = m_columns[size_t(column)].kind;
     switch (c->type) {
@@ -920,7 +982,7 @@ QVariant TQuery::cellValue(int row, int column) const {
         case SQLITE_FLOAT:
             return c->v.f;
         case SQLITE_TEXT: {
-            const char* p = textOf(c);
+            const char* p = textOf(*c);
             if (kind == FieldKind::Date || kind == FieldKind::Unknown) {
                 const QDate d = isoDate(p, c->v.s.len);
                 if (d.isValid()) return d;
@@ -928,14 +990,14 @@ QVariant TQuery::cellValue(int row, int column) const {
             return QString::fromUtf8(p, qsizetype(c->v.s.len));
         }
         case SQLITE_BLOB:
-            return QByteArray(textOf(c), qsizetype(c->v.s.len));
+            return QByteArray(textOf(*c), qsizetype(c->v.s.len));
         default:
             return {};
     }
 }
 
 QString TQuery::cellText(int row, int column) const {
-    const Cell* c = cell(row, column);
+    const std::optional<Cell> c = cell(row, column);
     if (!c) return QString();
     const FieldKind kind = m_columns[size_t(column)].kind;
     switch (c->type) {
@@ -948,7 +1010,7 @@ QString TQuery::cellText(int row, int column) const {
             return FloatToStr(c->v.f);
         case SQLITE_TEXT:
         case SQLITE_BLOB: {
-            const char* p = textOf(c);
+            const char* p = textOf(*c);
             // A date column, or an expression (max(DataPrzyjecia)) that gives a date, reads in
             // the process-wide short date format.
             if (kind == FieldKind::Date || kind == FieldKind::Unknown) {
@@ -965,7 +1027,7 @@ QString TQuery::cellText(int row, int column) const {
 }
 
 qint64 TQuery::cellInt(int row, int column) const {
-    const Cell* c = cell(row, column);
+    const std::optional<Cell> c = cell(row, column);
     if (!c) return 0;
     switch (c->type) {
         case SQLITE_INTEGER:
@@ -975,7 +1037,7 @@ qint64 TQuery::cellInt(int row, int column) const {
             return qRound64(c->v.f);
         case SQLITE_TEXT: {
             qint64 v = 0;
-            return textToInt(textOf(c), c->v.s.len, v) ? v : 0;
+            return textToInt(textOf(*c), c->v.s.len, v) ? v : 0;
         }
         default:
             return 0;
@@ -983,7 +1045,7 @@ qint64 TQuery::cellInt(int row, int column) const {
 }
 
 double TQuery::cellFloat(int row, int column) const {
-    const Cell* c = cell(row, column);
+    const std::optional<Cell> c = cell(row, column);
     if (!c) return 0.0;
     switch (c->type) {
         case SQLITE_INTEGER:
@@ -992,7 +1054,7 @@ double TQuery::cellFloat(int row, int column) const {
             return c->v.f;
         case SQLITE_TEXT: {
             double v = 0;
-            return textToFloat(textOf(c), c->v.s.len, v) ? v : 0.0;
+            return textToFloat(textOf(*c), c->v.s.len, v) ? v : 0.0;
         }
         default:
             return 0.0;

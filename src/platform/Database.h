@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -235,6 +236,8 @@ private:
         QString lowerName;
         FieldKind kind = FieldKind::Unknown;
     };
+    // A cell as read: its storage class and value (the offset and length of text and blob
+    // bytes in the text blocks).
     struct Cell {
         unsigned char type = 0; // SQLite storage class: 1 int, 2 float, 3 text, 4 blob, 5 null
         union {
@@ -246,7 +249,7 @@ private:
         } v{};
     };
     void readRows(struct sqlite3_stmt* stmt);
-    const Cell* cell(int row, int column) const;
+    std::optional<Cell> cell(int row, int column) const; // none outside the rows read
     void setRow(int row);
     void openAt(int wantedRow); // opens with the current row at wantedRow (clamped)
     struct sqlite3_stmt* prepare(TDatabase* db, const QString& text, bool forRows);
@@ -263,7 +266,10 @@ private:
     // The result is kept in blocks of memory that are written once and never moved, so that
     // reading a large result copies nothing as it grows; blocks of the standard size go back
     // to a small shared pool on Close and serve the next Open without new page faults.
-    // Cells: row-major, m_rowsPerBlock rows a block. Text and blob bytes: a cell's offset is
+    // Cells: row-major, m_rowsPerBlock rows a block; a row is its cells' storage bytes (one
+    // each) followed by their 32-bit words: a whole number that fits, or the offset of the
+    // value in the text blocks (a larger whole number or a floating one as its 8 bytes, text
+    // and blobs as their 32-bit length and bytes). Text and blob bytes: an offset is
     // the block number << kTextShift | the position in the block; a value larger than a
     // block has a block of its own.
     static constexpr int kTextShift = 18;
@@ -271,9 +277,10 @@ private:
         char* data;
         size_t size;
     };
-    Cell* newRow(int columns);
-    quint32 storeText(const char* p, size_t len);
-    const char* textOf(const Cell* c) const;
+    unsigned char* newRow(int columns);
+    // Stores len bytes (after their length when withLength) and gives their offset.
+    quint32 storeText(const char* p, size_t len, bool withLength);
+    const char* textOf(const Cell& c) const;
     void clearRows();
     std::vector<Block> m_cellBlocks;
     std::vector<Block> m_textBlocks;
