@@ -26,7 +26,7 @@
 namespace {
 
 struct Run {
-    double ms = 0;        // exec to the window shown
+    double ms = 0;         // exec to the window shown
     double residentMb = 0; // VmRSS when shown
     double peakMb = 0;     // ru_maxrss
     long minorFaults = 0, majorFaults = 0;
