@@ -37,21 +37,8 @@ struct Cell {
 };
 using Row = std::vector<Cell>;
 
-QString decodeEntities(const QString& s) {
-    QString out = s;
-    static const QRegularExpression numeric(QStringLiteral("&#(\\d+);"));
-    QRegularExpressionMatch m;
-    while ((m = numeric.match(out)).hasMatch())
-        out.replace(m.capturedStart(), m.capturedLength(),
-                    QString::fromUcs4(std::u32string(1, char32_t(m.captured(1).toUInt())).data(), 1));
-    out.replace(QStringLiteral("&nbsp;"), QString(QChar(0xA0)));
-    out.replace(QStringLiteral("&nbsp"), QString(QChar(0xA0)));
-    out.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    out.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    out.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    out.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    return out;
-}
+using testsupport::decodeEntities;
+using testsupport::popplerOutput;
 
 QString trimmed(QString s) {
     auto blank = [](QChar c) { return c.isSpace() || c == QChar(0xA0); };
@@ -815,14 +802,6 @@ TEST_F(RegisterPrintoutThroughListTest, AfterAFailedSearchThePrintoutFailsAndNot
 }
 
 namespace {
-
-// What a poppler tool prints for a file ("" when it could not run).
-QString popplerOutput(const QString& tool, const QStringList& arguments) {
-    QProcess p;
-    p.start(tool, arguments);
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 struct PdfWord {
     QString text;

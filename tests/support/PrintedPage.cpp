@@ -6,14 +6,30 @@
 
 namespace testsupport {
 
-namespace {
-
 QString popplerOutput(const QString& tool, const QStringList& arguments) {
     QProcess p;
     p.start(tool, arguments);
     if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString();
     return QString::fromUtf8(p.readAllStandardOutput());
 }
+
+QString decodeEntities(const QString& s) {
+    QString out = s;
+    static const QRegularExpression numeric(QStringLiteral("&#(\\d+);"));
+    QRegularExpressionMatch m;
+    while ((m = numeric.match(out)).hasMatch())
+        out.replace(m.capturedStart(), m.capturedLength(),
+                    QString::fromUcs4(std::u32string(1, char32_t(m.captured(1).toUInt())).data(), 1));
+    static const QRegularExpression nbsp(QStringLiteral("&nbsp;?"));
+    out.replace(nbsp, QString(QChar(0xA0)));
+    out.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    out.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    out.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    out.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return out;
+}
+
+namespace {
 
 QStringList splitWords(const QString& text) {
     static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00A0}]+"));
@@ -44,18 +60,7 @@ QSet<QString> pageWords(const QByteArray& html) {
     QString text = decoder.decode(html);
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     text.replace(tag, QStringLiteral(" "));
-    static const QRegularExpression numeric(QStringLiteral("&#(\\d+);"));
-    QRegularExpressionMatch m;
-    while ((m = numeric.match(text)).hasMatch())
-        text.replace(m.capturedStart(), m.capturedLength(),
-                     QString::fromUcs4(std::u32string(1, char32_t(m.captured(1).toUInt())).data(), 1));
-    static const QRegularExpression nbsp(QStringLiteral("&nbsp;?"));
-    text.replace(nbsp, QStringLiteral(" "));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-    const QStringList words = splitWords(text);
+    const QStringList words = splitWords(decodeEntities(text));
     return QSet<QString>(words.begin(), words.end());
 }
 

@@ -17,6 +17,13 @@ struct PrintedPdf {
 };
 PrintedPdf readPdf(const QString& pdf);
 
+// What a poppler tool prints for a file ("" when it could not run).
+QString popplerOutput(const QString& tool, const QStringList& arguments);
+
+// HTML text with its entities decoded: character references, "&nbsp" (with or without its
+// semicolon) as a no-break space, and the four escapes.
+QString decodeEntities(const QString& s);
+
 // The words of a page's text as a browser shows it: bytes decoded in Windows-1250, tags and
 // their attributes dropped, entities ("&nbsp" also without its semicolon) decoded.
 QSet<QString> pageWords(const QByteArray& html);
