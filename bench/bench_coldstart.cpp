@@ -4,12 +4,18 @@
 //   bench/bench_coldstart [entries...]        TRAVENKO_COLDSTART_RUNS=5 (runs of each kind)
 // Cold runs first drop the page cache: all of it when the benchmark may (as root, through
 // /proc/sys/vm/drop_caches), otherwise the pages of the database files and the program file.
-// Warm runs follow without dropping anything. The program is the travenko built beside the
+// Warm runs follow without dropping anything. Then come starts after an unclean end, warm: before
+// each, the lock file of a program that no longer runs is left in the program folder and the
+// year folders of the register are absent (moved to an archive, as a translator keeps Data/
+// small), so the start runs its recovery; TRAVENKO_COLDSTART_UNCLEAN_RUNS sets how many (by
+// default as many as of the other kinds), and the boxes such a start showed are counted.
+// The program is the travenko built beside the
 // benchmark (TRAVENKO_PROGRAM names another); the moment the window is shown is taken by
 // ColdStartProbe, which only this benchmark loads into the program.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +23,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSysInfo>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -30,6 +37,8 @@ struct Run {
     double residentMb = 0; // VmRSS when shown
     double peakMb = 0;     // ru_maxrss
     long minorFaults = 0, majorFaults = 0;
+    int boxes = 0;    // message boxes shown before the window
+    int boxLines = 0; // lines of the longest of them
 };
 
 long long monotonicNs() {
@@ -56,7 +65,7 @@ bool dropCaches(const QString& databaseFile, const QString& program) {
     return false;
 }
 
-// One start of the program; false when no window was reported within two minutes.
+// One start of the program; false when no window was reported within ten minutes.
 bool startOnce(const QByteArray& program, const QByteArray& probe, Run& run) {
     int fds[2];
     if (pipe(fds) != 0) return false;
@@ -72,9 +81,9 @@ bool startOnce(const QByteArray& program, const QByteArray& probe, Run& run) {
     }
     close(fds[1]);
     pollfd p{fds[0], POLLIN, 0};
-    char line[64] = {};
+    char line[96] = {};
     ssize_t got = 0;
-    if (poll(&p, 1, 120000) == 1) got = read(fds[0], line, sizeof line - 1);
+    if (poll(&p, 1, 600000) == 1) got = read(fds[0], line, sizeof line - 1);
     close(fds[0]);
     // The program then ends on its own; one that does not within a minute is ended.
     int status = 0;
@@ -91,7 +100,8 @@ bool startOnce(const QByteArray& program, const QByteArray& probe, Run& run) {
     }
     long long shown = 0;
     long residentKb = 0;
-    if (got <= 0 || std::sscanf(line, "%lld %ld", &shown, &residentKb) != 2) return false;
+    if (got <= 0 || std::sscanf(line, "%lld %ld %d %d", &shown, &residentKb, &run.boxes, &run.boxLines) < 2)
+        return false;
     run.ms = double(shown - start) / 1e6;
     run.residentMb = double(residentKb) / 1024;
     run.peakMb = double(usage.ru_maxrss) / 1024;
@@ -114,9 +124,39 @@ void printRuns(const char* kind, int entries, const std::vector<Run>& runs) {
         minor.push_back(double(r.minorFaults));
         major.push_back(double(r.majorFaults));
     }
-    std::printf("%-6s %8d %9.0f (%5.0f .. %5.0f) %10.1f %8.1f %10.0f %8.0f\n", kind, entries, median(ms),
+    std::printf("%-8s %8d %9.0f (%5.0f .. %5.0f) %10.1f %8.1f %10.0f %8.0f\n", kind, entries, median(ms),
                 *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), median(resident),
                 median(peak), median(minor), median(major));
+}
+
+// What an unclean end leaves for the next start, on a register whose year folders were moved
+// away: the lock of a process that no longer runs (the largest process id is never in use).
+// Every kind of translation has its template, as in a register in use.
+void leaveUncleanEnd(const QString& folder, const QString& databaseFile) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(databaseFile).constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* kinds = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT Id_Jezyk FROM Jezyk", -1, &kinds, nullptr) == SQLITE_OK)
+            while (sqlite3_step(kinds) == SQLITE_ROW)
+                QFile::copy(folder + QStringLiteral("Data/Szablony/Default.doc"),
+                            folder + QStringLiteral("Data/Szablony/%1.doc").arg(sqlite3_column_int(kinds, 0)));
+        sqlite3_finalize(kinds);
+    }
+    sqlite3_close(db);
+    for (const QFileInfo& year : QDir(folder + QStringLiteral("Data")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (year.fileName().size() == 4 && year.fileName().toInt() > 0) QDir(year.filePath()).removeRecursively();
+    QFile lock(folder + QStringLiteral("travenko.lock"));
+    if (lock.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        lock.write(QByteArray("4194304\ntravenko\n") + QSysInfo::machineHostName().toUtf8() + "\n");
+}
+
+void printBoxes(const std::vector<Run>& runs) {
+    int boxes = 0, lines = 0;
+    for (const Run& r : runs) {
+        boxes = std::max(boxes, r.boxes);
+        lines = std::max(lines, r.boxLines);
+    }
+    std::printf("%-8s %8s boxes before the window: %d, the longest %d lines\n", "", "", boxes, lines);
 }
 
 } // namespace
@@ -138,36 +178,50 @@ int main(int argc, char** argv) {
     if (sizes.empty()) sizes = {60000, 120000};
     const int runs = std::max(1, qEnvironmentVariableIntValue("TRAVENKO_COLDSTART_RUNS"));
     const int count = qEnvironmentVariableIsSet("TRAVENKO_COLDSTART_RUNS") ? runs : 5;
+    const int uncleanCount = qEnvironmentVariableIsSet("TRAVENKO_COLDSTART_UNCLEAN_RUNS")
+                                 ? qEnvironmentVariableIntValue("TRAVENKO_COLDSTART_UNCLEAN_RUNS")
+                                 : count;
 
-    std::vector<std::pair<int, std::pair<std::vector<Run>, std::vector<Run>>>> results;
+    struct Results {
+        int entries = 0;
+        std::vector<Run> cold, warm, unclean;
+    };
+    std::vector<Results> results;
     bool wholeCache = true;
     int failures = 0;
     for (int entries : sizes) {
         bench::Program register_ = bench::prepareGeneratedRegister(bench::registerSizeFor(entries));
-        std::vector<Run> cold, warm;
-        for (int i = 0; i < 2 * count; ++i) {
+        Results of{entries, {}, {}, {}};
+        for (int i = 0; i < 2 * count + uncleanCount; ++i) {
             const bool isCold = i < count;
+            const bool isUnclean = i >= 2 * count;
             if (isCold) wholeCache = dropCaches(register_.databaseFile, program) && wholeCache;
+            if (isUnclean)
+                leaveUncleanEnd(register_.dir->path() + QStringLiteral("/Travenko/"), register_.databaseFile);
             Run r;
             if (!startOnce(QFile::encodeName(program), QFile::encodeName(probe), r)) {
-                std::fprintf(stderr, "the program showed no window within two minutes (a message box?)\n");
+                std::fprintf(stderr, "the program showed no window within ten minutes\n");
                 ++failures;
                 continue;
             }
-            (isCold ? cold : warm).push_back(r);
+            (isCold ? of.cold : isUnclean ? of.unclean : of.warm).push_back(r);
         }
-        results.push_back({entries, {cold, warm}});
+        results.push_back(of);
     }
     double load[3] = {};
     getloadavg(load, 3);
     std::printf("\nstart of %s to its main window shown, %d runs each; page cache dropped: %s; load %.2f %.2f %.2f\n",
                 qPrintable(program), count, wholeCache ? "all of it" : "the database and program files", load[0],
                 load[1], load[2]);
-    std::printf("%-6s %8s %9s %15s %10s %8s %10s %8s\n", "start", "entries", "ms", "(fastest..slowest)", "RSS MB",
+    std::printf("%-8s %8s %9s %15s %10s %8s %10s %8s\n", "start", "entries", "ms", "(fastest..slowest)", "RSS MB",
                 "peak MB", "minflt", "majflt");
-    for (const auto& [entries, both] : results) {
-        if (!both.first.empty()) printRuns("cold", entries, both.first);
-        if (!both.second.empty()) printRuns("warm", entries, both.second);
+    for (const Results& r : results) {
+        if (!r.cold.empty()) printRuns("cold", r.entries, r.cold);
+        if (!r.warm.empty()) printRuns("warm", r.entries, r.warm);
+        if (!r.unclean.empty()) {
+            printRuns("unclean", r.entries, r.unclean);
+            printBoxes(r.unclean);
+        }
     }
     return failures ? 1 : 0;
 }
