@@ -4,8 +4,8 @@
 // and one that a running program holds is refused, until that program has ended, however it
 // ended. The holder in another process is this test program run again
 // (FolderLockTest.DISABLED_HoldTheLock), which takes the lock and waits to be killed.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
