@@ -119,7 +119,9 @@ QWidget* openWindow() {
 }
 
 // Ends a dialog as its "Anuluj" does; one without such a button (a question box with Yes and
-// No, a file dialog) is rejected, which is its cancelling answer.
+// No, a file dialog) is rejected, which is its cancelling answer. A dialog that refuses even
+// that (the first-run numbering, which waits for its OK) is ended all the same: its caller goes
+// on as after a dialog closed without an answer, and nothing of it is stored.
 void cancel(QWidget* w) {
     auto* dialog = qobject_cast<QDialog*>(w);
     if (!dialog) {
@@ -134,6 +136,7 @@ void cancel(QWidget* w) {
             break;
         }
     if (alive && alive->isVisible()) alive->reject();
+    if (alive && alive->isVisible()) alive->done(QDialog::Rejected);
 }
 
 void endStep();

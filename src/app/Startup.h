@@ -29,7 +29,8 @@ int Run(bool loop);
 // The end that the system asks for (SIGTERM at logout or shutdown, SIGINT, SIGHUP, the
 // session's end) is made like the user's closing of the main window: once installed, such a
 // request ends every open dialog as its "Anuluj" does (a question box with its cancelling
-// answer), then, back in the main loop with nothing open, closes the main window, so its
+// answer; one that refuses its cancel, as the first-run numbering does, is ended all the same,
+// storing nothing), then, back in the main loop with nothing open, closes the main window, so its
 // settings are saved and the message loop ends; the end of Run releases the folder's lock. The
 // signal handlers only write to a pipe that the message loop watches.
 void HandleEndRequests();

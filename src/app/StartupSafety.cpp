@@ -1,13 +1,15 @@
 #include "app/StartupSafety.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QSysInfo>
+#include <cerrno>
 #include <memory>
 #include "app/ProgramKey.h"
 #include "app/URepertorium.h"
@@ -22,9 +24,14 @@ namespace app {
 
 namespace {
 
+// The lock of the program folder is a lock on its lock file that the kernel holds for this
+// run (an open file description lock, which a network file system passes on to its server):
+// it goes with the process however the process ends, so a lock file that nobody holds is one
+// left by a run that did not end cleanly, whichever machine or process it names.
 struct HeldLock {
-    std::unique_ptr<QLockFile> file;
+    int fd = -1;
     QString folder;
+    QString path;
     bool unclean = false;
 };
 
@@ -33,16 +40,35 @@ HeldLock& held() {
     return lock;
 }
 
-// True when the lock file names no holder and no process holds a lock on it.
-bool unreadableAndUnheld(const QString& path) {
-    qint64 pid = 0;
-    QString host, application;
-    if (QLockFile(path).getLockInfo(&pid, &host, &application)) return false;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool unheld = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return unheld;
+enum class LockResult { Taken, Held, Failed };
+
+// Takes the write lock on the whole of `fd`'s file without waiting.
+LockResult lockWhole(int fd) {
+    struct flock whole = {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    whole.l_start = 0;
+    whole.l_len = 0;
+    if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return LockResult::Taken;
+    return errno == EAGAIN || errno == EACCES ? LockResult::Held : LockResult::Failed;
+}
+
+// True when `fd` is still the file that `path` names (a run that ended may have removed it
+// between our opening and our locking it).
+bool stillNamedBy(int fd, const QByteArray& path) {
+    struct stat opened = {}, named = {};
+    return ::fstat(fd, &opened) == 0 && ::stat(path.constData(), &named) == 0 && opened.st_dev == named.st_dev &&
+           opened.st_ino == named.st_ino;
+}
+
+// Who holds the lock, for the reader of the file: the process id, the program and the machine,
+// a line each (the layout that QLockFile reads).
+void writeHolder(int fd) {
+    const QByteArray holder = QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+                              QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n" +
+                              QSysInfo::machineHostName().toUtf8() + "\n";
+    if (::ftruncate(fd, 0) != 0) return;
+    [[maybe_unused]] const ssize_t n = ::pwrite(fd, holder.constData(), size_t(holder.size()), 0);
 }
 
 void tell(const QString& text, int icon) {
@@ -58,49 +84,66 @@ bool lockProgramFolder() {
     if (stored.isEmpty() || !platform::DirectoryExists(stored)) return true;
     const QString folder = platform::IncludeTrailingPathDelimiter(stored);
     HeldLock& lock = held();
-    if (lock.file && lock.folder == folder) return true;
+    if (lock.fd >= 0 && lock.folder == folder) return true;
     unlockProgramFolder();
 
     const QString path = lockFilePath(folder);
-    auto file = std::make_unique<QLockFile>(path);
-    // Only a lock of a process that no longer runs is stale, however long the program runs.
-    file->setStaleLockTime(0);
-    const bool leftBehind = QFileInfo::exists(path);
-    bool locked = file->tryLock(0);
-    // A lock file without its holder's particulars is one whose program was killed while it
-    // was making it: nobody holds it (no process keeps it locked), so it is taken over.
-    if (!locked && file->error() == QLockFile::LockFailedError && unreadableAndUnheld(path)) {
-        QFile::remove(path);
-        locked = file->tryLock(0);
+    const QByteArray name = QFile::encodeName(path);
+    LockResult result = LockResult::Failed;
+    int fd = -1;
+    bool leftBehind = false;
+    // A few tries: the file may be removed by a run that ends just as this one starts.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        leftBehind = fd < 0 && errno == EEXIST;
+        if (leftBehind) fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (fd < 0) {
+            result = LockResult::Failed;
+            break;
+        }
+        result = lockWhole(fd);
+        if (result == LockResult::Taken && stillNamedBy(fd, name)) break;
+        ::close(fd);
+        fd = -1;
+        if (result != LockResult::Taken) break;
     }
-    if (!locked) {
-        if (file->error() == QLockFile::LockFailedError)
+    if (fd < 0) {
+        if (result == LockResult::Held)
             tell(QStringLiteral("Travenko jest już uruchomiony dla folderu programu:\n%1\n\n"
                                 "Zakończ tamten program albo przejdź do jego okna.")
                      .arg(folder),
                  platform::MB_ICONWARNING);
         else
             tell(QStringLiteral("Nie można utworzyć pliku blokady folderu programu:\n%1\n\n"
-                                "Sprawdź, czy folder programu można zapisywać.")
+                                "Sprawdź, czy folder programu można zapisywać i czy jego system plików "
+                                "obsługuje blokady plików.")
                      .arg(path),
                  platform::MB_ICONERROR);
         return false;
     }
-    lock.file = std::move(file);
+    writeHolder(fd);
+    lock.fd = fd;
     lock.folder = folder;
+    lock.path = path;
     lock.unclean = leftBehind;
     return true;
 }
 
 void unlockProgramFolder() {
     HeldLock& lock = held();
-    if (lock.file) lock.file->unlock();
-    lock.file.reset();
+    // The file goes while it is still locked, so no other run takes a lock on a file that is
+    // being removed.
+    if (lock.fd >= 0) {
+        QFile::remove(lock.path);
+        ::close(lock.fd);
+    }
+    lock.fd = -1;
     lock.folder.clear();
+    lock.path.clear();
     lock.unclean = false;
 }
 
-bool earlierRunEndedUncleanly() { return held().file && held().unclean; }
+bool earlierRunEndedUncleanly() { return held().fd >= 0 && held().unclean; }
 
 namespace {
 
@@ -245,7 +288,7 @@ QString recoveryText(const Recovery& r) {
 } // namespace
 
 void cleanUpInterruptedRun() {
-    if (!held().file) return;
+    if (held().fd < 0) return;
     const bool unclean = earlierRunEndedUncleanly();
     Recovery r;
 

@@ -73,10 +73,29 @@ qint64 idKlientaWKsiegach(TRepertoriumTlumacza& w, qint64 idKlient) {
     return id;
 }
 
+// The INSERT of the order's client into the ledger, with the register's id.
+template <typename Krok>
+void wstawKlienta(TRepertoriumTlumacza& w, const platform::TQuery* z, qint64 idKlient, Krok& krok) {
+    w.ASK->Close();
+    QStringList wartosci;
+    for (const char* pole : {"Nazwisko", "Nip", "Regon", "Kraj", "Miejscowosc", "KodPocztowy", "Ulica", "Dom", "Lokal",
+                             "Telefon", "Fax", "Email", "OsobaKontaktowa"})
+        wartosci << data::sqlText(z->FieldByName(QString::fromLatin1(pole)).AsString());
+    wartosci << data::sqlInt(idKlient);
+    wykonaj(w, kKsiegi, 1,
+            {QStringLiteral("INSERT INTO Klient"),
+             QStringLiteral("(Nazwisko, NIP, REGON, Kraj, Miejscowosc, KodPocztowy, Ulica, Dom, Lokal, Telefon, "
+                            "Fax, Email, OsobaKontaktowa,Id_Klient_Primary)"),
+             QStringLiteral("VALUES (") + wartosci.join(QLatin1Char(',')) + QLatin1Char(')')});
+    krok("klient wstawiony | ");
+}
+
 // Copies the order's client into the ledger and notes the ledger's id in the register. The
 // register's id is written only once the ledger has committed the client, in a register
 // transaction of its own: a ledger commit that fails leaves both databases as they were, so
-// the register never holds an id that the ledger may hand to another client.
+// the register never holds an id that the ledger may hand to another client. A client that the
+// ledger already holds under this register id (copied by a run that ended after the ledger's
+// commit and before the register's) is not copied again: his id is noted.
 template <typename Krok>
 qint64 kopiujKlienta(TRepertoriumTlumacza& w, const platform::TQuery* z, qint64 idKlient, Krok&& krok) {
     qint64 id = 0;
@@ -84,19 +103,13 @@ qint64 kopiujKlienta(TRepertoriumTlumacza& w, const platform::TQuery* z, qint64 
         TKsiegiGuard guard{w};
         otworzKsiegi(w);
         platform::TTransaction ksiegi(w.DatabaseInterface);
-        QStringList wartosci;
-        for (const char* pole : {"Nazwisko", "Nip", "Regon", "Kraj", "Miejscowosc", "KodPocztowy", "Ulica", "Dom",
-                                 "Lokal", "Telefon", "Fax", "Email", "OsobaKontaktowa"})
-            wartosci << data::sqlText(z->FieldByName(QString::fromLatin1(pole)).AsString());
-        wartosci << data::sqlInt(idKlient);
-        wykonaj(w, kKsiegi, 1,
-                {QStringLiteral("INSERT INTO Klient"),
-                 QStringLiteral("(Nazwisko, NIP, REGON, Kraj, Miejscowosc, KodPocztowy, Ulica, Dom, Lokal, Telefon, "
-                                "Fax, Email, OsobaKontaktowa,Id_Klient_Primary)"),
-                 QStringLiteral("VALUES (") + wartosci.join(QLatin1Char(',')) + QLatin1Char(')')});
-        krok("klient wstawiony | ");
+        const QString wKsiegach =
+            QStringLiteral("SELECT Id_Klient FROM Klient WHERE Id_Klient_Primary=") + data::sqlInt(idKlient);
+        czytaj(w, wKsiegach);
+        const bool skopiowany = !w.ASK->IsEmpty();
+        if (!skopiowany) wstawKlienta(w, z, idKlient, krok);
         krok("wyszukaj id_klient | ");
-        czytaj(w, QStringLiteral("SELECT Id_Klient FROM Klient WHERE Id_Klient_Primary=") + data::sqlInt(idKlient));
+        if (!skopiowany) czytaj(w, wKsiegach);
         if (w.ASK->IsEmpty())
             throw platform::DatabaseError(
                 QStringLiteral("Klient skopiowany do bazy KPiR nie został w niej odnaleziony (Id_Klient_Primary=%1).")

@@ -1,7 +1,8 @@
 #pragma once
 // The first-run numbering dialog: before the first entry of the register it asks where the
 // numbering starts and stores the answer as the numbering seed row of Repertorium (order 0, no
-// kind), whose numbers the maxima of all later numbering include. OK is the only way out.
+// kind), whose numbers the maxima of all later numbering include. OK is the user's only way
+// out; an end that the system asks for ends it too, storing nothing (the next start asks again).
 #include <QDialog>
 
 class QLabel;

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <cstdio>
@@ -70,12 +71,55 @@ protected:
         });
         RepertoriumTlumacza->findChild<QAction*>("FunkcjeNoweZlecenie")->trigger();
     }
+
+    // Runs the program with `scenario`, signals it once it says "ready" (with `signal` 0 the
+    // scenario ends the program by itself), and checks that it ended as the close of its main
+    // window ends it: the window's place and size saved, the lock released (its file gone).
+    void endProgram(const char* scenario, int signal) {
+        regWriteInt("WindowWidth", 845);
+        regWriteInt("WindowHeight", 631);
+        QProcessEnvironment env;
+        env.insert("TRAVENKO_END_SCENARIO", scenario);
+        const std::unique_ptr<QProcess> p = startThisTestProgram("EndRequestTest.DISABLED_Program", env);
+        if (signal) {
+            QByteArray said;
+            while (!said.endsWith("ready\n") && p->state() != QProcess::NotRunning)
+                if (p->canReadLine()) said += p->readLine();
+                else p->waitForReadyRead(100);
+            ASSERT_TRUE(said.endsWith("ready\n")) << said.toStdString() << p->readAllStandardError().toStdString();
+            ::kill(pid_t(p->processId()), signal);
+        }
+        if (!p->waitForFinished(60000)) {
+            p->kill();
+            p->waitForFinished();
+        }
+        const QByteArray out = p->readAllStandardOutput();
+        ASSERT_EQ(p->exitStatus(), QProcess::NormalExit)
+            << out.toStdString() << p->readAllStandardError().toStdString();
+        EXPECT_EQ(p->exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("ended")) << out.toStdString();
+        EXPECT_EQ(regInt("WindowWidth"), 700);
+        EXPECT_EQ(regInt("WindowHeight"), 500);
+        EXPECT_FALSE(QFileInfo::exists(app::lockFilePath(programFolder)));
+    }
 };
 
 // The program, with the message loop: what its scenario has open once it says "ready".
 TEST_F(EndRequestTest, DISABLED_Program) {
     if (!program()) GTEST_SKIP();
     const QByteArray scenario = qgetenv("TRAVENKO_END_SCENARIO");
+    if (scenario.startsWith("firsttime")) {
+        // The first-run numbering waits at the first activation, numbers typed, OK not pressed;
+        // for the session's end the application quits while it waits.
+        messages->expectModal("TFirstTime", [scenario](QDialog* d) {
+            RepertoriumTlumacza->resize(700, 500);
+            d->findChild<QLineEdit*>("NumerAll")->setText("1200");
+            d->findChild<QLineEdit*>("Numer")->setText("57");
+            if (scenario == "firsttime-quit") QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+            else ready();
+            waitUntilClosed(d);
+        });
+    }
     QTimer shown;
     shown.setInterval(20);
     QObject::connect(&shown, &QTimer::timeout, [&] {
@@ -120,36 +164,41 @@ TEST_F(EndRequestTest, SignalOrSessionEndClosesTheProgramAsItsMainWindowsCloseDo
     };
     const Case cases[] = {{"idle", SIGTERM},   {"idle", SIGINT},   {"idle", SIGHUP},
                           {"dialog", SIGTERM}, {"nested", SIGHUP}, {"quit", 0}};
-    const QString lockFile = app::lockFilePath(programFolder);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.scenario) + " " + std::to_string(c.signal));
-        regWriteInt("WindowWidth", 845);
-        regWriteInt("WindowHeight", 631);
-        QProcessEnvironment env;
-        env.insert("TRAVENKO_END_SCENARIO", c.scenario);
-        const std::unique_ptr<QProcess> p = startThisTestProgram("EndRequestTest.DISABLED_Program", env);
-        if (c.signal) {
-            QByteArray said;
-            while (!said.endsWith("ready\n") && p->state() != QProcess::NotRunning)
-                if (p->canReadLine()) said += p->readLine();
-                else p->waitForReadyRead(100);
-            ASSERT_TRUE(said.endsWith("ready\n")) << said.toStdString() << p->readAllStandardError().toStdString();
-            ::kill(pid_t(p->processId()), c.signal);
-        }
-        if (!p->waitForFinished(60000)) p->kill();
-        const QByteArray out = p->readAllStandardOutput();
-        ASSERT_EQ(p->exitStatus(), QProcess::NormalExit)
-            << out.toStdString() << p->readAllStandardError().toStdString();
-        EXPECT_EQ(p->exitCode(), 0) << out.toStdString();
-        EXPECT_TRUE(out.contains("ended")) << out.toStdString();
-        // The window's place and size saved, the lock released (its file gone: a clean end).
-        EXPECT_EQ(regInt("WindowWidth"), 700);
-        EXPECT_EQ(regInt("WindowHeight"), 500);
-        EXPECT_FALSE(QFileInfo::exists(lockFile));
+        endProgram(c.scenario, c.signal);
+        if (HasFatalFailure()) return;
         // An open order ended as its "Anuluj" does: no order, no staged file left.
         EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");
         EXPECT_TRUE(QDir(programFolder + "Data/TEMP/").entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
+}
+
+// The first-run numbering dialog, whose only way out for the user is its OK, ends as well: the
+// numbering typed but not confirmed is not stored, and the next start asks again.
+TEST_F(EndRequestTest, EndWhileTheFirstRunNumberingWaitsEndsTheProgramAndStoresNoNumbering) {
+    exec("DELETE FROM Repertorium WHERE Rodzaj=1"); // the seed alone: the dialog comes
+    struct Case {
+        const char* scenario;
+        int signal;
+    };
+    const Case cases[] = {{"firsttime", SIGTERM}, {"firsttime", SIGINT}, {"firsttime", SIGHUP}, {"firsttime-quit", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.scenario) + " " + std::to_string(c.signal));
+        endProgram(c.scenario, c.signal);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(scalar("SELECT count(*) || '|' || max(NumerAll) || '|' || max(Numer) FROM Repertorium"), "1|0|0");
+    }
+
+    // The next start asks again, and its answer is stored.
+    messages->expectModal("TFirstTime", [](QDialog* d) {
+        d->findChild<QLineEdit*>("Numer1")->setText("57");
+        d->findChild<QPushButton*>("OK")->click();
+    });
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_EQ(messages->modalsShown, QStringList{"TFirstTime"});
+    EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join("\n").toStdString();
+    EXPECT_EQ(scalar("SELECT count(*) || '|' || max(NumerAll) || '|' || max(Numer) FROM Repertorium"), "1|0|57");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // A safe start: one running program per program folder, a lock left by a program that no
 // longer runs taken over, the staging folder kept after an unclean end, and the placeholders
 // of interrupted order entries removed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,6 +23,32 @@
 using testsupport::AppFixture;
 
 namespace {
+
+// Another copy of the program running on the folder: it holds the lock on the lock file.
+class OtherCopy {
+public:
+    explicit OtherCopy(const QString& path) : m_path(path) {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        struct flock whole = {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        m_locked = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &whole) == 0;
+    }
+    ~OtherCopy() { end(); }
+    bool locked() const { return m_locked; }
+    // Its clean end: the lock file goes, then the lock.
+    void end() {
+        if (m_fd < 0) return;
+        QFile::remove(m_path);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    QString m_path;
+    int m_fd = -1;
+    bool m_locked = false;
+};
 
 class StartupSafetyTest : public AppFixture {
 protected:
@@ -88,8 +115,8 @@ protected:
 
 TEST_F(StartupSafetyTest, SecondStartOnALockedFolderSaysSoAndTouchesNothing) {
     // Another copy of the program runs on this folder; something of its own is staged.
-    QLockFile other(lockFile);
-    ASSERT_TRUE(other.tryLock(0));
+    OtherCopy other(lockFile);
+    ASSERT_TRUE(other.locked());
     writeFile(temp + "skan.pdf", "staged by the other copy");
     exec("INSERT INTO Zlecenie (Rodzaj, Numer, Rok, REC_TMP) VALUES (1, 1, 2026, 1)");
     const QStringList before = snapshot();
@@ -111,7 +138,7 @@ TEST_F(StartupSafetyTest, SecondStartOnALockedFolderSaysSoAndTouchesNothing) {
     EXPECT_EQ(snapshot(), before);
 
     // Once the other copy has ended, the program starts; its own end releases the folder.
-    other.unlock();
+    other.end();
     messages->clearRecord();
     ASSERT_NE(startProgram(), nullptr);
     EXPECT_TRUE(messages->boxes.empty());

@@ -5,6 +5,7 @@
 // (stub_module/) that records every call and answers as stub.cfg says; the ledger database is
 // a fixture of its own.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include "BillingFixture.h"
+#include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Registry.h"
 
@@ -24,7 +26,15 @@ const QString kKluczModulu = QStringLiteral("SOFTWARE\\MorvenWare\\Bilvenor");
 
 class IntegrationTest : public BillingFixture {
 protected:
+    // This test program run again as the program that is killed in the middle of a bill.
+    static bool killed() { return !qEnvironmentVariableIsEmpty("TRAVENKO_LEDGER_KILL"); }
+
     void SetUp() override {
+        if (killed()) {
+            useInheritedFolder();
+            platform::setClock(now);
+            return;
+        }
         BillingFixture::SetUp();
         const QString root = QDir::cleanPath(programFolder + "..");
         ledgerFile = root + "/ksiegi.db";
@@ -244,6 +254,53 @@ TEST_F(IntegrationTest, AFailedBillStoresNothingAndTheRetryDoesNotCopyTheClientA
     EXPECT_EQ(ledger("SELECT count(*) FROM Klient WHERE Id_Klient_Primary=1"), "1");
     EXPECT_EQ(calls(), (QStringList{call("WystawRachunek", 41), call("WystawRachunek", 41)}));
     EXPECT_EQ(order("Faktura || '|' || Id_Zlecenie_Primary", kUstne), "R/1/2026|5");
+}
+
+// The program killed in the middle of a bill: the ledger has committed the client's copy, the
+// register dies at the commit that would note the ledger's id.
+TEST_F(IntegrationTest, DISABLED_KilledBeforeTheRegisterNotesTheLedgersId) {
+    if (!killed()) GTEST_SKIP();
+    start();
+    pickOrder(kUstne);
+    sqlite3_commit_hook(
+        platform::TDatabase::byName(QStringLiteral("RepertoriumDB"))->handle(),
+        [](void*) -> int {
+            ::raise(SIGKILL);
+            return 0;
+        },
+        nullptr);
+    issue(false);
+    ADD_FAILURE() << "the program was not killed";
+}
+
+TEST_F(IntegrationTest, AKillAfterTheLedgersCommitNeverMakesASecondLedgerClient) {
+    configure(1, QStringLiteral("F/1/2026"), QStringLiteral("5"));
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("TRAVENKO_LEDGER_KILL"), QStringLiteral("1"));
+    const std::unique_ptr<QProcess> p =
+        startThisTestProgram(QStringLiteral("IntegrationTest.DISABLED_KilledBeforeTheRegisterNotesTheLedgersId"), env);
+    ASSERT_TRUE(p->waitForFinished(60000));
+    ASSERT_EQ(p->exitStatus(), QProcess::CrashExit)
+        << p->readAllStandardOutput().toStdString() << p->readAllStandardError().toStdString();
+    // What the kill leaves: the ledger holds the client, the register does not know his id.
+    EXPECT_EQ(ledger("SELECT count(*) || '|' || max(Id_Klient) FROM Klient WHERE Id_Klient_Primary=1"), "1|41");
+    EXPECT_EQ(clientPrimary(), "0");
+    EXPECT_TRUE(calls().isEmpty());
+
+    // The next start and the next document: the ledger's client is found and noted, not copied.
+    start();
+    pickOrder(kUstne);
+    issue(true);
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    EXPECT_EQ(ledger("SELECT count(*) FROM Klient"), "2");
+    EXPECT_EQ(ledger("SELECT count(*) FROM Klient WHERE Id_Klient_Primary=1"), "1");
+    EXPECT_EQ(clientPrimary(), "41");
+    EXPECT_EQ(calls(), (QStringList{call("WystawFakture", 41)}));
+    EXPECT_EQ(order("Faktura || '|' || Id_Zlecenie_Primary", kUstne), "F/1/2026|5");
+    EXPECT_EQ(log(), kDzis +
+                         "wstaw klienta do bazy | wyszukaj id_klient | id_klient znaleziony | "
+                         "zapisz id_klient_primary | zapisano id_klient_primary | " +
+                         kModul + "Koniec");
 }
 
 struct PositionsCase {

@@ -1,0 +1,140 @@
+// The lock of the program folder is a lock that the system holds on the lock file for the run:
+// a lock file that no running program holds is taken over whatever process or machine it names
+// (a folder on a USB disk or a share, a renamed machine, a folder restored from another one),
+// and one that a running program holds is refused, until that program has ended, however it
+// ended. The holder in another process is this test program run again
+// (FolderLockTest.DISABLED_HoldTheLock), which takes the lock and waits to be killed.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
+#include <cerrno>
+#include <cstdio>
+#include "app/Startup.h"
+#include "app/StartupSafety.h"
+#include "app/URepertorium.h"
+#include "support/AppFixture.h"
+
+using testsupport::AppFixture;
+
+namespace {
+
+class FolderLockTest : public AppFixture {
+protected:
+    static bool holder() { return !qEnvironmentVariableIsEmpty("TRAVENKO_HOLD_LOCK"); }
+
+    void SetUp() override {
+        if (holder()) {
+            useInheritedFolder();
+            return;
+        }
+        AppFixture::SetUp();
+        lockFile = app::lockFilePath(programFolder);
+        // An entry of its own beside the seed: the first-run dialog stays away.
+        seedRegister();
+        exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll) VALUES (0, 1, 1, 2026, 1)");
+    }
+
+    void writeLockFile(const QByteArray& content) {
+        QFile f(lockFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+
+    // Whether some process holds a lock on the lock file, as another start of the program
+    // would find it.
+    bool lockHeld() {
+        const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDWR | O_CLOEXEC);
+        if (fd < 0) return false;
+        struct flock whole = {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        const bool held = ::fcntl(fd, F_OFD_GETLK, &whole) == 0 && whole.l_type != F_UNLCK;
+        ::close(fd);
+        return held;
+    }
+
+    bool refusedAsRunning() {
+        return messages->boxes.size() == 1 && messages->boxes[0].text.contains("Travenko jest już uruchomiony");
+    }
+
+    // A start that finds the lock file unheld: it takes the lock over and starts, the earlier
+    // run counted as ended uncleanly.
+    void startTakingTheLockOver() {
+        messages->clearRecord();
+        ASSERT_TRUE(app::lockProgramFolder()) << messages->texts().join("\n").toStdString();
+        ASSERT_NE(startProgram(), nullptr);
+        EXPECT_FALSE(refusedAsRunning());
+        EXPECT_TRUE(app::earlierRunEndedUncleanly());
+        EXPECT_TRUE(lockHeld());
+    }
+
+    QString lockFile;
+};
+
+// The other running program: takes the lock of the inherited folder and waits to be killed.
+TEST_F(FolderLockTest, DISABLED_HoldTheLock) {
+    if (!holder()) GTEST_SKIP();
+    ASSERT_TRUE(app::lockProgramFolder());
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (int i = 0; i < 600; ++i) ::usleep(100 * 1000);
+}
+
+TEST_F(FolderLockTest, ALockFileThatNoProgramHoldsIsTakenOverWhateverMachineItNames) {
+    const QByteArray self = QByteArray::number(QCoreApplication::applicationPid()) + "\n" +
+                            QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8() + "\n";
+    struct Case {
+        const char* what;
+        QByteArray content;
+    };
+    const Case cases[] = {
+        {"another machine", "4242\ntravenko\nbiuro-stary\n"},
+        {"another machine, with its machine id and boot time", "4242\ntravenko\nbiuro-stary\n0a1b2c3d\n1700000000\n"},
+        {"a process id that runs here now, of another machine", self + "laptop-w-delegacji\n"},
+        {"a process id that runs here now, of this machine", self + QSysInfo::machineHostName().toUtf8() + "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLockFile(c.content);
+        startTakingTheLockOver();
+        if (HasFatalFailure()) return;
+        // A clean end removes the file: the next start finds a clean end.
+        closeProgram();
+        app::DestroyWindows();
+        main = nullptr;
+        EXPECT_FALSE(QFileInfo::exists(lockFile));
+    }
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_FALSE(app::earlierRunEndedUncleanly());
+}
+
+TEST_F(FolderLockTest, ALockHeldByARunningProgramIsRefusedUntilThatProgramHasEnded) {
+    QProcessEnvironment env;
+    env.insert("TRAVENKO_HOLD_LOCK", "1");
+    const std::unique_ptr<QProcess> other = startThisTestProgram("FolderLockTest.DISABLED_HoldTheLock", env);
+    QByteArray said;
+    while (!said.endsWith("ready\n") && other->state() != QProcess::NotRunning)
+        if (other->canReadLine()) said += other->readLine();
+        else other->waitForReadyRead(100);
+    ASSERT_TRUE(said.endsWith("ready\n")) << said.toStdString() << other->readAllStandardError().toStdString();
+
+    // Whatever the file says (here: another machine's name), the lock is held.
+    writeLockFile("4242\ntravenko\nbiuro-stary\n");
+    EXPECT_EQ(app::StartUp(false), nullptr);
+    EXPECT_EQ(RepertoriumTlumacza, nullptr);
+    ASSERT_TRUE(refusedAsRunning()) << messages->texts().join("\n").toStdString();
+    EXPECT_TRUE(messages->boxes[0].text.contains(programFolder));
+    EXPECT_TRUE(QFileInfo::exists(lockFile));
+
+    // Killed, the other program holds nothing any more: the next start takes the folder over.
+    other->kill();
+    ASSERT_TRUE(other->waitForFinished(10000));
+    startTakingTheLockOver();
+}
+
+} // namespace
