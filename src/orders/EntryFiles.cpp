@@ -69,7 +69,13 @@ bool writePendingFiles(const QList<PendingFile>& files, QString* error) {
     return platform::WriteFileAtomically(path, data, error);
 }
 
-PendingFileWork::~PendingFileWork() { finish(); }
+PendingFileWork::~PendingFileWork() {
+    // Also while an error leaves the command: nothing may escape from here.
+    try {
+        finish();
+    } catch (...) {
+    }
+}
 
 void PendingFileWork::finish() {
     if (m_announced.isEmpty()) return;
@@ -83,7 +89,8 @@ void PendingFileWork::finish() {
 void PendingFileWork::announce(const QList<PendingFile>& files) {
     if (files.isEmpty()) return;
     QString error;
-    if (!writePendingFiles(readPendingFiles() + files, &error)) throw platform::fileNotWritten(pendingFilesPath(), error);
+    if (!writePendingFiles(readPendingFiles() + files, &error))
+        throw platform::fileNotWritten(pendingFilesPath(), error);
     m_announced += files;
 }
 
@@ -102,8 +109,9 @@ QString openDocumentsRefusal(const QStringList& documents, const QString& what) 
             locks << editorLockOf(d);
         }
     if (open.isEmpty()) return QString();
-    return QStringLiteral("Dokument jest otwarty w edytorze tekstu:\n%1\n\nZamknij go przed %2.\n"
-                          "(Jeśli edytor nie jest uruchomiony, usuń pozostawiony przez niego plik blokady:\n%3)")
+    return QStringLiteral(
+               "Dokument jest otwarty w edytorze tekstu:\n%1\n\nZamknij go przed %2.\n"
+               "(Jeśli edytor nie jest uruchomiony, usuń pozostawiony przez niego plik blokady:\n%3)")
         .arg(open.join(QStringLiteral("\n")), what, locks.join(QStringLiteral("\n")));
 }
 

@@ -21,7 +21,9 @@ struct PendingFile {
     qint64 Numer = 0;      // the entry's number (the new one when it is renumbered)
     qint64 StaryNumer = 0; // renumbering: the number its document was named by
     static PendingFile dokument(int id, int rok, qint64 numer) { return {Dokument, id, rok, numer, 0}; }
-    static PendingFile numer(int id, int rok, qint64 stary, qint64 nowy) { return {Przemianowanie, id, rok, nowy, stary}; }
+    static PendingFile numer(int id, int rok, qint64 stary, qint64 nowy) {
+        return {Przemianowanie, id, rok, nowy, stary};
+    }
     bool operator==(const PendingFile& o) const {
         return kind == o.kind && IdRepertorium == o.IdRepertorium && Rok == o.Rok && Numer == o.Numer &&
                StaryNumer == o.StaryNumer;
