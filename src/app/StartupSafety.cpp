@@ -271,12 +271,16 @@ void finishPendingFileWork(Recovery& r) {
                         {QStringLiteral("Id_Repertorium")})
                      .isEmpty())
                 continue;
-            QString problem = orders::openDocumentsRefusal({source}, QStringLiteral("zmianą jego nazwy"));
-            if (problem.isEmpty() && platform::MoveFile(source, target)) {
+            // One open in a word processor keeps its name while it is open there.
+            const bool open = platform::FileGetAttr(orders::editorLockOf(source)) != -1;
+            if (!open && platform::MoveFile(source, target)) {
                 r.renamed << source + QStringLiteral(" -> ") + target;
             } else {
-                if (problem.isEmpty()) problem = source + QStringLiteral(": nie można przemianować na ") + target;
-                r.notDone << problem;
+                r.notDone << source +
+                                 (open ? QStringLiteral(": dokument jest otwarty w edytorze tekstu")
+                                       : QStringLiteral(": nie można przemianować")) +
+                                 QStringLiteral("; program przemianuje go na ") + target +
+                                 QStringLiteral(" przy następnym uruchomieniu");
                 r.kept << source;
                 kept += records;
             }

@@ -1,6 +1,8 @@
 // A safe start: one running program per program folder, a lock left by a program that no
-// longer runs taken over, the staging folder kept after an unclean end, and the placeholders
-// of interrupted order entries removed.
+// longer runs taken over, the staging folder kept after an unclean end, the placeholders
+// of interrupted order entries removed, only the file work that an ended run announced
+// finished (never anything of a large register's other entries), and a recovery box of
+// bounded length.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -299,6 +301,42 @@ TEST_F(StartupSafetyTest, RecoveryBoxNamesWhatFitsAndCountsTheRest) {
     EXPECT_FALSE(text.contains(year + "1300-2026.doc")) << text.toStdString();
     EXPECT_TRUE(text.contains("... i pozostałe: 288, wszystkie w folderze:\n" + folder)) << text.toStdString();
     EXPECT_FALSE(text.contains("skan1.pdf")) << text.toStdString();
+}
+
+TEST_F(StartupSafetyTest, RenameLeftToTheStartWaitsWhileTheDocumentIsOpenAndIsNeverSwept) {
+    // Entry 1 of 2026 was renumbered 4 -> 1 by a run that ended before renaming its document,
+    // which is open in a word processor now.
+    const QString year = programFolder + "Data/2026/";
+    writeFile(year + "4-2026.doc", "przekład");
+    writeFile(year + ".~lock.4-2026.doc#", ",jan,komputer,15.12.2026 10:00,;");
+    const int id = scalar("SELECT Id_Repertorium FROM Repertorium WHERE Rodzaj=1 AND Numer=1").toInt();
+    ASSERT_TRUE(orders::writePendingFiles({orders::PendingFile::numer(id, 2026, 4, 1)}));
+    leaveLockOfADeadProgram();
+
+    // Kept under its name and in its place, not taken for a deleted entry's file; said.
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_EQ(readFile(year + "4-2026.doc"), QByteArray("przekład"));
+    EXPECT_FALSE(QFileInfo::exists(year + "1-2026.doc"));
+    EXPECT_TRUE(recoveryFolders().isEmpty());
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_TRUE(messages->boxes[0].text.contains(year +
+                                                 "4-2026.doc: dokument jest otwarty w edytorze tekstu; program "
+                                                 "przemianuje go na " +
+                                                 year + "1-2026.doc przy następnym uruchomieniu"))
+        << messages->boxes[0].text.toStdString();
+
+    // Closed, after a clean end: the next start renames it.
+    closeProgram();
+    app::DestroyWindows();
+    QFile::remove(year + ".~lock.4-2026.doc#");
+    messages->clearRecord();
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_EQ(readFile(year + "1-2026.doc"), QByteArray("przekład"));
+    EXPECT_FALSE(QFileInfo::exists(year + "4-2026.doc"));
+    EXPECT_FALSE(QFileInfo::exists(orders::pendingFilesPath()));
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].text, "Dokumenty wpisów o zmienionych numerach przemianowano:\n" + year +
+                                           "4-2026.doc -> " + year + "1-2026.doc");
 }
 
 } // namespace
