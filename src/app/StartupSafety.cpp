@@ -9,10 +9,12 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include "app/ProgramKey.h"
 #include "app/URepertorium.h"
+#include "orders/EntryFiles.h"
 #include "orders/Settings.h"
 #include "orders/Staging.h"
 #include "platform/Database.h"
@@ -169,6 +171,9 @@ struct Recovery {
     QStringList staged;   // files left in the staging folder
     QStringList orphaned; // order folders and entry documents of rows no longer in the register
     QStringList made;     // entry documents made from their templates
+    QStringList renamed;  // renumbered entries' documents given their numbers ("old -> new")
+    QStringList notDone;  // announced work that could not be done, and why
+    QStringList kept;     // documents whose renaming waits for the next start: never swept
     QString folder;       // the recovery folder
     QStringList notMoved; // full paths
 };
@@ -232,56 +237,141 @@ void sweepYearFolders(Recovery& r) {
                 platform::DeleteFile(folder + rec.Name);
             } else {
                 const QRegularExpressionMatch m = document.match(rec.Name);
-                if (m.hasMatch() && !entries.contains(m.captured(1))) r.orphaned << folder + rec.Name;
+                if (m.hasMatch() && !entries.contains(m.captured(1)) && !r.kept.contains(folder + rec.Name))
+                    r.orphaned << folder + rec.Name;
             }
         }
     }
 }
 
-// 4. The documents of stored written entries that were never made (the end came between the
-// commit of their order and the copies): made from their templates as the confirmation makes
-// them; an existing file is never replaced, and an entry whose template does not exist stays
-// without a document, as it would have.
-void makeMissingDocuments(Recovery& r) {
+// 4. The file work that a run announced before a commit and did not finish (orders::
+// PendingFileWork), done now; nothing else is looked at, so a register of many years whose
+// older documents the user has moved away is never filled with new ones. A document is made
+// from its template only for an entry that is stored with the number it was announced with and
+// still has none (never replacing a file); a renumbered entry's document is given the number
+// the register holds. What cannot be done is told, and a rename stays announced for the next
+// start. Runs before the sweep, which must not take a renumbered entry's document for the file
+// of a deleted entry.
+void finishPendingFileWork(Recovery& r) {
     TRepertoriumTlumacza* main = RepertoriumTlumacza;
-    if (!main) return;
-    const QList<QStringList> rows =
-        rowsOf(QStringLiteral("SELECT r.Numer, r.Rok, r.Szablon, r.Id_Jezyk FROM Repertorium r, Zlecenie z "
-                              "WHERE r.Id_Zlecenie=z.Id_Zlecenie AND z.REC_TMP=false AND r.Rodzaj=1 "
-                              "AND r.Numer IS NOT NULL AND r.Rok IS NOT NULL ORDER BY r.Rok, r.Numer"),
-               {QStringLiteral("Numer"), QStringLiteral("Rok"), QStringLiteral("Szablon"), QStringLiteral("Id_Jezyk")});
-    for (const QStringList& row : rows) {
-        const qint64 numer = row[0].toLongLong();
-        const int rok = row[1].toInt();
-        const QString dokument = main->DokumentWpisu(numer, rok);
-        if (platform::FileExists(dokument) || platform::FileGetAttr(dokument) >= 0) continue;
-        const QString zrodlo = main->SzablonWpisu(row[2], row[3].toInt());
+    const QList<orders::PendingFile> pending = orders::readPendingFiles();
+    if (!main || pending.isEmpty()) return;
+    QList<orders::PendingFile> kept;
+
+    for (const orders::PendingFile& f : pending) {
+        if (f.kind != orders::PendingFile::Dokument) continue;
+        const QList<QStringList> rows =
+            rowsOf(QStringLiteral("SELECT r.Numer, r.Rok, r.Szablon, r.Id_Jezyk FROM Repertorium r, Zlecenie z "
+                                  "WHERE r.Id_Repertorium=%1 AND r.Id_Zlecenie=z.Id_Zlecenie AND z.REC_TMP=false "
+                                  "AND r.Rodzaj=1")
+                       .arg(f.IdRepertorium),
+                   {QStringLiteral("Numer"), QStringLiteral("Rok"), QStringLiteral("Szablon"),
+                    QStringLiteral("Id_Jezyk")});
+        // Not stored (the end came before the commit), or changed since.
+        if (rows.isEmpty() || rows[0][0] != QString::number(f.Numer) || rows[0][1] != QString::number(f.Rok)) continue;
+        const QString dokument = main->DokumentWpisu(f.Numer, f.Rok);
+        if (platform::FileGetAttr(dokument) != -1) continue;
+        const QString zrodlo = main->SzablonWpisu(rows[0][2], rows[0][3].toInt());
         if (!platform::FileExists(zrodlo)) continue;
         platform::CreateDir(platform::ExtractFilePath(dokument));
-        if (main->KopiujDokumentWpisu(zrodlo, numer, rok).isEmpty()) r.made << dokument;
+        const QString problem = main->KopiujDokumentWpisu(zrodlo, f.Numer, f.Rok);
+        (problem.isEmpty() ? r.made : r.notDone) << (problem.isEmpty() ? dokument : problem);
     }
+
+    // The renamings, by entry: its document is wherever one of the numbers it was given names
+    // it (the latest first), and goes to the number stored.
+    QList<int> renumbered;
+    for (const orders::PendingFile& f : pending)
+        if (f.kind == orders::PendingFile::Przemianowanie && !renumbered.contains(f.IdRepertorium))
+            renumbered << f.IdRepertorium;
+    for (const int id : renumbered) {
+        QList<orders::PendingFile> records;
+        QList<qint64> numbers;
+        for (auto f = pending.crbegin(); f != pending.crend(); ++f)
+            if (f->kind == orders::PendingFile::Przemianowanie && f->IdRepertorium == id) {
+                records << *f;
+                for (const qint64 n : {f->Numer, f->StaryNumer})
+                    if (!numbers.contains(n)) numbers << n;
+            }
+        const QList<QStringList> rows =
+            rowsOf(QStringLiteral("SELECT Numer, Rok FROM Repertorium WHERE Id_Repertorium=%1 AND Rodzaj=1").arg(id),
+                   {QStringLiteral("Numer"), QStringLiteral("Rok")});
+        // An entry deleted since has no document to rename; the sweep sees to its files.
+        if (rows.isEmpty()) continue;
+        const qint64 numer = rows[0][0].toLongLong();
+        const int rok = rows[0][1].toInt();
+        const QString target = main->DokumentWpisu(numer, rok);
+        if (platform::FileGetAttr(target) != -1) continue;
+        for (const qint64 n : numbers) {
+            const QString source = main->DokumentWpisu(n, rok);
+            if (n == numer || platform::FileGetAttr(source) == -1) continue;
+            // Another entry's document under that name is that entry's.
+            if (!rowsOf(QStringLiteral("SELECT Id_Repertorium FROM Repertorium WHERE Rodzaj>0 AND Rok=%1 AND "
+                                       "Numer=%2 AND Id_Repertorium<>%3")
+                            .arg(rok)
+                            .arg(n)
+                            .arg(id),
+                        {QStringLiteral("Id_Repertorium")})
+                     .isEmpty())
+                continue;
+            // One open in a word processor keeps its name while it is open there.
+            const bool open = platform::FileGetAttr(orders::editorLockOf(source)) != -1;
+            if (!open && platform::MoveFile(source, target)) {
+                r.renamed << source + QStringLiteral(" -> ") + target;
+            } else {
+                r.notDone << source +
+                                 (open ? QStringLiteral(": dokument jest otwarty w edytorze tekstu")
+                                       : QStringLiteral(": nie można przemianować")) +
+                                 QStringLiteral("; program przemianuje go na ") + target +
+                                 QStringLiteral(" przy następnym uruchomieniu");
+                r.kept << source;
+                kept += records;
+            }
+            break;
+        }
+    }
+    orders::writePendingFiles(kept);
 }
 
-QString recoveryText(const Recovery& r) {
-    QString text = QStringLiteral("Program nie został ostatnio poprawnie zakończony.");
+// At most this many names are listed in the box, whatever a start has done: a register of
+// many years may give thousands, and the box must fit the screen with its button. Of a longer
+// list the box says how many more there are and where they are.
+const int kNamesListed = 12;
+
+void appendList(QString& text, const QString& heading, const QStringList& names, int& room,
+                const QString& where = QString()) {
+    if (names.isEmpty()) return;
+    const int shown = std::max(1, std::min(room, int(names.size())));
+    room -= shown;
+    text += QLatin1Char('\n') + heading + QLatin1Char('\n') + names.mid(0, shown).join(QLatin1Char('\n'));
+    if (shown < names.size())
+        text += QStringLiteral("\n... i pozostałe: %1%2")
+                    .arg(names.size() - shown)
+                    .arg(where.isEmpty() ? QString() : QStringLiteral(", wszystkie w folderze:\n") + where);
+}
+
+QString recoveryText(const Recovery& r, bool unclean) {
+    QString text = unclean ? QStringLiteral("Program nie został ostatnio poprawnie zakończony.") : QString();
     QStringList moved;
     for (const QString& p : r.staged + r.orphaned)
         if (!r.notMoved.contains(p)) moved << p;
+    int room = kNamesListed;
     if (!r.folder.isEmpty() && !moved.isEmpty()) {
         QStringList stagedMoved, orphanedMoved;
         for (const QString& p : moved) (r.staged.contains(p) ? stagedMoved : orphanedMoved) << p;
         if (!stagedMoved.isEmpty())
             text += QStringLiteral("\nPliki pozostawione w folderze tymczasowym przeniesiono do folderu:\n") + r.folder;
-        if (!orphanedMoved.isEmpty())
-            text += QStringLiteral("\nPliki zleceń i wpisów usuniętych z repertorium przeniesiono do folderu ") +
-                    r.folder + QStringLiteral(":\n") + orphanedMoved.join(QStringLiteral("\n"));
+        appendList(text,
+                   QStringLiteral("Pliki zleceń i wpisów usuniętych z repertorium przeniesiono do folderu ") +
+                       r.folder + QStringLiteral(":"),
+                   orphanedMoved, room, r.folder);
     }
-    if (!r.notMoved.isEmpty())
-        text += QStringLiteral("\nNie można przenieść do folderu odzyskanych plików:\n") +
-                r.notMoved.join(QStringLiteral("\n"));
-    if (!r.made.isEmpty())
-        text +=
-            QStringLiteral("\nUtworzono z szablonów brakujące dokumenty wpisów:\n") + r.made.join(QStringLiteral("\n"));
+    appendList(text, QStringLiteral("Nie można przenieść do folderu odzyskanych plików:"), r.notMoved, room);
+    appendList(text, QStringLiteral("Utworzono z szablonów brakujące dokumenty wpisów:"), r.made, room);
+    appendList(text, QStringLiteral("Dokumenty wpisów o zmienionych numerach przemianowano:"), r.renamed, room);
+    appendList(text, QStringLiteral("Nie można dokończyć pracy na dokumentach wpisów:"), r.notDone, room);
+    // After a clean end the text begins with its first list.
+    if (!unclean) text.remove(0, 1);
     return text;
 }
 
@@ -293,17 +383,20 @@ void cleanUpInterruptedRun() {
     Recovery r;
 
     // Everything is put right first and told afterwards, so that an end while the box waits
-    // leaves nothing of this undone.
+    // leaves nothing of this undone. The announced file work is finished at every start: after
+    // a clean end only a renaming that failed during its command can be waiting.
     if (unclean) collectStaged(r);
     removeAbandonedPlaceholders();
-    if (!unclean) return;
-    sweepYearFolders(r);
-    if (!r.staged.isEmpty() || !r.orphaned.isEmpty())
-        r.folder = orders::movePathsToRecoveryFolder(r.staged + r.orphaned, &r.notMoved);
-    makeMissingDocuments(r);
+    finishPendingFileWork(r);
+    if (unclean) {
+        sweepYearFolders(r);
+        if (!r.staged.isEmpty() || !r.orphaned.isEmpty())
+            r.folder = orders::movePathsToRecoveryFolder(r.staged + r.orphaned, &r.notMoved);
+    }
 
-    if (!r.staged.isEmpty() || !r.orphaned.isEmpty() || !r.made.isEmpty())
-        tell(recoveryText(r), platform::MB_ICONINFORMATION);
+    if (!r.staged.isEmpty() || !r.orphaned.isEmpty() || !r.made.isEmpty() || !r.renamed.isEmpty() ||
+        !r.notDone.isEmpty())
+        tell(recoveryText(r, unclean), platform::MB_ICONINFORMATION);
 }
 
 } // namespace app

@@ -27,9 +27,12 @@ bool earlierRunEndedUncleanly();
 // it would have done (an order whose entries are numbered stays whatever its state). After an
 // unclean end also: the files left in the staging folder, and the order folders and entry
 // documents of orders and entries no longer in the register, are moved into one recovery folder
-// (never deleted); the temporary files of copies that never ended are removed; the missing
-// documents of stored written entries are made from their templates (never replacing a file).
-// The user is told once, after all of it is done.
+// (never deleted); the temporary files of copies that never ended are removed. At every start
+// the file work that a run announced before a commit and left undone (orders/EntryFiles.h) is
+// finished: the documents of the entries it stored are made from their templates (never
+// replacing a file), renumbered entries' documents get the number the register holds; no
+// other entry is looked at. The user is told once, after all of it is done, in a box that
+// lists a bounded number of names.
 void cleanUpInterruptedRun();
 
 } // namespace app

@@ -11,6 +11,7 @@
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
 #include "orders/DateMaskEdit.h"
+#include "orders/EntryFiles.h"
 #include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "orders/UDokumentDodaj.h"
@@ -46,6 +47,20 @@ struct IdListsRelease {
         m->IdJezykow.clear();
     }
 };
+
+// The document of the written entry just inserted with these numbers into order `idZlecenia`,
+// announced inside the command's transaction (orders::PendingFileWork).
+orders::PendingFile dokumentWpisu(platform::TQuery* ask, int idZlecenia, int rok, qint64 numer) {
+    ask->Close();
+    ask->SQL.Clear();
+    ask->SQL.Add(QStringLiteral("SELECT Id_Repertorium FROM Repertorium WHERE Rok=") + data::sqlInt(rok) +
+                 QStringLiteral(" AND Numer=") + data::sqlInt(numer) + QStringLiteral(" AND Id_Zlecenie=") +
+                 data::sqlInt(idZlecenia));
+    ask->Open();
+    const int id = ask->FieldByName(QStringLiteral("Id_Repertorium")).AsInteger();
+    ask->Close();
+    return orders::PendingFile::dokument(id, rok, numer);
+}
 
 void reopen(std::initializer_list<platform::TQuery*> lists) {
     for (platform::TQuery* q : lists) {
@@ -125,6 +140,7 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
     const int idKategoria = TDokumentDodaj::IdWybranego(d->Kategoria, IdKategorii);
     const int idJezyk = TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow);
     qint64 numer = 0, numerAll = 0;
+    orders::PendingFileWork praca;
     {
         platform::TTransaction transaction;
         // 2 to 4.
@@ -142,6 +158,7 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
         runStatement(SQL, kUpdate,
                      {QStringLiteral("UPDATE Zlecenie"), QStringLiteral("SET Zamkniete=false"),
                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(idZlecenia)});
+        praca.announce({dokumentWpisu(ASK, idZlecenia, rok, numer)});
         transaction.Commit();
     }
     // 5.
@@ -150,6 +167,7 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
     // cannot be written, or a file already under its name, is named.
     platform::CreateDir(orders::programPath() + QStringLiteral("Data/") + QString::number(rok));
     const QString problem = KopiujDokumentWpisu(SzablonWpisu(QString(), idJezyk), numer, rok);
+    praca.finish();
     if (!problem.isEmpty())
         platform::Services::messages().MessageBox(
             QStringLiteral("Dokument został dodany do zlecenia, lecz nie można zapisać dokumentu wpisu:\n") + problem,
@@ -196,6 +214,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
     // 3. Entry and order are stored closed when so set and priced above zero.
     const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) && wycena.razem > 0;
     qint64 numer = 0, numerAll = 0;
+    orders::PendingFileWork praca;
     {
         platform::TTransaction transaction;
         // 1, 2 and 4. The entry with its numbers.
@@ -223,11 +242,13 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
                       QStringLiteral("DoZaplaty=") + data::sqlAmount(wycena.razem) +
                           (zamkniete ? QStringLiteral(",Zamkniete=true") : QStringLiteral(",Zamkniete=false")),
                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id)});
+        praca.announce({dokumentWpisu(ASK, id, rok, numer)});
         transaction.Commit();
     }
     // 5, 6 and 9. The entry's document, then the attachments into the order folder, at once
     // after the commit; what cannot be written is named and kept.
     ZapiszPlikiZlecenia({{SzablonWpisu(szablon, idJezyk), numer}}, n.numer, rok);
+    praca.finish();
     // 8.
     reopen({QZlecenia, QKlient, QRepertorium});
     // 10 and 11.

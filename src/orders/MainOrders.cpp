@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
+#include "orders/EntryFiles.h"
 #include "orders/Settings.h"
 #include "orders/UZlecenie.h"
 #include "platform/Clock.h"
@@ -72,6 +73,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
     // one transaction, so the order is stored whole or not at all; the files follow once it is
     // committed.
     std::vector<PlikWpisu> dokumenty;
+    orders::PendingFileWork praca;
     {
         platform::TTransaction transaction;
 
@@ -107,10 +109,13 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
         ASK->SQL.Add(QStringLiteral("AND r.id_zlecenie=") + data::sqlInt(id));
         ASK->SQL.Add(QStringLiteral("ORDER BY r.id_repertorium"));
         ASK->Open();
+        QList<orders::PendingFile> zapowiedz;
         for (ASK->First(); !ASK->Eof(); ASK->Next()) {
             dokumenty.push_back({SzablonWpisu(ASK->FieldByName(QStringLiteral("Szablon")).AsString(),
                                               ASK->FieldByName(QStringLiteral("id_jezyk")).AsInteger()),
                                  numerRep});
+            zapowiedz << orders::PendingFile::dokument(ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger(),
+                                                       rok, numerRep);
             SQL->DatabaseName = QStringLiteral("RepertoriumDB");
             SQL->Slot(0).Clear();
             SQL->Slot(0).Add(QStringLiteral("UPDATE Repertorium"));
@@ -123,12 +128,16 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
             ++numerAll;
         }
         ASK->Close();
+        // The documents to be made, on disk before the order is: a start after an end
+        // between the commit and the copies makes them.
+        praca.announce(zapowiedz);
         transaction.Commit();
     }
 
     // 5, 7 and 8. The year folder, the entries' documents, the attachments in the order's
     // folder: at once, so that nothing that may fail comes between the commit and the files.
     ZapiszPlikiZlecenia(dokumenty, numer, rok);
+    praca.finish();
 
     // 4. The lists.
     QZlecenia->Close();

@@ -8,6 +8,8 @@
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
 #include "orders/DateMaskEdit.h"
+#include "orders/EntryFiles.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "orders/UDokumentDodaj.h"
 #include "orders/UZmienOdmowe.h"
@@ -62,6 +64,7 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
     const int idRepertorium = field("id_repertorium").AsInteger();
     QStringList set;                        // the SET lines of the entry's UPDATE
     std::pair<QString, QString> przemianuj; // a renumbered entry's document: old and new name
+    orders::PendingFile przemianowanie;     // the same, as announced before the commit
 
     if (rodzaj == 1) {
         TDokumentDodaj* d = DokumentDodaj;
@@ -111,6 +114,12 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
                 uwaga += QStringLiteral("\nPlik %1 już istnieje; dokument wpisu nie może przyjąć numeru %2.")
                              .arg(dokument)
                              .arg(numer);
+            // A document open in a word processor would be saved there under its old name.
+            const QString otwarty = numer == staryNumer
+                                        ? QString()
+                                        : orders::openDocumentsRefusal({DokumentWpisu(staryNumer, rok)},
+                                                                       QStringLiteral("zmianą numeru wpisu"));
+            if (!otwarty.isEmpty()) uwaga += QStringLiteral("\n") + otwarty;
             return uwaga;
         };
 
@@ -134,6 +143,7 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
         if (numer != staryNumer) {
             przemianuj.first = DokumentWpisu(staryNumer, rok);
             przemianuj.second = DokumentWpisu(numer, rok);
+            przemianowanie = orders::PendingFile::numer(idRepertorium, rok, staryNumer, numer);
         }
     } else if (rodzaj == 2) {
         // 1. The oral entry as stored; ticking the box follows its closed state.
@@ -165,19 +175,29 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
         set << QStringLiteral("SET OdmowaPrzyczyna=") + data::sqlText(z->Odmowa->text());
     }
 
+    // The rename is on disk before the new number is: whatever instant the program ends at, the
+    // next start gives the document the number the register holds.
+    orders::PendingFileWork praca;
     {
         platform::TTransaction transakcja;
         wykonaj(SQL, 0,
                 {QStringLiteral("UPDATE Repertorium"), set.join(QString()),
                  QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
+        if (!przemianuj.first.isEmpty()) praca.announce({przemianowanie});
         transakcja.Commit();
     }
     if (!przemianuj.first.isEmpty() && platform::FileGetAttr(przemianuj.first) != -1 &&
-        !platform::MoveFile(przemianuj.first, przemianuj.second))
+        !platform::MoveFile(przemianuj.first, przemianuj.second)) {
+        // Tried again at the next start.
+        praca.keep(przemianowanie);
+        praca.finish();
         platform::Services::messages().MessageBox(
-            QStringLiteral("Wpis został zmieniony, lecz jego dokumentu nie można przemianować z\n%1\nna\n%2")
+            QStringLiteral("Wpis został zmieniony, lecz jego dokumentu nie można przemianować z\n%1\nna\n%2\n\n"
+                           "Program przemianuje go przy następnym uruchomieniu.")
                 .arg(przemianuj.first, przemianuj.second),
             QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+    }
+    praca.finish();
     QRepertorium->Close();
     QRepertorium->Open();
 }
@@ -208,6 +228,7 @@ void TRepertoriumTlumacza::UsunWpisClick() {
     const QString dokument = DokumentWpisu(field("numer").AsLargeInt(), field("rok").AsInteger());
     const int idRepertorium = field("id_repertorium").AsInteger();
     const int idZlecenia = field("id_zlecenie").AsInteger();
+    if (orders::pokazUwage(orders::openDocumentsRefusal({dokument}, QStringLiteral("usunięciem wpisu")))) return;
 
     // The row and its order's roll-up (the amount due of the fees left) together; its
     // document goes only once the row is gone (whatever the entry's kind; a missing file is
@@ -240,22 +261,25 @@ void TRepertoriumTlumacza::UsunZlecenieClick() {
                            QZlecenia->FieldByName(QStringLiteral("zlecenie")).AsString() + QStringLiteral("-") + rok +
                            QStringLiteral("/");
 
-    // The entries one by one, then the order, all or nothing.
+    // Its entries and their documents; none of them may be open in a word processor.
     QStringList dokumenty;
+    std::vector<int> wpisy;
+    ASK->Close();
+    ASK->SQL.Clear();
+    ASK->SQL.Add(QStringLiteral("SELECT id_repertorium, rok, numer FROM Repertorium WHERE id_zlecenie=") +
+                 data::sqlInt(idZlecenia));
+    ASK->Open();
+    for (ASK->First(); !ASK->Eof(); ASK->Next()) {
+        wpisy.push_back(ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger());
+        dokumenty << DokumentWpisu(ASK->FieldByName(QStringLiteral("numer")).AsLargeInt(),
+                                   ASK->FieldByName(QStringLiteral("rok")).AsInteger());
+    }
+    ASK->Close();
+    if (orders::pokazUwage(orders::openDocumentsRefusal(dokumenty, QStringLiteral("usunięciem zlecenia")))) return;
+
+    // The entries one by one, then the order, all or nothing.
     {
         platform::TTransaction transakcja;
-        ASK->Close();
-        ASK->SQL.Clear();
-        ASK->SQL.Add(QStringLiteral("SELECT id_repertorium, rok, numer FROM Repertorium WHERE id_zlecenie=") +
-                     data::sqlInt(idZlecenia));
-        ASK->Open();
-        std::vector<int> wpisy;
-        for (ASK->First(); !ASK->Eof(); ASK->Next()) {
-            wpisy.push_back(ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger());
-            dokumenty << DokumentWpisu(ASK->FieldByName(QStringLiteral("numer")).AsLargeInt(),
-                                       ASK->FieldByName(QStringLiteral("rok")).AsInteger());
-        }
-        ASK->Close();
         for (const int id : wpisy)
             wykonaj(SQL, 2,
                     {QStringLiteral("DELETE FROM Repertorium"),

@@ -1,6 +1,8 @@
 // A safe start: one running program per program folder, a lock left by a program that no
-// longer runs taken over, the staging folder kept after an unclean end, and the placeholders
-// of interrupted order entries removed.
+// longer runs taken over, the staging folder kept after an unclean end, the placeholders
+// of interrupted order entries removed, only the file work that an ended run announced
+// finished (never anything of a large register's other entries), and a recovery box of
+// bounded length.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -16,6 +18,7 @@
 #include "app/Startup.h"
 #include "app/StartupSafety.h"
 #include "app/URepertorium.h"
+#include "orders/EntryFiles.h"
 #include "orders/UZlecenie.h"
 #include "platform/Registry.h"
 #include "support/AppFixture.h"
@@ -256,6 +259,111 @@ TEST_F(StartupSafetyTest, InterruptedPlaceholdersAreRemovedOrdersWithNumberedEnt
     EXPECT_EQ(stagedFiles(), QStringList{"skan.pdf"});
     EXPECT_TRUE(messages->boxes.empty());
     EXPECT_TRUE(messages->errors().isEmpty());
+}
+
+TEST_F(StartupSafetyTest, LargeRegisterStartedAfterAnUncleanEndMakesOnlyTheDocumentsTheEndedRunAnnounced) {
+    // 20 years of 250 written entries (orders of five), whose kind of translation has a
+    // template; the translator has moved every year but this one to an archive disk.
+    exec("DELETE FROM Repertorium WHERE Rodzaj=1");
+    exec(
+        "WITH RECURSIVE y(rok) AS (SELECT 2007 UNION ALL SELECT rok+1 FROM y WHERE rok<2026), "
+        "n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<50) "
+        "INSERT INTO Zlecenie (Rodzaj, Numer, Rok, REC_TMP, Zamkniete, DataPrzyjecia, DataWydania) "
+        "SELECT 1, i, rok, 0, 1, printf('%d-03-01', rok), printf('%d-03-01', rok) FROM y, n");
+    exec(
+        "WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j+1 FROM k WHERE j<5) "
+        "INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, Id_Jezyk, Id_Kategoria, Zamkniete) "
+        "SELECT z.Id_Zlecenie, 1, (z.Numer-1)*5+j, z.Rok, (z.Rok-2007)*250+(z.Numer-1)*5+j, 1, 1, 1 "
+        "FROM Zlecenie z, k ORDER BY z.Rok, z.Numer, j");
+    ASSERT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj=1"), "5000");
+    writeFile(programFolder + "Data/Szablony/1.doc", "szablon");
+    const QString year = programFolder + "Data/2026/";
+    for (int n = 1; n <= 248; ++n) writeFile(year + QString("%1-2026.doc").arg(n), "przekład");
+    // The run that ended was making the document of entry 250: its record names it. Entry
+    // 249's document is gone without any such record (the user's doing).
+    const int announced = scalar("SELECT Id_Repertorium FROM Repertorium WHERE Rok=2026 AND Numer=250").toInt();
+    ASSERT_TRUE(orders::writePendingFiles({orders::PendingFile::dokument(announced, 2026, 250)}));
+    leaveLockOfADeadProgram();
+
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_EQ(QDir(programFolder + "Data").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"2026", "Szablony", "TEMP"}));
+    EXPECT_EQ(readFile(year + "250-2026.doc"), QByteArray("szablon"));
+    EXPECT_FALSE(QFileInfo::exists(year + "249-2026.doc"));
+    EXPECT_EQ(QDir(year).entryList(QDir::Files).size(), 249);
+    EXPECT_FALSE(QFileInfo::exists(orders::pendingFilesPath()));
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_TRUE(messages->boxes[0].text.startsWith("Program nie został ostatnio poprawnie zakończony."));
+    EXPECT_TRUE(messages->boxes[0].text.endsWith("\nUtworzono z szablonów brakujące dokumenty wpisów:\n" + year +
+                                                 "250-2026.doc"))
+        << messages->boxes[0].text.toStdString();
+    EXPECT_TRUE(messages->errors().isEmpty());
+
+    // The same register after another unclean end with nothing announced: nothing made, nothing said.
+    closeProgram();
+    app::DestroyWindows();
+    messages->clearRecord();
+    leaveLockOfADeadProgram();
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(QDir(programFolder + "Data").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+              (QStringList{"2026", "Szablony", "TEMP"}));
+    EXPECT_EQ(QDir(year).entryList(QDir::Files).size(), 249);
+}
+
+TEST_F(StartupSafetyTest, RecoveryBoxNamesWhatFitsAndCountsTheRest) {
+    // Documents of 300 entries no longer in the register, and staged files, after an unclean end.
+    const QString year = programFolder + "Data/2026/";
+    for (int n = 1001; n <= 1300; ++n) writeFile(year + QString("%1-2026.doc").arg(n), "przekład");
+    for (int n = 1; n <= 40; ++n) writeFile(temp + QString("skan%1.pdf").arg(n), "staged");
+    leaveLockOfADeadProgram();
+
+    ASSERT_NE(startProgram(), nullptr);
+    const QString folder = temp + "odzyskane-2026-12-15_10-00-00/";
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 340);
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    const QString text = messages->boxes[0].text;
+    EXPECT_LE(text.count('\n') + 1, 20) << text.toStdString();
+    EXPECT_TRUE(text.contains(year + "1001-2026.doc")) << text.toStdString();
+    EXPECT_FALSE(text.contains(year + "1300-2026.doc")) << text.toStdString();
+    EXPECT_TRUE(text.contains("... i pozostałe: 288, wszystkie w folderze:\n" + folder)) << text.toStdString();
+    EXPECT_FALSE(text.contains("skan1.pdf")) << text.toStdString();
+}
+
+TEST_F(StartupSafetyTest, RenameLeftToTheStartWaitsWhileTheDocumentIsOpenAndIsNeverSwept) {
+    // Entry 1 of 2026 was renumbered 4 -> 1 by a run that ended before renaming its document,
+    // which is open in a word processor now.
+    const QString year = programFolder + "Data/2026/";
+    writeFile(year + "4-2026.doc", "przekład");
+    writeFile(year + ".~lock.4-2026.doc#", ",jan,komputer,15.12.2026 10:00,;");
+    const int id = scalar("SELECT Id_Repertorium FROM Repertorium WHERE Rodzaj=1 AND Numer=1").toInt();
+    ASSERT_TRUE(orders::writePendingFiles({orders::PendingFile::numer(id, 2026, 4, 1)}));
+    leaveLockOfADeadProgram();
+
+    // Kept under its name and in its place, not taken for a deleted entry's file; said.
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_EQ(readFile(year + "4-2026.doc"), QByteArray("przekład"));
+    EXPECT_FALSE(QFileInfo::exists(year + "1-2026.doc"));
+    EXPECT_TRUE(recoveryFolders().isEmpty());
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_TRUE(messages->boxes[0].text.contains(year +
+                                                 "4-2026.doc: dokument jest otwarty w edytorze tekstu; program "
+                                                 "przemianuje go na " +
+                                                 year + "1-2026.doc przy następnym uruchomieniu"))
+        << messages->boxes[0].text.toStdString();
+
+    // Closed, after a clean end: the next start renames it.
+    closeProgram();
+    app::DestroyWindows();
+    QFile::remove(year + ".~lock.4-2026.doc#");
+    messages->clearRecord();
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_EQ(readFile(year + "1-2026.doc"), QByteArray("przekład"));
+    EXPECT_FALSE(QFileInfo::exists(year + "4-2026.doc"));
+    EXPECT_FALSE(QFileInfo::exists(orders::pendingFilesPath()));
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].text, "Dokumenty wpisów o zmienionych numerach przemianowano:\n" + year +
+                                           "4-2026.doc -> " + year + "1-2026.doc");
 }
 
 } // namespace

@@ -242,6 +242,72 @@ TEST_F(EntriesTest, RenumberedEntrysDocumentFollowsItsNumberAndIsNeverOverwritte
     EXPECT_EQ(readFile(doc(104)), QByteArray("jeszcze inny plik"));
 }
 
+// A document open in a word processor (its lock file lies beside it) would be saved there under
+// its old name: renumbering its entry, and deleting the entry or its order, are refused before
+// anything is stored.
+TEST_F(EntriesTest, EntryWhoseDocumentIsOpenInAWordProcessorIsNeitherRenumberedNorDeleted) {
+    const int z = order(1);
+    const int a = written(z, 101);
+    writeFile(doc(101), "praca w toku");
+    const QString lock = programFolder + "Data/2026/.~lock.101-2026.doc#";
+    writeFile(lock, ",jan,komputer,15.12.2026 10:00,file:///home/jan/.config/libreoffice/4;");
+    const QString refusal = "Dokument jest otwarty w edytorze tekstu:\n" + doc(101) + "\n\nZamknij go przed ";
+    const QString id = QString::number(a);
+
+    // Renumbering is refused while the dialog stays open; with its own number again the rest
+    // of the entry is changed.
+    selectEntry(a);
+    bool stayedOpen = false;
+    change("TDokumentDodaj", [&](QDialog* dlg) {
+        auto* d = static_cast<TDokumentDodaj*>(dlg);
+        d->Numer->setText("105");
+        d->Dodaj->click();
+        stayedOpen = d->isVisible();
+        d->Numer->setText("101");
+        d->DokumentOznaczenie->setText("AU-zmienione");
+        d->Dodaj->click();
+    });
+    EXPECT_TRUE(stayedOpen);
+    ASSERT_EQ(asked().size(), 1);
+    EXPECT_TRUE(asked()[0].startsWith("Uwaga: \n" + refusal + "zmianą numeru wpisu.")) << asked()[0].toStdString();
+    EXPECT_TRUE(asked()[0].contains(lock)) << asked()[0].toStdString();
+    EXPECT_EQ(entry(a, "Numer || '|' || DokumentOznaczenie"), "101|AU-zmienione");
+    EXPECT_EQ(readFile(doc(101)), QByteArray("praca w toku"));
+    EXPECT_FALSE(fileExists(doc(105)));
+
+    // Deleting the entry or its order: refused once the two questions are answered.
+    const struct {
+        bool order;
+        const char* item;
+        const char* what;
+    } deletions[] = {{false, "UsunWpis", "usunięciem wpisu."}, {true, "UsunZlecenie", "usunięciem zlecenia."}};
+    for (const auto& c : deletions) {
+        SCOPED_TRACE(c.item);
+        messages->clearRecord();
+        c.order ? selectOrder(z) : selectEntry(a);
+        messages->answer(platform::IDYES);
+        messages->answer(platform::IDYES);
+        choose(c.order ? main->MenuZlecenia : main->MenuRepertorium, c.item);
+        ASSERT_EQ(asked().size(), 3);
+        EXPECT_TRUE(asked()[2].startsWith("Uwaga: " + refusal + c.what)) << asked()[2].toStdString();
+        EXPECT_EQ(count("Repertorium", "Id_Repertorium=" + id), 1);
+        EXPECT_EQ(count("Zlecenie", "Id_Zlecenie=" + QString::number(z)), 1);
+        EXPECT_EQ(readFile(doc(101)), QByteArray("praca w toku"));
+    }
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+
+    // Closed in the word processor: the entry is deleted with its document as ever.
+    QFile::remove(lock);
+    messages->clearRecord();
+    selectEntry(a);
+    messages->answer(platform::IDYES);
+    messages->answer(platform::IDYES);
+    choose(main->MenuRepertorium, "UsunWpis");
+    EXPECT_EQ(asked().size(), 2);
+    EXPECT_EQ(count("Repertorium", "Id_Repertorium=" + id), 0);
+    EXPECT_FALSE(fileExists(doc(101)));
+}
+
 TEST_F(EntriesTest, CancellingOrClosingTheChangeDialogStoresNothingAlsoAfterAConfirmedChange) {
     const int a = written(order(1), 101);
     selectEntry(a);

@@ -12,12 +12,14 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include "EntriesFixture.h"
 #include "app/ProgramKey.h"
 #include "app/Startup.h"
 #include "install/Setup.h"
+#include "orders/UDokumentDodaj.h"
 #include "orders/UZlecenie.h"
 #include "platform/Activation.h"
 #include "platform/Clock.h"
@@ -26,6 +28,7 @@
 #include "platform/Format.h"
 #include "platform/Services.h"
 #include "platform/Tag.h"
+#include "support/FailingDisk.h"
 
 using orderstest::DocumentInput;
 using orderstest::EntriesFixture;
@@ -77,7 +80,8 @@ protected:
             return;
         }
         // The program that is killed: on the folder of the test that started it.
-        if (qgetenv("TRAVENKO_KILL_SCENARIO") == "box") useInheritedFolder(std::make_unique<DyingAtTheFirstBox>());
+        if (qgetenv("TRAVENKO_KILL_SCENARIO") == "box" || qgetenv("TRAVENKO_KILL_AT") == "box")
+            useInheritedFolder(std::make_unique<DyingAtTheFirstBox>());
         else useInheritedFolder();
         szablony = programFolder + "Data/Szablony/";
         temp = programFolder + "Data/TEMP/";
@@ -144,6 +148,22 @@ protected:
         return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
     }
     QByteArray templateOf(int jezyk) { return readFile(szablony + QString::number(jezyk) + ".doc"); }
+    QString numberOf(int idRepertorium) {
+        return scalar(QString("SELECT Numer FROM Repertorium WHERE Id_Repertorium=%1").arg(idRepertorium));
+    }
+    // "Zmień wpis" on entry 102, which the user gives the number 110; `before` runs just
+    // before the confirm button is pressed.
+    void renumber102(const std::function<void()>& before = {}) {
+        selectEntry(idOf("SELECT Id_Repertorium FROM Repertorium WHERE Numer=102"));
+        messages->expectModal("TDokumentDodaj", [&](QDialog* dlg) {
+            auto* d = static_cast<TDokumentDodaj*>(dlg);
+            d->Numer->setText("110");
+            if (before) before();
+            d->Dodaj->click();
+        });
+        choose(main->MenuRepertorium, "ZmienDokumentWRepertorium");
+    }
+    QString journal() { return programFolder + "travenko.journal"; }
 };
 
 // The killed program: the command of its scenario, dying at the point named.
@@ -161,6 +181,11 @@ TEST_F(KillPointTest, DISABLED_Killed) {
         dieAtNextCommit(point);
         choose(scenario == "order" ? main->MenuZlecenia : main->MenuRepertorium,
                scenario == "order" ? "UsunZlecenie" : "UsunWpis");
+    } else if (scenario == "renumber") {
+        // At the commit; or, at "box", at the first box (a rename that failed).
+        renumber102([&] {
+            if (point != "box") dieAtNextCommit(point);
+        });
     } else if (scenario == "confirm") {
         newOrder([&](TZlecenie* z) {
             pickClient(z, "Kow");
@@ -292,19 +317,105 @@ TEST_F(KillPointTest, ConfirmationCutShortIsCompletedAtTheNextStart) {
 }
 
 TEST_F(KillPointTest, EndWhileTheRecoveryBoxWaitsLeavesNothingUndone) {
-    // A stored entry whose document is gone, then an order entry killed before it was stored
-    // (its placeholder and staged file stay, and the lock); an interrupted copy besides.
+    // An entry whose document the user has moved away; then an order entry killed once it was
+    // stored, before its documents were made (its staged file stays, and the lock); the
+    // placeholder of an order dialog open at the end, and an interrupted copy besides.
     enterOrder("Kow", {jezykAng}, {});
-    killIn("confirm", "before");
     QFile::remove(doc(101));
-    writeFile(doc(101) + ".tmp-zz9", "przerwana kopia");
+    killIn("confirm", "after");
+    ASSERT_EQ(scalar("SELECT group_concat(Numer) FROM Repertorium WHERE Rodzaj=1"), "101,102,103");
+    exec("INSERT INTO Zlecenie (Rodzaj, Numer, Rok, REC_TMP) VALUES (1, 9, 2026, 1)");
+    writeFile(doc(102) + ".tmp-zz9", "przerwana kopia");
     // The next start is killed while its box waits for the user.
     killIn("box");
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "0");
     EXPECT_TRUE(filesIn(temp).isEmpty());
     EXPECT_EQ(readFile(recovery() + "skan.pdf"), QByteArray("attachment skan.pdf"));
+    EXPECT_EQ(readFile(doc(102)), templateOf(jezykAng));
+    EXPECT_EQ(readFile(doc(103)), templateOf(jezykNiem));
+    EXPECT_FALSE(fileExists(doc(102) + ".tmp-zz9"));
+    EXPECT_FALSE(fileExists(journal()));
+    // The document moved away is not the end's doing: it is not made again.
+    EXPECT_FALSE(fileExists(doc(101)));
+}
+
+TEST_F(KillPointTest, RenumberedEntryKeepsItsDocumentWhateverInstantTheKillCame) {
+    enterOrder("Kow", {jezykAng, jezykNiem}, {});
+    const int id = idOf("SELECT Id_Repertorium FROM Repertorium WHERE Numer=102");
+    writeFile(doc(102), "przekład 102");
+    EXPECT_FALSE(fileExists(journal()));
+
+    // Killed before the change commits: the entry keeps its number and its document.
+    killIn("renumber", "before");
+    EXPECT_TRUE(restart().isEmpty());
+    EXPECT_EQ(numberOf(id), "102");
+    EXPECT_EQ(readFile(doc(102)), QByteArray("przekład 102"));
+    EXPECT_FALSE(fileExists(doc(110)));
+    EXPECT_FALSE(fileExists(journal()));
+
+    // Killed between the commit and the rename: the next start gives the translation the new
+    // number; it is neither taken for a deleted entry's file nor replaced by a template.
+    killIn("renumber", "after");
+    EXPECT_EQ(numberOf(id), "110");
+    ASSERT_TRUE(fileExists(doc(102)));
+    QStringList told = restart();
+    EXPECT_EQ(readFile(doc(110)), QByteArray("przekład 102"));
+    EXPECT_FALSE(fileExists(doc(102)));
+    EXPECT_FALSE(QDir(recovery()).exists());
     EXPECT_EQ(readFile(doc(101)), templateOf(jezykAng));
-    EXPECT_FALSE(fileExists(doc(101) + ".tmp-zz9"));
+    EXPECT_FALSE(fileExists(journal()));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(kRecovered)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(doc(102) + " -> " + doc(110))) << told[0].toStdString();
+
+    // A clean end and a new start: nothing more to do, nothing said.
+    endCleanly();
+    EXPECT_TRUE(restart().isEmpty());
+}
+
+TEST_F(KillPointTest, RenameThatFailsEndsAtTheNextStartAsAKillBetweenCommitAndRenameDoes) {
+    enterOrder("Kow", {jezykAng, jezykNiem}, {});
+    const int id = idOf("SELECT Id_Repertorium FROM Repertorium WHERE Numer=102");
+    writeFile(doc(102), "przekład 102");
+    const QString year = programFolder + "Data/2026";
+
+    // The rename fails in the command: the change is stored, the user told that the next
+    // start renames the document. After a clean end the next start does so and says it.
+    {
+        testsupport::ReadOnlyFolder readOnly(year);
+        if (!readOnly.ok()) GTEST_SKIP() << "no folder can be made unwritable here";
+        renumber102();
+    }
+    EXPECT_EQ(numberOf(id), "110");
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_TRUE(messages->boxes[0].text.contains("przy następnym uruchomieniu")) << messages->texts()[0].toStdString();
+    EXPECT_EQ(readFile(doc(102)), QByteArray("przekład 102"));
+    endCleanly();
+    QStringList told = restart();
+    EXPECT_EQ(readFile(doc(110)), QByteArray("przekład 102"));
+    EXPECT_FALSE(fileExists(doc(102)));
+    EXPECT_FALSE(fileExists(journal()));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_FALSE(told[0].startsWith(kRecovered)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(doc(102) + " -> " + doc(110))) << told[0].toStdString();
+
+    // Killed while the box of the failed rename waits (an unclean end): the same, and the
+    // year folders' sweep leaves the document alone.
+    exec(QString("UPDATE Repertorium SET Numer=102 WHERE Id_Repertorium=%1").arg(id));
+    ASSERT_TRUE(QFile::rename(doc(110), doc(102)));
+    {
+        testsupport::ReadOnlyFolder readOnly(year);
+        killIn("renumber", "box");
+    }
+    EXPECT_EQ(numberOf(id), "110");
+    told = restart();
+    EXPECT_EQ(readFile(doc(110)), QByteArray("przekład 102"));
+    EXPECT_FALSE(fileExists(doc(102)));
+    EXPECT_FALSE(QDir(recovery()).exists());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(kRecovered)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(doc(102) + " -> " + doc(110))) << told[0].toStdString();
 }
 
 } // namespace

@@ -1,0 +1,118 @@
+#include "orders/EntryFiles.h"
+
+#include <QFile>
+
+#include "orders/Settings.h"
+#include "platform/Errors.h"
+#include "platform/Files.h"
+
+namespace orders {
+
+namespace {
+
+// One line a record: "dokument <id> <year> <number>" or "numer <id> <year> <old> <new>".
+QByteArray lineOf(const PendingFile& f) {
+    if (f.kind == PendingFile::Dokument)
+        return QStringLiteral("dokument %1 %2 %3\n").arg(f.IdRepertorium).arg(f.Rok).arg(f.Numer).toUtf8();
+    return QStringLiteral("numer %1 %2 %3 %4\n")
+        .arg(f.IdRepertorium)
+        .arg(f.Rok)
+        .arg(f.StaryNumer)
+        .arg(f.Numer)
+        .toUtf8();
+}
+
+bool parse(const QByteArray& line, PendingFile& f) {
+    const QList<QByteArray> w = line.simplified().split(' ');
+    bool ok[4] = {true, true, true, true};
+    if (w.size() == 4 && w[0] == "dokument") {
+        f.kind = PendingFile::Dokument;
+        f.IdRepertorium = w[1].toInt(&ok[0]);
+        f.Rok = w[2].toInt(&ok[1]);
+        f.Numer = w[3].toLongLong(&ok[2]);
+    } else if (w.size() == 5 && w[0] == "numer") {
+        f.kind = PendingFile::Przemianowanie;
+        f.IdRepertorium = w[1].toInt(&ok[0]);
+        f.Rok = w[2].toInt(&ok[1]);
+        f.StaryNumer = w[3].toLongLong(&ok[2]);
+        f.Numer = w[4].toLongLong(&ok[3]);
+    } else {
+        return false;
+    }
+    return ok[0] && ok[1] && ok[2] && ok[3];
+}
+
+} // namespace
+
+QString pendingFilesPath() { return programPath() + QStringLiteral("travenko.journal"); }
+
+QList<PendingFile> readPendingFiles() {
+    QList<PendingFile> out;
+    QFile file(pendingFilesPath());
+    if (!file.open(QIODevice::ReadOnly)) return out;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        PendingFile f;
+        if (parse(line, f)) out << f;
+    }
+    return out;
+}
+
+bool writePendingFiles(const QList<PendingFile>& files, QString* error) {
+    const QString path = pendingFilesPath();
+    if (files.isEmpty()) {
+        if (platform::FileGetAttr(path) == -1 || platform::DeleteFile(path)) return true;
+        // A file that cannot go is emptied instead: it then names nothing.
+        return platform::WriteFileAtomically(path, QByteArray(), error);
+    }
+    QByteArray data;
+    for (const PendingFile& f : files) data += lineOf(f);
+    return platform::WriteFileAtomically(path, data, error);
+}
+
+PendingFileWork::~PendingFileWork() {
+    // Also while an error leaves the command: nothing may escape from here.
+    try {
+        finish();
+    } catch (...) {
+    }
+}
+
+void PendingFileWork::finish() {
+    if (m_announced.isEmpty()) return;
+    QList<PendingFile> files = readPendingFiles();
+    for (const PendingFile& f : m_announced) files.removeOne(f);
+    m_announced.clear();
+    // A record that cannot be cleared stays: the next start finds its work done.
+    writePendingFiles(files);
+}
+
+void PendingFileWork::announce(const QList<PendingFile>& files) {
+    if (files.isEmpty()) return;
+    QString error;
+    if (!writePendingFiles(readPendingFiles() + files, &error))
+        throw platform::fileNotWritten(pendingFilesPath(), error);
+    m_announced += files;
+}
+
+void PendingFileWork::keep(const PendingFile& file) { m_announced.removeOne(file); }
+
+QString editorLockOf(const QString& document) {
+    return platform::ExtractFilePath(document) + QStringLiteral(".~lock.") + platform::ExtractFileName(document) +
+           QStringLiteral("#");
+}
+
+QString openDocumentsRefusal(const QStringList& documents, const QString& what) {
+    QStringList open, locks;
+    for (const QString& d : documents)
+        if (platform::FileGetAttr(editorLockOf(d)) != -1) {
+            open << d;
+            locks << editorLockOf(d);
+        }
+    if (open.isEmpty()) return QString();
+    return QStringLiteral(
+               "Dokument jest otwarty w edytorze tekstu:\n%1\n\nZamknij go przed %2.\n"
+               "(Jeśli edytor nie jest uruchomiony, usuń pozostawiony przez niego plik blokady:\n%3)")
+        .arg(open.join(QStringLiteral("\n")), what, locks.join(QStringLiteral("\n")));
+}
+
+} // namespace orders

@@ -1,0 +1,68 @@
+#pragma once
+// The file work on entries' documents that follows a commit, kept safe from an end at any
+// instant: a command records what it is about to do (make a document from its template,
+// rename a renumbered entry's document) in the file "travenko.journal" beside the lock file of
+// the program folder, on disk before its transaction commits, and clears the record once the
+// work is done. A start finds there exactly what a run that ended meanwhile left undone.
+// Besides: the check that an entry's document is not open in a word processor before the
+// program renames or deletes it.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace orders {
+
+// One piece of announced work on the document of entry `IdRepertorium` of year `Rok`.
+struct PendingFile {
+    enum Kind { Dokument, Przemianowanie };
+    Kind kind = Dokument;
+    int IdRepertorium = 0;
+    int Rok = 0;
+    qint64 Numer = 0;      // the entry's number (the new one when it is renumbered)
+    qint64 StaryNumer = 0; // renumbering: the number its document was named by
+    static PendingFile dokument(int id, int rok, qint64 numer) { return {Dokument, id, rok, numer, 0}; }
+    static PendingFile numer(int id, int rok, qint64 stary, qint64 nowy) {
+        return {Przemianowanie, id, rok, nowy, stary};
+    }
+    bool operator==(const PendingFile& o) const {
+        return kind == o.kind && IdRepertorium == o.IdRepertorium && Rok == o.Rok && Numer == o.Numer &&
+               StaryNumer == o.StaryNumer;
+    }
+};
+
+// <program folder>travenko.journal
+QString pendingFilesPath();
+// What the file names (nothing when there is no file; lines it cannot read are skipped).
+QList<PendingFile> readPendingFiles();
+// Makes the file name exactly `files`; without any, the file goes. False when it cannot be
+// written (`error` says why).
+bool writePendingFiles(const QList<PendingFile>& files, QString* error = nullptr);
+
+// The work of one command. announce() adds to the record, written to disk at once, and is
+// called inside the command's transaction, just before its commit: a failure to write raises
+// the platform's error, so that nothing is committed without its record. When the object
+// goes, what it announced leaves the record, but for what keep() names: work that failed and
+// that the next start tries again.
+class PendingFileWork {
+public:
+    PendingFileWork() = default;
+    ~PendingFileWork();
+    PendingFileWork(const PendingFileWork&) = delete;
+    PendingFileWork& operator=(const PendingFileWork&) = delete;
+    void announce(const QList<PendingFile>& files);
+    void keep(const PendingFile& file);
+    // Clears the record of what was announced and not kept, now (the work is done).
+    void finish();
+
+private:
+    QList<PendingFile> m_announced;
+};
+
+// The lock file that a word processor (LibreOffice, OpenOffice) keeps beside a document it has
+// open: ".~lock.<file name>#" in the document's folder.
+QString editorLockOf(const QString& document);
+// The text of the "Uwaga" box that refuses `what` ("zmianą numeru wpisu", "usunięciem wpisu")
+// while any of `documents` is open in a word processor, naming those documents; "" when none is.
+QString openDocumentsRefusal(const QStringList& documents, const QString& what);
+
+} // namespace orders
