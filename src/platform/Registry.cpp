@@ -284,7 +284,9 @@ bool save(const Hive& hive, QString& error) {
         error = QStringLiteral("Nie można utworzyć folderu %1").arg(folder);
         return false;
     }
-    return WriteFileAtomically(path, serialize(hive), &error);
+    if (!WriteFileAtomically(path, serialize(hive), &error)) return false;
+    WrittenAgain(path);
+    return true;
 }
 
 } // namespace
@@ -305,11 +307,12 @@ void TRegistry::writeFailed(const QString& name, const QString& reason) {
                                            "zapisywać, a potem powtórz polecenie.")
                                 .arg(name, file),
                             reason);
-    WarnOncePerCommand(file, QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n"
-                                            "Polecenie jest wykonywane dalej, ale zmienionych ustawień program nie "
-                                            "zapamięta. Sprawdź, czy na dysku jest wolne miejsce i czy folder tego "
-                                            "pliku można zapisywać.\n%2")
-                                 .arg(file, reason));
+    WarnUntilWritten(file, QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n"
+                                          "Polecenie jest wykonywane dalej, ale zmienionych ustawień program nie "
+                                          "zapamięta. Sprawdź, czy na dysku jest wolne miejsce i czy folder tego "
+                                          "pliku można zapisywać. Program nie powtórzy tego ostrzeżenia, "
+                                          "dopóki zapis tego pliku znów się nie uda.\n%2")
+                               .arg(file, reason));
 }
 
 TRegistry::~TRegistry() { delete d; }

@@ -20,8 +20,9 @@ public:
     // What a write does when the registry file cannot be written (folder read-only, disk full).
     enum class OnWriteFailure {
         // The program's settings: a setting that cannot be written never stops a command. The
-        // write is told in a warning that names the file, once per command however many values
-        // fail, and the command goes on without the value.
+        // write is told in a warning that names the file, once until a write to the file
+        // succeeds again however many values and commands fail, and the command goes on
+        // without the value.
         Warn,
         // The installation: the registry error is raised.
         Raise,

@@ -257,10 +257,10 @@ TEST_F(RegistryTest, RegistryThatCannotBeWrittenRaises) {
     EXPECT_FALSE(reg.OpenKey(kKey, false));
 }
 
-// A setting that cannot be written never stops the program: each command that writes settings
-// is told once, in Polish and naming the file, however many values and keys it writes, and
-// goes on; the file keeps what it held.
-TEST_F(RegistryTest, SettingThatCannotBeWrittenIsToldOncePerCommandAndNothingStops) {
+// A setting that cannot be written never stops the program: the user is told once, in Polish
+// and naming the file, however many values, keys and commands fail, until a write reaches the
+// file again; the next failure after that is told again. The file keeps what it held.
+TEST_F(RegistryTest, SettingThatCannotBeWrittenIsToldOnceUntilAWriteSucceedsAndNothingStops) {
     {
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(kKey, true));
@@ -270,13 +270,10 @@ TEST_F(RegistryTest, SettingThatCannotBeWrittenIsToldOncePerCommandAndNothingSto
     auto scripted = std::make_unique<testsupport::ScriptedMessages>();
     testsupport::ScriptedMessages* messages = scripted.get();
     platform::Services::setMessages(std::move(scripted));
-    {
+    int commandsEnded = 0;
+    const auto failingCommands = [&] {
         const testsupport::ReadOnlyFolder readOnly(QFileInfo(path).absolutePath());
-        if (!readOnly.ok()) {
-            platform::Services::reset();
-            GTEST_SKIP() << "no folder can be made read-only here";
-        }
-        int commandsEnded = 0;
+        if (!readOnly.ok()) return false;
         for (int command = 0; command < 2; ++command) {
             EXPECT_TRUE(platform::guarded([&] {
                 TRegistry reg;
@@ -291,16 +288,41 @@ TEST_F(RegistryTest, SettingThatCannotBeWrittenIsToldOncePerCommandAndNothingSto
                 ++commandsEnded;
             }));
         }
-        EXPECT_EQ(commandsEnded, 2);
+        // Outside any command as well.
+        TRegistry reg;
+        EXPECT_TRUE(reg.OpenKey(kKey, true));
+        reg.WriteInteger(QStringLiteral("WindowWidth"), 901);
+        return true;
+    };
+    if (!failingCommands()) {
+        platform::Services::reset();
+        GTEST_SKIP() << "no folder can be made read-only here";
     }
+    EXPECT_EQ(commandsEnded, 2);
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(fileText(), before);
+    // Failing again without a write in between: nothing more is told.
+    ASSERT_TRUE(failingCommands());
+    EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    // A write reaches the file; the next failure is told again.
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kKey, true));
+        reg.WriteInteger(QStringLiteral("WindowWidth"), 845);
+    }
+    EXPECT_EQ(fileText(), before);
+    ASSERT_TRUE(failingCommands());
     ASSERT_EQ(messages->boxes.size(), 2u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(commandsEnded, 6);
     for (const auto& box : messages->boxes) {
         EXPECT_EQ(box.caption, QStringLiteral("Uwaga"));
         EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONWARNING);
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n"
                                                        "Polecenie jest wykonywane dalej, ale zmienionych ustawień "
                                                        "program nie zapamięta. Sprawdź, czy na dysku jest wolne "
-                                                       "miejsce i czy folder tego pliku można zapisywać.\n")
+                                                       "miejsce i czy folder tego pliku można zapisywać. Program "
+                                                       "nie powtórzy tego ostrzeżenia, dopóki zapis tego pliku znów "
+                                                       "się nie uda.\n")
                                             .arg(path)))
             << qPrintable(box.text);
     }
