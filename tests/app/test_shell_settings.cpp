@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include "app/Startup.h"
 #include "app/UInformacje.h"
 #include "app/URepertorium.h"
 #include "app/UShortInfo.h"
@@ -21,6 +22,7 @@
 #include "platform/Format.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
+#include "platform/Services.h"
 #include "platform/Tag.h"
 #include "support/AppFixture.h"
 #include "support/FailingDisk.h"
@@ -444,21 +446,65 @@ TEST_F(ShellTest, ClockWritesDateAndTimeAndEveryLaterDateFollowsItsFormat) {
 
 // ---- commands of the menus "Plik" and "Pomoc" ----------------------------------------------
 
+// The archiving tool is a program of its own: started from the program folder, after which the
+// program ends. One that cannot be started is said in one box naming its file, and the
+// program ends all the same.
 TEST_F(ShellTest, ArchivingStartsTheToolAndEndsTheProgramEvenWhenTheToolFails) {
     start();
-    main->show();
-    settle();
-    shell->result = 2; // the tool cannot be started
     const QString path = regString("Path");
-    main->PlikArchiwizujDane->trigger();
-    settle();
-    ASSERT_EQ(shell->calls.size(), 1u);
-    EXPECT_EQ(shell->calls[0].verb, "open");
-    EXPECT_EQ(shell->calls[0].file, path + "Dolvask.exe");
-    EXPECT_EQ(shell->calls[0].folder, path);
-    EXPECT_EQ(shell->calls[0].showMode, platform::SW_SHOWNORMAL);
-    EXPECT_FALSE(main->isVisible());
-    EXPECT_TRUE(messages->boxes.empty());
+    const QString tool = path + "Dolvask.exe";
+    ASSERT_FALSE(QFileInfo::exists(tool));
+    struct Case {
+        const char* what;
+        int result;         // the recording shell's answer; 0: the real shell
+        bool noApplication; // the recording shell answers as a machine where nothing can start it
+        bool told;
+    };
+    const Case cases[] = {
+        {"started", platform::kShellHandedOn, false, false},
+        {"not started", platform::kShellFileNotFound, false, true},
+        {"nothing here can start it", 0, true, true},
+        {"missing from the program folder, the real shell", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!main) startProgram();
+        main->show();
+        settle();
+        messages->clearRecord();
+        platform::RecordingShell* recording = shell;
+        if (c.result == 0 && !c.noApplication) {
+            platform::Services::setShell(std::make_unique<platform::SystemShell>());
+            shell = recording = nullptr;
+        } else {
+            shell->calls.clear();
+            shell->result = c.result;
+            shell->noApplication = c.noApplication;
+        }
+        main->PlikArchiwizujDane->trigger();
+        settle();
+        if (recording) {
+            ASSERT_EQ(recording->calls.size(), 1u);
+            EXPECT_EQ(recording->calls[0].verb, "open");
+            EXPECT_EQ(recording->calls[0].file, tool);
+            EXPECT_EQ(recording->calls[0].folder, path);
+            EXPECT_EQ(recording->calls[0].showMode, platform::SW_SHOWNORMAL);
+        }
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        if (c.told) {
+            ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+            EXPECT_TRUE(messages->boxes[0].text.startsWith(
+                QStringLiteral("Nie można uruchomić programu archiwizującego %1.\n").arg(tool)))
+                << messages->boxes[0].text.toStdString();
+            EXPECT_TRUE(messages->boxes[0].text.contains("nie jest częścią Travenko"));
+        } else {
+            EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n---\n").toStdString();
+        }
+        app::DestroyWindows();
+        main = nullptr;
+        installServices(); // the recording shell again
+    }
 }
 
 TEST_F(ShellTest, HelpOpensTheHelpPageFromTheMenuAndWithF1) {
