@@ -16,7 +16,6 @@
 #include "platform/Registry.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -244,16 +243,29 @@ QByteArray serialize(const Hive& hive) {
     return out.toUtf8();
 }
 
+// A registry file that is there but cannot be read (its permissions, a folder in its place, the
+// disk): its content may be whole, so it is never taken for a damaged one.
+class UnreadableRegistry : public RegistryError {
+public:
+    using RegistryError::RegistryError;
+};
+
 Hive load() {
     const QString path = registryFilePath();
-    QFile file(path);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw RegistryError(QStringLiteral("Nie można odczytać pliku ustawień programu %1.\n"
-                                           "Sprawdź, czy ten plik można odczytywać, a potem powtórz polecenie.")
-                                .arg(path),
-                            file.errorString());
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    QString why;
+    switch (ReadWholeFile(path, bytes, &why)) {
+        case ReadResult::Missing:
+            return {};
+        case ReadResult::Unreadable:
+            throw UnreadableRegistry(
+                QStringLiteral("Nie można odczytać pliku ustawień programu %1: %2.\n"
+                               "Sprawdź uprawnienia tego pliku i jego folderu: użytkownik, który uruchamia "
+                               "program, musi móc ten plik odczytywać i zapisywać. Plik pozostawiono bez zmian.")
+                    .arg(path, why));
+        case ReadResult::Read:
+            break;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
@@ -265,15 +277,20 @@ Hive load() {
 
 } // namespace
 
-bool registryFileReadable(QString* reason) {
+RegistryFileState registryFileState(QString* reason) {
     try {
         load();
-        return true;
+        return RegistryFileState::Usable;
+    } catch (const UnreadableRegistry& e) {
+        if (reason) *reason = e.message();
+        return RegistryFileState::Unreadable;
     } catch (const RegistryError& e) {
         if (reason) *reason = e.message();
-        return false;
+        return RegistryFileState::Damaged;
     }
 }
+
+bool registryFileReadable(QString* reason) { return registryFileState(reason) == RegistryFileState::Usable; }
 
 namespace {
 

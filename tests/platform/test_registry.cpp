@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/Errors.h"
@@ -233,6 +234,51 @@ TEST_F(RegistryTest, DamagedFileRaisesAndIsNeverOverwritten) {
     }
     writeFile(good);
     EXPECT_TRUE(platform::registryFileReadable());
+}
+
+// A registry file that is there but cannot be read is unreadable, not damaged: the user is told
+// which file and to look at its permissions, every use raises, and nothing is written over it.
+TEST_F(RegistryTest, UnreadableFileIsToldAsUnreadableAndNeverTakenForDamaged) {
+    const QByteArray good = QByteArrayLiteral(
+        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\n\"Path\"=\"/home/u/Travenko/\"\n");
+    const auto expectUnreadable = [&](const char* why) {
+        QString reason;
+        EXPECT_EQ(platform::registryFileState(&reason), platform::RegistryFileState::Unreadable);
+        EXPECT_TRUE(reason.startsWith(
+            QStringLiteral("Nie można odczytać pliku ustawień programu %1: %2.\n").arg(path, QString::fromUtf8(why))))
+            << qPrintable(reason);
+        EXPECT_TRUE(reason.contains(QStringLiteral("Sprawdź uprawnienia tego pliku"))) << qPrintable(reason);
+        EXPECT_FALSE(reason.contains(QStringLiteral("uszkodzony"))) << qPrintable(reason);
+        TRegistry reg;
+        EXPECT_THROW(reg.OpenKey(kKey, true), RegistryError);
+        EXPECT_THROW(reg.KeyExists(kKey), RegistryError);
+        TRegistry installation(TRegistry::OnWriteFailure::Raise);
+        EXPECT_THROW(installation.OpenKey(kKey, true), RegistryError);
+    };
+    {
+        SCOPED_TRACE("no read permission");
+        writeFile(good);
+        {
+            const testsupport::UnreadableFile unreadable(path);
+            if (!unreadable.ok()) GTEST_SKIP() << "no file can be made unreadable here";
+            expectUnreadable("brak uprawnienia do odczytu tego pliku albo do jego folderu");
+        }
+        EXPECT_EQ(fileText(), QString::fromUtf8(good));
+    }
+    {
+        SCOPED_TRACE("a folder in its place");
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkpath(path));
+        expectUnreadable("w miejscu tego pliku jest folder");
+        EXPECT_TRUE(QFileInfo(path).isDir());
+        EXPECT_TRUE(QDir(path).isEmpty());
+        ASSERT_TRUE(QDir().rmdir(path));
+    }
+    // A damaged one is still told as damaged.
+    writeFile("REGEDIT4\n\"Path\"=\"cut");
+    EXPECT_EQ(platform::registryFileState(), platform::RegistryFileState::Damaged);
+    writeFile(good);
+    EXPECT_EQ(platform::registryFileState(), platform::RegistryFileState::Usable);
 }
 
 TEST_F(RegistryTest, WritingWithoutAnOpenKeyRaises) {
