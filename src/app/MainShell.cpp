@@ -3,6 +3,7 @@
 // part of the settings page; the archiving command, help, the tips and the about window.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -826,10 +827,24 @@ void TRepertoriumTlumacza::TimerTimer() {
 
 // ---- menu "Plik" and "Pomoc" ------------------------------------------------------------
 
+// The archiving tool is a program of its own, not part of Travenko: the program starts it from
+// its folder and ends. One that cannot be started (not installed there) is said in one box,
+// naming the file, before the program ends all the same.
 void TRepertoriumTlumacza::PlikArchiwizujDaneClick() {
     const QString path = app::programFolder();
-    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), path + QStringLiteral("Dolvask.exe"),
-                                             QString(), path, platform::SW_SHOWNORMAL);
+    const QString tool = path + QStringLiteral("Dolvask.exe");
+    const QString cannotStart =
+        QStringLiteral(
+            "Nie można uruchomić programu archiwizującego %1.\n"
+            "Program archiwizujący nie jest częścią Travenko: aby archiwizować dane, umieść go w folderze "
+            "programu pod tą nazwą. Travenko zostanie teraz zamknięty.")
+            .arg(QDir::toNativeSeparators(tool));
+    const int result = platform::Services::shell().ShellExecute(this, QStringLiteral("open"), tool, QString(), path,
+                                                                platform::SW_SHOWNORMAL, cannotStart);
+    // A result of 32 or less: not started. The shell itself has said what nothing here can do.
+    if (result <= 32 && result != platform::kShellNoAssociation)
+        platform::Services::messages().MessageBox(cannotStart, platform::applicationTitle(),
+                                                  platform::MB_OK | platform::MB_ICONWARNING);
     close();
 }
 

@@ -328,7 +328,16 @@ bool SettingsLetTheProgramStart() {
     using platform::MB_OK;
     auto& messages = platform::Services::messages();
     const QString title = platform::applicationTitle();
-    if (!platform::registryFileReadable()) {
+    QString unreadable;
+    const platform::RegistryFileState registry = platform::registryFileState(&unreadable);
+    if (registry == platform::RegistryFileState::Unreadable) {
+        // Its settings may all be there: it is left as it is, for the user to give the
+        // program back the right to read it.
+        messages.MessageBox(unreadable + QStringLiteral("\n\nProgram zostanie zamknięty."), title,
+                            MB_OK | MB_ICONERROR);
+        return false;
+    }
+    if (registry == platform::RegistryFileState::Damaged) {
         const QString file = platform::registryFilePath();
         const QString kept = KeepDamagedRegistry();
         const QString text = kept.isEmpty()

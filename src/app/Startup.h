@@ -11,8 +11,10 @@ namespace app {
 QWidget* StartUp(bool splash);
 // Destroys every window still alive (the main window last).
 void DestroyWindows();
-// The checks before anything is written: a registry file that cannot be read is kept as
-// registry.reg.damaged (never replacing an earlier one) and said in a message box; a program
+// The checks before anything is written: a registry file that is there but cannot be read
+// (its permissions) is said in a message box that names it and is left as it is; one whose
+// content cannot be read as a registry file is kept as registry.reg.damaged (never replacing
+// an earlier one) and said in a message box; a program
 // folder (Path) that is missing or names no folder is said with the command that sets it up.
 // False when the program must end.
 bool SettingsLetTheProgramStart();

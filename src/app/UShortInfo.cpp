@@ -25,18 +25,20 @@ const QString kInfo = QStringLiteral("Info");
 QString tipsFile() { return app::programFolder() + QStringLiteral("Info.txt"); }
 
 // The tips window's own settings in the tips file: one that cannot be written (the program
-// folder read-only, a full disk) is told once per command, and the window goes on.
+// folder read-only, a full disk) is told once until a write to the file succeeds again, and
+// the window goes on.
 template <typename Write>
 void writeTipsSetting(const platform::TIniFile& file, Write&& write) {
     try {
         write();
+        platform::WrittenAgain(file.FileName());
     } catch (const platform::FileError& e) {
-        platform::WarnOncePerCommand(file.FileName(),
-                                     QStringLiteral("Nie można zapisać ustawień podpowiedzi w pliku %1.\n"
-                                                    "Podpowiedzi są pokazywane dalej, ale program nie zapamięta, "
-                                                    "która była ostatnia. Sprawdź, czy na dysku jest wolne miejsce "
-                                                    "i czy folder programu można zapisywać.\n%2")
-                                         .arg(file.FileName(), e.reason()));
+        platform::WarnUntilWritten(file.FileName(),
+                                   QStringLiteral("Nie można zapisać ustawień podpowiedzi w pliku %1.\n"
+                                                  "Podpowiedzi są pokazywane dalej, ale program nie zapamięta, "
+                                                  "która była ostatnia. Sprawdź, czy na dysku jest wolne miejsce "
+                                                  "i czy folder programu można zapisywać.\n%2")
+                                       .arg(file.FileName(), e.reason()));
     }
 }
 

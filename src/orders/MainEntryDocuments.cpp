@@ -1,7 +1,10 @@
 // The commands on the entries' documents: open and print the current entry's document, save a
 // copy of it elsewhere, and the similar documents of the register page (open one, or use it in
 // place of the current entry's document). The program never shows a document itself: the shell
-// hands it to the desktop's application. Neither a shell nor a copy failure is reported.
+// hands it to the desktop's application. A written entry whose document is missing is said by
+// name when it is opened or printed; no other shell or copy failure is reported.
+#include <QDir>
+#include <QFileInfo>
 #include <QTabWidget>
 #include "app/URepertorium.h"
 #include "orders/EntryPaths.h"
@@ -38,15 +41,34 @@ void handToShell(TRepertoriumTlumacza* w, const QString& verb, const platform::T
                                              orders::folderRoku(path, fieldText(q, "rok")), platform::SW_SHOWNORMAL);
 }
 
+// A written entry of the register list whose document is not there (a recovery folder took it,
+// a renumbering was cut short) is said in one box naming the file, and true is returned:
+// nothing is handed to the shell. `action` is what could not be done ("otworzyć").
+bool writtenDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
+    const platform::TQuery* q = w->QRepertorium;
+    if (q->FieldByName(QStringLiteral("Rodzaj")).AsInteger() != 1) return false;
+    const QString file = documentOf(q, orders::programPath());
+    if (QFileInfo(file).isFile()) return false;
+    platform::Services::messages().MessageBox(
+        QStringLiteral("Nie można %1 dokumentu wpisu %2/%3: plik %4 nie istnieje.\n"
+                       "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP), "
+                       "przywróć go pod tą nazwą albo wykorzystaj podobny dokument.")
+            .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), QDir::toNativeSeparators(file)),
+        platform::applicationTitle(), platform::MB_OK | platform::MB_ICONWARNING);
+    return true;
+}
+
 } // namespace
 
 void TRepertoriumTlumacza::EdytujDokumentClick() {
     if (!onRegisterPage(this)) return;
+    if (writtenDocumentMissing(this, QStringLiteral("otworzyć"))) return;
     handToShell(this, QStringLiteral("open"), QRepertorium);
 }
 
 void TRepertoriumTlumacza::DrukujDokumentClick() {
     if (!onRegisterPage(this)) return;
+    if (writtenDocumentMissing(this, QStringLiteral("wydrukować"))) return;
     handToShell(this, QStringLiteral("print"), QRepertorium);
 }
 

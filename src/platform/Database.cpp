@@ -3,6 +3,7 @@
 // statement text and PolishText.cpp for the LIKE and the collation.
 #include "platform/Database.h"
 #include "platform/Errors.h"
+#include "platform/Files.h"
 #include "platform/Format.h"
 #include "platform/IniFile.h"
 
@@ -36,7 +37,17 @@ QString aliasesFilePath() {
 
 AliasSettings readAlias(const QString& alias) {
     AliasSettings a;
-    TIniFile ini(aliasesFilePath(), TIniFile::Encoding::Utf8);
+    // A file that is there but cannot be read says so; it is not a file without the alias.
+    const QString path = aliasesFilePath();
+    QByteArray bytes;
+    QString why;
+    if (ReadWholeFile(path, bytes, &why) == ReadResult::Unreadable)
+        throw DatabaseError(QStringLiteral("Nie można odczytać pliku ustawień połączeń %1: %2.\n"
+                                           "Sprawdź uprawnienia tego pliku i jego folderu: użytkownik, który "
+                                           "uruchamia program, musi móc ten plik odczytywać. Plik pozostawiono bez "
+                                           "zmian.")
+                                .arg(path, why));
+    TIniFile ini(path, TIniFile::Encoding::Utf8);
     if (!ini.SectionExists(alias)) return a;
     a.databaseFile = ini.ReadString(alias, QStringLiteral("Database"), QString());
     a.password = ini.ReadString(alias, QStringLiteral("Password"), QString());

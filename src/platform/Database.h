@@ -49,6 +49,8 @@ struct AliasSettings {
     QString password;
     bool exists = false;
 };
+// A file that is there but cannot be read (its permissions, a folder in its place) raises
+// DatabaseError naming it; a missing file holds no alias.
 AliasSettings readAlias(const QString& alias);
 void writeAlias(const QString& alias, const QString& databaseFile, const QString& password);
 

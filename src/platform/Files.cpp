@@ -338,6 +338,42 @@ bool RemoveDir(const QString& path) {
 
 bool ForceDirectories(const QString& path) { return !path.isEmpty() && QDir().mkpath(path); }
 
+ReadResult ReadWholeFile(const QString& path, QByteArray& data, QString* why) {
+    data.clear();
+    const auto unreadable = [&](const QString& text) {
+        if (why) *why = text;
+        data.clear();
+        return ReadResult::Unreadable;
+    };
+    const int fd = ::open(native(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int err = errno;
+        if (err == ENOENT || err == ENOTDIR) return ReadResult::Missing;
+        if (err == EACCES || err == EPERM)
+            return unreadable(QStringLiteral("brak uprawnienia do odczytu tego pliku albo do jego folderu"));
+        return unreadable(QStringLiteral("błąd systemu przy otwieraniu pliku (%1)").arg(reason(err)));
+    }
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return unreadable(QStringLiteral("w miejscu tego pliku jest folder"));
+    }
+    char buffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            return unreadable(QStringLiteral("błąd odczytu dysku (%1)").arg(reason(err)));
+        }
+        data.append(buffer, n);
+    }
+    ::close(fd);
+    return ReadResult::Read;
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
     auto fail = [&](int err) {
         if (error) *error = reason(err);

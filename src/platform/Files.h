@@ -67,6 +67,13 @@ bool ForceDirectories(const QString& path); // every missing level (installation
 // device") and the old file is untouched.
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error = nullptr);
 
+// Reads the whole of a file. Missing: no file of that name (the folders on the way exist or
+// not). Unreadable: it is there but cannot be read; `why` (when given) says in the user's words
+// why: no permission to read it or to pass through its folder, a folder in its place, or a read
+// error of the disk.
+enum class ReadResult { Read, Missing, Unreadable };
+ReadResult ReadWholeFile(const QString& path, QByteArray& data, QString* why = nullptr);
+
 // Helpers for paths built with "/".
 QString IncludeTrailingPathDelimiter(const QString& path);
 QString ExtractFileName(const QString& path);

@@ -10,9 +10,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QWindow>
-#include <map>
+#include <set>
 #include <vector>
-#include "platform/Handlers.h"
 #include "platform/QtPolish.h"
 #include "platform/ScreenFit.h"
 #include "platform/Services.h"
@@ -247,16 +246,20 @@ bool ModalRuns::ChoosePrinter(QPrinter& printer) {
 
 void ShowMessage(const QString& text) { Services::messages().MessageBox(text, applicationTitle(), MB_OK); }
 
-void WarnOncePerCommand(const QString& topic, const QString& text) {
-    static std::map<QString, unsigned> toldIn; // topic -> the command that told it
-    const unsigned command = CommandScope::serial();
-    if (command != 0) {
-        unsigned& told = toldIn[topic];
-        if (told == command) return;
-        told = command;
-    }
+namespace {
+// The files whose failed write has been told and that no write has reached since.
+std::set<QString>& toldUnwritten() {
+    static std::set<QString> files;
+    return files;
+}
+} // namespace
+
+void WarnUntilWritten(const QString& file, const QString& text) {
+    if (!toldUnwritten().insert(file).second) return;
     Services::messages().MessageBox(text, QStringLiteral("Uwaga"), MB_OK | MB_ICONWARNING);
 }
+
+void WrittenAgain(const QString& file) { toldUnwritten().erase(file); }
 
 bool TFileDialog::Execute() {
     FileDialogRequest r{Title, InitialDir, Filter, DefaultExt, FileName};

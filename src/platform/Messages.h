@@ -93,10 +93,13 @@ void useSpeedButtons(QWidget* window);
 // The program's shorthand: a box captioned with the application title and one OK button.
 void ShowMessage(const QString& text);
 
-// A warning box "Uwaga" (OK) for a failure that does not stop the command, such as a setting
-// that cannot be written: told once per command and `topic`, however often it happens within
-// the command; outside any handler every time.
-void WarnOncePerCommand(const QString& topic, const QString& text);
+// A warning box "Uwaga" (OK) for a file that cannot be written where the failure does not stop
+// the command, such as a setting: told once for `file` until a write to it succeeds again
+// (WrittenAgain), however many writes and commands fail meanwhile. A field that writes its
+// setting at every keystroke thus warns at the first one and lets the user type on.
+void WarnUntilWritten(const QString& file, const QString& text);
+// A write to `file` succeeded: its next failure is told again.
+void WrittenAgain(const QString& file);
 
 // The open and save dialog components of the program's windows (OpenDialog1, SaveDokument):
 // set their properties, call Execute, read FileName.

@@ -16,7 +16,6 @@
 #include "platform/Registry.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -244,16 +243,29 @@ QByteArray serialize(const Hive& hive) {
     return out.toUtf8();
 }
 
+// A registry file that is there but cannot be read (its permissions, a folder in its place, the
+// disk): its content may be whole, so it is never taken for a damaged one.
+class UnreadableRegistry : public RegistryError {
+public:
+    using RegistryError::RegistryError;
+};
+
 Hive load() {
     const QString path = registryFilePath();
-    QFile file(path);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly))
-        throw RegistryError(QStringLiteral("Nie można odczytać pliku ustawień programu %1.\n"
-                                           "Sprawdź, czy ten plik można odczytywać, a potem powtórz polecenie.")
-                                .arg(path),
-                            file.errorString());
-    QByteArray bytes = file.readAll();
+    QByteArray bytes;
+    QString why;
+    switch (ReadWholeFile(path, bytes, &why)) {
+        case ReadResult::Missing:
+            return {};
+        case ReadResult::Unreadable:
+            throw UnreadableRegistry(
+                QStringLiteral("Nie można odczytać pliku ustawień programu %1: %2.\n"
+                               "Sprawdź uprawnienia tego pliku i jego folderu: użytkownik, który uruchamia "
+                               "program, musi móc ten plik odczytywać i zapisywać. Plik pozostawiono bez zmian.")
+                    .arg(path, why));
+        case ReadResult::Read:
+            break;
+    }
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     QStringDecoder utf8(QStringDecoder::Utf8);
     const QString text = utf8.decode(bytes);
@@ -265,15 +277,20 @@ Hive load() {
 
 } // namespace
 
-bool registryFileReadable(QString* reason) {
+RegistryFileState registryFileState(QString* reason) {
     try {
         load();
-        return true;
+        return RegistryFileState::Usable;
+    } catch (const UnreadableRegistry& e) {
+        if (reason) *reason = e.message();
+        return RegistryFileState::Unreadable;
     } catch (const RegistryError& e) {
         if (reason) *reason = e.message();
-        return false;
+        return RegistryFileState::Damaged;
     }
 }
+
+bool registryFileReadable(QString* reason) { return registryFileState(reason) == RegistryFileState::Usable; }
 
 namespace {
 
@@ -284,7 +301,9 @@ bool save(const Hive& hive, QString& error) {
         error = QStringLiteral("Nie można utworzyć folderu %1").arg(folder);
         return false;
     }
-    return WriteFileAtomically(path, serialize(hive), &error);
+    if (!WriteFileAtomically(path, serialize(hive), &error)) return false;
+    WrittenAgain(path);
+    return true;
 }
 
 } // namespace
@@ -305,11 +324,12 @@ void TRegistry::writeFailed(const QString& name, const QString& reason) {
                                            "zapisywać, a potem powtórz polecenie.")
                                 .arg(name, file),
                             reason);
-    WarnOncePerCommand(file, QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n"
-                                            "Polecenie jest wykonywane dalej, ale zmienionych ustawień program nie "
-                                            "zapamięta. Sprawdź, czy na dysku jest wolne miejsce i czy folder tego "
-                                            "pliku można zapisywać.\n%2")
-                                 .arg(file, reason));
+    WarnUntilWritten(file, QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n"
+                                          "Polecenie jest wykonywane dalej, ale zmienionych ustawień program nie "
+                                          "zapamięta. Sprawdź, czy na dysku jest wolne miejsce i czy folder tego "
+                                          "pliku można zapisywać. Program nie powtórzy tego ostrzeżenia, "
+                                          "dopóki zapis tego pliku znów się nie uda.\n%2")
+                               .arg(file, reason));
 }
 
 TRegistry::~TRegistry() { delete d; }

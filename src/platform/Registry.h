@@ -10,9 +10,14 @@ namespace platform {
 // The registry file: $XDG_CONFIG_HOME/MorvenWare/registry.reg (XDG_CONFIG_HOME defaults to
 // ~/.config). TRAVENKO_REGISTRY overrides the file, for tests and for a second installation.
 QString registryFilePath();
-// False (with the reason) when the registry file exists but cannot be read as a registry file;
-// such a file raises RegistryError on every use and is never written over. A missing file is
-// readable: it is an empty registry.
+// What the registry file is: usable (a missing file too: it is an empty registry); unreadable
+// (it is there but cannot be read: its permissions, a folder in its place, the disk); or
+// damaged (its content cannot be read as a registry file). An unreadable or damaged file
+// raises RegistryError on every use and is never written over; `reason` gets what the user is
+// told of it.
+enum class RegistryFileState { Usable, Unreadable, Damaged };
+RegistryFileState registryFileState(QString* reason = nullptr);
+// True when the registry file is usable.
 bool registryFileReadable(QString* reason = nullptr);
 
 class TRegistry {
@@ -20,8 +25,9 @@ public:
     // What a write does when the registry file cannot be written (folder read-only, disk full).
     enum class OnWriteFailure {
         // The program's settings: a setting that cannot be written never stops a command. The
-        // write is told in a warning that names the file, once per command however many values
-        // fail, and the command goes on without the value.
+        // write is told in a warning that names the file, once until a write to the file
+        // succeeds again however many values and commands fail, and the command goes on
+        // without the value.
         Warn,
         // The installation: the registry error is raised.
         Raise,

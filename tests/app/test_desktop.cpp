@@ -17,10 +17,12 @@
 #include "app/URepertorium.h"
 #include "app/UStatusBar.h"
 #include "lists/USzukajRepertorium.h"
+#include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/Registry.h"
 #include "platform/ScreenFit.h"
 #include "support/AppFixture.h"
+#include "support/FailingDisk.h"
 
 using testsupport::AppFixture;
 
@@ -93,6 +95,60 @@ TEST_F(DesktopTest, DamagedRegistryIsKeptAndTheProgramEnds) {
     }
     // The earlier damaged files are all still there.
     EXPECT_EQ(readBytes(file + ".damaged"), random);
+}
+
+// A settings file that is there but cannot be read (no read permission, a folder in its place)
+// is said to be unreadable in one box that names it and says to look at its permissions; it is
+// never renamed nor kept aside as damaged, and nothing is written. The registry file ends the
+// start at once; the connection settings end it when the database is to be opened.
+TEST_F(DesktopTest, UnreadableSettingsAreSaidAndLeftAsTheyAre) {
+    const QString registry = platform::registryFilePath();
+    const QString aliases = platform::aliasesFilePath();
+    struct Case {
+        const char* what;
+        QString file;
+        bool folderInItsPlace;
+        QString said;
+    };
+    const Case cases[] = {
+        {"registry without read permission", registry, false,
+         QStringLiteral("Nie można odczytać pliku ustawień programu %1: brak uprawnienia do odczytu").arg(registry)},
+        {"a folder in place of the registry", registry, true,
+         QStringLiteral("Nie można odczytać pliku ustawień programu %1: w miejscu tego pliku jest folder")
+             .arg(registry)},
+        {"connection settings without read permission", aliases, false,
+         QStringLiteral("Nie można odczytać pliku ustawień połączeń %1: brak uprawnienia do odczytu").arg(aliases)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clearRecord();
+        const std::map<QString, QByteArray> before = snapshot();
+        int result = -1;
+        if (c.folderInItsPlace) {
+            ASSERT_TRUE(QFile::rename(c.file, c.file + ".kept"));
+            ASSERT_TRUE(QDir().mkdir(c.file));
+            result = app::Run(false);
+            ASSERT_TRUE(QDir().rmdir(c.file));
+            ASSERT_TRUE(QFile::rename(c.file + ".kept", c.file));
+        } else {
+            const testsupport::UnreadableFile unreadable(c.file);
+            if (!unreadable.ok()) GTEST_SKIP() << "no file can be made unreadable here";
+            result = app::Run(false);
+        }
+        EXPECT_EQ(RepertoriumTlumacza, nullptr);
+        // The registry's check ends the program; the database's error is the start-up's.
+        EXPECT_EQ(result, c.file == registry ? 1 : 0);
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        const QString text = messages->boxes[0].text;
+        EXPECT_TRUE(text.startsWith(c.said)) << text.toStdString();
+        EXPECT_TRUE(text.contains("Sprawdź uprawnienia tego pliku")) << text.toStdString();
+        EXPECT_FALSE(text.contains("uszkodzony")) << text.toStdString();
+        EXPECT_FALSE(text.contains("travenko-setup")) << text.toStdString();
+        EXPECT_FALSE(text.contains("nie ma bazy danych")) << text.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(registry + ".damaged"));
+        app::DestroyWindows(); // gives the program folder's lock back, as the program's end does
+        EXPECT_EQ(snapshot(), before);
+    }
 }
 
 TEST_F(DesktopTest, MissingProgramFolderNamesTheSetupAndWritesNothing) {

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
+#include "app/Startup.h"
 #include "app/UInformacje.h"
 #include "app/URepertorium.h"
 #include "app/UShortInfo.h"
@@ -21,6 +22,7 @@
 #include "platform/Format.h"
 #include "platform/IniFile.h"
 #include "platform/Registry.h"
+#include "platform/Services.h"
 #include "platform/Tag.h"
 #include "support/AppFixture.h"
 #include "support/FailingDisk.h"
@@ -149,8 +151,8 @@ TEST_F(ShellTest, OneChangeWritesAllEightGeneralValues) {
 }
 
 // With the registry's folder read-only a change of the settings page and the closing of the
-// program go on: each is told once, in Polish and naming the file, however many values it
-// writes; the date basis still changes and the program still ends.
+// program go on: the user is told once, in Polish and naming the file, however many values
+// they write; the date basis still changes and the program still ends.
 TEST_F(ShellTest, SettingsThatCannotBeWrittenAreToldOnceAndNothingStops) {
     start();
     showSettings();
@@ -166,12 +168,70 @@ TEST_F(ShellTest, SettingsThatCannotBeWrittenAreToldOnceAndNothingStops) {
     }
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
     const QStringList told = messages->texts();
-    ASSERT_EQ(told.size(), 2) << told.join("\n---\n").toStdString();
-    for (const QString& text : told)
-        EXPECT_TRUE(text.startsWith(
-            QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n").arg(platform::registryFilePath())))
-            << text.toStdString();
+    ASSERT_EQ(told.size(), 1) << told.join("\n---\n").toStdString();
+    EXPECT_TRUE(told[0].startsWith(
+        QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n").arg(platform::registryFilePath())))
+        << told[0].toStdString();
     EXPECT_EQ(registryBytes(), before);
+}
+
+// The page writes its values at every keystroke of the template folder field: with the
+// registry's folder read-only, typing a whole path warns once and the field takes every
+// character; one click on a switch warns once. When a write reaches the file again, the next
+// failure is told again.
+TEST_F(ShellTest, UnwritableSettingsWarnOnceUntilAWriteSucceedsAgain) {
+    start();
+    showSettings();
+    const QString folder = QFileInfo(platform::registryFilePath()).absolutePath();
+    const QString typed = QStringLiteral("/home/tlumacz/Wzory/");
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"typing a whole path",
+         [&] {
+             main->PathSzablony->setFocus();
+             main->PathSzablony->selectAll();
+             QTest::keyClicks(main->PathSzablony, typed);
+             EXPECT_EQ(main->PathSzablony->text(), typed);
+         }},
+        {"one click on a switch", [&] { main->ZamykajPoWycenie->click(); }},
+        {"typing, then a switch, then the list",
+         [&] {
+             QTest::keyClicks(main->PathSzablony, "abc");
+             main->PDRepertorium->click();
+             main->WydrukRepertorium->setCurrentIndex(2);
+             emit main->WydrukRepertorium->activated(2);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A change that reaches the file: nothing to tell.
+        messages->clearRecord();
+        main->PDRepertorium->click();
+        EXPECT_EQ(regInt("PDRepertorium"), main->PDRepertorium->isChecked() ? 1 : 0);
+        EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n---\n").toStdString();
+        const QByteArray before = registryBytes();
+        {
+            const testsupport::ReadOnlyFolder readOnly(folder);
+            if (!readOnly.ok()) GTEST_SKIP() << "no folder can be made read-only here";
+            c.act();
+        }
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_TRUE(messages->boxes[0].text.startsWith(
+            QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n").arg(platform::registryFilePath())))
+            << messages->boxes[0].text.toStdString();
+        EXPECT_EQ(registryBytes(), before);
+    }
+    // Writable again: what the page holds now is stored with the next change.
+    messages->clearRecord();
+    main->ZamykajPoWycenie->click();
+    EXPECT_TRUE(messages->boxes.empty());
+    EXPECT_EQ(regString("PathSzablony"), typed + "abc");
+    EXPECT_EQ(regInt("WydrukRepertorium"), 2);
 }
 
 TEST_F(ShellTest, DateBasisChangesPanelTwoForTheNextSearch) {
@@ -386,21 +446,65 @@ TEST_F(ShellTest, ClockWritesDateAndTimeAndEveryLaterDateFollowsItsFormat) {
 
 // ---- commands of the menus "Plik" and "Pomoc" ----------------------------------------------
 
+// The archiving tool is a program of its own: started from the program folder, after which the
+// program ends. One that cannot be started is said in one box naming its file, and the
+// program ends all the same.
 TEST_F(ShellTest, ArchivingStartsTheToolAndEndsTheProgramEvenWhenTheToolFails) {
     start();
-    main->show();
-    settle();
-    shell->result = 2; // the tool cannot be started
     const QString path = regString("Path");
-    main->PlikArchiwizujDane->trigger();
-    settle();
-    ASSERT_EQ(shell->calls.size(), 1u);
-    EXPECT_EQ(shell->calls[0].verb, "open");
-    EXPECT_EQ(shell->calls[0].file, path + "Dolvask.exe");
-    EXPECT_EQ(shell->calls[0].folder, path);
-    EXPECT_EQ(shell->calls[0].showMode, platform::SW_SHOWNORMAL);
-    EXPECT_FALSE(main->isVisible());
-    EXPECT_TRUE(messages->boxes.empty());
+    const QString tool = path + "Dolvask.exe";
+    ASSERT_FALSE(QFileInfo::exists(tool));
+    struct Case {
+        const char* what;
+        int result;         // the recording shell's answer; 0: the real shell
+        bool noApplication; // the recording shell answers as a machine where nothing can start it
+        bool told;
+    };
+    const Case cases[] = {
+        {"started", platform::kShellHandedOn, false, false},
+        {"not started", platform::kShellFileNotFound, false, true},
+        {"nothing here can start it", 0, true, true},
+        {"missing from the program folder, the real shell", 0, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (!main) startProgram();
+        main->show();
+        settle();
+        messages->clearRecord();
+        platform::RecordingShell* recording = shell;
+        if (c.result == 0 && !c.noApplication) {
+            platform::Services::setShell(std::make_unique<platform::SystemShell>());
+            shell = recording = nullptr;
+        } else {
+            shell->calls.clear();
+            shell->result = c.result;
+            shell->noApplication = c.noApplication;
+        }
+        main->PlikArchiwizujDane->trigger();
+        settle();
+        if (recording) {
+            ASSERT_EQ(recording->calls.size(), 1u);
+            EXPECT_EQ(recording->calls[0].verb, "open");
+            EXPECT_EQ(recording->calls[0].file, tool);
+            EXPECT_EQ(recording->calls[0].folder, path);
+            EXPECT_EQ(recording->calls[0].showMode, platform::SW_SHOWNORMAL);
+        }
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        if (c.told) {
+            ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+            EXPECT_TRUE(messages->boxes[0].text.startsWith(
+                QStringLiteral("Nie można uruchomić programu archiwizującego %1.\n").arg(tool)))
+                << messages->boxes[0].text.toStdString();
+            EXPECT_TRUE(messages->boxes[0].text.contains("nie jest częścią Travenko"));
+        } else {
+            EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n---\n").toStdString();
+        }
+        app::DestroyWindows();
+        main = nullptr;
+        installServices(); // the recording shell again
+    }
 }
 
 TEST_F(ShellTest, HelpOpensTheHelpPageFromTheMenuAndWithF1) {

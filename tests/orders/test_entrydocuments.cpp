@@ -98,6 +98,67 @@ TEST_F(EntryDocumentsTest, OpenAndPrintHandTheCurrentEntrysDocumentToTheShell) {
     expectNoErrors();
 }
 
+// A written entry whose document is gone (a recovery folder took it, a renumbering was cut
+// short): opening or printing it says so in one box naming the file and starts nothing. The
+// other entry's document still goes to the shell, and an oral entry, which has no document,
+// is handed on as before.
+TEST_F(EntryDocumentsTest, OpenAndPrintOfAMissingDocumentNameTheFileAndStartNothing) {
+    startWithOrder({DocumentInput{}, DocumentInput{}});
+    main->show();
+    settle();
+    showPage(main->Repertorium);
+    ASSERT_TRUE(QFile::remove(documentOf(2)));
+    ASSERT_TRUE(fileExists(documentOf(1)));
+    struct Case {
+        const char* what;
+        const char* verb;
+        const char* said; // what the box says could not be done
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"menu Edytuj dokument", "open", "otworzyć", [&] { run("EdytujDokument"); }},
+        {"tool button Edytuj dokument", "open", "otworzyć", [&] { main->ToolButton("ToolButton9")->click(); }},
+        {"Enter on the grid", "open", "otworzyć", [&] { QTest::keyClick(main->GRepertorium, Qt::Key_Return); }},
+        {"menu Drukuj dokument", "print", "wydrukować", [&] { run("DrukujDokument"); }},
+        {"popup Drukuj", "print", "wydrukować", [&] { run("Drukuj1"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        selectEntry(2);
+        messages->clearRecord();
+        shell->calls.clear();
+        c.act();
+        EXPECT_TRUE(shell->calls.empty());
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        const QString text = messages->boxes[0].text;
+        EXPECT_TRUE(text.startsWith(QStringLiteral("Nie można %1 dokumentu wpisu 2/2026: plik %2 nie istnieje.\n")
+                                        .arg(QString::fromUtf8(c.said), documentOf(2))))
+            << text.toStdString();
+        EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+        EXPECT_FALSE(fileExists(documentOf(2)));
+        // The entry whose document is there.
+        selectEntry(1);
+        messages->clearRecord();
+        shell->calls.clear();
+        c.act();
+        expectShellCall(QString::fromLatin1(c.verb), documentOf(1));
+        EXPECT_TRUE(messages->boxes.empty());
+    }
+    // An oral entry has no document: handed on, nothing said.
+    exec(QStringLiteral("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, "
+                        "Czynnosc) VALUES (%1, 0, 0, 2, 3, 2026, 3, 4)")
+             .arg(orderId));
+    main->PokazWszystkieDokumentyClick();
+    showPage(main->Repertorium);
+    selectEntry(3);
+    messages->clearRecord();
+    shell->calls.clear();
+    run("EdytujDokument");
+    expectShellCall("open", documentOf(3));
+    EXPECT_TRUE(messages->boxes.empty());
+    expectNoErrors();
+}
+
 TEST_F(EntryDocumentsTest, OnAnotherPageTheDocumentCommandsDoNothing) {
     startWithFiveEntries();
     selectEntry(1);

@@ -1,6 +1,6 @@
 // A setting that cannot be written (the registry's folder read-only, a full disk) never stops
-// an order command: the user is told once per command, in Polish and naming the file, and the
-// order is stored with its documents.
+// an order command: the user is told once (until a write reaches the file again), in Polish and
+// naming the file, and the order is stored with its documents.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QFileInfo>
@@ -44,8 +44,8 @@ protected:
 
 TEST_F(UnwritableSettingsTest, OrdersAreStoredWithTheirDocumentsAndTheUserIsToldOnce) {
     startSeeded();
-    regWriteInt("Wycena", 0);
     const QString registryFolder = QFileInfo(platform::registryFilePath()).absolutePath();
+    regWriteInt("Wycena", 0);
     const QByteArray registryBefore = readFile(platform::registryFilePath());
     DocumentInput priced; // the pricing switch goes down in the dialog: one more write
     priced.priced = true;
@@ -85,6 +85,8 @@ TEST_F(UnwritableSettingsTest, OrdersAreStoredWithTheirDocumentsAndTheUserIsTold
     };
     for (const auto& r : roads) {
         SCOPED_TRACE(r.road);
+        // A write that reaches the file: its next failure is told again.
+        regWriteInt("Wycena", 0);
         messages->clearRecord();
         {
             const testsupport::ReadOnlyFolder readOnly(registryFolder);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <QDir>
 #include <QFile>
 #include <QHeaderView>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 #include "platform/Grid.h"
+#include "support/FailingDisk.h"
 
 using namespace platform;
 
@@ -498,6 +500,68 @@ TEST_F(DatabaseTest, AliasesFileHoldsOneSectionPerAlias) {
     EXPECT_EQ(readAlias("morven_kpir").databaseFile, "/data/kpir.db");
     EXPECT_FALSE(readAlias("Other").exists);
     EXPECT_EQ(QFile::permissions(aliasesFilePath()) & (QFile::ReadGroup | QFile::ReadOther), QFile::Permissions());
+}
+
+// A connection settings file that is there but cannot be read is said to be unreadable, with
+// the file and what to look at; it is not a file without the database's alias, and it stays
+// as it is.
+TEST_F(DatabaseTest, UnreadableAliasesFileIsToldAsUnreadable) {
+    database.Close();
+    const QString aliases = aliasesFilePath();
+    QFile original(aliases);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    const QByteArray before = original.readAll();
+    original.close();
+    const auto expectUnreadable = [&](const char* why) {
+        for (const char* alias : {"Repertorium", "Morven_KPiR"}) {
+            SCOPED_TRACE(alias);
+            TDatabase db;
+            db.AliasName = QString::fromLatin1(alias);
+            db.DatabaseName = "X";
+            try {
+                db.Open();
+                ADD_FAILURE() << "no error";
+            } catch (const DatabaseError& e) {
+                EXPECT_TRUE(
+                    e.message().startsWith(QStringLiteral("Nie można odczytać pliku ustawień połączeń %1: %2.\n")
+                                               .arg(aliases, QString::fromUtf8(why))))
+                    << qPrintable(e.message());
+                EXPECT_TRUE(e.message().contains("Sprawdź uprawnienia tego pliku")) << qPrintable(e.message());
+                EXPECT_FALSE(e.message().contains("nie ma bazy danych")) << qPrintable(e.message());
+            }
+            EXPECT_FALSE(db.Connected());
+        }
+        EXPECT_THROW(readAlias("Repertorium"), DatabaseError);
+    };
+    {
+        SCOPED_TRACE("no read permission");
+        const testsupport::UnreadableFile unreadable(aliases);
+        if (!unreadable.ok()) GTEST_SKIP() << "no file can be made unreadable here";
+        expectUnreadable("brak uprawnienia do odczytu tego pliku albo do jego folderu");
+    }
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(original.readAll(), before);
+    original.close();
+    {
+        SCOPED_TRACE("a folder in its place");
+        ASSERT_TRUE(QFile::rename(aliases, aliases + ".kept"));
+        ASSERT_TRUE(QDir().mkdir(aliases));
+        expectUnreadable("w miejscu tego pliku jest folder");
+        ASSERT_TRUE(QDir().rmdir(aliases));
+        ASSERT_TRUE(QFile::rename(aliases + ".kept", aliases));
+    }
+    // A file without the alias is still said to have none.
+    QFile::remove(aliases);
+    TDatabase none;
+    none.AliasName = "Repertorium";
+    try {
+        none.Open();
+        ADD_FAILURE() << "no error";
+    } catch (const DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("nie ma bazy danych Repertorium")) << qPrintable(e.message());
+    }
+    writeAlias("Repertorium", file, "");
+    database.Open();
 }
 
 TEST_F(DatabaseTest, RefreshKeepsTheRowNumber) {

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "platform/Errors.h"
@@ -235,6 +236,51 @@ TEST_F(RegistryTest, DamagedFileRaisesAndIsNeverOverwritten) {
     EXPECT_TRUE(platform::registryFileReadable());
 }
 
+// A registry file that is there but cannot be read is unreadable, not damaged: the user is told
+// which file and to look at its permissions, every use raises, and nothing is written over it.
+TEST_F(RegistryTest, UnreadableFileIsToldAsUnreadableAndNeverTakenForDamaged) {
+    const QByteArray good = QByteArrayLiteral(
+        "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\SOFTWARE\\MorvenWare\\Travenko]\n\"Path\"=\"/home/u/Travenko/\"\n");
+    const auto expectUnreadable = [&](const char* why) {
+        QString reason;
+        EXPECT_EQ(platform::registryFileState(&reason), platform::RegistryFileState::Unreadable);
+        EXPECT_TRUE(reason.startsWith(
+            QStringLiteral("Nie można odczytać pliku ustawień programu %1: %2.\n").arg(path, QString::fromUtf8(why))))
+            << qPrintable(reason);
+        EXPECT_TRUE(reason.contains(QStringLiteral("Sprawdź uprawnienia tego pliku"))) << qPrintable(reason);
+        EXPECT_FALSE(reason.contains(QStringLiteral("uszkodzony"))) << qPrintable(reason);
+        TRegistry reg;
+        EXPECT_THROW(reg.OpenKey(kKey, true), RegistryError);
+        EXPECT_THROW(reg.KeyExists(kKey), RegistryError);
+        TRegistry installation(TRegistry::OnWriteFailure::Raise);
+        EXPECT_THROW(installation.OpenKey(kKey, true), RegistryError);
+    };
+    {
+        SCOPED_TRACE("no read permission");
+        writeFile(good);
+        {
+            const testsupport::UnreadableFile unreadable(path);
+            if (!unreadable.ok()) GTEST_SKIP() << "no file can be made unreadable here";
+            expectUnreadable("brak uprawnienia do odczytu tego pliku albo do jego folderu");
+        }
+        EXPECT_EQ(fileText(), QString::fromUtf8(good));
+    }
+    {
+        SCOPED_TRACE("a folder in its place");
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QDir().mkpath(path));
+        expectUnreadable("w miejscu tego pliku jest folder");
+        EXPECT_TRUE(QFileInfo(path).isDir());
+        EXPECT_TRUE(QDir(path).isEmpty());
+        ASSERT_TRUE(QDir().rmdir(path));
+    }
+    // A damaged one is still told as damaged.
+    writeFile("REGEDIT4\n\"Path\"=\"cut");
+    EXPECT_EQ(platform::registryFileState(), platform::RegistryFileState::Damaged);
+    writeFile(good);
+    EXPECT_EQ(platform::registryFileState(), platform::RegistryFileState::Usable);
+}
+
 TEST_F(RegistryTest, WritingWithoutAnOpenKeyRaises) {
     TRegistry reg;
     EXPECT_THROW(reg.WriteInteger(QStringLiteral("X"), 1), RegistryError);
@@ -257,10 +303,10 @@ TEST_F(RegistryTest, RegistryThatCannotBeWrittenRaises) {
     EXPECT_FALSE(reg.OpenKey(kKey, false));
 }
 
-// A setting that cannot be written never stops the program: each command that writes settings
-// is told once, in Polish and naming the file, however many values and keys it writes, and
-// goes on; the file keeps what it held.
-TEST_F(RegistryTest, SettingThatCannotBeWrittenIsToldOncePerCommandAndNothingStops) {
+// A setting that cannot be written never stops the program: the user is told once, in Polish
+// and naming the file, however many values, keys and commands fail, until a write reaches the
+// file again; the next failure after that is told again. The file keeps what it held.
+TEST_F(RegistryTest, SettingThatCannotBeWrittenIsToldOnceUntilAWriteSucceedsAndNothingStops) {
     {
         TRegistry reg;
         ASSERT_TRUE(reg.OpenKey(kKey, true));
@@ -270,13 +316,10 @@ TEST_F(RegistryTest, SettingThatCannotBeWrittenIsToldOncePerCommandAndNothingSto
     auto scripted = std::make_unique<testsupport::ScriptedMessages>();
     testsupport::ScriptedMessages* messages = scripted.get();
     platform::Services::setMessages(std::move(scripted));
-    {
+    int commandsEnded = 0;
+    const auto failingCommands = [&] {
         const testsupport::ReadOnlyFolder readOnly(QFileInfo(path).absolutePath());
-        if (!readOnly.ok()) {
-            platform::Services::reset();
-            GTEST_SKIP() << "no folder can be made read-only here";
-        }
-        int commandsEnded = 0;
+        if (!readOnly.ok()) return false;
         for (int command = 0; command < 2; ++command) {
             EXPECT_TRUE(platform::guarded([&] {
                 TRegistry reg;
@@ -291,16 +334,41 @@ TEST_F(RegistryTest, SettingThatCannotBeWrittenIsToldOncePerCommandAndNothingSto
                 ++commandsEnded;
             }));
         }
-        EXPECT_EQ(commandsEnded, 2);
+        // Outside any command as well.
+        TRegistry reg;
+        EXPECT_TRUE(reg.OpenKey(kKey, true));
+        reg.WriteInteger(QStringLiteral("WindowWidth"), 901);
+        return true;
+    };
+    if (!failingCommands()) {
+        platform::Services::reset();
+        GTEST_SKIP() << "no folder can be made read-only here";
     }
+    EXPECT_EQ(commandsEnded, 2);
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(fileText(), before);
+    // Failing again without a write in between: nothing more is told.
+    ASSERT_TRUE(failingCommands());
+    EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    // A write reaches the file; the next failure is told again.
+    {
+        TRegistry reg;
+        ASSERT_TRUE(reg.OpenKey(kKey, true));
+        reg.WriteInteger(QStringLiteral("WindowWidth"), 845);
+    }
+    EXPECT_EQ(fileText(), before);
+    ASSERT_TRUE(failingCommands());
     ASSERT_EQ(messages->boxes.size(), 2u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(commandsEnded, 6);
     for (const auto& box : messages->boxes) {
         EXPECT_EQ(box.caption, QStringLiteral("Uwaga"));
         EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONWARNING);
         EXPECT_TRUE(box.text.startsWith(QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n"
                                                        "Polecenie jest wykonywane dalej, ale zmienionych ustawień "
                                                        "program nie zapamięta. Sprawdź, czy na dysku jest wolne "
-                                                       "miejsce i czy folder tego pliku można zapisywać.\n")
+                                                       "miejsce i czy folder tego pliku można zapisywać. Program "
+                                                       "nie powtórzy tego ostrzeżenia, dopóki zapis tego pliku znów "
+                                                       "się nie uda.\n")
                                             .arg(path)))
             << qPrintable(box.text);
     }

@@ -1,9 +1,11 @@
 #include "support/FailingDisk.h"
 
 #include <fcntl.h>
+#include <linux/capability.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <QFile>
 #include <csignal>
@@ -26,7 +28,36 @@ bool markImmutable(const QString& folder, bool on) {
     return ok;
 }
 
+// Lays down or takes up again the calling thread's right to read and search past any
+// permission (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH); it stays permitted, so it can be taken up.
+bool overridePermissions(bool on) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    const __u32 bits = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    if (on) data[0].effective |= bits & data[0].permitted;
+    else data[0].effective &= ~bits;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
 } // namespace
+
+UnreadableFile::UnreadableFile(const QString& file) : m_file(file) {
+    const QByteArray name = QFile::encodeName(file);
+    struct stat st;
+    if (::stat(name.constData(), &st) != 0) return;
+    m_mode = st.st_mode & 07777;
+    m_chmodded = ::chmod(name.constData(), m_mode & ~(S_IRUSR | S_IRGRP | S_IROTH)) == 0;
+    if (::geteuid() == 0) m_rootOverrideDropped = overridePermissions(false);
+    const int fd = ::open(name.constData(), O_RDONLY);
+    m_ok = fd < 0;
+    if (fd >= 0) ::close(fd);
+}
+
+UnreadableFile::~UnreadableFile() {
+    if (m_rootOverrideDropped) overridePermissions(true);
+    if (m_chmodded) ::chmod(QFile::encodeName(m_file).constData(), m_mode);
+}
 
 ReadOnlyFolder::ReadOnlyFolder(const QString& folder) : m_folder(folder) {
     if (::geteuid() == 0) {

@@ -23,6 +23,25 @@ private:
     bool m_immutable = false;
 };
 
+// A file that this thread cannot read: its read permission taken away and, for root, whom
+// permissions do not stop, the thread's right to read any file laid down meanwhile. Both are
+// given back when the object goes. ok() is false when the file can still be read.
+class UnreadableFile {
+public:
+    explicit UnreadableFile(const QString& file);
+    ~UnreadableFile();
+    UnreadableFile(const UnreadableFile&) = delete;
+    UnreadableFile& operator=(const UnreadableFile&) = delete;
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_file;
+    unsigned m_mode = 0;
+    bool m_chmodded = false;
+    bool m_rootOverrideDropped = false;
+    bool m_ok = false;
+};
+
 // A full disk for this process: no file it writes can grow past `bytes` (the write fails with
 // "File too large"; the signal that would end the process is ignored meanwhile).
 class FileSizeLimit {
