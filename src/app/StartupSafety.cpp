@@ -179,16 +179,14 @@ struct Recovery {
 };
 
 // 1. The staging folder: its files may belong to an order stored just before the end, whose
-// attachments had not been moved yet; none is deleted. The temporary file of a copy into it that
-// never ended (an attachment being staged: the user's own file is where it was) is removed.
+// attachments had not been moved yet; none is deleted, whatever its name. The program's own
+// temporaries (a copy or a package cut short) are only ever in its working folder, which every
+// start empties.
 void collectStaged(Recovery& r) {
-    static const QRegularExpression interrupted(QStringLiteral("^.+\\.tmp-[0-9a-z]+$"));
     for (const platform::TSearchRec& rec :
          platform::FindFiles(orders::stagingPath(), QStringLiteral("*.*"),
-                             platform::faReadOnly | platform::faHidden | platform::faArchive)) {
-        if (interrupted.match(rec.Name).hasMatch()) platform::DeleteFile(orders::stagingPath() + rec.Name);
-        else r.staged << orders::stagingPath() + rec.Name;
-    }
+                             platform::faReadOnly | platform::faHidden | platform::faArchive))
+        r.staged << orders::stagingPath() + rec.Name;
 }
 
 // 2. Placeholders of orders whose dialog never ended, with their unnumbered entries.
@@ -385,6 +383,7 @@ void cleanUpInterruptedRun() {
     // Everything is put right first and told afterwards, so that an end while the box waits
     // leaves nothing of this undone. The announced file work is finished at every start: after
     // a clean end only a renaming that failed during its command can be waiting.
+    orders::emptyWorkingFolder();
     if (unclean) collectStaged(r);
     removeAbandonedPlaceholders();
     finishPendingFileWork(r);

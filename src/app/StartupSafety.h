@@ -24,7 +24,9 @@ bool earlierRunEndedUncleanly();
 
 // With the lock held and the register open: what an interrupted run left behind. Every start
 // removes each placeholder order that holds no numbered entry, with its entries, as cancelling
-// it would have done (an order whose entries are numbered stays whatever its state). After an
+// it would have done (an order whose entries are numbered stays whatever its state), and
+// empties the program's working folder (orders/Staging.h: the temporaries of copies and
+// packages cut short). After an
 // unclean end also: the files left in the staging folder, and the order folders and entry
 // documents of orders and entries no longer in the register, are moved into one recovery folder
 // (never deleted); the temporary files of copies that never ended are removed. At every start

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <initializer_list>
@@ -15,6 +16,7 @@
 #include "exchange/Package.h"
 #include "exchange/UZalaczniki.h"
 #include "orders/Settings.h"
+#include "orders/Staging.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
@@ -268,11 +270,32 @@ QString quotedParameter(const QString& argument) {
 }
 
 void sendByMail(QWidget* owner, const QString& path, const QStringList& files, const QString& folder,
-                const QString& noProgram) {
+                const platform::NoProgram& noProgram) {
     QStringList parameters;
     for (const QString& file : files) parameters << QStringLiteral("--attach ") + quotedParameter(file);
     platform::Services::shell().ShellExecute(owner, QStringLiteral("open"), path + QStringLiteral("Quastro.exe"),
                                              parameters.join(QLatin1Char(' ')), folder, platform::SW_HIDE, noProgram);
+}
+
+platform::NoProgram leftForTheUser(const QString& notSent, const QStringList& files) {
+    return platform::NoProgram([notSent, files] {
+        QStringList kept;
+        const QString folder = orders::movePathsToNewFolder(QStringLiteral("niewyslane-"), files, &kept);
+        QStringList moved, stayed;
+        for (const QString& file : files) (kept.contains(file) ? stayed : moved) << platform::ExtractFileName(file);
+        QString text = notSent;
+        if (!moved.isEmpty())
+            text += QStringLiteral(
+                        "\n\nPliki do wysłania zostawiono w folderze %1:\n%2\n\nKolejne zlecenia nie "
+                        "opróżniają tego folderu; usuń go, gdy nie będzie już potrzebny.")
+                        .arg(QDir::toNativeSeparators(folder), moved.join(QStringLiteral("\n")));
+        if (!stayed.isEmpty())
+            text += QStringLiteral(
+                        "\n\nW folderze %1 zostały pliki do wysłania:\n%2\n\nNastępne zlecenie opróżni "
+                        "ten folder: przenieś je wcześniej w inne miejsce.")
+                        .arg(QDir::toNativeSeparators(orders::stagingPath()), stayed.join(QStringLiteral("\n")));
+        return text;
+    });
 }
 
 } // namespace exchange
@@ -394,72 +417,92 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
                                  ASK->FieldByName(QStringLiteral("rok")).AsString() + QStringLiteral(".doc");
         if (platform::CopyFile(path + QStringLiteral("Data/") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
                                    QStringLiteral("/") + dokument,
-                               staging + dokument, false))
+                               staging + dokument, false, nullptr, orders::workingFolder()))
             dokumenty << staging + dokument;
     }
     ASK->Close();
 
-    // 5. The description, in the order folder.
+    // 5. The description. It and the archive are made in the program's working folder, never
+    // among the order's attachments: an end while the order is packed leaves nothing there
+    // that the next package would carry, and the next start empties the working folder. What
+    // an interrupted packing of an earlier version left in the order folder under these names
+    // is the program's own, and goes.
     const QString folder = exchange::orderFolder(path, numer, rok);
     const QString nazwa = QStringLiteral("Send_Z-") + numer + QStringLiteral("-") + rok;
-    const QString archiwum = folder + QStringLiteral("/") + nazwa + QStringLiteral(".7z");
-    const QString metryka = folder + QStringLiteral("/Metryka.tvkm");
+    const QString work = orders::workingFolder();
+    const QString archiwum = work + nazwa + QStringLiteral(".7z");
+    const QString metryka = work + QStringLiteral("Metryka.tvkm");
     const QString paczka = staging + nazwa + QStringLiteral(".tvk");
+    static const QRegularExpression leftover(QStringLiteral("^Metryka\\.tvkm(\\.tmp-[0-9a-z]+)?$"));
+    for (const platform::TSearchRec& rec :
+         platform::FindFiles(folder, QStringLiteral("Metryka.tvkm*"), platform::faReadOnly | platform::faArchive))
+        if (leftover.match(rec.Name).hasMatch()) platform::DeleteFile(folder + QStringLiteral("/") + rec.Name);
+    platform::DeleteFile(folder + QStringLiteral("/") + nazwa + QStringLiteral(".7z"));
+    const auto notPacked = [&](const QString& why) {
+        return QStringLiteral("Nie udało się spakować zlecenia %1-%2: %3").arg(numer, rok, why);
+    };
+    if (!platform::DirectoryExists(folder))
+        throw platform::FileError(
+            notPacked(QStringLiteral("folder zlecenia %1 nie istnieje.\nZlecenie nie zostało wysłane ani zapisane.")
+                          .arg(folder)));
     // A description that cannot be written whole (a full disk, a read-only folder) is not left
-    // behind in part among the order's attachments.
+    // behind in part.
+    platform::DeleteFile(metryka);
     try {
-        BudujMetryke(IdZlecenia, folder);
+        BudujMetryke(IdZlecenia, work.chopped(1));
     } catch (const platform::FileError& e) {
         platform::DeleteFile(metryka);
-        throw platform::FileError(QStringLiteral("Nie udało się spakować zlecenia %1-%2: nie można zapisać opisu "
-                                                 "zlecenia %3.\nSprawdź, czy na dysku jest wolne miejsce i czy "
-                                                 "folder zlecenia można zapisywać, i wyślij zlecenie ponownie. "
-                                                 "Zlecenie nie zostało wysłane ani zapisane.")
-                                      .arg(numer, rok, metryka),
+        throw platform::FileError(notPacked(QStringLiteral("nie można zapisać opisu zlecenia %1.\nSprawdź, czy na "
+                                                           "dysku jest wolne miejsce i czy folder %2 można zapisywać, "
+                                                           "i wyślij zlecenie ponownie. Zlecenie nie zostało wysłane "
+                                                           "ani zapisane.")
+                                                .arg(metryka, work)),
                                   e.reason());
     } catch (...) {
         platform::DeleteFile(metryka);
         throw;
     }
 
-    // 6 and 7. Every file of the order folder into a new archive there; the archiver is waited
-    // for, within the bound, and only a complete archive is taken.
+    // 6 and 7. Every file of the order folder and the description, at the top of a new
+    // archive; the archiver is waited for, within the bound, and only a complete archive is
+    // taken.
     platform::DeleteFile(archiwum);
     platform::ProcessResult result;
     {
         const WaitCursor wait;
-        result =
-            platform::RunProcess(program, {QStringLiteral("a"), nazwa + QStringLiteral(".7z"), QStringLiteral("*")},
-                                 folder, g_archiverTimeoutMs);
+        result = platform::RunProcess(program, {QStringLiteral("a"), archiwum, QStringLiteral("*"), metryka}, folder,
+                                      g_archiverTimeoutMs);
     }
     QString problem = archiverProblem(result, program, archiwum);
     if (problem.isEmpty()) {
         const WaitCursor wait;
-        problem = unreadableArchive(program, archiwum, folder);
+        problem = unreadableArchive(program, archiwum, work);
     }
+    platform::DeleteFile(metryka);
 
     // 8. The archive becomes the package in the staging folder.
     if (problem.isEmpty() && !platform::MoveFile(archiwum, paczka))
         problem = QStringLiteral("nie można przenieść archiwum %1 do %2").arg(archiwum, paczka);
     if (!problem.isEmpty()) {
         platform::DeleteFile(archiwum);
-        platform::DeleteFile(metryka);
         platform::Services::messages().MessageBox(
-            QStringLiteral("Nie udało się spakować zlecenia %1-%2: %3.\nSprawdź program 7-Zip (7zz) i wolne miejsce na "
-                           "dysku, i wyślij zlecenie ponownie. Zlecenie nie zostało wysłane ani zapisane.")
-                .arg(numer, rok, problem),
+            notPacked(problem) +
+                QStringLiteral(".\nSprawdź program 7-Zip (7zz) i wolne miejsce na dysku, i wyślij zlecenie ponownie. "
+                               "Zlecenie nie zostało wysłane ani zapisane."),
             QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
 
     // 9. To the mail tool, or to the chosen file: the save dialog asked before a file of that
-    // name was chosen, so the package takes its place.
+    // name was chosen, so the package takes its place. With no mail program the package and
+    // the documents are put where they stay for the user (exchange::leftForTheUser).
     if (Cel == QStringLiteral("0")) {
         exchange::sendByMail(this, path, QStringList{paczka} + dokumenty, staging,
-                             QStringLiteral(
-                                 "Zlecenie %1-%2 nie zostało wysłane: na tym komputerze nie ustawiono programu "
-                                 "pocztowego.\n\nPaczka zlecenia %3 została w folderze %4 razem z dokumentami wpisów.")
-                                 .arg(numer, rok, QFileInfo(paczka).fileName(), QDir::toNativeSeparators(staging)));
+                             exchange::leftForTheUser(
+                                 QStringLiteral("Zlecenie %1-%2 nie zostało wysłane: na tym komputerze nie ustawiono "
+                                                "programu pocztowego.")
+                                     .arg(numer, rok),
+                                 QStringList{paczka} + dokumenty));
     } else {
         QString reason;
         if (platform::CopyFile(paczka, Cel, false, &reason)) {
@@ -470,9 +513,6 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
                 QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
         }
     }
-
-    // 10.
-    platform::DeleteFile(metryka);
 }
 
 // "Wyślij zlecenie pocztą".
@@ -503,11 +543,12 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     const QString dokument = QRepertorium->FieldByName(QStringLiteral("numer")).AsString() + QStringLiteral("-") + rok +
                              QStringLiteral(".doc");
     // 2.
-    platform::CopyFile(path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument, staging + dokument,
-                       false);
+    platform::CopyFile(path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument, staging + dokument, false,
+                       nullptr, orders::workingFolder());
     // 3.
     exchange::sendByMail(this, path, {staging + dokument}, staging,
-                         QStringLiteral("Dokument %1 nie został wysłany: na tym komputerze nie ustawiono programu "
-                                        "pocztowego.\n\nKopia dokumentu została w folderze %2.")
-                             .arg(dokument, QDir::toNativeSeparators(staging)));
+                         exchange::leftForTheUser(QStringLiteral("Dokument %1 nie został wysłany: na tym komputerze "
+                                                                 "nie ustawiono programu pocztowego.")
+                                                      .arg(dokument),
+                                                  {staging + dokument}));
 }

@@ -3,6 +3,7 @@
 // (exchange/MainExchange.cpp).
 #include <QString>
 #include <QStringList>
+#include "platform/Shell.h"
 
 class QWidget;
 
@@ -26,6 +27,12 @@ QString quotedParameter(const QString& argument);
 // Nothing waits for the mail client; when there is none (no xdg-email, or xdg-email finds no
 // mail program) `noProgram` is said, once.
 void sendByMail(QWidget* owner, const QString& path, const QStringList& files, const QString& folder,
-                const QString& noProgram);
+                const platform::NoProgram& noProgram);
+
+// What is said when no mail program takes `files` (files of the staging folder), `notSent`
+// first: the files are put into a folder of their own in the staging folder,
+// Data/TEMP/niewyslane-<date and time>/, which no next order clears and whose files are no
+// attachments, and the box names it and them. They stay there until the user removes them.
+platform::NoProgram leftForTheUser(const QString& notSent, const QStringList& files);
 
 } // namespace exchange

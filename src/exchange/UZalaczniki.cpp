@@ -16,6 +16,7 @@
 #include "orders/Settings.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
+#include "platform/Messages.h"
 #include "platform/ScreenFit.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
@@ -140,7 +141,7 @@ void TZalaczniki::PDodajClick() {
     const QString folder = FolderZlecenia();
     if (folder.isEmpty()) return;
     platform::CreateDir(folder);
-    platform::CopyFile(Open.FileName, folder + QStringLiteral("/") + platform::ExtractFileName(Open.FileName), false);
+    orders::kopiujZalacznik(Open.FileName, folder + QStringLiteral("/"));
     WyswietlTEMP(folder + QStringLiteral("/*.*"));
 }
 
@@ -169,7 +170,14 @@ void TZalaczniki::PZapiszClick() {
     if (folder.isEmpty()) return;
     Save.FileName = name;
     if (!Save.Execute()) return;
-    platform::CopyFile(folder + QStringLiteral("/") + name, Save.FileName, false);
+    // A copy that fails is said with its reason; the copy is written whole or not at all, so
+    // whatever stood at the chosen path stays as it was.
+    QString reason;
+    if (!platform::CopyFile(folder + QStringLiteral("/") + name, Save.FileName, false, &reason))
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Nie można zapisać kopii załącznika %1 w pliku %2:\n%3\n\nKopia nie została zapisana.")
+                .arg(name, Save.FileName, reason),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 void TZalaczniki::SpeedButton1Click() { close(); }

@@ -5,6 +5,7 @@
 #include <functional>
 #include "dictionaries/USzukajKlienta.h"
 #include "orders/Settings.h"
+#include "orders/Staging.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -157,14 +158,23 @@ QString wybranyZalacznik(const QTreeWidget* LV) {
     return selected.isEmpty() ? QString() : selected.first()->text(0);
 }
 
+bool kopiujZalacznik(const QString& file, const QString& folder) {
+    const QString target = folder + platform::ExtractFileName(file);
+    const bool replaces = platform::FileGetAttr(target) != -1;
+    QString reason;
+    if (platform::CopyFile(file, target, false, &reason, workingFolder())) return true;
+    platform::Services::messages().MessageBox(
+        QStringLiteral("Nie można dodać załącznika %1 do folderu %2:\n%3\n\n").arg(file, folder, reason) +
+            (replaces ? QStringLiteral("Załącznik %1, który już był w folderze, pozostał bez zmian.")
+                            .arg(platform::ExtractFileName(file))
+                      : QStringLiteral("Załącznik nie został dodany do zlecenia.")),
+        QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+    return false;
+}
+
 bool dodajZalacznik(platform::TOpenDialog& open, const QString& staging) {
     if (!open.Execute()) return false;
-    QString reason;
-    if (!platform::CopyFile(open.FileName, staging + platform::ExtractFileName(open.FileName), false, &reason))
-        platform::Services::messages().MessageBox(QStringLiteral("Nie można dodać załącznika %1 do folderu %2:\n%3\n\n"
-                                                                 "Załącznik nie został dodany do zlecenia.")
-                                                      .arg(open.FileName, staging, reason),
-                                                  QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+    kopiujZalacznik(open.FileName, staging);
     return true;
 }
 

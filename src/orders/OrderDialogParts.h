@@ -143,10 +143,15 @@ QTreeWidget* buildAttachmentList(QWidget* parent);
 int wypelnijZalaczniki(QTreeWidget* LV, const QString& mask, int attributes);
 // The name in the selected row, "" when none is selected.
 QString wybranyZalacznik(const QTreeWidget* LV);
-// Stages the file chosen in `open` into `staging`, replacing one of its name; false when the
-// chooser was cancelled. The copy is writable, so it is listed and moved like any other. A
-// file that cannot be copied (a full disk, a folder that cannot be written) is named with the
-// reason under "Uwaga", and nothing is staged.
+// Copies `file` into `folder` (ending with "/") under its own name, replacing one of that name.
+// The copy is writable, so it is listed and moved like any other; it is written in the
+// program's working folder first, so that nothing half-copied ever stands among the
+// attachments. A file that cannot be copied (a full disk, a folder that cannot be written) is
+// named with the reason under "Uwaga", nothing is added, and a file of that name that was there
+// stays whole; false then.
+bool kopiujZalacznik(const QString& file, const QString& folder);
+// Stages the file chosen in `open` into `staging` (kopiujZalacznik); false when the chooser was
+// cancelled.
 bool dodajZalacznik(platform::TOpenDialog& open, const QString& staging);
 // Opens a file through the shell in a normal window.
 void pokazZalacznik(QWidget* parent, const QString& file);

@@ -133,7 +133,8 @@ QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok)
         if (!kept.isEmpty()) {
             QStringList staged;
             for (const platform::TSearchRec& rec :
-                 platform::FindFiles(path + QStringLiteral("Data/TEMP/"), QStringLiteral("*.*"), platform::faArchive))
+                 platform::FindFiles(path + QStringLiteral("Data/TEMP/"), QStringLiteral("*.*"),
+                                     orders::kStagedAttachments))
                 staged << rec.Name;
             return staged;
         }

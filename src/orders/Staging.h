@@ -16,15 +16,27 @@ QString stagingPath();
 // into the order folder.
 constexpr int kStagedAttachments = platform::faArchive | platform::faHidden;
 
+// The program's own working folder Data/TEMP/.robocze/ (ending with "/"), made when it is
+// missing: the temporary files of its copies into the staging folder and into order folders,
+// and the pieces of an order package while it is made. Nothing in it is the user's, so that no
+// copy or package cut short ever leaves a part of itself among the attachments; every start
+// empties it.
+QString workingFolder();
+// Deletes every file of the working folder.
+void emptyWorkingFolder();
+
 // Moves the named files of the staging folder into a new folder
 // Data/TEMP/odzyskane-<date and time>/. The staging folder is only ever emptied of files, so
 // the files in such a folder stay until the user takes them. Returns the folder (ending with
-// "/"), or "" when it could not be made; a file that cannot be moved stays where it was and is
-// named in `notMoved`.
+// "/"), or "" when it could not be made or nothing could be moved into it (it is then removed
+// again); a file that cannot be moved stays where it was and is named in `notMoved`.
 QString moveToRecoveryFolder(const QStringList& names, QStringList* notMoved = nullptr);
 // The same for files and folders anywhere in the program folder, given by their full paths
 // (a folder goes with everything in it); each keeps its name in the recovery folder.
 // `notMoved` names the paths that stay where they were.
 QString movePathsToRecoveryFolder(const QStringList& paths, QStringList* notMoved = nullptr);
+// The same into a new folder Data/TEMP/<prefix><date and time>/ ("odzyskane-" for the recovery
+// folder).
+QString movePathsToNewFolder(const QString& prefix, const QStringList& paths, QStringList* notMoved = nullptr);
 
 } // namespace orders

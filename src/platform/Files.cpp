@@ -242,7 +242,8 @@ bool DirectoryExists(const QString& path) {
     return !path.isEmpty() && ::stat(native(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-bool CopyFile(const QString& source, const QString& target, bool failIfExists, QString* error) {
+bool CopyFile(const QString& source, const QString& target, bool failIfExists, QString* error,
+              const QString& tempFolder) {
     auto fail = [error](int err) {
         if (error) *error = reason(err);
         return false;
@@ -277,16 +278,27 @@ bool CopyFile(const QString& source, const QString& target, bool failIfExists, Q
             return fail(EISDIR);
         }
     }
-    QByteArray temp = copyToTemp(in, srcStat, dst);
-    const int copyError = errno;
-    ::close(in);
-    if (temp.isEmpty()) return fail(copyError);
-    int rc = failIfExists ? renameNoReplace(temp, dst) : ::rename(temp.constData(), dst.constData());
-    if (rc != 0) {
+    // One attempt: the content into a temporary named after `base`, renamed onto the target.
+    // 0, or the error (the temporary removed).
+    const auto attempt = [&](const QByteArray& base) {
+        const QByteArray temp = copyToTemp(in, srcStat, base);
+        if (temp.isEmpty()) return errno;
+        if ((failIfExists ? renameNoReplace(temp, dst) : ::rename(temp.constData(), dst.constData())) == 0) return 0;
         const int err = errno;
         ::unlink(temp.constData());
-        return fail(err);
+        return err;
+    };
+    int err = -1; // not tried yet
+    struct stat folderStat;
+    if (!tempFolder.isEmpty() && ::stat(native(tempFolder).constData(), &folderStat) == 0 &&
+        S_ISDIR(folderStat.st_mode)) {
+        err = attempt(native(IncludeTrailingPathDelimiter(tempFolder) + ExtractFileName(target)));
+        // The folder is on another file system: beside the target after all.
+        if (err == EXDEV && ::lseek(in, 0, SEEK_SET) == 0) err = -1;
     }
+    if (err == -1) err = attempt(dst);
+    ::close(in);
+    if (err != 0) return fail(err);
     syncFolderOf(dst);
     return true;
 }

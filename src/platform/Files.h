@@ -49,9 +49,12 @@ bool FileExists(const QString& path); // a file, not a folder
 bool DirectoryExists(const QString& path);
 // Copy with overwrite unless failIfExists: a missing source leaves the target untouched; a copy
 // of a file onto itself changes nothing (and succeeds); otherwise a temporary file is written
-// beside the target and renamed over it. The copy is owner-writable. Returns success; on
-// failure `error` (when given) gets the reason, and the target is as it was.
-bool CopyFile(const QString& source, const QString& target, bool failIfExists, QString* error = nullptr);
+// and renamed over the target. The temporary is written in `tempFolder` when it is given and
+// exists on the target's file system (so that a copy cut short leaves nothing beside the
+// target), else beside the target. The copy is owner-writable. Returns success; on failure
+// `error` (when given) gets the reason, and the target is as it was.
+bool CopyFile(const QString& source, const QString& target, bool failIfExists, QString* error = nullptr,
+              const QString& tempFolder = QString());
 // Move never replaces an existing file. Returns success.
 bool MoveFile(const QString& source, const QString& target);
 // Delete one file; never a folder, never through a link's target. Returns success.

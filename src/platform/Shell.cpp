@@ -150,7 +150,7 @@ private:
 // the program runs: one that is still running when the program ends (xdg-open waits for some
 // programs it starts) goes on running.
 int startAwaited(const QString& program, const QStringList& arguments, const QString& folder, const QString& verb,
-                 const QString& file, const QString& noProgram) {
+                 const QString& file, const NoProgram& noProgram) {
     auto* process = new QProcess;
     process->setProgram(program);
     process->setArguments(arguments);
@@ -256,7 +256,7 @@ QString decodeHtml(const QByteArray& bytes) {
 } // namespace
 
 int Shell::ShellExecute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
-                        const QString& folder, int showMode, const QString& noProgram) {
+                        const QString& folder, int showMode, const NoProgram& noProgram) {
     return Execute(owner, verb, file, parameters, folder, showMode, noProgram);
 }
 
@@ -285,9 +285,10 @@ QString noApplicationText(const QString& verb, const QString& file) {
 
 } // namespace
 
-void reportNoApplication(const QString& verb, const QString& file, const QString& noProgram) {
-    const QString text = noProgram.isEmpty() ? noApplicationText(verb, file) : noProgram;
+void reportNoApplication(const QString& verb, const QString& file, const NoProgram& noProgram) {
     try {
+        const QString said = noProgram.text();
+        const QString text = said.isEmpty() ? noApplicationText(verb, file) : said;
         Services::messages().MessageBox(text, applicationTitle(), MB_OK | MB_ICONWARNING);
     } catch (...) {
         // Said from a process's end as well: nothing may leave towards Qt.
@@ -453,7 +454,7 @@ QStringList splitParameters(const QString& parameters) {
 QString SystemShell::defaultPrinter() const { return QPrinterInfo::defaultPrinterName(); }
 
 int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
-                         const QString& folder, int showMode, const QString& noProgram) {
+                         const QString& folder, int showMode, const NoProgram& noProgram) {
     Q_UNUSED(owner);
     Q_UNUSED(showMode); // the window manager places the new window
     const QString action = verb.trimmed().toLower();
@@ -498,10 +499,11 @@ int SystemShell::Execute(QWidget* owner, const QString& verb, const QString& fil
         if (defaultPrinter().isEmpty()) {
             reportNoApplication(verb, file,
                                 noProgram.isEmpty()
-                                    ? QStringLiteral("Nie można wydrukować pliku %1: na tym komputerze nie ustawiono "
-                                                     "drukarki. Dodaj drukarkę w ustawieniach systemu (Drukarki) i "
-                                                     "ustaw ją jako domyślną.")
-                                          .arg(QDir::toNativeSeparators(info.absoluteFilePath()))
+                                    ? NoProgram(QStringLiteral(
+                                                    "Nie można wydrukować pliku %1: na tym komputerze nie ustawiono "
+                                                    "drukarki. Dodaj drukarkę w ustawieniach systemu (Drukarki) i "
+                                                    "ustaw ją jako domyślną.")
+                                                    .arg(QDir::toNativeSeparators(info.absoluteFilePath())))
                                     : noProgram);
             return kNoAssociation;
         }

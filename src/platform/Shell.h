@@ -5,6 +5,7 @@
 // "7zG.exe") are mapped to their stand-ins in one table.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -19,6 +20,23 @@ enum ShowMode : int {
     SW_SHOWMAXIMIZED = 3,
     SW_SHOW = 5,
     SW_RESTORE = 9
+};
+
+// What a command has said when nothing here can do what it asked: a fixed text ("" for the
+// shell's own words), or a step that runs only then and gives the text (the command puts away
+// what it left for the user, and says where).
+class NoProgram {
+public:
+    NoProgram() = default;
+    NoProgram(const QString& text) : m_text(text) {} // a text is said as it is
+    explicit NoProgram(std::function<QString()> step) : m_step(std::move(step)) {}
+    bool isEmpty() const { return !m_step && m_text.isEmpty(); }
+    // The text; runs the step.
+    QString text() const { return m_step ? m_step() : m_text; }
+
+private:
+    QString m_text;
+    std::function<QString()> m_step;
 };
 
 // The results of the call that the program tells apart.
@@ -37,18 +55,18 @@ public:
     // program that cannot be started, give no message. `noProgram`, when given, is the text of
     // that box instead (the command says what it could not do and what is left where).
     int ShellExecute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
-                     const QString& folder, int showMode, const QString& noProgram = QString());
+                     const QString& folder, int showMode, const NoProgram& noProgram = NoProgram());
 
 protected:
     // Hands the request on; the result as ShellExecute returns it. A program that answers
     // later that it could do nothing says `noProgram` (or the shell's own text) itself.
     virtual int Execute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
-                        const QString& folder, int showMode, const QString& noProgram) = 0;
+                        const QString& folder, int showMode, const NoProgram& noProgram) = 0;
 };
 
 // The message box of a file that no program here can open (verb "open") or print, or of a
 // Windows program without its stand-in; `noProgram`, when not empty, is said instead.
-void reportNoApplication(const QString& verb, const QString& file, const QString& noProgram = QString());
+void reportNoApplication(const QString& verb, const QString& file, const NoProgram& noProgram = NoProgram());
 
 // The real shell. "open" of a document goes to xdg-open (an application that xdg-open cannot
 // find for the file is reported once it has answered); "print" of an HTML page prints through
@@ -59,7 +77,7 @@ void reportNoApplication(const QString& verb, const QString& file, const QString
 class SystemShell : public Shell {
 protected:
     int Execute(QWidget* owner, const QString& verb, const QString& file, const QString& parameters,
-                const QString& folder, int showMode, const QString& noProgram) override;
+                const QString& folder, int showMode, const NoProgram& noProgram) override;
     // The printer that LibreOffice prints a document on: the system's default printer, "" when
     // none is set up.
     virtual QString defaultPrinter() const;
@@ -88,7 +106,7 @@ public:
     struct Call {
         QString verb, file, parameters, folder;
         int showMode = 0;
-        QString noProgram; // what the command asked to be said when nothing here can do it
+        NoProgram noProgram; // what the command asked to be said when nothing here can do it
     };
     std::vector<Call> calls;
     int result = kShellHandedOn;
@@ -96,7 +114,7 @@ public:
 
 protected:
     int Execute(QWidget*, const QString& verb, const QString& file, const QString& parameters, const QString& folder,
-                int showMode, const QString& noProgram) override {
+                int showMode, const NoProgram& noProgram) override {
         calls.push_back({verb, file, parameters, folder, showMode, noProgram});
         if (!noApplication) return result;
         reportNoApplication(verb, file, noProgram);

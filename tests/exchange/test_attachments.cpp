@@ -10,9 +10,13 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include "ExchangeFixture.h"
 #include "app/URepertorium.h"
 #include "exchange/UZalaczniki.h"
+#include "support/FailingDisk.h"
 
 namespace {
 
@@ -200,6 +204,104 @@ TEST_F(AttachmentsTest, WindowFollowsTheListsAndDoesNothingOnAPageWithoutAnOrder
     EXPECT_TRUE(shell->calls.empty());
     EXPECT_EQ(messages->fileDialogs.size(), 1u); // only Dodaj's own dialog
     EXPECT_TRUE(messages->boxes.empty());
+}
+
+// A copy that fails, on a full disk or into a folder that cannot be written, is said with its
+// reason in one box; nothing half-copied stays anywhere, and an attachment that was to be
+// replaced stays whole.
+TEST_F(AttachmentsTest, ACopyThatFailsIsSaidAndLeavesNothingHalfCopied) {
+    startWithOrders();
+    main->System->setCurrentWidget(main->Zlecenia);
+    selectRow(main->QZlecenia, "id_zlecenie", "40");
+    const QByteArray large(64 * 1024, 'x');
+    writeFile(folder + "/duzy.pdf", large);
+    writeFile(outside + "nowe/skan.pdf", large);
+    writeFile(outside + "nowe/inny.pdf", large);
+    writeFile(outside + "zapis/kopia.pdf", "stara kopia");
+    showWindow();
+    const QStringList before{".ukryty", "README", "duzy.pdf", "skan.pdf"};
+    const QStringList listedBefore{".ukryty", "duzy.pdf", "README", "skan.pdf"}; // letter case ignored
+    ASSERT_EQ(listed(), listedBefore);
+
+    const struct {
+        const char* name;
+        bool fullDisk; // else the folder written to is read-only
+        const char* command;
+        const char* file; // Dodaj: the file chosen; Zapisz: the attachment selected
+        const char* said; // the box, %1 the file, %2 the folder or the target, %3 the reason
+    } cases[] = {
+        {"Dodaj replacing, full disk", true, "Dodaj", "skan.pdf",
+         "Nie można dodać załącznika %1 do folderu %2:\n%3\n\nZałącznik skan.pdf, który już był w folderze, "
+         "pozostał bez zmian."},
+        {"Dodaj new, full disk", true, "Dodaj", "inny.pdf",
+         "Nie można dodać załącznika %1 do folderu %2:\n%3\n\nZałącznik nie został dodany do zlecenia."},
+        {"Dodaj replacing, read-only order folder", false, "Dodaj", "skan.pdf",
+         "Nie można dodać załącznika %1 do folderu %2:\n%3\n\nZałącznik skan.pdf, który już był w folderze, "
+         "pozostał bez zmian."},
+        {"Zapisz over a copy, full disk", true, "Zapisz", "duzy.pdf",
+         "Nie można zapisać kopii załącznika %1 w pliku %2:\n%3\n\nKopia nie została zapisana."},
+        {"Zapisz over a copy, read-only folder", false, "Zapisz", "duzy.pdf",
+         "Nie można zapisać kopii załącznika %1 w pliku %2:\n%3\n\nKopia nie została zapisana."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages->clearRecord();
+        const bool dodaj = QString(c.command) == "Dodaj";
+        const QString file = QString::fromUtf8(c.file);
+        QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        {
+            std::optional<testsupport::FileSizeLimit> fullDisk;
+            std::optional<testsupport::ReadOnlyFolder> readOnly;
+            if (c.fullDisk) {
+                fullDisk.emplace(1024);
+            } else {
+                readOnly.emplace(dodaj ? folder : outside + "zapis");
+                if (!readOnly->ok()) continue;
+                reason.clear();
+            }
+            if (dodaj) {
+                messages->chooseFile(outside + "nowe/" + file);
+                Zalaczniki->PDodaj->click();
+            } else {
+                selectListed(file);
+                messages->chooseFile(outside + "zapis/kopia.pdf");
+                Zalaczniki->PZapisz->click();
+            }
+        }
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        const QString said = messages->boxes[0].text;
+        const QString expected = dodaj ? QString::fromUtf8(c.said).arg(outside + "nowe/" + file, folder + "/", reason)
+                                       : QString::fromUtf8(c.said).arg(file, outside + "zapis/kopia.pdf", reason);
+        if (reason.isEmpty()) {
+            // The system's words for a folder that cannot be written depend on who runs.
+            const qsizetype cut = expected.indexOf("\n\n\n");
+            EXPECT_TRUE(said.startsWith(expected.left(cut + 1))) << said.toStdString();
+            EXPECT_TRUE(said.endsWith(expected.mid(cut + 2))) << said.toStdString();
+            EXPECT_GT(said.size(), expected.size()) << said.toStdString();
+        } else {
+            EXPECT_EQ(said, expected);
+        }
+        // Nothing changed, nothing half-copied beside the attachments or the copy, or in the
+        // program's working folder.
+        EXPECT_EQ(filesIn(folder), before);
+        EXPECT_EQ(listed(), listedBefore);
+        EXPECT_EQ(readFile(folder + "/skan.pdf"), "%PDF skan");
+        EXPECT_EQ(filesIn(outside + "zapis"), QStringList{"kopia.pdf"});
+        EXPECT_EQ(readFile(outside + "zapis/kopia.pdf"), "stara kopia");
+        EXPECT_EQ(filesIn(temp + ".robocze"), QStringList{});
+    }
+
+    // With room again both copies are made.
+    messages->clearRecord();
+    messages->chooseFile(outside + "nowe/skan.pdf");
+    Zalaczniki->PDodaj->click();
+    EXPECT_EQ(readFile(folder + "/skan.pdf"), large);
+    selectListed("duzy.pdf");
+    messages->chooseFile(outside + "zapis/kopia.pdf");
+    Zalaczniki->PZapisz->click();
+    EXPECT_EQ(readFile(outside + "zapis/kopia.pdf"), large);
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
 }
 
 } // namespace

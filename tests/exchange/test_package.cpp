@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <cerrno>
 #include <cstring>
 #include "ExchangeFixture.h"
@@ -43,6 +44,8 @@ protected:
         r.WriteString("Path", path);
     }
     QString package() const { return temp + "Send_Z-7-2026.tvk"; }
+    // The program's working folder, where the description and the archive are made.
+    QString work() const { return temp + ".robocze/"; }
     // What the order folder holds once a package is made or given up: its own files only.
     void expectFolderUntouched() { EXPECT_EQ(filesIn(folder), (QStringList{".ukryty", "README", "skan.pdf"})); }
     const QStringList packed{".ukryty", "Metryka.tvkm", "README", "podfolder", "podfolder/wewnatrz.txt", "skan.pdf"};
@@ -164,8 +167,9 @@ TEST_F(PackageTest, TheArchiverOfTheSevenZipKeysFolderIsRunWithAnArgumentList) {
     setSevenZipFolder(bin);
     main->WysylkaZlecenia(idZlecenia, outside + "wynik.tvk");
     // Packed, then the package tested before it leaves.
-    EXPECT_EQ(readFile(outside + "run.txt"),
-              (folder + "\na\nSend_Z-7-2026.7z\n*\n" + folder + "\nt\nSend_Z-7-2026.7z\n").toUtf8());
+    EXPECT_EQ(readFile(outside + "run.txt"), (folder + "\na\n" + work() + "Send_Z-7-2026.7z\n*\n" + work() +
+                                              "Metryka.tvkm\n" + work().chopped(1) + "\nt\nSend_Z-7-2026.7z\n")
+                                                 .toUtf8());
     EXPECT_EQ(archiveNames(outside + "wynik.tvk"), packed);
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
 }
@@ -182,12 +186,12 @@ TEST_F(PackageTest, AnArchiverThatFailsEndsWithAWarningAndLeavesNoPartialPackage
         const char* reason;
     } cases[] = {
         {"missing", "", "nie można uruchomić programu 7zz"},
-        {"error", "printf 'pol' > Send_Z-7-2026.7z\nexit 2\n", "zakończył pracę z błędem (kod 2)"},
-        {"warning", "printf 'niepelne' > Send_Z-7-2026.7z\nexit 1\n", "zakończył pracę z błędem (kod 1)"},
+        {"error", "printf 'pol' > \"$2\"\nexit 2\n", "zakończył pracę z błędem (kod 2)"},
+        {"warning", "printf 'niepelne' > \"$2\"\nexit 1\n", "zakończył pracę z błędem (kod 1)"},
         {"no archive", "exit 0\n", "nie utworzył archiwum"},
-        {"empty archive", ": > Send_Z-7-2026.7z\nexit 0\n", "nie utworzył archiwum"},
-        {"hangs", "printf 'pol' > Send_Z-7-2026.7z\nexec sleep 60\n", "nie zakończył pracy w ciągu 1.5 s"},
-        {"crashes", "printf 'pol' > Send_Z-7-2026.7z\nkill -9 $$\n", "przerwał pracę"},
+        {"empty archive", ": > \"$2\"\nexit 0\n", "nie utworzył archiwum"},
+        {"hangs", "printf 'pol' > \"$2\"\nexec sleep 60\n", "nie zakończył pracy w ciągu 1.5 s"},
+        {"crashes", "printf 'pol' > \"$2\"\nkill -9 $$\n", "przerwał pracę"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,6 +219,7 @@ TEST_F(PackageTest, AnArchiverThatFailsEndsWithAWarningAndLeavesNoPartialPackage
         expectFolderUntouched();
         EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
         EXPECT_TRUE(shell->calls.empty());
+        EXPECT_EQ(filesIn(work()), QStringList{});
     }
 }
 
@@ -247,14 +252,15 @@ TEST_F(PackageTest, ADescriptionOnAFullDiskIsToldInPolishAndLeavesNoPartOfIt) {
     ASSERT_EQ(messages->errors().size(), 1) << messages->texts().join("\n").toStdString();
     const QString shown = messages->errors()[0];
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Nie udało się spakować zlecenia 7-2026: nie można zapisać opisu "
-                                                "zlecenia %1/Metryka.tvkm.\nSprawdź, czy na dysku jest wolne "
-                                                "miejsce i czy folder zlecenia można zapisywać, i wyślij zlecenie "
+                                                "zlecenia %1Metryka.tvkm.\nSprawdź, czy na dysku jest wolne "
+                                                "miejsce i czy folder %1 można zapisywać, i wyślij zlecenie "
                                                 "ponownie. Zlecenie nie zostało wysłane ani zapisane.\n")
-                                     .arg(folder)))
+                                     .arg(work())))
         << shown.toStdString();
     EXPECT_FALSE(shown.section('\n', -1).isEmpty()) << shown.toStdString(); // the system's words
     expectFolderUntouched();
     EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_EQ(filesIn(work()), QStringList{});
     EXPECT_TRUE(shell->calls.empty());
 }
 
@@ -267,16 +273,16 @@ TEST_F(PackageTest, AnArchiveThatIsNotAWhole7ZipArchiveNeverLeaves) {
     const QString bin = outside + "bin";
     // A whole archive cut short: the signature is right, the archiver's own test fails.
     const QByteArray cut = "\"" + QFile::encodeName(real) +
-                           "\" \"$@\" >/dev/null && head -c 40 Send_Z-7-2026.7z > cut && mv cut Send_Z-7-2026.7z\n";
+                           "\" \"$@\" >/dev/null && head -c 40 \"$2\" > \"$2.cut\" && mv \"$2.cut\" \"$2\"\n";
     const struct {
         const char* name;
         QByteArray script; // the key's 7zz, run for "a" (pack) and "t" (test)
         const char* target;
     } cases[] = {
-        {"garbage, every run ends well", "printf 'to nie jest archiwum' > Send_Z-7-2026.7z\nexit 0\n", "0"},
+        {"garbage, every run ends well", "printf 'to nie jest archiwum' > \"$2\"\nexit 0\n", "0"},
         {"garbage, tested by the real 7zz",
          "if [ \"$1\" = t ]; then exec \"" + QFile::encodeName(real) +
-             "\" \"$@\"; fi\nprintf 'to nie jest archiwum' > Send_Z-7-2026.7z\n",
+             "\" \"$@\"; fi\nprintf 'to nie jest archiwum' > \"$2\"\n",
          "0"},
         {"cut short, tested by the real 7zz, saved to a file",
          "if [ \"$1\" = t ]; then exec \"" + QFile::encodeName(real) + "\" \"$@\"; fi\n" + cut, "file"},
@@ -292,8 +298,8 @@ TEST_F(PackageTest, AnArchiveThatIsNotAWhole7ZipArchiveNeverLeaves) {
         ASSERT_EQ(messages->boxes.size(), 1u);
         const auto& box = messages->boxes[0];
         EXPECT_EQ(box.caption, "Uwaga");
-        EXPECT_TRUE(box.text.startsWith("Nie udało się spakować zlecenia 7-2026: archiwum " + folder +
-                                        "/Send_Z-7-2026.7z utworzone przez program"))
+        EXPECT_TRUE(box.text.startsWith("Nie udało się spakować zlecenia 7-2026: archiwum " + work() +
+                                        "Send_Z-7-2026.7z utworzone przez program"))
             << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(QString::fromUtf8("jest uszkodzone (nie przeszło sprawdzenia „7zz t”)")))
             << box.text.toStdString();
@@ -301,6 +307,7 @@ TEST_F(PackageTest, AnArchiveThatIsNotAWhole7ZipArchiveNeverLeaves) {
         expectFolderUntouched();
         EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
         EXPECT_FALSE(QFile::exists(outside + "wynik.tvk"));
+        EXPECT_EQ(filesIn(work()), QStringList{});
         EXPECT_TRUE(shell->calls.empty());
     }
 }
@@ -344,31 +351,70 @@ TEST(QuotedParameter, TheShellsSplittingGivesTheArgumentBack) {
 }
 
 // With no mail program on the machine the order is not sent, and the user is told so in one
-// box that names the package left in the staging folder; one document likewise.
-TEST_F(PackageTest, SendingWithNoMailProgramSaysWhereThePackageWasLeft) {
+// box that names where the package and the entries' documents were left: a folder of their own
+// in the staging folder, which the next order neither clears nor takes as attachments; one
+// document likewise.
+TEST_F(PackageTest, SendingWithNoMailProgramLeavesThePackageWhereTheNextOrderKeepsIt) {
     startWithOrders();
     shell->noApplication = true;
     main->WysylkaZlecenia(idZlecenia, "0");
-    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"}));
-    EXPECT_EQ(archiveNames(package()), packed);
+    const QString left = temp + "niewyslane-2026-12-15_10-00-00/";
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(left), (QStringList{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"}));
+    EXPECT_EQ(archiveNames(left + "Send_Z-7-2026.tvk"), packed);
     expectFolderUntouched();
     ASSERT_EQ(shell->calls.size(), 1u);
     ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
-    const QString said = messages->boxes[0].text;
-    EXPECT_TRUE(said.contains("7-2026")) << said.toStdString();
-    EXPECT_TRUE(said.contains("nie zostało wysłane")) << said.toStdString();
-    EXPECT_TRUE(said.contains("Send_Z-7-2026.tvk")) << said.toStdString();
-    EXPECT_TRUE(said.contains(temp)) << said.toStdString();
+    EXPECT_EQ(messages->boxes[0].text,
+              "Zlecenie 7-2026 nie zostało wysłane: na tym komputerze nie ustawiono programu pocztowego.\n\n"
+              "Pliki do wysłania zostawiono w folderze " +
+                  left +
+                  ":\nSend_Z-7-2026.tvk\n15-2026.doc\n16-2026.doc\n\nKolejne zlecenia nie opróżniają tego folderu; "
+                  "usuń go, gdy nie będzie już potrzebny.");
 
+    // The next order: its dialog lists no attachment, and the package stays where it was said.
     messages->clearRecord();
+    int listed = -1;
+    newOrder([&](TZlecenie* z) {
+        listed = z->LV->topLevelItemCount();
+        z->SpeedButton8->click();
+    });
+    EXPECT_EQ(listed, 0);
+    EXPECT_EQ(filesIn(left), (QStringList{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"}));
+    EXPECT_EQ(archiveNames(left + "Send_Z-7-2026.tvk"), packed);
+
     main->System->setCurrentWidget(main->Repertorium);
     platform::TQuery* q = main->QRepertorium;
     for (int r = 0; r < q->RecordCount(); ++r)
         if (q->cellText(r, q->FieldIndex("id_repertorium")) == "102") q->SetRecNo(r);
     main->WyslijDokumentClick();
+    const QString second = temp + "niewyslane-2026-12-15_10-00-00-2/";
+    EXPECT_EQ(filesIn(second), QStringList{"16-2026.doc"});
+    EXPECT_EQ(filesIn(temp), QStringList{});
     ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
-    EXPECT_TRUE(messages->boxes[0].text.contains("16-2026.doc"));
-    EXPECT_TRUE(messages->boxes[0].text.contains(temp));
+    EXPECT_TRUE(messages->boxes[0].text.startsWith("Dokument 16-2026.doc nie został wysłany"));
+    EXPECT_TRUE(messages->boxes[0].text.contains(second + ":\n16-2026.doc\n"));
+}
+
+// A folder of its own that cannot be made (a file has its name): the copy stays in the staging
+// folder, and the box says that the next order clears it from there.
+TEST_F(PackageTest, FilesThatCannotBePutAsideAreNamedWhereTheyStayed) {
+    startWithOrders();
+    writeFile(temp + "niewyslane-2026-12-15_10-00-00", "plik o nazwie folderu");
+    shell->noApplication = true;
+    main->System->setCurrentWidget(main->Repertorium);
+    platform::TQuery* q = main->QRepertorium;
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->cellText(r, q->FieldIndex("id_repertorium")) == "102") q->SetRecNo(r);
+    main->WyslijDokumentClick();
+    EXPECT_EQ(filesIn(temp), (QStringList{"16-2026.doc", "niewyslane-2026-12-15_10-00-00"}));
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].text,
+              "Dokument 16-2026.doc nie został wysłany: na tym komputerze nie ustawiono programu pocztowego.\n\n"
+              "W folderze " +
+                  temp +
+                  " zostały pliki do wysłania:\n16-2026.doc\n\nNastępne zlecenie opróżni ten folder: przenieś je "
+                  "wcześniej w inne miejsce.");
 }
 
 } // namespace

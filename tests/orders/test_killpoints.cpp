@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -15,9 +16,14 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QToolButton>
+#include <QTreeWidget>
 #include "EntriesFixture.h"
 #include "app/ProgramKey.h"
 #include "app/Startup.h"
+#include "app/URepertorium.h"
+#include "exchange/UZalaczniki.h"
 #include "install/Setup.h"
 #include "orders/UDokumentDodaj.h"
 #include "orders/UZlecenie.h"
@@ -26,6 +32,7 @@
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/Format.h"
+#include "platform/Registry.h"
 #include "platform/Services.h"
 #include "platform/Tag.h"
 #include "support/FailingDisk.h"
@@ -55,6 +62,16 @@ void dieAtNextCommit(const QString& point) {
                 return 0;
             },
             nullptr);
+}
+
+// Dies at the first write that takes a file past `bytes`, in the middle of that write (a
+// copy or a description cut short), as a program killed then.
+void dieWritingPast(rlim_t bytes) {
+    const struct rlimit noCore = {0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::signal(SIGXFSZ, SIG_DFL);
+    const struct rlimit limit = {bytes, bytes};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
 }
 
 // A message service that dies at the first message box, as a program killed while its box
@@ -164,6 +181,16 @@ protected:
         choose(main->MenuRepertorium, "ZmienDokumentWRepertorium");
     }
     QString journal() { return programFolder + "travenko.journal"; }
+    // The program's working folder in the staging folder.
+    QString work() { return temp + ".robocze/"; }
+    // The attachments window shown for the order list's current order; what it lists.
+    QStringList attachmentsListed() {
+        main->ToolButton("ToolButton19")->click();
+        settle();
+        QStringList names;
+        for (int i = 0; i < Zalaczniki->LV->topLevelItemCount(); ++i) names << Zalaczniki->LV->topLevelItem(i)->text(0);
+        return names;
+    }
 };
 
 // The killed program: the command of its scenario, dying at the point named.
@@ -199,6 +226,28 @@ TEST_F(KillPointTest, DISABLED_Killed) {
             dieAtNextCommit(point);
             z->SpeedButton7->click();
         });
+    } else if (scenario == "stage") {
+        // The order dialog's Dodaj: a file of the user staged whole, the next one cut short.
+        newOrder([&](TZlecenie* z) {
+            pickClient(z, "Kow");
+            attach(z, outside + "umowa.tmp-v2");
+            messages->chooseFile(outside + "duzy.pdf");
+            dieWritingPast(32 * 1024);
+            z->PDodaj->click();
+        });
+    } else if (scenario == "attach") {
+        // The attachments window's Dodaj, cut short in the middle of the copy.
+        selectOrder(idOf("SELECT max(Id_Zlecenie) FROM Zlecenie"));
+        main->ToolButton("ToolButton19")->click();
+        messages->chooseFile(outside + "duzy.pdf");
+        dieWritingPast(32 * 1024);
+        Zalaczniki->PDodaj->click();
+    } else if (scenario == "send") {
+        // The order packed: dying while its description is written, or through the archiver
+        // (tests' 7zz), as soon as it is started or once the archive is whole.
+        selectOrder(idOf("SELECT max(Id_Zlecenie) FROM Zlecenie"));
+        if (point == "description") dieWritingPast(512);
+        main->WyslijZlecenieClick();
     }
     FAIL() << "still alive after " << scenario.constData() << " " << point.toStdString();
 }
@@ -296,15 +345,18 @@ TEST_F(KillPointTest, ConfirmationCutShortIsCompletedAtTheNextStart) {
     ASSERT_EQ(scalar("SELECT group_concat(Numer) FROM Repertorium WHERE Rodzaj=1"), "101,102");
     writeFile(doc(101), "zrobiony przed końcem");
     writeFile(doc(102) + ".tmp-1a2b3c", "przerwana kopia");
-    writeFile(temp + "umowa.pdf.tmp-9x8y", "przerwane dodawanie załącznika");
+    writeFile(work() + "umowa.pdf.tmp-9x8y", "przerwane dodawanie załącznika");
+    writeFile(temp + "umowa.tmp-v2", "umowa klienta, wersja 2");
     told = restart();
     EXPECT_EQ(readFile(doc(101)), QByteArray("zrobiony przed końcem")); // never replaced
     EXPECT_EQ(readFile(doc(102)), templateOf(jezykNiem));
     EXPECT_FALSE(fileExists(doc(102) + ".tmp-1a2b3c"));
     EXPECT_EQ(readFile(recovery() + "skan.pdf"), QByteArray("attachment skan.pdf"));
-    // The interrupted staging of an attachment is neither staged nor kept.
-    EXPECT_FALSE(fileExists(temp + "umowa.pdf.tmp-9x8y"));
+    // The interrupted staging of an attachment (its temporary in the program's working folder)
+    // is neither staged nor kept; a staged file of the user with a name like it is kept.
+    EXPECT_FALSE(fileExists(work() + "umowa.pdf.tmp-9x8y"));
     EXPECT_FALSE(fileExists(recovery() + "umowa.pdf.tmp-9x8y"));
+    EXPECT_EQ(readFile(recovery() + "umowa.tmp-v2"), QByteArray("umowa klienta, wersja 2"));
     // Said once, in the one box, after everything was done.
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith(kRecovered));
@@ -416,6 +468,94 @@ TEST_F(KillPointTest, RenameThatFailsEndsAtTheNextStartAsAKillBetweenCommitAndRe
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith(kRecovered)) << told[0].toStdString();
     EXPECT_TRUE(told[0].contains(doc(102) + " -> " + doc(110))) << told[0].toStdString();
+}
+
+// Dodaj cut short in the middle of the copy, in the order dialog and in the attachments
+// window: the copy's temporary is in the program's working folder only, never among the staged
+// files or an order's attachments, and the next start removes it. A staged file of the user
+// whose name ends like a temporary's ("umowa.tmp-v2") is kept like any other.
+TEST_F(KillPointTest, CopyOfAnAttachmentCutShortLeavesNothingAmongTheAttachments) {
+    writeFile(outside + "duzy.pdf", QByteArray(256 * 1024, 'x'));
+    writeFile(outside + "umowa.tmp-v2", "umowa klienta");
+
+    killIn("stage");
+    EXPECT_EQ(filesIn(temp), QStringList{"umowa.tmp-v2"});
+    EXPECT_EQ(filesIn(work()).size(), 1); // the copy cut short
+    QStringList told = restart();
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(work()), QStringList{});
+    EXPECT_EQ(filesIn(recovery()), QStringList{"umowa.tmp-v2"});
+    EXPECT_EQ(readFile(recovery() + "umowa.tmp-v2"), QByteArray("umowa klienta"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(recovery())) << told[0].toStdString();
+
+    const int id = enterOrder("Kow", {jezykAng}, {"skan.pdf"});
+    endCleanly();
+    killIn("attach");
+    EXPECT_EQ(filesIn(orderFolder(1)), QStringList{"skan.pdf"});
+    EXPECT_EQ(filesIn(work()).size(), 1);
+    told = restart();
+    EXPECT_EQ(filesIn(work()), QStringList{});
+    EXPECT_EQ(filesIn(orderFolder(1)), QStringList{"skan.pdf"});
+    selectOrder(id);
+    EXPECT_EQ(attachmentsListed(), QStringList{"skan.pdf"});
+}
+
+// The order packed, the program ended while the description is written, as soon as the
+// archiver starts, and once the archive is whole: the description, its temporary and the
+// archive are in the program's working folder only, never in the order folder, and the next
+// start removes them; the attachments window and the next package find the order's own files.
+TEST_F(KillPointTest, PackingCutShortLeavesNothingAmongTheAttachments) {
+    const QString real = QStandardPaths::findExecutable("7zz");
+    ASSERT_FALSE(real.isEmpty());
+    // The archiver of the 7-Zip key's folder: the real one, except that in the program killed
+    // it ends the program when it is run to pack.
+    const QString bin = outside + "7-Zip/";
+    writeFile(bin + "7zz",
+              "#!/bin/sh\n"
+              "if [ \"$1\" = a ] && [ -n \"$TRAVENKO_KILL_AT\" ]; then\n"
+              "  if [ \"$TRAVENKO_KILL_AT\" = archive ]; then \"" +
+                  QFile::encodeName(real) +
+                  "\" \"$@\" >/dev/null; fi\n"
+                  "  kill -9 $PPID\n  exit 0\nfi\nexec \"" +
+                  QFile::encodeName(real) + "\" \"$@\"\n");
+    QFile::setPermissions(bin + "7zz", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    {
+        platform::TRegistry r;
+        r.OpenKey("SOFTWARE\\7-Zip", true);
+        r.WriteString("Path", bin);
+    }
+    const int id = enterOrder("Kow", {jezykAng}, {"skan.pdf"});
+
+    const struct {
+        const char* point;
+        QStringList left; // in the working folder after the kill
+    } cases[] = {
+        {"description", {"Metryka.tvkm.tmp-"}},
+        {"archiver", {"Metryka.tvkm"}},
+        {"archive", {"Metryka.tvkm", "Send_Z-1-2026.7z"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        killIn("send", c.point);
+        EXPECT_EQ(filesIn(orderFolder(1)), QStringList{"skan.pdf"});
+        const QStringList left = filesIn(work());
+        ASSERT_EQ(left.size(), c.left.size()) << left.join(", ").toStdString();
+        for (int i = 0; i < left.size(); ++i) EXPECT_TRUE(left[i].startsWith(c.left[i])) << left[i].toStdString();
+
+        restart();
+        EXPECT_EQ(filesIn(work()), QStringList{});
+        EXPECT_EQ(filesIn(orderFolder(1)), QStringList{"skan.pdf"});
+        selectOrder(id);
+        EXPECT_EQ(attachmentsListed(), QStringList{"skan.pdf"});
+        // The next package is made whole, and leaves the order folder as it was.
+        messages->clearRecord();
+        main->WyslijZlecenieClick();
+        EXPECT_TRUE(fileExists(temp + "Send_Z-1-2026.tvk"));
+        EXPECT_EQ(filesIn(orderFolder(1)), QStringList{"skan.pdf"});
+        EXPECT_EQ(filesIn(work()), QStringList{});
+        EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    }
 }
 
 } // namespace

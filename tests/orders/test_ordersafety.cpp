@@ -18,6 +18,7 @@
 #include "orders/UZlecenie.h"
 #include "platform/Handlers.h"
 #include "platform/Tag.h"
+#include "support/FailingDisk.h"
 
 using orderstest::DocumentInput;
 using orderstest::OrdersFixture;
@@ -235,6 +236,45 @@ TEST_F(OrderSafetyTest, FilesThatCannotBeWrittenAreNamedOnceAndTheAttachmentsKep
         exec("DELETE FROM Repertorium WHERE Rodzaj>0");
         exec("DELETE FROM Zlecenie");
     }
+}
+
+// A folder of the new order's number that is in the way and cannot be put aside (its year
+// folder cannot be written): the order takes none of the staged attachments, and every one of
+// them, dot-named ones too, is named and kept; the next order's emptying of the staging folder
+// deletes none of them.
+TEST_F(OrderSafetyTest, AttachmentsKeptWhenAFolderInTheWayCannotBePutAside) {
+    startSeeded();
+    const QString year = programFolder + "Data/2026";
+    writeFile(year + "/Z-1-2026/obcy.pdf", "attachment of another client");
+    writeFile(outside + ".ukryty", "ukryty załącznik");
+    writeFile(outside + "skan.pdf", "skan");
+    {
+        const testsupport::ReadOnlyFolder readOnly(year);
+        if (!readOnly.ok()) GTEST_SKIP() << "no read-only folder here";
+        newOrder([&](TZlecenie* z) {
+            pickClient(z, "Kow");
+            addDocument(z, DocumentInput{});
+            attach(z, outside + ".ukryty");
+            attach(z, outside + "skan.pdf");
+            z->SpeedButton7->click();
+        });
+    }
+    EXPECT_TRUE(messages->errors().isEmpty());
+    EXPECT_EQ(scalar("SELECT REC_TMP FROM Zlecenie WHERE Numer=1"), "0");
+    // The folder in the way is as it was.
+    EXPECT_EQ(QDir(year + "/Z-1-2026").entryList(QDir::Files | QDir::Hidden), QStringList{"obcy.pdf"});
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    const QString text = messages->boxes[0].text;
+    EXPECT_TRUE(text.contains(" załączników:\n.ukryty\nskan.pdf")) << text.toStdString();
+    ASSERT_EQ(recoveryFolders().size(), 1);
+    const QString kept = temp + recoveryFolders()[0] + "/";
+    EXPECT_TRUE(text.contains(kept)) << text.toStdString();
+    EXPECT_EQ(readFile(kept + ".ukryty"), QByteArray("ukryty załącznik"));
+    EXPECT_EQ(readFile(kept + "skan.pdf"), QByteArray("skan"));
+    EXPECT_TRUE(staged().isEmpty());
+
+    newOrder([](TZlecenie* z) { z->SpeedButton8->click(); });
+    EXPECT_EQ(readFile(kept + ".ukryty"), QByteArray("ukryty załącznik"));
 }
 
 } // namespace

@@ -3,11 +3,13 @@
 #include <cerrno>
 #include <cstring>
 
+#include <sys/stat.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "platform/Files.h"
+#include "support/FailingDisk.h"
 
 using namespace platform;
 
@@ -173,6 +175,51 @@ TEST_F(FilesTest, CopyFile) {
     // nothing temporary is left behind
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
               (QStringList{"copy.doc", "fresh.doc", "link.doc", "ro.doc", "source.doc", "target.doc"}));
+}
+
+// A copy whose temporary is written in a folder of its own: the target is replaced or refused
+// as ever; a copy that fails (a full disk) leaves the target whole and nothing beside it nor in
+// that folder; a folder on another file system, or one that does not exist, gives a copy
+// beside the target as ever.
+TEST_F(FilesTest, CopyFileWithItsTemporaryInAFolderOfItsOwn) {
+    const QString work = at("work");
+    ASSERT_TRUE(CreateDir(work));
+    QTemporaryDir elsewhere(QStringLiteral("/dev/shm/travenko-XXXXXX"));
+    struct stat here {
+    }, there{};
+    const bool otherFileSystem = elsewhere.isValid() && ::stat(QFile::encodeName(dir.path()), &here) == 0 &&
+                                 ::stat(QFile::encodeName(elsewhere.path()), &there) == 0 &&
+                                 here.st_dev != there.st_dev;
+    put("source.doc", QByteArray(8192, 'n'));
+    const auto everything = [&](const QString& folder) {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+    };
+    const struct {
+        const char* name;
+        QString tempFolder;
+    } folders[] = {
+        {"own folder", work},
+        {"another file system", otherFileSystem ? elsewhere.path() : QString()},
+        {"a folder that does not exist", at("missing")},
+    };
+    for (const auto& f : folders) {
+        SCOPED_TRACE(f.name);
+        if (f.tempFolder.isEmpty()) continue;
+        put("target.doc", "old");
+        EXPECT_FALSE(CopyFile(at("source.doc"), at("target.doc"), true, nullptr, f.tempFolder));
+        EXPECT_EQ(content("target.doc"), "old");
+        {
+            const testsupport::FileSizeLimit fullDisk(1024);
+            QString reason;
+            EXPECT_FALSE(CopyFile(at("source.doc"), at("target.doc"), false, &reason, f.tempFolder));
+            EXPECT_EQ(reason, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        }
+        EXPECT_EQ(content("target.doc"), "old");
+        EXPECT_TRUE(CopyFile(at("source.doc"), at("target.doc"), false, nullptr, f.tempFolder));
+        EXPECT_EQ(content("target.doc"), QByteArray(8192, 'n'));
+        EXPECT_EQ(everything(dir.path()), (QStringList{"source.doc", "target.doc"}));
+        EXPECT_EQ(everything(f.tempFolder), QStringList{});
+    }
 }
 
 TEST_F(FilesTest, MoveNeverReplaces) {
