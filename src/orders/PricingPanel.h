@@ -16,6 +16,7 @@
 #include "orders/Settings.h"
 #include "orders/Wycena.h"
 #include "platform/Handlers.h"
+#include "platform/ScreenFit.h"
 #include "platform/Tag.h"
 
 namespace orders {
@@ -200,13 +201,14 @@ void switchedCopiesChange(Dialog* d, QPushButton* confirm) {
 }
 
 // The switch turned: the panel follows it, the dialog taking the height `heightShown` or
-// `heightHidden`; the whole panel is cleared without computing, `confirm` is enabled and the
-// setting Wycena (shared by the dialogs) keeps the switch.
+// `heightHidden` or, when its contents need more, the height they need, as far as the screen
+// allows (a scroll bar only where the screen is too small for them); the whole panel is cleared without computing,
+// `confirm` is enabled and the setting Wycena (shared by the dialogs) keeps the switch.
 template <class Dialog>
 void pricingSwitchClick(Dialog* d, QPushButton* confirm, int heightShown, int heightHidden) {
     const bool down = d->WycenaButton->isChecked();
     d->WycenaGrupa->setVisible(down);
-    d->resize(d->width(), down ? heightShown : heightHidden);
+    platform::fitHeightToContents(d, down ? heightShown : heightHidden);
     platform::setTag(d->ZLStron, 1);
     platform::setTag(d->ZLDodEgzemplarzy, 1);
     clearPricingPanel(d);
