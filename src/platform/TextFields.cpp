@@ -102,42 +102,42 @@ QAction* pasteAction(const QMenu* menu) {
 bool maskedInput(QLineEdit* edit, QEvent* event) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     switch (event->type()) {
-    case QEvent::KeyPress:
-        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) || !clipboard->text().contains(kNul))
-            return false;
-        insertWithoutNul(edit, clipboard->text());
-        return true;
-    case QEvent::MouseButtonRelease: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection() ||
-            !clipboard->text(QClipboard::Selection).contains(kNul))
-            return false;
-        edit->setCursorPosition(edit->cursorPositionAt(mouse->position().toPoint()));
-        insertWithoutNul(edit, clipboard->text(QClipboard::Selection));
-        return true;
-    }
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (!drop->mimeData() || !drop->mimeData()->text().contains(kNul)) return false;
-        edit->setCursorPosition(edit->cursorPositionAt(drop->position().toPoint()));
-        insertWithoutNul(edit, drop->mimeData()->text());
-        drop->acceptProposedAction();
-        return true;
-    }
-    case QEvent::ContextMenu: {
-        QMenu* menu = edit->createStandardContextMenu();
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        if (QAction* paste = pasteAction(menu)) {
-            paste->setObjectName(QStringLiteral("edit-paste"));
-            QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
-            QObject::connect(paste, &QAction::triggered, edit,
-                             [edit] { insertWithoutNul(edit, QGuiApplication::clipboard()->text()); });
+        case QEvent::KeyPress:
+            if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) || !clipboard->text().contains(kNul))
+                return false;
+            insertWithoutNul(edit, clipboard->text());
+            return true;
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::MiddleButton || !clipboard->supportsSelection() ||
+                !clipboard->text(QClipboard::Selection).contains(kNul))
+                return false;
+            edit->setCursorPosition(edit->cursorPositionAt(mouse->position().toPoint()));
+            insertWithoutNul(edit, clipboard->text(QClipboard::Selection));
+            return true;
         }
-        menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-    default:
-        return false;
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            if (!drop->mimeData() || !drop->mimeData()->text().contains(kNul)) return false;
+            edit->setCursorPosition(edit->cursorPositionAt(drop->position().toPoint()));
+            insertWithoutNul(edit, drop->mimeData()->text());
+            drop->acceptProposedAction();
+            return true;
+        }
+        case QEvent::ContextMenu: {
+            QMenu* menu = edit->createStandardContextMenu();
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            if (QAction* paste = pasteAction(menu)) {
+                paste->setObjectName(QStringLiteral("edit-paste"));
+                QObject::disconnect(paste, &QAction::triggered, nullptr, nullptr);
+                QObject::connect(paste, &QAction::triggered, edit,
+                                 [edit] { insertWithoutNul(edit, QGuiApplication::clipboard()->text()); });
+            }
+            menu->popup(static_cast<QContextMenuEvent*>(event)->globalPos());
+            return true;
+        }
+        default:
+            return false;
     }
 }
 
@@ -146,18 +146,18 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::Polish:
-            guard(watched);
-            return false;
-        case QEvent::KeyPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::Drop:
-        case QEvent::ContextMenu: {
-            auto* edit = qobject_cast<QLineEdit*>(watched);
-            return edit && !edit->inputMask().isEmpty() && maskedInput(edit, event);
-        }
-        default:
-            return false;
+            case QEvent::Polish:
+                guard(watched);
+                return false;
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::Drop:
+            case QEvent::ContextMenu: {
+                auto* edit = qobject_cast<QLineEdit*>(watched);
+                return edit && !edit->inputMask().isEmpty() && maskedInput(edit, event);
+            }
+            default:
+                return false;
         }
     }
 };

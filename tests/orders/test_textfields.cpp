@@ -78,12 +78,13 @@ protected:
         for (QWidget* w : window->findChildren<QWidget*>()) {
             const bool text = qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w);
             if (!text || !w->isVisibleTo(window) || !w->isEnabled() || !window->isVisible()) continue;
-            if (auto* e = qobject_cast<QLineEdit*>(w); e && (e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parent())))
+            if (auto* e = qobject_cast<QLineEdit*>(w);
+                e && (e->isReadOnly() || qobject_cast<QAbstractSpinBox*>(e->parent())))
                 continue;
             if (auto* p = qobject_cast<QPlainTextEdit*>(w); p && p->isReadOnly()) continue;
             paste(w, withNul("12", "34"));
-            EXPECT_FALSE(textOf(w).contains(kNul)) << window->objectName().toStdString() << "."
-                                                   << w->objectName().toStdString();
+            EXPECT_FALSE(textOf(w).contains(kNul))
+                << window->objectName().toStdString() << "." << w->objectName().toStdString();
             ++fields;
         }
         return fields;
@@ -155,8 +156,7 @@ TEST_F(TextFieldsTest, WhatIsStoredIsThePastedTextWithoutItsNul) {
         auto* r = static_cast<TRodzajDodaj*>(d);
         paste(r->Skrot, withNul("PL-", "DE"));
         for (const auto& [e, text] : {std::pair{r->JezykZrodlowy, "polski"}, std::pair{r->JezykDocelowy, "niemiecki"},
-                                      std::pair{r->Stawka, "45"}, std::pair{r->StawkaGr, "00"},
-                                      std::pair{r->Ile, "1"}})
+                                      std::pair{r->Stawka, "45"}, std::pair{r->StawkaGr, "00"}, std::pair{r->Ile, "1"}})
             orderstest::typeInto(e, text);
         r->Zapisz->click();
     });
@@ -179,8 +179,7 @@ TEST_F(TextFieldsTest, WhatIsStoredIsThePastedTextWithoutItsNul) {
         o->Zmien->click();
     });
     choose(main->MenuRepertorium, "ZmienDokumentWRepertorium");
-    EXPECT_EQ(row("Repertorium", "OdmowaPrzyczyna", "Id_Repertorium=" + QString::number(odmowa)),
-              "tekst nieczytelny");
+    EXPECT_EQ(row("Repertorium", "OdmowaPrzyczyna", "Id_Repertorium=" + QString::number(odmowa)), "tekst nieczytelny");
 
     // The masked date edit keeps its digits.
     messages->expectModal("TZlecenie1", [](QDialog* d) {
