@@ -54,6 +54,7 @@
 #include "platform/QtPolish.h"
 #include "platform/Registry.h"
 #include "platform/Services.h"
+#include "platform/TextFields.h"
 
 namespace app {
 
@@ -226,6 +227,8 @@ void StopHandlingEndRequests() {
 QWidget* StartUp(bool splash) {
     // One running program per program folder: a second one ends here, touching nothing.
     if (!lockProgramFolder()) return nullptr;
+    // No NUL typed or pasted into any field of any window reaches a file or a statement.
+    platform::keepNulOutOfTextFields();
 
     // Step 2: the main window first; loading it opens the database, then FormCreate runs.
     RepertoriumTlumacza = new TRepertoriumTlumacza();

@@ -55,6 +55,14 @@ qint64 podatekGrosze(qint64 nettoGrosze, const Stawka& stawka) {
     return orders::groszeShare(nettoGrosze, stawka.licznik, stawka.mianownik * 100);
 }
 
+StawkaVatValidator::State StawkaVatValidator::validate(QString& input, int&) const {
+    if (input.isEmpty()) return Acceptable;
+    if (input.size() > 3) return Invalid;
+    for (const QChar c : input)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return Invalid;
+    return input.toInt() <= 100 ? Acceptable : Invalid;
+}
+
 } // namespace billing
 
 namespace {
@@ -171,6 +179,7 @@ TRachunki::TRachunki(QWidget* parent) : QDialog(parent) {
     // The standard rate; what the user types stays for the run.
     PVat = new QLineEdit(QStringLiteral("23"), this);
     PVat->setObjectName(QStringLiteral("PVat"));
+    PVat->setValidator(new billing::StawkaVatValidator(PVat));
     LPVat2 = label(this, "LPVat2", QStringLiteral("%"));
     auto* rate = new QHBoxLayout();
     rate->addWidget(PVat);

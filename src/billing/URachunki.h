@@ -8,6 +8,7 @@
 // from one use to the next, except those that the commands set each time.
 #include <QDialog>
 #include <QString>
+#include <QValidator>
 #include <QtGlobal>
 #include <optional>
 #include "platform/Grid.h"
@@ -31,6 +32,16 @@ struct Stawka {
 std::optional<Stawka> parseStawka(const QString& text);
 // The tax at a rate on a net amount, in whole grosze, rounded half up.
 qint64 podatekGrosze(qint64 nettoGrosze, const Stawka& stawka);
+
+// The VAT rate as the user types it: a whole number of per cent from 0 to 100, digits only. A
+// keystroke or a paste that would make anything else (a letter, a point, a sign, more than
+// 100) is refused and the field keeps what it held; an emptied field is allowed and counts
+// as 0.
+class StawkaVatValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override;
+};
 
 } // namespace billing
 

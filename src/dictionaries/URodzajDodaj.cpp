@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include "orders/Wycena.h"
 #include "platform/Handlers.h"
-#include "platform/Numbers.h"
 
 TRodzajDodaj* RodzajDodaj = nullptr;
 
@@ -79,8 +79,10 @@ void TRodzajDodaj::SpeedButton3Click() {
     if (OpenDialog.Execute()) DokumentReferencyjny->setText(OpenDialog.FileName);
 }
 
+// The rate is an amount from 0, as every amount typed in the program; "za ile" is the number
+// of units it is for, a whole number from 1.
 void TRodzajDodaj::StawkaChange() {
-    auto number = [](QLineEdit* e) { return platform::StrToIntDef(e->text(), -1) != -1; };
-    Zapisz->setEnabled(number(Stawka) && number(StawkaGr) && number(Ile) && !Skrot->text().isEmpty() &&
+    Zapisz->setEnabled(orders::isPricingAmount(Stawka->text(), StawkaGr->text()) &&
+                       orders::isPricingCountFromOne(Ile->text()) && !Skrot->text().isEmpty() &&
                        !JezykZrodlowy->text().isEmpty() && !JezykDocelowy->text().isEmpty());
 }

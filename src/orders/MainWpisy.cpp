@@ -229,6 +229,9 @@ void TRepertoriumTlumacza::UsunWpisClick() {
     const int idRepertorium = field("id_repertorium").AsInteger();
     const int idZlecenia = field("id_zlecenie").AsInteger();
     if (orders::pokazUwage(orders::openDocumentsRefusal({dokument}, QStringLiteral("usunięciem wpisu")))) return;
+    // The order follows the rule of the closing: an open oral entry that was the last open
+    // one of its order leaves the order closed and paid.
+    const bool otwartyUstny = field("Rodzaj").AsInteger() == 2 && !field("zamkniete").AsBoolean();
 
     // The row and its order's roll-up (the amount due of the fees left) together; its
     // document goes only once the row is gone (whatever the entry's kind; a missing file is
@@ -238,7 +241,7 @@ void TRepertoriumTlumacza::UsunWpisClick() {
         wykonaj(SQL, 2,
                 {QStringLiteral("DELETE FROM Repertorium"),
                  QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
-        ZapiszRozliczenie(idZlecenia, false);
+        ZapiszRozliczenie(idZlecenia, otwartyUstny);
         transakcja.Commit();
     }
     platform::DeleteFile(dokument);

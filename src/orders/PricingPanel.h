@@ -16,6 +16,7 @@
 #include "orders/Settings.h"
 #include "orders/Wycena.h"
 #include "platform/Handlers.h"
+#include "platform/ScreenFit.h"
 #include "platform/Tag.h"
 
 namespace orders {
@@ -92,13 +93,14 @@ void clearPricingPanel(Dialog* d) {
                             : QStringLiteral("0"));
 }
 
-// True when every field but the pages is a whole number (the pages have each dialog's rule).
+// True when every amount of the panel (the fee, the rate, the copy price, the total) is one
+// from 0, as isPricingAmount says.
 template <class Dialog>
 bool pricingAmountsAreNumbers(const Dialog* d) {
-    for (const QLineEdit* e : {d->ZPWynagrodzenie, d->ZPWynagrodzenieGr, d->ZStawka, d->ZStawkaGr, d->ZLDodEgzemplarzy,
-                               d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, d->ZRazem, d->ZRazemGr})
-        if (!isPricingNumber(e->text())) return false;
-    return true;
+    return isPricingAmount(d->ZPWynagrodzenie->text(), d->ZPWynagrodzenieGr->text()) &&
+           isPricingAmount(d->ZStawka->text(), d->ZStawkaGr->text()) &&
+           isPricingAmount(d->ZLEgzemplarzy->text(), d->ZLEgzemplarzyGr->text()) &&
+           isPricingAmount(d->ZRazem->text(), d->ZRazemGr->text());
 }
 
 // The fee for the document and the total as the fields give them.
@@ -113,8 +115,8 @@ AmountPair pricingTotal(const Dialog* d) {
 }
 
 // The rule of every pricing panel over its fields: the pages and the extra copies are whole
-// numbers from 0 (a negative count is refused as letters are), every amount is a whole number,
-// and the fee that the pages and the rate give and the total are amounts an edit can hold: a
+// numbers from 0 and every amount is one from 0 (a negative count or amount is refused as
+// letters are), and the fee that the pages and the rate give and the total are amounts an edit can hold: a
 // fee or a total beyond that range is refused, never wrapped. The total is tested both with
 // the fee as it stands (the copies' handler takes it) and with the fee the pages and the rate
 // give (the pages' handler writes it), so that neither handler enables what the other refuses.
@@ -132,12 +134,15 @@ bool pricingAllowed(const Dialog* d) {
 }
 
 // A total typed over by hand is watched by no handler: one that is not a whole number of
-// złote and grosze (letters, beyond the amount range) cannot be stored. The line a confirm
-// handler shows in its "Uwaga" box then, "" while the total can be stored.
+// złote and grosze (letters, beyond the amount range) or is negative cannot be stored. The
+// line a confirm handler shows in its "Uwaga" box then, "" while the total can be stored.
 template <class Dialog>
 QString pricingTotalRefusal(const Dialog* d) {
-    if (data::groszeOf(d->ZRazem->text(), d->ZRazemGr->text())) return QString();
-    return QStringLiteral("\nKwota Razem musi być liczbą całkowitą złotych i groszy.");
+    if (!data::groszeOf(d->ZRazem->text(), d->ZRazemGr->text()))
+        return QStringLiteral("\nKwota Razem musi być liczbą całkowitą złotych i groszy.");
+    if (!isPricingAmount(d->ZRazem->text(), d->ZRazemGr->text()))
+        return QStringLiteral("\nKwota Razem nie może być mniejsza od zera.");
+    return QString();
 }
 
 // The change handlers' results: the fee as the fields give it when `computed`, else 0,00
@@ -200,13 +205,14 @@ void switchedCopiesChange(Dialog* d, QPushButton* confirm) {
 }
 
 // The switch turned: the panel follows it, the dialog taking the height `heightShown` or
-// `heightHidden`; the whole panel is cleared without computing, `confirm` is enabled and the
-// setting Wycena (shared by the dialogs) keeps the switch.
+// `heightHidden` or, when its contents need more, the height they need, as far as the screen
+// allows (a scroll bar only where the screen is too small for them); the whole panel is cleared without computing,
+// `confirm` is enabled and the setting Wycena (shared by the dialogs) keeps the switch.
 template <class Dialog>
 void pricingSwitchClick(Dialog* d, QPushButton* confirm, int heightShown, int heightHidden) {
     const bool down = d->WycenaButton->isChecked();
     d->WycenaGrupa->setVisible(down);
-    d->resize(d->width(), down ? heightShown : heightHidden);
+    platform::fitHeightToContents(d, down ? heightShown : heightHidden);
     platform::setTag(d->ZLStron, 1);
     platform::setTag(d->ZLDodEgzemplarzy, 1);
     clearPricingPanel(d);

@@ -11,7 +11,6 @@
 #include "orders/OrderDialogParts.h"
 #include "orders/PricingPanel.h"
 #include "platform/Handlers.h"
-#include "platform/Numbers.h"
 #include "platform/Services.h"
 #include "platform/Shell.h"
 
@@ -98,7 +97,7 @@ void TZakoncz::SpeedButton1Click() {
 
 // The rule of the pricing panel, and a closing needs pages: they are not 0.
 bool TZakoncz::okAllowed() const {
-    return orders::pricingAllowed(this) && platform::StrToIntDef(ZLStron->text(), 0) > 0;
+    return orders::pricingAllowed(this) && orders::isPricingCountFromOne(ZLStron->text());
 }
 
 void TZakoncz::UstawPole(QLineEdit* field, const QString& text) { orders::setPricingField(this, field, text); }

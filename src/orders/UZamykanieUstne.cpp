@@ -10,7 +10,6 @@
 #include "dictionaries/AnswerRow.h"
 #include "orders/Wycena.h"
 #include "platform/Handlers.h"
-#include "platform/Numbers.h"
 #include "platform/ScreenFit.h"
 
 TZakonczUstne* ZakonczUstne = nullptr;
@@ -97,10 +96,9 @@ void TZakonczUstne::AnulujClick() {
     close();
 }
 
-// A closing needs a duration, a whole number of hours from 1: 0 hours, negative hours or
-// hours that are no whole number keep OK disabled.
+// A closing needs a duration, a whole number of hours from 1 (0 hours, negative hours or
+// hours that are no whole number keep OK disabled), and a fee from 0.
 void TZakonczUstne::CzasTrwaniaChange() {
-    OK->setEnabled(platform::StrToIntDef(CzasTrwania->text(), 0) > 0 &&
-                   orders::isPricingNumber(ZPWynagrodzenie->text()) &&
-                   orders::isPricingNumber(ZPWynagrodzenieGr->text()));
+    OK->setEnabled(orders::isPricingCountFromOne(CzasTrwania->text()) &&
+                   orders::isPricingAmount(ZPWynagrodzenie->text(), ZPWynagrodzenieGr->text()));
 }

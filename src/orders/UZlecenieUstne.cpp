@@ -101,11 +101,12 @@ void TZlecenieUstne::UkonczoneClick() {
     UstneCzasTrwaniaChange();
 }
 
+// An order entered as completed needs what its closing needs: hours a whole number from 1
+// and a fee from 0. One entered open is stored as it stands.
 void TZlecenieUstne::UstneCzasTrwaniaChange() {
-    bool numbers = true;
-    for (const QLineEdit* e : {UstneCzasTrwania, ZPWynagrodzenie, ZPWynagrodzenieGr})
-        numbers = numbers && orders::isPricingNumber(e->text());
-    Zapisz->setEnabled(!Ukonczone->isChecked() || numbers);
+    Zapisz->setEnabled(!Ukonczone->isChecked() ||
+                       (orders::isPricingCountFromOne(UstneCzasTrwania->text()) &&
+                        orders::isPricingAmount(ZPWynagrodzenie->text(), ZPWynagrodzenieGr->text())));
 }
 
 void TZlecenieUstne::ZapiszClick() {

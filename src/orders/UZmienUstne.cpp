@@ -85,9 +85,10 @@ void TZmienUstne::UkonczoneClick() {
     for (QLineEdit* e : {UstneCzasTrwania, ZPWynagrodzenie, ZPWynagrodzenieGr}) e->setEnabled(done);
 }
 
-// An open entry may be stored as it stands; a finished one needs whole numbers, hours from 0.
+// An open entry may be stored as it stands; a finished one needs hours, a whole number from
+// 0, and a fee from 0.
 void TZmienUstne::UstneCzasTrwaniaChange() {
-    Zmien->setEnabled(!Ukonczone->isChecked() || (orders::isPricingCount(UstneCzasTrwania->text()) &&
-                                                  orders::isPricingNumber(ZPWynagrodzenie->text()) &&
-                                                  orders::isPricingNumber(ZPWynagrodzenieGr->text())));
+    Zmien->setEnabled(!Ukonczone->isChecked() ||
+                      (orders::isPricingCount(UstneCzasTrwania->text()) &&
+                       orders::isPricingAmount(ZPWynagrodzenie->text(), ZPWynagrodzenieGr->text())));
 }

@@ -12,6 +12,12 @@ bool isPricingNumber(const QString& text) { return pricingValueOrMinusOne(text) 
 
 bool isPricingCount(const QString& text) { return pricingValueOrMinusOne(text) >= 0; }
 
+bool isPricingCountFromOne(const QString& text) { return pricingValueOrMinusOne(text) >= 1; }
+
+bool isPricingAmount(const QString& zlote, const QString& grosze) {
+    return isPricingCount(zlote) && isPricingCount(grosze);
+}
+
 qint64 pricingValueOrZero(const QString& text) { return platform::StrToIntDef(text, 0); }
 
 QString groszeText(qint64 grosze) {

@@ -15,6 +15,14 @@ bool isPricingNumber(const QString& text);
 // A count of the pricing (pages, extra copies): a whole number from 0. A negative count is
 // refused as letters are.
 bool isPricingCount(const QString& text);
+// A count that must not be 0 (the pages of a closing, the hours of a completed oral entry, the
+// units a rate is for): a whole number from 1.
+bool isPricingCountFromOne(const QString& text);
+// An amount a user types as złote and grosze (a rate, a fee, a copy price, a total): each of
+// the two a whole number from 0, so that the amount is one from 0; a negative amount is
+// refused as letters are. Grosze above 99 are that many grosze: the arithmetic carries them
+// into złote.
+bool isPricingAmount(const QString& zlote, const QString& grosze);
 // A field as the arithmetic reads it: a text that does not convert counts as 0.
 qint64 pricingValueOrZero(const QString& text);
 

@@ -120,6 +120,37 @@ void fitToArea(QWidget* window, const QRect& area) {
     keepInsideArea(window, area);
 }
 
+namespace {
+
+// The height a window's contents need: what its layout asks for or, once they are shown in a
+// scroll area, what the page inside it asks for (with a horizontal scroll bar when the window
+// is narrower than the page).
+int contentsHeight(QWidget* window) {
+    auto* scroll = window->property(kScrolled).toBool()
+                       ? window->findChild<QScrollArea*>(window->objectName() + QStringLiteral("_Przewijanie"),
+                                                         Qt::FindDirectChildrenOnly)
+                       : nullptr;
+    if (scroll && scroll->widget()) {
+        QWidget* page = scroll->widget();
+        if (QLayout* layout = page->layout()) layout->activate();
+        const QSize need = page->sizeHint().expandedTo(page->minimumSizeHint());
+        const int bar = scroll->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        return need.height() + (window->width() < need.width() ? bar : 0);
+    }
+    if (QLayout* layout = window->layout()) layout->activate();
+    return window->sizeHint().expandedTo(window->minimumSizeHint()).height();
+}
+
+} // namespace
+
+void fitHeightToContents(QWidget* window, int designedHeight) {
+    if (!window) return;
+    const QRect area = availableArea(window);
+    const int room = std::max(1, area.height() - frameAllowance(window).height());
+    window->resize(window->width(), std::min(std::max(designedHeight, contentsHeight(window)), room));
+    fitToArea(window, area);
+}
+
 int widthToShow(const QLineEdit* edit, const QString& sample) {
     QStyleOptionFrame option;
     option.initFrom(edit);

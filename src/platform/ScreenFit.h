@@ -25,6 +25,13 @@ void keepInsideArea(QWidget* window, const QRect& area);
 void fitToArea(QWidget* window, const QRect& area);
 inline void fitToScreen(QWidget* window) { fitToArea(window, availableArea(window)); }
 
+// A window whose contents grow or shrink (a switch shows or hides a panel) takes the height
+// they need, and at least `designedHeight`, as far as its screen allows; only where the screen
+// is too small for them does it show them in a scroll area (as fitToArea does). A window that
+// shows its contents in a scroll area already is sized to its page the same way, so that no
+// scroll bar stays where the screen has room.
+void fitHeightToContents(QWidget* window, int designedHeight);
+
 // A window that grows while it is shown (a switch shows a panel) is fitted to its screen again
 // after each change of its size: it moves back inside, or shows its contents in a scroll area
 // when it has become taller or wider than the screen. Installed once per window.

@@ -8,13 +8,16 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabWidget>
@@ -113,6 +116,73 @@ TEST_F(WindowsTest, OneDocumentDialogStaysOnTheScreenAfterEveryPricingSwitch) {
     });
     main->findChild<QAction*>("FunkcjeNoweZlecenie1")->trigger();
     EXPECT_EQ(checked, 4);
+}
+
+// The scroll bar that hides part of a window's contents, or nullptr when every control of it
+// is in sight.
+QScrollBar* shownScrollBar(QWidget* window) {
+    auto* scroll = window->findChild<QScrollArea*>(window->objectName() + "_Przewijanie");
+    if (!scroll) return nullptr;
+    for (QScrollBar* bar : {scroll->verticalScrollBar(), scroll->horizontalScrollBar()})
+        if (bar->isVisible() && bar->maximum() > 0) return bar;
+    return nullptr;
+}
+
+// "Wycena..." switched off and on: on a screen with room for the whole dialog (1920x1200) it
+// takes the height its contents need, so "Razem" and the buttons are in sight with no scroll
+// bar, also at the next opening; on a screen too small for it (1024x480) the scroll bar
+// reaches them and the dialog keeps inside that screen. The small screen comes between two
+// openings on the large one, so that the size it left is what the next opening starts from.
+TEST_F(WindowsTest, OneDocumentDialogTakesTheHeightItsContentsNeedWithinTheScreen) {
+    regWriteInt("Wycena", 1);
+    start();
+    QScreen* large = nullptr;
+    QScreen* small = nullptr;
+    for (QScreen* s : QGuiApplication::screens()) {
+        if (s->name() == "Wielki") large = s;
+        if (s->name() == "Maly") small = s;
+    }
+    ASSERT_NE(large, nullptr);
+    ASSERT_NE(small, nullptr);
+    for (QScreen* onto : {large, small, large}) {
+        SCOPED_TRACE(onto->name().toStdString());
+        const QRect area = onto->availableGeometry();
+        int checked = 0;
+        messages->expectModal("TZlecenie1", [&](QDialog* d) {
+            auto* z = static_cast<TZlecenie1*>(d);
+            if (z->screen() != onto) {
+                z->setScreen(onto);
+                z->move(area.topLeft());
+                settle();
+            }
+            for (int i = 1; i <= 4; ++i) {
+                SCOPED_TRACE(i);
+                z->WycenaButton->click();
+                settle();
+                EXPECT_TRUE(area.contains(z->frameGeometry()))
+                    << z->frameGeometry().y() << "+" << z->frameGeometry().height() << " on " << area.height();
+                if (onto == large) {
+                    EXPECT_EQ(shownScrollBar(z), nullptr) << "height " << z->height();
+                    QList<QWidget*> inSight = {z->ZlecenieDodaj, z->ZlecenieAnuluj, z->WycenaButton};
+                    if (z->WycenaButton->isChecked()) inSight << z->ZRazem << z->ZRazemGr;
+                    for (QWidget* c : inSight) {
+                        const QRect inWindow(c->mapTo(z, QPoint(0, 0)), c->size());
+                        EXPECT_TRUE(z->rect().contains(inWindow))
+                            << c->objectName().toStdString() << " at " << inWindow.y() << " of " << z->height();
+                    }
+                } else if (z->WycenaButton->isChecked()) {
+                    EXPECT_NE(shownScrollBar(z), nullptr) << "height " << z->height();
+                    for (QWidget* c : std::initializer_list<QWidget*>{z->ZRazem, z->ZlecenieDodaj, z->ZlecenieAnuluj})
+                        expectReachable(z, c);
+                }
+                ++checked;
+            }
+            EXPECT_TRUE(z->WycenaButton->isChecked());
+            z->ZlecenieAnuluj->click();
+        });
+        main->findChild<QAction*>("FunkcjeNoweZlecenie1")->trigger();
+        EXPECT_EQ(checked, 4);
+    }
 }
 
 // The document dialog of an order grows by its pricing panel: it moves up instead of

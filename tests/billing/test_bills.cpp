@@ -138,6 +138,56 @@ TEST_F(BillTest, VatIsRoundedHalfUpInWholeGrosze) {
     });
 }
 
+// The rate as the user types it over what the field holds: a whole number of per cent from 0
+// to 100. A keystroke that would make anything else is refused and the field keeps what it
+// held, a paste likewise; an emptied field counts as 0. "22.5" leaves 22 %: the point is
+// refused, and the "5" would make 225.
+TEST_F(BillTest, VatRateTakesOnlyKeystrokesThatLeaveAWholeNumberFrom0To100) {
+    struct Case {
+        const char* typed;
+        const char* rate; // PVat afterwards
+        const char* vat;  // of 100,00
+    };
+    const Case cases[] = {
+        {"22.5", "22", "22,00"},   {"22,5", "22", "22,00"}, {"8%", "8", "8,00"},    {"-5", "5", "5,00"},
+        {"+7", "7", "7,00"},       {"abc", "23", "23,00"},  {"101", "10", "10,00"}, {"100", "100", "100,00"},
+        {"1000", "100", "100,00"}, {" 8 ", "8", "8,00"},    {"0", "0", "0,00"},     {"", "0", "0,00"},
+        {"5e1", "51", "51,00"},
+    };
+    start();
+    exec("UPDATE Zlecenie SET DoZaplaty=100 WHERE Id_Zlecenie=2");
+    pickOrder(kUstne);
+    issueWith(true, [&](TRachunki* r) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed);
+            type(r->PVat, "23");
+            ASSERT_EQ(r->PVat->text(), "23");
+            type(r->PVat, QString::fromUtf8(c.typed));
+            EXPECT_EQ(r->PVat->text(), QString::fromUtf8(c.rate));
+            EXPECT_EQ(r->KwotaVat->text(), QString::fromUtf8(c.vat));
+        }
+        // Typed at the end of what it holds: "23" and "5" would be 235.
+        type(r->PVat, "23");
+        r->PVat->end(false);
+        QTest::keyClicks(r->PVat, "5.");
+        EXPECT_EQ(r->PVat->text(), "23");
+        // A paste that would make no rate is refused whole; one that does is taken.
+        for (const auto& [pasted, rate] : {std::pair{"7,5", "23"}, std::pair{"1O", "23"}, std::pair{"5", "5"}}) {
+            SCOPED_TRACE(pasted);
+            r->PVat->selectAll();
+            r->PVat->insert(QString::fromUtf8(pasted));
+            EXPECT_EQ(r->PVat->text(), QString::fromUtf8(rate));
+            type(r->PVat, "23");
+        }
+        type(r->PVat, "22.5");
+        type(r->Numer, QStringLiteral("FV/2"));
+        QTest::mouseClick(r->Podglad, Qt::LeftButton);
+    });
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    EXPECT_TRUE(readText(programFolder + "Faktura_VAT.htm")
+                    .contains(QStringLiteral("          22 %<br>          22,00 zł<br>          <b>122,00 zł</b>")));
+}
+
 // An invoice starts with the standard rate of 23 %.
 TEST_F(BillTest, AnInvoiceStartsWithTheStandardRate) {
     start();

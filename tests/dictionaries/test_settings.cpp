@@ -284,8 +284,8 @@ TEST_F(KindTest, RateGoesIntoSqlFromItsValueInWholeGrosze) {
     };
     const Case cases[] = {
         {"45", "00", "1", "45.00", 1},         {"45", "5", "1", "45.05", 1},   {"45", "50", "1", "45.50", 1},
-        {"45", "123", "1", "46.23", 1},        {"45", "-5", "1", "44.95", 1},  {"0", "07", "1", "0.07", 1},
-        {" 45 ", "+05", "+250", "45.05", 250}, {"-2", "0", "007", "-2.00", 7},
+        {"45", "123", "1", "46.23", 1},        {"45", "105", "1", "46.05", 1}, {"0", "07", "1", "0.07", 1},
+        {" 45 ", "+05", "+250", "45.05", 250}, {"2", "0", "007", "2.00", 7},
     };
     start();
     for (const Case& c : cases) {
@@ -322,7 +322,11 @@ TEST_F(KindTest, SaveFollowsItsRuleOnEveryChange) {
         {"decimal złote", [](Typed& t) { t.zl = "45,5"; }, false},
         {"empty grosze", [](Typed& t) { t.gr = ""; }, false},
         {"grosze -1", [](Typed& t) { t.gr = "-1"; }, false},
-        {"grosze -2", [](Typed& t) { t.gr = "-2"; }, true},
+        {"count 0", [](Typed& t) { t.ile = "0"; }, false},
+        {"count -5", [](Typed& t) { t.ile = "-5"; }, false},
+        {"złote -5", [](Typed& t) { t.zl = "-5"; }, false},
+        {"grosze -2", [](Typed& t) { t.gr = "-2"; }, false},
+        {"rate 0,00", [](Typed& t) { t.zl = "0"; }, true},
     };
     start();
     messages->expectModal("TRodzajDodaj", [&cases](QDialog* d) {

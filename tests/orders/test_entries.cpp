@@ -544,6 +544,42 @@ TEST_F(EntriesTest, DeletingAnEntryRollsItsOrderUp) {
     EXPECT_EQ(asked().size(), 4) << "no message besides the two questions of each delete";
 }
 
+// Deleting the last open entry of an order follows the rule of its closing: an oral order is
+// then closed and marked paid, a written one closed with its paid state kept. An entry that
+// was closed already leaves the paid state as it stands (the user may have changed it since).
+TEST_F(EntriesTest, DeletingTheLastOpenEntryOfAnOralOrderClosesItAndMarksItPaid) {
+    struct Case {
+        const char* what;
+        int rodzaj;
+        const char* zamkniete; // of the entry deleted
+        const char* zaplacone; // of its order before
+        const char* after;     // amount due, closed, paid
+    };
+    const Case cases[] = {
+        {"an open oral entry", 2, "0", "0", "120.00|1|1"},
+        {"an open oral entry of a paid order", 2, "0", "1", "120.00|1|1"},
+        {"a closed oral entry of an order marked unpaid", 2, "1", "0", "120.00|1|0"},
+        {"an open written entry", 1, "0", "0", "120.00|1|0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int z = order(int(&c - cases) + 1, c.rodzaj, {{"Zaplacone", c.zaplacone}});
+        const Columns entry = {{"PobraneWynagrodzenie", "0"}, {"Zamkniete", c.zamkniete}};
+        const int removed =
+            c.rodzaj == 2 ? oral(z, 101 + 2 * int(&c - cases), entry) : written(z, 101 + 2 * int(&c - cases), entry);
+        // The order's other entry is closed; it is what stays due.
+        written(z, 102 + 2 * int(&c - cases), {{"PobraneWynagrodzenie", "120"}, {"Zamkniete", "1"}});
+        selectEntry(removed);
+        messages->answer(platform::IDYES);
+        messages->answer(platform::IDYES);
+        choose(main->MenuRepertorium, "UsunWpis");
+        EXPECT_EQ(row("Zlecenie", "printf('%.2f', DoZaplaty) || '|' || Zamkniete || '|' || Zaplacone",
+                      "Id_Zlecenie=" + QString::number(z)),
+                  c.after);
+    }
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+}
+
 // The entry and its order's roll-up go together: when the order cannot be written, the entry
 // and its document stay.
 TEST_F(EntriesTest, EntryStaysWhenItsOrderCannotBeRolledUp) {

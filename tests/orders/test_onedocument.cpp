@@ -182,9 +182,8 @@ TEST_F(OneDocumentOrderTest, TotalIsStoredFromItsWholeGroszeAndClosesWhenAboveZe
         int closed;
     };
     const Case cases[] = {
-        {"120", "00", "120.00", 1}, {"0", "50", "0.50", 1},   {"0", "00", "0.00", 0},   {"0", "5", "0.05", 1},
-        {"12", "150", "13.50", 1},  {"12", "-5", "11.95", 1}, {"-3", "20", "-2.80", 0}, {"-1", "0", "-1.00", 0},
-        {"1", "-150", "-0.50", 0},  {"-1", "150", "0.50", 1},
+        {"120", "00", "120.00", 1}, {"0", "50", "0.50", 1},    {"0", "00", "0.00", 0},  {"0", "5", "0.05", 1},
+        {"12", "150", "13.50", 1},  {"12", "105", "13.05", 1}, {"0", "150", "1.50", 1},
     };
     for (const Case& c : cases) {
         DocumentInput doc;
@@ -241,7 +240,7 @@ TEST_F(OneDocumentOrderTest, PricingGroupComputesInGroszeAndGuardsTheConfirmButt
             {z->ZLEgzemplarzy, "5", true, "125,00", "135,00"},
             {z->ZLEgzemplarzyGr, "05", true, "125,00", "135,10"},
             {z->ZLEgzemplarzy, "-1", false, "125,00", "0,00"},
-            {z->ZLEgzemplarzy, "-2", true, "125,00", "121,10"},
+            {z->ZLEgzemplarzy, "-2", false, "125,00", "0,00"},
         };
         for (const Typed& t : typed) {
             typeInto(t.edit, t.text);

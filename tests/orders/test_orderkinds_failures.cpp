@@ -40,6 +40,7 @@ protected:
                 typeInto(z->UstneMiejsce, "Kraków");
                 typeInto(z->UstneZakres, "umowa");
                 z->Ukonczone->click();
+                typeInto(z->UstneCzasTrwania, "2");
                 typeInto(z->ZPWynagrodzenie, "100");
                 z->Zapisz->click();
             });
