@@ -24,10 +24,7 @@ struct PendingFile {
     static PendingFile numer(int id, int rok, qint64 stary, qint64 nowy) {
         return {Przemianowanie, id, rok, nowy, stary};
     }
-    bool operator==(const PendingFile& o) const {
-        return kind == o.kind && IdRepertorium == o.IdRepertorium && Rok == o.Rok && Numer == o.Numer &&
-               StaryNumer == o.StaryNumer;
-    }
+    bool operator==(const PendingFile&) const = default;
 };
 
 // <program folder>travenko.journal

@@ -190,7 +190,6 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
         !platform::MoveFile(przemianuj.first, przemianuj.second)) {
         // Tried again at the next start.
         praca.keep(przemianowanie);
-        praca.finish();
         platform::Services::messages().MessageBox(
             QStringLiteral("Wpis został zmieniony, lecz jego dokumentu nie można przemianować z\n%1\nna\n%2\n\n"
                            "Program przemianuje go przy następnym uruchomieniu.")
