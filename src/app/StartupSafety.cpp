@@ -1,6 +1,7 @@
 #include "app/StartupSafety.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,9 +30,14 @@ namespace {
 // The lock of the program folder is a lock on its lock file that the kernel holds for this
 // run (an open file description lock, which a network file system passes on to its server):
 // it goes with the process however the process ends, so a lock file that nobody holds is one
-// left by a run that did not end cleanly, whichever machine or process it names.
+// left by a run that did not end cleanly, whichever machine or process it names. Beneath it the
+// run holds a lock on the folder itself, which no removal of the lock file can take away: a
+// lock file deleted while the program runs (by a user or a cleaning tool) lets no second run
+// start. A file system that has no locks on folders (a network share) leaves the lock file to
+// decide alone.
 struct HeldLock {
     int fd = -1;
+    int folderFd = -1;
     QString folder;
     QString path;
     bool unclean = false;
@@ -77,6 +83,24 @@ void tell(const QString& text, int icon) {
     platform::Services::messages().MessageBox(text, QStringLiteral("Uwaga"), platform::MB_OK | icon);
 }
 
+void tellRunning(const QString& folder) {
+    tell(QStringLiteral("Travenko jest już uruchomiony dla folderu programu:\n%1\n\n"
+                        "Zakończ tamten program albo przejdź do jego okna.")
+             .arg(folder),
+         platform::MB_ICONWARNING);
+}
+
+// The lock on the folder itself: the descriptor, or -1 when the file system has no such locks.
+// False when another run holds it.
+bool lockFolderItself(const QString& folder, int& folderFd) {
+    folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0 || ::flock(folderFd, LOCK_EX | LOCK_NB) == 0) return true;
+    const bool held = errno == EWOULDBLOCK;
+    ::close(folderFd);
+    folderFd = -1;
+    return !held;
+}
+
 } // namespace
 
 QString lockFilePath(const QString& folder) { return folder + QStringLiteral("travenko.lock"); }
@@ -89,6 +113,11 @@ bool lockProgramFolder() {
     if (lock.fd >= 0 && lock.folder == folder) return true;
     unlockProgramFolder();
 
+    int folderFd = -1;
+    if (!lockFolderItself(folder, folderFd)) {
+        tellRunning(folder);
+        return false;
+    }
     const QString path = lockFilePath(folder);
     const QByteArray name = QFile::encodeName(path);
     LockResult result = LockResult::Failed;
@@ -110,11 +139,8 @@ bool lockProgramFolder() {
         if (result != LockResult::Taken) break;
     }
     if (fd < 0) {
-        if (result == LockResult::Held)
-            tell(QStringLiteral("Travenko jest już uruchomiony dla folderu programu:\n%1\n\n"
-                                "Zakończ tamten program albo przejdź do jego okna.")
-                     .arg(folder),
-                 platform::MB_ICONWARNING);
+        if (folderFd >= 0) ::close(folderFd);
+        if (result == LockResult::Held) tellRunning(folder);
         else
             tell(QStringLiteral("Nie można utworzyć pliku blokady folderu programu:\n%1\n\n"
                                 "Sprawdź, czy folder programu można zapisywać i czy jego system plików "
@@ -125,6 +151,7 @@ bool lockProgramFolder() {
     }
     writeHolder(fd);
     lock.fd = fd;
+    lock.folderFd = folderFd;
     lock.folder = folder;
     lock.path = path;
     lock.unclean = leftBehind;
@@ -134,12 +161,14 @@ bool lockProgramFolder() {
 void unlockProgramFolder() {
     HeldLock& lock = held();
     // The file goes while it is still locked, so no other run takes a lock on a file that is
-    // being removed.
+    // being removed; a file put in the place of ours after it was deleted is not ours to remove.
     if (lock.fd >= 0) {
-        QFile::remove(lock.path);
+        if (stillNamedBy(lock.fd, QFile::encodeName(lock.path))) QFile::remove(lock.path);
         ::close(lock.fd);
     }
+    if (lock.folderFd >= 0) ::close(lock.folderFd);
     lock.fd = -1;
+    lock.folderFd = -1;
     lock.folder.clear();
     lock.path.clear();
     lock.unclean = false;

@@ -8,15 +8,17 @@ namespace app {
 // The lock file of a program folder ("folder" ends with "/").
 QString lockFilePath(const QString& folder);
 
-// Takes the lock of the program folder for this run: a lock on the lock file that the system
-// holds while the run lasts (the descriptor stays open) and drops when its process ends, however
-// it ends. A lock file that no running program holds is taken over whatever process or machine
-// it names (the earlier run then ended uncleanly). False when another running program holds the
-// folder (here, or on another machine through a shared folder), or the lock cannot be made: the
-// message box has been shown, and nothing has been touched. Without a program folder there is
-// nothing to lock (true).
+// Takes the lock of the program folder for this run: a lock on the lock file that the system holds
+// while the run lasts (the descriptor stays open) and drops when its process ends, however it ends,
+// and beneath it a lock on the folder itself, which holds even when the lock file is deleted
+// meanwhile (where the file system has folder locks). A lock file that no running program holds is
+// taken over whatever process or machine it names (the earlier run then ended uncleanly). False
+// when another running program holds the folder (here, or on another machine through a shared
+// folder), or the lock cannot be made: the message box has been shown, and nothing has been
+// touched. Without a program folder there is nothing to lock (true).
 bool lockProgramFolder();
-// Releases the lock at the end of the run (a clean end): the lock file is removed.
+// Releases the lock at the end of the run (a clean end): the lock file is removed, when it is
+// still the one this run locked.
 void unlockProgramFolder();
 // True when the lock taken by this run was one left behind by an earlier run that ended
 // without releasing it (killed, crashed, power cut).

@@ -73,14 +73,39 @@ protected:
         EXPECT_TRUE(lockHeld());
     }
 
+    // Another program on the folder: this test program run again, which says "ready" once it
+    // holds the lock (and then waits to be killed) or "refused".
+    std::unique_ptr<QProcess> startOther() {
+        QProcessEnvironment env;
+        env.insert("TRAVENKO_HOLD_LOCK", "1");
+        return startThisTestProgram("FolderLockTest.DISABLED_HoldTheLock", env);
+    }
+
+    // What the other program printed, up to its "ready\n" or "refused\n", or up to its end.
+    static QByteArray answerOf(QProcess& other) {
+        QByteArray said;
+        while (!said.endsWith("ready\n") && !said.endsWith("refused\n")) {
+            if (other.canReadLine()) said += other.readLine();
+            else if (other.state() == QProcess::NotRunning) break;
+            else other.waitForReadyRead(100);
+        }
+        return said;
+    }
+
+    void startHolder(std::unique_ptr<QProcess>& other) {
+        other = startOther();
+        const QByteArray said = answerOf(*other);
+        ASSERT_TRUE(said.endsWith("ready\n")) << said.toStdString() << other->readAllStandardError().toStdString();
+    }
+
     QString lockFile;
 };
 
-// The other running program: takes the lock of the inherited folder and waits to be killed.
+// The other running program: takes the lock of the inherited folder and waits to be killed, or
+// says that it was refused.
 TEST_F(FolderLockTest, DISABLED_HoldTheLock) {
     if (!holder()) GTEST_SKIP();
-    ASSERT_TRUE(app::lockProgramFolder());
-    std::printf("ready\n");
+    std::printf(app::lockProgramFolder() ? "ready\n" : "refused\n");
     std::fflush(stdout);
     for (int i = 0; i < 600; ++i) ::usleep(100 * 1000);
 }
@@ -114,14 +139,8 @@ TEST_F(FolderLockTest, ALockFileThatNoProgramHoldsIsTakenOverWhateverMachineItNa
 }
 
 TEST_F(FolderLockTest, ALockHeldByARunningProgramIsRefusedUntilThatProgramHasEnded) {
-    QProcessEnvironment env;
-    env.insert("TRAVENKO_HOLD_LOCK", "1");
-    const std::unique_ptr<QProcess> other = startThisTestProgram("FolderLockTest.DISABLED_HoldTheLock", env);
-    QByteArray said;
-    while (!said.endsWith("ready\n") && other->state() != QProcess::NotRunning)
-        if (other->canReadLine()) said += other->readLine();
-        else other->waitForReadyRead(100);
-    ASSERT_TRUE(said.endsWith("ready\n")) << said.toStdString() << other->readAllStandardError().toStdString();
+    std::unique_ptr<QProcess> other;
+    ASSERT_NO_FATAL_FAILURE(startHolder(other));
 
     // Whatever the file says (here: another machine's name), the lock is held.
     writeLockFile("4242\ntravenko\nbiuro-stary\n");
@@ -135,6 +154,57 @@ TEST_F(FolderLockTest, ALockHeldByARunningProgramIsRefusedUntilThatProgramHasEnd
     other->kill();
     ASSERT_TRUE(other->waitForFinished(10000));
     startTakingTheLockOver();
+}
+
+// A lock file deleted while a program runs (taken for a stale one, or by a cleaning or
+// synchronising tool) lets no second program start on the folder, and an end removes only the
+// lock file it made: never one that came after.
+TEST_F(FolderLockTest, ALockFileDeletedWhileAProgramRunsLetsNoSecondOneStart) {
+    std::unique_ptr<QProcess> other;
+    ASSERT_NO_FATAL_FAILURE(startHolder(other));
+    ASSERT_TRUE(QFile::remove(lockFile));
+
+    EXPECT_EQ(app::StartUp(false), nullptr);
+    EXPECT_EQ(RepertoriumTlumacza, nullptr);
+    EXPECT_TRUE(refusedAsRunning()) << messages->texts().join("\n").toStdString();
+    // A third start is refused as well.
+    const std::unique_ptr<QProcess> third = startOther();
+    EXPECT_TRUE(answerOf(*third).endsWith("refused\n"));
+    third->kill();
+    third->waitForFinished(10000);
+    other->kill();
+    ASSERT_TRUE(other->waitForFinished(10000));
+
+    // This run's lock file deleted and another one put in its place: the end leaves that one.
+    messages->clearRecord();
+    ASSERT_TRUE(app::lockProgramFolder());
+    ASSERT_TRUE(QFile::remove(lockFile));
+    writeLockFile("4242\ntravenko\nbiuro-stary\n");
+    app::unlockProgramFolder();
+    QFile left(lockFile);
+    ASSERT_TRUE(left.open(QIODevice::ReadOnly));
+    EXPECT_EQ(left.readAll(), "4242\ntravenko\nbiuro-stary\n");
+}
+
+// Two programs started at the same instant on one folder: one runs, the other is refused, every
+// time.
+TEST_F(FolderLockTest, OfTwoProgramsStartedAtOnceExactlyOneRuns) {
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        std::unique_ptr<QProcess> both[2] = {startOther(), startOther()};
+        int running = 0, refused = 0;
+        for (auto& p : both) {
+            const QByteArray said = answerOf(*p);
+            running += said.endsWith("ready\n");
+            refused += said.endsWith("refused\n");
+        }
+        EXPECT_EQ(running, 1);
+        EXPECT_EQ(refused, 1);
+        for (auto& p : both) {
+            p->kill();
+            p->waitForFinished(10000);
+        }
+    }
 }
 
 } // namespace
