@@ -382,8 +382,8 @@ const AmountCase amountCases[] = {
     {"a total of 0,00", Role::Total, "0", "00", Outcome::Taken},
 };
 
-// The counts typed beside the amounts: the hours of a completed oral entry (from 1, but from
-// 0 in the change of an entry) and the units of a rate (from 1).
+// The counts typed beside the amounts: the hours of a completed oral entry (from 1, in its
+// change too) and the units of a rate (from 1).
 struct CountCase {
     const char* dialog;
     const char* edit;
@@ -393,7 +393,7 @@ struct CountCase {
 const CountCase countCases[] = {
     {"TZlecenieUstne", "UstneCzasTrwania", {{"0", false}, {"-2", false}, {"1", true}}},
     {"TZakonczUstne", "CzasTrwania", {{"0", false}, {"-2", false}, {"1", true}}},
-    {"TZmienUstne", "UstneCzasTrwania", {{"0", true}, {"-2", false}}},
+    {"TZmienUstne", "UstneCzasTrwania", {{"0", false}, {"-2", false}, {"1", true}}},
     {"TRodzajDodaj", "Ile", {{"0", false}, {"-5", false}, {"-1", false}, {"1", true}, {"1000", true}}},
 };
 
@@ -556,8 +556,8 @@ TEST_F(AmountRuleTest, GroszeAbove99AreCarriedIntoTheZlote) {
     }
 }
 
-// The counts beside the amounts: a completed oral entry needs hours from 1 where it is entered
-// or closed (0 is taken in the change of an entry), a rate is for a number of units from 1.
+// The counts beside the amounts: a completed oral entry needs hours from 1 where it is entered,
+// closed or changed, a rate is for a number of units from 1.
 TEST_F(AmountRuleTest, HoursOfACompletedOralEntryAndUnitsOfARateAreCountedFromOne) {
     const QString before = data();
     for (const CountCase& c : countCases) {
