@@ -17,6 +17,7 @@
 #include "platform/IniFile.h"
 #include "platform/Module.h"
 #include "platform/Registry.h"
+#include "platform/Tag.h"
 
 namespace billing {
 
@@ -297,10 +298,11 @@ void TRepertoriumTlumacza::IntegracjaKPiRClick() {
     // Step 1.
     const bool wlaczona = IntegracjaKPiR->isChecked();
     for (QWidget* c : std::initializer_list<QWidget*>{LRodzaj, Rodzaj, iRachunki, iFaktury}) c->setEnabled(wlaczona);
-    // Step 2.
+    // Step 2. Switched off by the user, the setting follows; while the settings page loads
+    // what is stored, nothing is written back.
     if (!wlaczona) {
         Rodzaj->clear();
-        {
+        if (platform::tag(Ustawienia) == 0) {
             platform::TRegistry reg;
             reg.OpenKey(app::kProgramKey, true);
             reg.WriteBool(QStringLiteral("IntegracjaKPiR"), false);

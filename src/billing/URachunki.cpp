@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include "app/ProgramKey.h"
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
@@ -55,11 +56,16 @@ qint64 podatekGrosze(qint64 nettoGrosze, const Stawka& stawka) {
     return orders::groszeShare(nettoGrosze, stawka.licznik, stawka.mianownik * 100);
 }
 
-StawkaVatValidator::State StawkaVatValidator::validate(QString& input, int&) const {
+StawkaVatValidator::State StawkaVatValidator::validate(QString& input, int& pos) const {
     if (input.isEmpty()) return Acceptable;
-    if (input.size() > 3) return Invalid;
     for (const QChar c : input)
         if (c < QLatin1Char('0') || c > QLatin1Char('9')) return Invalid;
+    // A leading zero gives way to the digits typed beside it: "08" is 8, "0100" is 100.
+    qsizetype zeros = 0;
+    while (zeros + 1 < input.size() && input[zeros] == QLatin1Char('0')) ++zeros;
+    input.remove(0, zeros);
+    pos = int(std::max<qsizetype>(0, pos - zeros));
+    if (input.size() > 3) return Invalid;
     return input.toInt() <= 100 ? Acceptable : Invalid;
 }
 
@@ -247,8 +253,9 @@ void TRachunki::NumerChange() {
 }
 
 void TRachunki::PVatChange() {
-    // Step 1: a rate that is no number is replaced by 0, which computes again for that rate.
-    const auto stawka = billing::parseStawka(PVat->text());
+    // Step 1: a rate that is no number is replaced by 0, which computes again for that rate;
+    // an emptied field stays empty and counts as 0.
+    const auto stawka = PVat->text().isEmpty() ? billing::Stawka{} : billing::parseStawka(PVat->text());
     if (!stawka || (stawka->licznik == -stawka->mianownik)) {
         platform::setTextAndCall(PVat, QStringLiteral("0"), [this] { PVatChange(); });
         return;
@@ -429,7 +436,8 @@ bool TRachunki::BudujVat(const QString& Sciezka) {
         out << "        </td>"
             << "        <td align=right><font size=3>" + Koszt->text().toHtmlEscaped() + " zł<br>";
         if (faktura)
-            out << "          " + PVat->text().toHtmlEscaped() + " %<br>"
+            out << "          " + (PVat->text().isEmpty() ? QStringLiteral("0") : PVat->text().toHtmlEscaped()) +
+                       " %<br>"
                 << "          " + KwotaVat->text().toHtmlEscaped() + " zł<br>"
                 << "          <b>" + KwotaBrutto->text().toHtmlEscaped() + " zł</b></font></td>";
         out << "      </tr>"

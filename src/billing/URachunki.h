@@ -36,7 +36,8 @@ qint64 podatekGrosze(qint64 nettoGrosze, const Stawka& stawka);
 // The VAT rate as the user types it: a whole number of per cent from 0 to 100, digits only. A
 // keystroke or a paste that would make anything else (a letter, a point, a sign, more than
 // 100) is refused and the field keeps what it held; an emptied field is allowed and counts
-// as 0.
+// as 0. A leading zero gives way to the digits typed or pasted beside it, so that what a
+// field holding a rate takes an emptied one takes too.
 class StawkaVatValidator : public QValidator {
 public:
     using QValidator::QValidator;

@@ -6,6 +6,8 @@
 // złote and grosze followed by "PLN"; and the same two change handlers: the pages and the
 // rate run ZLStronChange (the fee for the document), the copies, the copy price and the fee
 // run ZLDodEgzemplarzyChange (the total); the total has none. The arithmetic is Wycena.h's.
+// Whatever order the fields are typed in, the fee and the total shown are those of the fields
+// as they stand: a fee that a refusal left at 0,00 is computed once the panel's rule holds again.
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -50,14 +52,30 @@ void buildPricingPanel(Dialog* d, QGroupBox* group, const PricingCaptions& c) {
     pricingAmountRow(grid, 5, QStringLiteral("Razem:"), c.pogrubione, d->ZRazem, "ZRazem", d->ZRazemGr, "ZRazemGr");
 }
 
+// The Tag of ZPWynagrodzenie is 1 while the fee shows the 0,00 of a refusal instead of a fee:
+// the pages or the rate changed while a field held a refused value. It goes back to 0 as soon
+// as anything writes the fee (the pages' handler, a stored fee, the user's typing).
+template <class Dialog>
+bool feeAwaited(const Dialog* d) {
+    return platform::tag(d->ZPWynagrodzenie) != 0;
+}
+template <class Dialog>
+void setFeeAwaited(Dialog* d, bool awaited) {
+    platform::setTag(d->ZPWynagrodzenie, awaited ? 1 : 0);
+}
+
 // Binds the edits' changes to the panel's handlers.
 template <class Dialog>
 void connectPricingPanel(Dialog* d) {
     for (QLineEdit* e : {d->ZLStron, d->ZStawka, d->ZStawkaGr})
         platform::on(e, &QLineEdit::textChanged, d, [d] { d->ZLStronChange(); });
-    for (QLineEdit* e :
-         {d->ZLDodEgzemplarzy, d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, d->ZPWynagrodzenie, d->ZPWynagrodzenieGr})
+    for (QLineEdit* e : {d->ZLDodEgzemplarzy, d->ZLEgzemplarzy, d->ZLEgzemplarzyGr})
         platform::on(e, &QLineEdit::textChanged, d, [d] { d->ZLDodEgzemplarzyChange(); });
+    for (QLineEdit* e : {d->ZPWynagrodzenie, d->ZPWynagrodzenieGr})
+        platform::on(e, &QLineEdit::textChanged, d, [d] {
+            setFeeAwaited(d, false);
+            d->ZLDodEgzemplarzyChange();
+        });
 }
 
 // Sets a field as the user's change would: its change handler runs.
@@ -65,8 +83,10 @@ template <class Dialog>
 void setPricingField(Dialog* d, QLineEdit* field, const QString& text) {
     if (field == d->ZLStron || field == d->ZStawka || field == d->ZStawkaGr) {
         platform::setTextAndCall(field, text, [d] { d->ZLStronChange(); });
-    } else if (field == d->ZLDodEgzemplarzy || field == d->ZLEgzemplarzy || field == d->ZLEgzemplarzyGr ||
-               field == d->ZPWynagrodzenie || field == d->ZPWynagrodzenieGr) {
+    } else if (field == d->ZPWynagrodzenie || field == d->ZPWynagrodzenieGr) {
+        setFeeAwaited(d, false);
+        platform::setTextAndCall(field, text, [d] { d->ZLDodEgzemplarzyChange(); });
+    } else if (field == d->ZLDodEgzemplarzy || field == d->ZLEgzemplarzy || field == d->ZLEgzemplarzyGr) {
         platform::setTextAndCall(field, text, [d] { d->ZLDodEgzemplarzyChange(); });
     } else {
         field->setText(text);
@@ -146,15 +166,21 @@ QString pricingTotalRefusal(const Dialog* d) {
 }
 
 // The change handlers' results: the fee as the fields give it when `computed`, else 0,00
-// (writing it recomputes the total); the total likewise.
+// (writing it recomputes the total); the total likewise. A refusal's 0,00 is no fee: the
+// total's handler computes the fee first once the rule holds again, which may be at once when
+// the refused value was the fee itself.
 template <class Dialog>
 void showPricingFee(Dialog* d, bool computed) {
     const AmountPair fee = computed ? pricingFee(d) : AmountPair{QStringLiteral("0"), QStringLiteral("00")};
     setPricingField(d, d->ZPWynagrodzenie, fee.zlote);
     setPricingField(d, d->ZPWynagrodzenieGr, fee.grosze);
+    if (computed) return;
+    setFeeAwaited(d, true);
+    d->ZLDodEgzemplarzyChange();
 }
 template <class Dialog>
 void showPricingTotal(Dialog* d, bool computed) {
+    if (computed && feeAwaited(d)) showPricingFee(d, true);
     const AmountPair total = computed ? pricingTotal(d) : AmountPair{QStringLiteral("0"), QStringLiteral("00")};
     d->ZRazem->setText(total.zlote);
     d->ZRazemGr->setText(total.grosze);

@@ -83,12 +83,14 @@ void TZmienUstne::SpeedButton1Click() {
 void TZmienUstne::UkonczoneClick() {
     const bool done = Ukonczone->isChecked();
     for (QLineEdit* e : {UstneCzasTrwania, ZPWynagrodzenie, ZPWynagrodzenieGr}) e->setEnabled(done);
+    // The rule is renewed by every change of the box: ticked, the hours must be there.
+    UstneCzasTrwaniaChange();
 }
 
-// An open entry may be stored as it stands; a finished one needs hours, a whole number from
-// 0, and a fee from 0.
+// An open entry may be stored as it stands; a completed one needs what its closing needs:
+// hours a whole number from 1 and a fee from 0.
 void TZmienUstne::UstneCzasTrwaniaChange() {
     Zmien->setEnabled(!Ukonczone->isChecked() ||
-                      (orders::isPricingCount(UstneCzasTrwania->text()) &&
+                      (orders::isPricingCountFromOne(UstneCzasTrwania->text()) &&
                        orders::isPricingAmount(ZPWynagrodzenie->text(), ZPWynagrodzenieGr->text())));
 }

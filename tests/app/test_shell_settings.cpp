@@ -63,6 +63,16 @@ protected:
         main->System->setCurrentWidget(main->Klienci);
         main->System->setCurrentWidget(main->Ustawienia);
     }
+    // The one box of a registry that cannot be written, and the file as it was.
+    void expectOneRegistryWarning(const QByteArray& before) {
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_TRUE(messages->boxes[0].text.startsWith(
+            QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n").arg(platform::registryFilePath())))
+            << messages->boxes[0].text.toStdString();
+        EXPECT_EQ(registryBytes(), before);
+    }
 };
 
 // ---- settings page --------------------------------------------------------------------------
@@ -175,6 +185,34 @@ TEST_F(ShellTest, SettingsThatCannotBeWrittenAreToldOnceAndNothingStops) {
     EXPECT_EQ(registryBytes(), before);
 }
 
+// Opening the page on a registry folder that cannot be written writes nothing and tells
+// nothing, also when shown again: the page shows what is stored. The first change the user
+// makes is told once, and the field keeps every key typed.
+TEST_F(ShellTest, OpeningTheSettingsPageOnAnUnwritableRegistryTellsNothingUntilTheFirstChange) {
+    regWriteString("PathSzablony", "/home/tlumacz/Szablony/");
+    regWriteInt("iRachunki", 1);
+    regWriteInt("iFaktury", 0);
+    start();
+    const QByteArray before = registryBytes();
+    {
+        const testsupport::ReadOnlyFolder readOnly(QFileInfo(platform::registryFilePath()).absolutePath());
+        if (!readOnly.ok()) GTEST_SKIP() << "no folder can be made read-only here";
+        for (int shown = 1; shown <= 2; ++shown) {
+            SCOPED_TRACE(shown);
+            showSettings();
+            EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n---\n").toStdString();
+            EXPECT_EQ(main->PathSzablony->text(), "/home/tlumacz/Szablony/");
+            EXPECT_TRUE(main->iRachunki->isChecked());
+            EXPECT_EQ(registryBytes(), before);
+        }
+        main->PathSzablony->setFocus();
+        main->PathSzablony->end(false);
+        QTest::keyClicks(main->PathSzablony, "Nowe/");
+        EXPECT_EQ(main->PathSzablony->text(), "/home/tlumacz/Szablony/Nowe/");
+    }
+    expectOneRegistryWarning(before);
+}
+
 // The page writes its values at every keystroke of the template folder field: with the
 // registry's folder read-only, typing a whole path warns once and the field takes every
 // character; one click on a switch warns once. When a write reaches the file again, the next
@@ -218,13 +256,7 @@ TEST_F(ShellTest, UnwritableSettingsWarnOnceUntilAWriteSucceedsAgain) {
             if (!readOnly.ok()) GTEST_SKIP() << "no folder can be made read-only here";
             c.act();
         }
-        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
-        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
-        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
-        EXPECT_TRUE(messages->boxes[0].text.startsWith(
-            QStringLiteral("Nie można zapisać ustawień programu w pliku %1.\n").arg(platform::registryFilePath())))
-            << messages->boxes[0].text.toStdString();
-        EXPECT_EQ(registryBytes(), before);
+        expectOneRegistryWarning(before);
     }
     // Writable again: what the page holds now is stored with the next change.
     messages->clearRecord();

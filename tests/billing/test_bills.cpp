@@ -3,14 +3,17 @@
 // Windows-1250 files), the VAT and unit-price rounding in whole grosze, the number stored in
 // the order, and the preview and print through the shell.
 #include <gtest/gtest.h>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <functional>
 #include "BillingFixture.h"
 #include "platform/Shell.h"
 
@@ -100,7 +103,8 @@ struct RateCase {
 };
 
 // VAT is rounded half up in whole grosze; a rate is a decimal in the locale's format; a rate
-// that is no number (or the rate -1) becomes 0, and the invoice then shows no tax.
+// that is no number (or the rate -1) becomes 0, and the invoice then shows no tax; an empty
+// one stays empty, counts as 0 and is printed as 0.
 TEST_F(BillTest, VatIsRoundedHalfUpInWholeGrosze) {
     const RateCase cases[] = {
         {100, "22", "22", "22,00", "122,00"},   {12.5, "7", "7", "0,88", "13,38"},
@@ -108,7 +112,7 @@ TEST_F(BillTest, VatIsRoundedHalfUpInWholeGrosze) {
         {0.05, "50", "50", "0,03", "0,08"},     {1234.56, "23", "23", "283,95", "1518,51"},
         {100, "22,", "22,", "22,00", "122,00"}, {100, " 8 ", " 8 ", "8,00", "108,00"},
         {100, "5,5", "5,5", "5,50", "105,50"},  {33.33, "0,5", "0,5", "0,17", "33,50"},
-        {100, "abc", "0", "0,00", "100,00"},    {100, "", "0", "0,00", "100,00"},
+        {100, "abc", "0", "0,00", "100,00"},    {100, "", "", "0,00", "100,00"},
         {100, "-1", "0", "0,00", "100,00"},     {100, "22.5", "0", "0,00", "100,00"},
         {0, "23", "23", "0,00", "0,00"},
     };
@@ -126,7 +130,8 @@ TEST_F(BillTest, VatIsRoundedHalfUpInWholeGrosze) {
             QTest::mouseClick(r->Podglad, Qt::LeftButton);
         });
         const QString html = readText(programFolder + "Faktura_VAT.htm");
-        EXPECT_TRUE(html.contains(QStringLiteral("          ") + QString::fromUtf8(c.rate) + " %<br>          " +
+        const QString printed = *c.rate ? QString::fromUtf8(c.rate) : QStringLiteral("0");
+        EXPECT_TRUE(html.contains(QStringLiteral("          ") + printed + " %<br>          " +
                                   QString::fromUtf8(c.vat) + " zł<br>          <b>" + QString::fromUtf8(c.gross) +
                                   " zł</b>"));
     }
@@ -151,7 +156,7 @@ TEST_F(BillTest, VatRateTakesOnlyKeystrokesThatLeaveAWholeNumberFrom0To100) {
     const Case cases[] = {
         {"22.5", "22", "22,00"},   {"22,5", "22", "22,00"}, {"8%", "8", "8,00"},    {"-5", "5", "5,00"},
         {"+7", "7", "7,00"},       {"abc", "23", "23,00"},  {"101", "10", "10,00"}, {"100", "100", "100,00"},
-        {"1000", "100", "100,00"}, {" 8 ", "8", "8,00"},    {"0", "0", "0,00"},     {"", "0", "0,00"},
+        {"1000", "100", "100,00"}, {" 8 ", "8", "8,00"},    {"0", "0", "0,00"},     {"", "", "0,00"},
         {"5e1", "51", "51,00"},
     };
     start();
@@ -186,6 +191,81 @@ TEST_F(BillTest, VatRateTakesOnlyKeystrokesThatLeaveAWholeNumberFrom0To100) {
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
     EXPECT_TRUE(readText(programFolder + "Faktura_VAT.htm")
                     .contains(QStringLiteral("          22 %<br>          22,00 zł<br>          <b>122,00 zł</b>")));
+}
+
+// A rate deleted (Backspace, Delete, everything selected and deleted) leaves the field empty,
+// counting as 0; what is then typed or pasted is taken as over a rate that stands, and no rate
+// gets a leading zero, on the screen or on the printed invoice (a "0" typed over stays alone).
+TEST_F(BillTest, ADeletedRateStaysEmptyAndTakesWhatAFieldHoldingARateTakes) {
+    struct Deletion {
+        const char* how;
+        std::function<void(QLineEdit*)> del;
+    };
+    const Deletion deletions[] = {
+        {"Backspace",
+         [](QLineEdit* e) {
+             e->end(false);
+             QTest::keyClick(e, Qt::Key_Backspace);
+             QTest::keyClick(e, Qt::Key_Backspace);
+         }},
+        {"Delete",
+         [](QLineEdit* e) {
+             e->home(false);
+             QTest::keyClick(e, Qt::Key_Delete);
+             QTest::keyClick(e, Qt::Key_Delete);
+         }},
+        {"select all + Delete",
+         [](QLineEdit* e) {
+             QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(e, Qt::Key_Delete);
+         }},
+    };
+    struct Entry {
+        const char* what;
+        bool pasted;
+        const char* text;
+    };
+    const Entry entries[] = {{"typed", false, "8"},  {"typed", false, "23"},  {"typed", false, "100"},
+                             {"typed", false, "0"},  {"typed", false, "08"},  {"typed", false, "010"},
+                             {"pasted", true, "22"}, {"pasted", true, "100"}, {"typed", false, ""}};
+    start();
+    exec("UPDATE Zlecenie SET DoZaplaty=100 WHERE Id_Zlecenie=2");
+    pickOrder(kUstne);
+    issueWith(true, [&](TRachunki* r) {
+        type(r->Numer, QStringLiteral("FV/3"));
+        for (const Deletion& d : deletions) {
+            for (const Entry& e : entries) {
+                SCOPED_TRACE(std::string(d.how) + ", then " + e.what + " \"" + e.text + "\"");
+                type(r->PVat, "23");
+                ASSERT_EQ(r->PVat->text(), "23");
+                r->PVat->setFocus();
+                d.del(r->PVat);
+                EXPECT_EQ(r->PVat->text(), QString());
+                EXPECT_EQ(r->KwotaVat->text(), "0,00");
+                EXPECT_EQ(r->KwotaBrutto->text(), "100,00");
+                if (e.pasted) {
+                    QGuiApplication::clipboard()->setText(QString::fromLatin1(e.text));
+                    QTest::keyClick(r->PVat, Qt::Key_V, Qt::ControlModifier);
+                } else {
+                    QTest::keyClicks(r->PVat, QString::fromLatin1(e.text));
+                }
+                // "08" is 8 and "010" is 10: a leading zero never stands.
+                const QString rate = QString::number(QString::fromLatin1(e.text).toInt());
+                EXPECT_EQ(r->PVat->text(), *e.text ? rate : QString());
+                EXPECT_EQ(r->KwotaVat->text(), rate + ",00");
+                QTest::mouseClick(r->Podglad, Qt::LeftButton);
+                EXPECT_TRUE(
+                    readText(programFolder + "Faktura_VAT.htm")
+                        .contains(QStringLiteral("<br>          ") + rate + " %<br>          " + rate + ",00 zł"));
+            }
+        }
+        // Over a "0" that stands, typed at its end: the zero gives way.
+        type(r->PVat, "0");
+        r->PVat->end(false);
+        QTest::keyClicks(r->PVat, "100");
+        EXPECT_EQ(r->PVat->text(), "100");
+    });
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
 }
 
 // An invoice starts with the standard rate of 23 %.

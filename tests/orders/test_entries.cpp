@@ -350,9 +350,10 @@ TEST_F(EntriesTest, OralEntryIsChangedAndCanBeOpenedAgainWithoutTouchingItsOrder
         EXPECT_EQ(d->UstneCzasTrwania->text(), "3");
         EXPECT_EQ(d->ZPWynagrodzenie->text() + "," + d->ZPWynagrodzenieGr->text(), "150,05");
         EXPECT_TRUE(d->UstneCzasTrwania->isEnabled());
-        // Ticked: the three must be whole numbers, hours from 0 (0 hours are accepted here).
+        // Ticked: the three must be whole numbers, hours from 1 as where an oral entry is
+        // entered completed or closed.
         const std::pair<const char*, bool> rule[] = {
-            {"0", true}, {"-1", false}, {"dwie", false}, {"-2", false}, {"5", true}};
+            {"0", false}, {"-1", false}, {"dwie", false}, {"-2", false}, {"5", true}};
         for (const auto& [text, enabled] : rule) {
             d->UstneCzasTrwania->setText(text);
             EXPECT_EQ(d->Zmien->isEnabled(), enabled) << text;
@@ -399,6 +400,54 @@ TEST_F(EntriesTest, OralEntryIsChangedAndCanBeOpenedAgainWithoutTouchingItsOrder
         d->SpeedButton1->click();
     });
     EXPECT_EQ(entry(u, "UstneMiejsce"), "Sąd Rejonowy\nsala 12");
+}
+
+// The hours of an oral entry changed: an open entry is stored as it stands, 0 hours too; a
+// completed one needs hours from 1, whether it was completed before or is ticked now, and the
+// tick itself renews the rule.
+TEST_F(EntriesTest, ACompletedOralEntryTakesHoursFromOneInItsChange) {
+    const int u = oral(order(1, 2), 101, {{"UstneCzasTrwania", "'0'"}});
+    const QString columns = "Zamkniete || '|' || UstneCzasTrwania || '|' || printf('%.2f', PobraneWynagrodzenie)";
+    // Open, with 0 hours: taken as it stands.
+    selectEntry(u);
+    change("TZmienUstne", [](QDialog* dlg) {
+        auto* d = static_cast<TZmienUstne*>(dlg);
+        EXPECT_FALSE(d->Ukonczone->isChecked());
+        EXPECT_TRUE(d->Zmien->isEnabled());
+        d->Zmien->click();
+    });
+    EXPECT_EQ(entry(u, columns), "0|0|0.00");
+    // Ticked with 0 hours: refused until the hours are typed; unticked it is taken again.
+    selectEntry(u);
+    change("TZmienUstne", [](QDialog* dlg) {
+        auto* d = static_cast<TZmienUstne*>(dlg);
+        d->Ukonczone->click();
+        EXPECT_FALSE(d->Zmien->isEnabled());
+        d->Zmien->click();
+        EXPECT_TRUE(d->isVisible());
+        d->Ukonczone->click();
+        EXPECT_TRUE(d->Zmien->isEnabled());
+        d->Ukonczone->click();
+        EXPECT_FALSE(d->Zmien->isEnabled());
+        orderstest::typeInto(d->UstneCzasTrwania, "2");
+        orderstest::typeInto(d->ZPWynagrodzenie, "90");
+        EXPECT_TRUE(d->Zmien->isEnabled());
+        d->Zmien->click();
+    });
+    EXPECT_EQ(entry(u, columns), "1|2|90.00");
+    // Completed: 0 hours typed are refused and nothing is stored.
+    selectEntry(u);
+    change("TZmienUstne", [](QDialog* dlg) {
+        auto* d = static_cast<TZmienUstne*>(dlg);
+        EXPECT_TRUE(d->Ukonczone->isChecked());
+        orderstest::typeInto(d->UstneCzasTrwania, "0");
+        EXPECT_FALSE(d->Zmien->isEnabled());
+        d->Zmien->click();
+        EXPECT_TRUE(d->isVisible());
+        d->SpeedButton1->click();
+    });
+    EXPECT_EQ(entry(u, columns), "1|2|90.00");
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
 }
 
 TEST_F(EntriesTest, RefusalReasonIsChangedAsShown) {

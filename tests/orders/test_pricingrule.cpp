@@ -174,6 +174,179 @@ TEST_F(PricingRuleTest, ClosingDialogRefusesNegativeCountsAndFeesBeyondTheRange)
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
 }
 
+// ---- the fields as they stand, whatever order they are typed in ----
+
+// Each order of typing ends on one extra copy at 3,00 and 2 pages at 36,45: a fee of 72,90 and
+// a total of 75,90, whichever field held a refused value on the way and was corrected last. A
+// fee typed by hand stands until the pages or the rate are typed again.
+struct TypingOrder {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> typed; // edit, text
+    const char* fee;
+    const char* total;
+};
+
+const TypingOrder typingOrders[] = {
+    {"the copy price refused after the rate and the copies, then the pages, then corrected",
+     {{"ZStawka", "36"},
+      {"ZStawkaGr", "45"},
+      {"ZLDodEgzemplarzy", "1"},
+      {"ZLEgzemplarzy", "-3"},
+      {"ZLStron", "2"},
+      {"ZLEgzemplarzy", "3"}},
+     "72,90",
+     "75,90"},
+    {"the copy price refused first, then the pages and the rate, then corrected",
+     {{"ZLDodEgzemplarzy", "1"},
+      {"ZLEgzemplarzy", "-3"},
+      {"ZLStron", "2"},
+      {"ZStawka", "36"},
+      {"ZStawkaGr", "45"},
+      {"ZLEgzemplarzy", "3"}},
+     "72,90",
+     "75,90"},
+    {"the copies refused, then corrected last",
+     {{"ZLDodEgzemplarzy", "-1"},
+      {"ZLStron", "2"},
+      {"ZStawka", "36"},
+      {"ZStawkaGr", "45"},
+      {"ZLEgzemplarzy", "3"},
+      {"ZLDodEgzemplarzy", "1"}},
+     "72,90",
+     "75,90"},
+    {"the pages refused, then corrected last",
+     {{"ZLStron", "-2"},
+      {"ZStawka", "36"},
+      {"ZStawkaGr", "45"},
+      {"ZLDodEgzemplarzy", "1"},
+      {"ZLEgzemplarzy", "3"},
+      {"ZLStron", "2"}},
+     "72,90",
+     "75,90"},
+    {"the rate refused, then corrected last",
+     {{"ZStawka", "-36"},
+      {"ZStawkaGr", "45"},
+      {"ZLStron", "2"},
+      {"ZLDodEgzemplarzy", "1"},
+      {"ZLEgzemplarzy", "3"},
+      {"ZStawka", "36"}},
+     "72,90",
+     "75,90"},
+    {"a fee refused by hand, then the pages typed",
+     {{"ZLStron", "1"},
+      {"ZStawka", "36"},
+      {"ZStawkaGr", "45"},
+      {"ZLDodEgzemplarzy", "1"},
+      {"ZLEgzemplarzy", "3"},
+      {"ZPWynagrodzenie", "-5"},
+      {"ZLStron", "2"}},
+     "72,90",
+     "75,90"},
+    {"a fee typed by hand while the copy price is refused, then the price corrected",
+     {{"ZLDodEgzemplarzy", "1"},
+      {"ZLEgzemplarzy", "-3"},
+      {"ZLStron", "2"},
+      {"ZStawka", "36"},
+      {"ZStawkaGr", "45"},
+      {"ZPWynagrodzenie", "50"},
+      {"ZLEgzemplarzy", "3"}},
+     "50,00",
+     "53,00"},
+    {"the copy price refused and corrected before the rest",
+     {{"ZLEgzemplarzy", "-3"},
+      {"ZLEgzemplarzy", "3"},
+      {"ZLDodEgzemplarzy", "1"},
+      {"ZLStron", "2"},
+      {"ZStawka", "36"},
+      {"ZStawkaGr", "45"}},
+     "72,90",
+     "75,90"},
+};
+
+class PricingOrderTest : public PricingRuleTest {
+protected:
+    // The dialog `name` opened by its command with its document filled in (the closing
+    // dialog on a new entry of a new order), `typed` into it, then confirmed and the order
+    // stored. What the dialog showed: the fee, the total and whether the confirm button was
+    // enabled; and whether it was disabled after every refused value.
+    struct Shown {
+        QString fee, total;
+        bool enabled = false;
+        bool refusedDisabled = true;
+    };
+    Shown typeAndConfirm(const std::string& name, const TypingOrder& c, int& orders) {
+        Shown shown;
+        auto drive = [&](QWidget* d, QPushButton* confirm) {
+            auto edit = [d](const char* n) { return d->findChild<QLineEdit*>(QString::fromLatin1(n)); };
+            for (const auto& [field, text] : c.typed) {
+                typeInto(edit(field), text);
+                if (text[0] == '-' && confirm->isEnabled()) shown.refusedDisabled = false;
+            }
+            shown.fee = edit("ZPWynagrodzenie")->text() + "," + edit("ZPWynagrodzenieGr")->text();
+            shown.total = edit("ZRazem")->text() + "," + edit("ZRazemGr")->text();
+            shown.enabled = confirm->isEnabled();
+            confirm->click();
+        };
+        DocumentInput doc;
+        doc.priced = true;
+        if (name == "TDokumentDodaj") {
+            newOrder([&](TZlecenie* z) {
+                pickClient(z, "Kow");
+                messages->expectModal("TDokumentDodaj", [&](QDialog* dlg) {
+                    auto* d = static_cast<TDokumentDodaj*>(dlg);
+                    fillDocument(d, doc);
+                    drive(d, d->Dodaj);
+                });
+                z->BDodaj->click();
+                z->SpeedButton7->click();
+            });
+        } else if (name == "TZlecenie1") {
+            messages->expectModal("TZlecenie1", [&](QDialog* dlg) {
+                auto* z = static_cast<TZlecenie1*>(dlg);
+                pickClient(z->SpeedButton3, "Kow");
+                fillDocument(z, doc);
+                drive(z, z->ZlecenieDodaj);
+            });
+            main->findChild<QAction*>("FunkcjeNoweZlecenie1")->trigger();
+        } else {
+            ++orders;
+            selectEntry(written(order(100 + orders), 200 + orders));
+            messages->expectModal("TZakoncz", [&](QDialog* dlg) {
+                auto* d = static_cast<TZakoncz*>(dlg);
+                drive(d, d->OK);
+            });
+            choose(main->MenuRepertorium, "ZamknijDokument");
+        }
+        return shown;
+    }
+    // The fee and the total of the newest entry and its order's amount due.
+    QString stored() {
+        return scalar(
+            "SELECT printf('%.2f', r.PobraneWynagrodzenieDokument) || '|' || printf('%.2f', r.PobraneWynagrodzenie) "
+            "|| '|' || printf('%.2f', z.DoZaplaty) FROM Repertorium r JOIN Zlecenie z ON r.Id_Zlecenie=z.Id_Zlecenie "
+            "WHERE r.Id_Repertorium=(SELECT max(Id_Repertorium) FROM Repertorium)");
+    }
+};
+
+// Every product and the total shown come from the fields as they stand, whatever order they
+// were typed or corrected in, and what is stored is what was shown.
+TEST_F(PricingOrderTest, TheFeeAndTheTotalAreThoseOfTheFieldsAsTheyStandInEveryOrderOfTyping) {
+    int orders = 0;
+    for (const char* dialog : {"TZakoncz", "TZlecenie1", "TDokumentDodaj"}) {
+        for (const TypingOrder& c : typingOrders) {
+            SCOPED_TRACE(std::string(dialog) + ": " + c.name);
+            const Shown shown = typeAndConfirm(dialog, c, orders);
+            EXPECT_TRUE(shown.refusedDisabled);
+            EXPECT_EQ(shown.fee, QString(c.fee));
+            EXPECT_EQ(shown.total, QString(c.total));
+            EXPECT_TRUE(shown.enabled);
+            const QString total = QString(c.total).replace(',', '.');
+            EXPECT_EQ(stored(), QString(c.fee).replace(',', '.') + "|" + total + "|" + total);
+        }
+    }
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+}
+
 // ---- every amount a user types ----
 
 enum class Role { Rate, Fee, Copy, Total };
@@ -209,8 +382,8 @@ const AmountCase amountCases[] = {
     {"a total of 0,00", Role::Total, "0", "00", Outcome::Taken},
 };
 
-// The counts typed beside the amounts: the hours of a completed oral entry (from 1, but from
-// 0 in the change of an entry) and the units of a rate (from 1).
+// The counts typed beside the amounts: the hours of a completed oral entry (from 1, in its
+// change too) and the units of a rate (from 1).
 struct CountCase {
     const char* dialog;
     const char* edit;
@@ -220,7 +393,7 @@ struct CountCase {
 const CountCase countCases[] = {
     {"TZlecenieUstne", "UstneCzasTrwania", {{"0", false}, {"-2", false}, {"1", true}}},
     {"TZakonczUstne", "CzasTrwania", {{"0", false}, {"-2", false}, {"1", true}}},
-    {"TZmienUstne", "UstneCzasTrwania", {{"0", true}, {"-2", false}}},
+    {"TZmienUstne", "UstneCzasTrwania", {{"0", false}, {"-2", false}, {"1", true}}},
     {"TRodzajDodaj", "Ile", {{"0", false}, {"-5", false}, {"-1", false}, {"1", true}, {"1000", true}}},
 };
 
@@ -383,8 +556,8 @@ TEST_F(AmountRuleTest, GroszeAbove99AreCarriedIntoTheZlote) {
     }
 }
 
-// The counts beside the amounts: a completed oral entry needs hours from 1 where it is entered
-// or closed (0 is taken in the change of an entry), a rate is for a number of units from 1.
+// The counts beside the amounts: a completed oral entry needs hours from 1 where it is entered,
+// closed or changed, a rate is for a number of units from 1.
 TEST_F(AmountRuleTest, HoursOfACompletedOralEntryAndUnitsOfARateAreCountedFromOne) {
     const QString before = data();
     for (const CountCase& c : countCases) {
