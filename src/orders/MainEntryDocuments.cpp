@@ -2,7 +2,7 @@
 // copy of it elsewhere, and the similar documents of the register page (open one, or use it in
 // place of the current entry's document). The program never shows a document itself: the shell
 // hands it to the desktop's application. A written entry whose document is missing is said by
-// name when it is opened or printed; no other shell or copy failure is reported.
+// name when it is opened or printed; a copy of a document that fails is said with its reason.
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
@@ -41,6 +41,12 @@ void handToShell(TRepertoriumTlumacza* w, const QString& verb, const platform::T
                                              orders::folderRoku(path, fieldText(q, "rok")), platform::SW_SHOWNORMAL);
 }
 
+// One box with a warning.
+void warn(const QString& text) {
+    platform::Services::messages().MessageBox(text, platform::applicationTitle(),
+                                              platform::MB_OK | platform::MB_ICONWARNING);
+}
+
 // A written entry of the register list whose document is not there (a recovery folder took it,
 // a renumbering was cut short) is said in one box naming the file, and true is returned:
 // nothing is handed to the shell. `action` is what could not be done ("otworzyć").
@@ -49,12 +55,10 @@ bool writtenDocumentMissing(const TRepertoriumTlumacza* w, const QString& action
     if (q->FieldByName(QStringLiteral("Rodzaj")).AsInteger() != 1) return false;
     const QString file = documentOf(q, orders::programPath());
     if (QFileInfo(file).isFile()) return false;
-    platform::Services::messages().MessageBox(
-        QStringLiteral("Nie można %1 dokumentu wpisu %2/%3: plik %4 nie istnieje.\n"
-                       "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP), "
-                       "przywróć go pod tą nazwą albo wykorzystaj podobny dokument.")
-            .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), QDir::toNativeSeparators(file)),
-        platform::applicationTitle(), platform::MB_OK | platform::MB_ICONWARNING);
+    warn(QStringLiteral("Nie można %1 dokumentu wpisu %2/%3: plik %4 nie istnieje.\n"
+                        "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP), "
+                        "przywróć go pod tą nazwą albo wykorzystaj podobny dokument.")
+             .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), QDir::toNativeSeparators(file)));
     return true;
 }
 
@@ -82,8 +86,15 @@ void TRepertoriumTlumacza::ZapiszDokumentJakoClick() {
     SaveDokument.FileName = fieldText(QRepertorium, "numer") + QStringLiteral("-") + fieldText(QRepertorium, "rok") +
                             QStringLiteral(".doc");
     SaveDokument.InitialDir = orders::folderSzablonow();
-    // 4.
-    if (SaveDokument.Execute()) platform::CopyFile(source, SaveDokument.FileName, false);
+    // 4. A copy that cannot be made (a full disk, a read-only medium) is said with its reason;
+    // it is written whole or not at all, so whatever stood at the chosen path stays as it was.
+    if (!SaveDokument.Execute()) return;
+    QString reason;
+    if (!platform::CopyFile(source, SaveDokument.FileName, false, &reason))
+        warn(QStringLiteral("Nie można zapisać kopii dokumentu wpisu %1/%2 w pliku %3:\n%4\n\nKopia nie została "
+                            "zapisana.")
+                 .arg(fieldText(QRepertorium, "numer"), fieldText(QRepertorium, "rok"),
+                      QDir::toNativeSeparators(SaveDokument.FileName), reason));
 }
 
 void TRepertoriumTlumacza::Otw2Click() {

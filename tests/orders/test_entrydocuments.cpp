@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <tuple>
 #include "EntryFixture.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
+#include "support/FailingDisk.h"
 
 using orderstest::DocumentInput;
 using orderstest::EntryFixture;
@@ -221,6 +224,66 @@ TEST_F(EntryDocumentsTest, SaveAsCopiesTheDocumentWhereTheUserChooses) {
         else EXPECT_EQ(readFile(c.chosen), "{\\rtf1 wpis 2}");
         EXPECT_EQ(readFile(documentOf(2)), "{\\rtf1 wpis 2}");
     }
+    expectNoErrors();
+}
+
+// A copy that cannot be made (a full disk or USB stick, a read-only medium) is said in one box
+// naming the chosen file, with the system's words; nothing of the copy is left there, and a file
+// it was to replace stays as it was.
+TEST_F(EntryDocumentsTest, SaveAsOntoAFullOrReadOnlyMediumIsSaidAndLeavesNoCopy) {
+    startWithOrder({DocumentInput{}, DocumentInput{}});
+    showPage(main->Repertorium);
+    const QByteArray large(64 * 1024, 'w');
+    writeFile(documentOf(2), large);
+    const QString stick = outside + "pendrive/";
+    writeFile(stick + "stary.doc", "stary");
+    const struct {
+        const char* what;
+        bool fullDisk; // else the chosen folder is read-only
+        const char* chosen;
+    } cases[] = {
+        {"full disk, a new file", true, "kopia.doc"},
+        {"full disk, over a file", true, "stary.doc"},
+        {"read-only medium, a new file", false, "kopia.doc"},
+        {"read-only medium, over a file", false, "stary.doc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString chosen = stick + QString::fromLatin1(c.chosen);
+        QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        messages->clearRecord();
+        selectEntry(2);
+        {
+            std::optional<testsupport::FileSizeLimit> fullDisk;
+            std::optional<testsupport::ReadOnlyFolder> readOnly;
+            if (c.fullDisk) {
+                fullDisk.emplace(1024);
+            } else {
+                readOnly.emplace(stick);
+                if (!readOnly->ok()) continue;
+                reason.clear(); // the system's words depend on who runs
+            }
+            messages->chooseFile(chosen);
+            run("ZapiszDokumentJako");
+        }
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        const QString said = messages->boxes[0].text;
+        const QString head = "Nie można zapisać kopii dokumentu wpisu 2/2026 w pliku " + chosen + ":\n";
+        const QString tail = "\n\nKopia nie została zapisana.";
+        EXPECT_TRUE(said.startsWith(head + reason)) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(tail)) << said.toStdString();
+        EXPECT_GT(said.size(), head.size() + tail.size()) << said.toStdString();
+        EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+        EXPECT_EQ(QDir(stick).entryList(QDir::Files | QDir::Hidden), QStringList{"stary.doc"});
+        EXPECT_EQ(readFile(stick + "stary.doc"), "stary");
+        EXPECT_EQ(readFile(documentOf(2)), large);
+    }
+    // With room again the copy is made.
+    messages->clearRecord();
+    messages->chooseFile(stick + "kopia.doc");
+    run("ZapiszDokumentJako");
+    EXPECT_EQ(readFile(stick + "kopia.doc"), large);
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
     expectNoErrors();
 }
 
