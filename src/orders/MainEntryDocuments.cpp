@@ -2,7 +2,8 @@
 // copy of it elsewhere, and the similar documents of the register page (open one, or use it in
 // place of the current entry's document). The program never shows a document itself: the shell
 // hands it to the desktop's application. A written entry whose document is missing is said by
-// name when it is opened or printed; a copy of a document that fails is said with its reason.
+// name when it is opened, printed or saved; a copy of a document that fails is said with its
+// reason.
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
@@ -77,8 +78,9 @@ void TRepertoriumTlumacza::DrukujDokumentClick() {
 }
 
 void TRepertoriumTlumacza::ZapiszDokumentJakoClick() {
-    // 1 and 2.
+    // 1 and 2. A written entry whose document is not there is said before a name is asked.
     if (!onRegisterPage(this)) return;
+    if (writtenDocumentMissing(this, QStringLiteral("zapisać"))) return;
     const QString source = documentOf(QRepertorium, orders::programPath());
     // 3. The dialog asks before it overwrites a file.
     SaveDokument.DefaultExt = QStringLiteral("doc");

@@ -287,6 +287,29 @@ TEST_F(EntryDocumentsTest, SaveAsOntoAFullOrReadOnlyMediumIsSaidAndLeavesNoCopy)
     expectNoErrors();
 }
 
+// An entry whose document is missing: "Zapisz dokument jako..." says so in one box naming the
+// file, as opening it does, before any name is asked; nothing is written anywhere.
+TEST_F(EntryDocumentsTest, SaveAsOfAMissingDocumentIsSaidBeforeANameIsAsked) {
+    startWithOrder({DocumentInput{}, DocumentInput{}});
+    showPage(main->Repertorium);
+    ASSERT_TRUE(QFile::remove(documentOf(2)));
+    for (const char* item : {"ZapiszDokumentJako", "ZapiszDokumentJako1"}) {
+        SCOPED_TRACE(item);
+        messages->clearRecord();
+        selectEntry(2);
+        run(item);
+        EXPECT_TRUE(messages->fileDialogs.empty());
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        EXPECT_TRUE(messages->boxes[0].text.startsWith("Nie można zapisać dokumentu wpisu 2/2026: plik " +
+                                                       documentOf(2) + " nie istnieje.\n"))
+            << messages->boxes[0].text.toStdString();
+        EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    }
+    EXPECT_FALSE(fileExists(documentOf(2)));
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList{});
+    expectNoErrors();
+}
+
 TEST_F(EntryDocumentsTest, SimilarDocumentsAreTheOtherClosedEntriesOfTheCategoryAndKindNewestFirst) {
     startWithFiveEntries();
     main->show();
