@@ -2,8 +2,8 @@
 // copy of it elsewhere, and the similar documents of the register page (open one, or use it in
 // place of the current entry's document). The program never shows a document itself: the shell
 // hands it to the desktop's application. A written entry whose document is missing is said by
-// name when it is opened, printed or saved; a copy of a document that fails is said with its
-// reason.
+// name when it is opened, printed or saved, and so is a similar document that is not there; a
+// copy of a document that fails is said with its reason.
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
@@ -48,19 +48,36 @@ void warn(const QString& text) {
                                               platform::MB_OK | platform::MB_ICONWARNING);
 }
 
-// A written entry of the register list whose document is not there (a recovery folder took it,
-// a renumbering was cut short) is said in one box naming the file, and true is returned:
-// nothing is handed to the shell. `action` is what could not be done ("otworzyć").
-bool writtenDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
-    const platform::TQuery* q = w->QRepertorium;
-    if (q->FieldByName(QStringLiteral("Rodzaj")).AsInteger() != 1) return false;
+bool writtenEntry(const TRepertoriumTlumacza* w) {
+    return w->QRepertorium->FieldByName(QStringLiteral("Rodzaj")).AsInteger() == 1;
+}
+
+// A document that is not there (a recovery folder took it, a renumbering was cut short, its
+// year folder went to an archive) is said in one box naming the file, and true is returned:
+// nothing is handed to the shell or copied. It is the document of the current row of `q`;
+// `action` is what could not be done ("otworzyć dokumentu"), `instead` the other way out.
+bool documentMissing(const platform::TQuery* q, const QString& action, const QString& instead) {
     const QString file = documentOf(q, orders::programPath());
     if (QFileInfo(file).isFile()) return false;
-    warn(QStringLiteral("Nie można %1 dokumentu wpisu %2/%3: plik %4 nie istnieje.\n"
+    warn(QStringLiteral("Nie można %1 wpisu %2/%3: plik %4 nie istnieje.\n"
                         "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP), "
-                        "przywróć go pod tą nazwą albo wykorzystaj podobny dokument.")
-             .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), QDir::toNativeSeparators(file)));
+                        "przywróć go pod tą nazwą albo %5.")
+             .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), QDir::toNativeSeparators(file), instead));
     return true;
+}
+
+// The document of a written entry of the register list, said when it is missing. `action` is
+// what could not be done ("otworzyć").
+bool writtenDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
+    return writtenEntry(w) && documentMissing(w->QRepertorium, action + QStringLiteral(" dokumentu"),
+                                              QStringLiteral("wykorzystaj podobny dokument"));
+}
+
+// The similar document of the current row of QInne, said when it is missing. The similar
+// entries of an oral entry or a refusal have no document: they are handed on as they are.
+bool similarDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
+    return writtenEntry(w) && documentMissing(w->QInne, action + QStringLiteral(" podobnego dokumentu"),
+                                              QStringLiteral("wybierz inny podobny dokument"));
 }
 
 } // namespace
@@ -101,6 +118,7 @@ void TRepertoriumTlumacza::ZapiszDokumentJakoClick() {
 
 void TRepertoriumTlumacza::Otw2Click() {
     if (!onRegisterPage(this) || !hasSimilar(this)) return;
+    if (similarDocumentMissing(this, QStringLiteral("otworzyć"))) return;
     handToShell(this, QStringLiteral("open"), QInne);
 }
 

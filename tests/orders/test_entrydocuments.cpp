@@ -48,6 +48,17 @@ protected:
         main->PokazWszystkieDokumentyClick();
         showPage(main->Repertorium);
     }
+    // A closed entry 40 of 2025 of the category and kind of translation of entry 1, the newest
+    // of its similar documents; its year folder is not there (moved to an archive).
+    QString addArchivedSimilar() {
+        exec(
+            "INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
+            "Zamkniete) SELECT Id_Zlecenie, Id_Kategoria, Id_Jezyk, 1, 40, 2025, 40, Czynnosc, 1 FROM Repertorium "
+            "WHERE Numer=1 AND Rok=2026");
+        main->PokazWszystkieDokumentyClick();
+        showPage(main->Repertorium);
+        return programFolder + "Data/2025/40-2025.doc";
+    }
     QList<qint64> similar() {
         QList<qint64> out;
         const int c = main->QInne->FieldIndex("Numer");
@@ -307,6 +318,55 @@ TEST_F(EntryDocumentsTest, SaveAsOfAMissingDocumentIsSaidBeforeANameIsAsked) {
     }
     EXPECT_FALSE(fileExists(documentOf(2)));
     EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList{});
+    expectNoErrors();
+}
+
+// A similar document that is not there (an entry of a year whose folder went to an archive, a
+// document a recovery folder took): "Otwórz" of the popup, "Otwórz podobny dokument" of the
+// menu and a double click say so in one box naming the file and start nothing.
+TEST_F(EntryDocumentsTest, OpeningAMissingSimilarDocumentNamesTheFileAndStartsNothing) {
+    startWithFiveEntries();
+    const QString archived = addArchivedSimilar();
+    main->show();
+    settle();
+    showPage(main->Repertorium);
+    selectEntry(1);
+    ASSERT_EQ(similar(), (QList<qint64>{40, 5, 2}));
+    ASSERT_TRUE(QFile::remove(documentOf(5)));
+    struct Case {
+        const char* what;
+        int row; // of the similar documents' list
+        const char* entry;
+        QString file;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"popup Otwórz, archived year", 0, "40/2025", archived, [&] { run("Otw2"); }},
+        {"menu Otwórz podobny dokument, archived year", 0, "40/2025", archived, [&] { run("Otw3"); }},
+        {"double click, archived year", 0, "40/2025", archived, [&] { doubleClick(main->GInne, 0); }},
+        {"popup Otwórz, moved away", 1, "5/2026", documentOf(5), [&] { run("Otw2"); }},
+        {"double click, moved away", 1, "5/2026", documentOf(5), [&] { doubleClick(main->GInne, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->QInne->SetRecNo(c.row);
+        messages->clearRecord();
+        shell->calls.clear();
+        c.act();
+        EXPECT_TRUE(shell->calls.empty());
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        EXPECT_TRUE(messages->boxes[0].text.startsWith(
+            QStringLiteral("Nie można otworzyć podobnego dokumentu wpisu %1: plik %2 nie istnieje.\n")
+                .arg(QString::fromLatin1(c.entry), c.file)))
+            << messages->boxes[0].text.toStdString();
+        EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    }
+    // The similar document that is there opens as ever.
+    messages->clearRecord();
+    shell->calls.clear();
+    doubleClick(main->GInne, 2);
+    expectShellCall("open", documentOf(2));
+    EXPECT_TRUE(messages->boxes.empty());
     expectNoErrors();
 }
 
