@@ -130,6 +130,8 @@ void TRepertoriumTlumacza::WykorzystajClick() {
     const QString path = orders::programPath();
     const QString source = documentOf(QInne, path);
     const QString target = documentOf(QRepertorium, path);
+    // A similar document that is not there is said before anything is asked.
+    if (similarDocumentMissing(this, QStringLiteral("wykorzystać"))) return;
     // 3.
     if (platform::Services::messages().MessageBox(
             QStringLiteral("Wybrany dokument z repertorium zostanie zastąpiony podobnym dokumentem.\n"
@@ -137,6 +139,13 @@ void TRepertoriumTlumacza::WykorzystajClick() {
             QStringLiteral("Zastępowanie dokumentu"),
             platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
         return;
-    // 4. A missing source (an oral entry has no document) leaves the target as it is.
-    platform::CopyFile(source, target, false);
+    // 4. A missing source (an oral entry has no document) leaves the target as it is. A copy
+    // that fails (a full disk, a folder that cannot be written) is said with its reason; the
+    // target is replaced whole or not at all.
+    QString reason;
+    if (!platform::CopyFile(source, target, false, &reason) && writtenEntry(this))
+        warn(QStringLiteral("Nie można zastąpić dokumentu wpisu %1/%2 podobnym dokumentem %3:\n%4\n\nDokument %5 "
+                            "pozostał bez zmian.")
+                 .arg(fieldText(QRepertorium, "numer"), fieldText(QRepertorium, "rok"),
+                      QDir::toNativeSeparators(source), reason, QDir::toNativeSeparators(target)));
 }

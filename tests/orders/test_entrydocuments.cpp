@@ -370,6 +370,70 @@ TEST_F(EntryDocumentsTest, OpeningAMissingSimilarDocumentNamesTheFileAndStartsNo
     expectNoErrors();
 }
 
+// Using a similar document that is not there (an archived year) is said in one box naming it,
+// and nothing is asked; a copy that fails (a full disk, the year folder read-only) is said after
+// the Yes with the system's words. Either way the entry's document stays as it was and nothing
+// half-copied is left beside it.
+TEST_F(EntryDocumentsTest, UsingAMissingSimilarDocumentOrACopyThatFailsIsSaidAndChangesNothing) {
+    startWithFiveEntries();
+    const QString archived = addArchivedSimilar();
+    selectEntry(1);
+    ASSERT_EQ(similar(), (QList<qint64>{40, 5, 2}));
+    const QString year = programFolder + "Data/2026/";
+    const auto leftovers = [&] { return QDir(year).entryList({"*.tmp-*"}, QDir::Files | QDir::Hidden); };
+
+    main->QInne->SetRecNo(0);
+    messages->clearRecord();
+    run("Wykorzystaj1");
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_TRUE(messages->boxes[0].text.startsWith("Nie można wykorzystać podobnego dokumentu wpisu 40/2025: plik " +
+                                                   archived + " nie istnieje.\n"))
+        << messages->boxes[0].text.toStdString();
+    EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 1}");
+
+    const QByteArray large(64 * 1024, 's');
+    writeFile(documentOf(5), large);
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "read-only year folder");
+        QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        main->QInne->SetRecNo(1);
+        messages->clearRecord();
+        messages->answer(platform::IDYES);
+        {
+            std::optional<testsupport::FileSizeLimit> full;
+            std::optional<testsupport::ReadOnlyFolder> readOnly;
+            if (fullDisk) {
+                full.emplace(1024);
+            } else {
+                readOnly.emplace(year);
+                if (!readOnly->ok()) continue;
+                reason.clear(); // the system's words depend on who runs
+            }
+            run("Wykorzystaj");
+        }
+        ASSERT_EQ(messages->boxes.size(), 2u) << messages->texts().join("\n---\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].text, kQuestion);
+        const QString said = messages->boxes[1].text;
+        const QString head = "Nie można zastąpić dokumentu wpisu 1/2026 podobnym dokumentem " + documentOf(5) + ":\n";
+        const QString tail = "\n\nDokument " + documentOf(1) + " pozostał bez zmian.";
+        EXPECT_TRUE(said.startsWith(head + reason)) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(tail)) << said.toStdString();
+        EXPECT_GT(said.size(), head.size() + tail.size()) << said.toStdString();
+        EXPECT_EQ(messages->boxes[1].flags, platform::MB_OK | platform::MB_ICONWARNING);
+        EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 1}");
+        EXPECT_EQ(leftovers(), QStringList{});
+    }
+    // With room again the document is replaced.
+    main->QInne->SetRecNo(1);
+    messages->clearRecord();
+    messages->answer(platform::IDYES);
+    run("Wykorzystaj");
+    EXPECT_EQ(readFile(documentOf(1)), large);
+    EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+    expectNoErrors();
+}
+
 TEST_F(EntryDocumentsTest, SimilarDocumentsAreTheOtherClosedEntriesOfTheCategoryAndKindNewestFirst) {
     startWithFiveEntries();
     main->show();
