@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QTabWidget>
 #include "app/URepertorium.h"
+#include "orders/EntryFiles.h"
 #include "orders/EntryPaths.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -130,8 +132,10 @@ void TRepertoriumTlumacza::WykorzystajClick() {
     const QString path = orders::programPath();
     const QString source = documentOf(QInne, path);
     const QString target = documentOf(QRepertorium, path);
-    // A similar document that is not there is said before anything is asked.
+    // A similar document that is not there is said before anything is asked, and so is the
+    // entry's document open in a word processor (which would save it again over the copy).
     if (similarDocumentMissing(this, QStringLiteral("wykorzystać"))) return;
+    if (orders::pokazUwage(orders::openDocumentsRefusal({target}, QStringLiteral("zastąpieniem dokumentu")))) return;
     // 3.
     if (platform::Services::messages().MessageBox(
             QStringLiteral("Wybrany dokument z repertorium zostanie zastąpiony podobnym dokumentem.\n"

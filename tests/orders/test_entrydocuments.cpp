@@ -434,6 +434,35 @@ TEST_F(EntryDocumentsTest, UsingAMissingSimilarDocumentOrACopyThatFailsIsSaidAnd
     expectNoErrors();
 }
 
+// The entry's document open in a word processor would be saved there again over the similar
+// one: using a similar document is refused in one box naming it, before the question.
+TEST_F(EntryDocumentsTest, UsingASimilarDocumentOverOneOpenInAWordProcessorIsRefusedBeforeTheQuestion) {
+    startWithFiveEntries();
+    selectEntry(1);
+    ASSERT_EQ(similar(), (QList<qint64>{5, 2}));
+    const QString lock = programFolder + "Data/2026/.~lock.1-2026.doc#";
+    writeFile(lock, ",jan,komputer,15.12.2026 10:00,file:///home/jan/.config/libreoffice/4;");
+    messages->clearRecord();
+    run("Wykorzystaj");
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_TRUE(messages->boxes[0].text.startsWith("Dokument jest otwarty w edytorze tekstu:\n" + documentOf(1) +
+                                                   "\n\nZamknij go przed zastąpieniem dokumentu."))
+        << messages->boxes[0].text.toStdString();
+    EXPECT_TRUE(messages->boxes[0].text.contains(lock)) << messages->boxes[0].text.toStdString();
+    EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 1}");
+
+    // Closed in the word processor: asked, and replaced.
+    QFile::remove(lock);
+    messages->clearRecord();
+    messages->answer(platform::IDYES);
+    run("Wykorzystaj1");
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].text, kQuestion);
+    EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 5}");
+    expectNoErrors();
+}
+
 TEST_F(EntryDocumentsTest, SimilarDocumentsAreTheOtherClosedEntriesOfTheCategoryAndKindNewestFirst) {
     startWithFiveEntries();
     main->show();
