@@ -277,25 +277,36 @@ void sendByMail(QWidget* owner, const QString& path, const QStringList& files, c
                                              parameters.join(QLatin1Char(' ')), folder, platform::SW_HIDE, noProgram);
 }
 
-platform::NoProgram leftForTheUser(const QString& notSent, const QStringList& files) {
-    return platform::NoProgram([notSent, files] {
-        QStringList kept;
-        const QString folder = orders::movePathsToNewFolder(QStringLiteral("niewyslane-"), files, &kept);
-        QStringList moved, stayed;
-        for (const QString& file : files) (kept.contains(file) ? stayed : moved) << platform::ExtractFileName(file);
-        QString text = notSent;
-        if (!moved.isEmpty())
-            text += QStringLiteral(
-                        "\n\nPliki do wysłania zostawiono w folderze %1:\n%2\n\nKolejne zlecenia nie "
-                        "opróżniają tego folderu; usuń go, gdy nie będzie już potrzebny.")
-                        .arg(QDir::toNativeSeparators(folder), moved.join(QStringLiteral("\n")));
-        if (!stayed.isEmpty())
-            text += QStringLiteral(
-                        "\n\nW folderze %1 zostały pliki do wysłania:\n%2\n\nNastępne zlecenie opróżni "
-                        "ten folder: przenieś je wcześniej w inne miejsce.")
-                        .arg(QDir::toNativeSeparators(orders::stagingPath()), stayed.join(QStringLiteral("\n")));
-        return text;
-    });
+void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& files, const QString& notSent) {
+    QStringList kept;
+    const QString folder = orders::movePathsToNewFolder(QStringLiteral("do-wyslania-"), files, &kept);
+    QStringList handed, names;
+    for (const QString& file : files) {
+        names << platform::ExtractFileName(file);
+        handed << folder + names.back();
+    }
+    if (folder.isEmpty() || !kept.isEmpty()) {
+        // Nothing is handed on in part: the copies go, from wherever they are.
+        for (const QString& file : kept) platform::DeleteFile(file);
+        if (!folder.isEmpty()) {
+            for (const QString& file : handed) platform::DeleteFile(file);
+            platform::RemoveDir(folder);
+        }
+        platform::Services::messages().MessageBox(
+            notSent + QStringLiteral(": w folderze %1 nie można utworzyć folderu na pliki do wysłania ani przenieść "
+                                     "do niego plików.\nSprawdź wolne miejsce na dysku i to, czy ten folder można "
+                                     "zapisywać, i wyślij ponownie.")
+                          .arg(QDir::toNativeSeparators(orders::stagingPath())),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
+    sendByMail(owner, path, handed, folder, platform::NoProgram([notSent, folder, names] {
+                   return notSent + QStringLiteral(
+                                        ": na tym komputerze nie ustawiono programu pocztowego.\n\nPliki do wysłania "
+                                        "zostawiono w folderze %1:\n%2\n\nKolejne zlecenia nie opróżniają tego "
+                                        "folderu; usuń go, gdy nie będzie już potrzebny.")
+                                        .arg(QDir::toNativeSeparators(folder), names.join(QStringLiteral("\n")));
+               }));
 }
 
 } // namespace exchange
@@ -493,16 +504,12 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         return;
     }
 
-    // 9. To the mail tool, or to the chosen file: the save dialog asked before a file of that
-    // name was chosen, so the package takes its place. With no mail program the package and
-    // the documents are put where they stay for the user (exchange::leftForTheUser).
+    // 9. To the mail tool, from a folder of their own (exchange::sendFromOwnFolder), or to the
+    // chosen file: the save dialog asked before a file of that name was chosen, so the package
+    // takes its place.
     if (Cel == QStringLiteral("0")) {
-        exchange::sendByMail(this, path, QStringList{paczka} + dokumenty, staging,
-                             exchange::leftForTheUser(
-                                 QStringLiteral("Zlecenie %1-%2 nie zostało wysłane: na tym komputerze nie ustawiono "
-                                                "programu pocztowego.")
-                                     .arg(numer, rok),
-                                 QStringList{paczka} + dokumenty));
+        exchange::sendFromOwnFolder(this, path, QStringList{paczka} + dokumenty,
+                                    QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok));
     } else {
         QString reason;
         if (platform::CopyFile(paczka, Cel, false, &reason)) {
@@ -546,9 +553,6 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     platform::CopyFile(path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument, staging + dokument, false,
                        nullptr, orders::workingFolder());
     // 3.
-    exchange::sendByMail(this, path, {staging + dokument}, staging,
-                         exchange::leftForTheUser(QStringLiteral("Dokument %1 nie został wysłany: na tym komputerze "
-                                                                 "nie ustawiono programu pocztowego.")
-                                                      .arg(dokument),
-                                                  {staging + dokument}));
+    exchange::sendFromOwnFolder(this, path, {staging + dokument},
+                                QStringLiteral("Dokument %1 nie został wysłany").arg(dokument));
 }
