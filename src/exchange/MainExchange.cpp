@@ -418,19 +418,16 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     ASK->Close();
     if (!found) return;
 
-    // 4. The documents of its entries beside the package; an entry without one is passed over.
+    // 4. The documents of its entries, which go with the package by mail (step 9).
     ASK->SQL.Clear();
     ASK->SQL.Add(QStringLiteral("SELECT numer,rok FROM Repertorium WHERE Id_Zlecenie=") + data::sqlInt(IdZlecenia));
     ASK->Open();
-    QStringList dokumenty; // the copies beside the package, which go with it by mail
-    for (ASK->First(); !ASK->Eof(); ASK->Next()) {
-        const QString dokument = ASK->FieldByName(QStringLiteral("numer")).AsString() + QStringLiteral("-") +
-                                 ASK->FieldByName(QStringLiteral("rok")).AsString() + QStringLiteral(".doc");
-        if (platform::CopyFile(path + QStringLiteral("Data/") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
-                                   QStringLiteral("/") + dokument,
-                               staging + dokument, false, nullptr, orders::workingFolder()))
-            dokumenty << staging + dokument;
-    }
+    QStringList dokumenty;
+    for (ASK->First(); !ASK->Eof(); ASK->Next())
+        dokumenty << path + QStringLiteral("Data/") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
+                         QStringLiteral("/") + ASK->FieldByName(QStringLiteral("numer")).AsString() +
+                         QStringLiteral("-") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
+                         QStringLiteral(".doc");
     ASK->Close();
 
     // 5. The description. It and the archive are made in the program's working folder, never
@@ -443,6 +440,7 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     const QString work = orders::workingFolder();
     const QString archiwum = work + nazwa + QStringLiteral(".7z");
     const QString metryka = work + QStringLiteral("Metryka.tvkm");
+    const QString pakiet = work + nazwa + QStringLiteral(".tvk");
     const QString paczka = staging + nazwa + QStringLiteral(".tvk");
     static const QRegularExpression leftover(QStringLiteral("^Metryka\\.tvkm(\\.tmp-[0-9a-z]+)?$"));
     for (const platform::TSearchRec& rec :
@@ -491,9 +489,9 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     }
     platform::DeleteFile(metryka);
 
-    // 8. The archive becomes the package in the staging folder.
-    if (problem.isEmpty() && !platform::MoveFile(archiwum, paczka))
-        problem = QStringLiteral("nie można przenieść archiwum %1 do %2").arg(archiwum, paczka);
+    // 8. The archive becomes the package, still in the working folder.
+    if (problem.isEmpty() && !platform::MoveFile(archiwum, pakiet))
+        problem = QStringLiteral("nie można przenieść archiwum %1 do %2").arg(archiwum, pakiet);
     if (!problem.isEmpty()) {
         platform::DeleteFile(archiwum);
         platform::Services::messages().MessageBox(
@@ -504,17 +502,25 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         return;
     }
 
-    // 9. To the mail tool, from a folder of their own (exchange::sendFromOwnFolder), or to the
-    // chosen file: the save dialog asked before a file of that name was chosen, so the package
-    // takes its place.
+    // 9. To the mail tool with copies of the entries' documents (an entry without one is passed
+    // over), made in the working folder too and put into a folder of their own only once whole
+    // (exchange::sendFromOwnFolder): an end meanwhile leaves nothing among the staged files. Or
+    // to the chosen file: the save dialog asked before a file of that name was chosen, so the
+    // package takes its place; when it cannot, the package is left in the staging folder.
     if (Cel == QStringLiteral("0")) {
-        exchange::sendFromOwnFolder(this, path, QStringList{paczka} + dokumenty,
+        QStringList doWyslania{pakiet};
+        for (const QString& dokument : dokumenty) {
+            const QString kopia = work + platform::ExtractFileName(dokument);
+            if (platform::CopyFile(dokument, kopia, false, nullptr, work)) doWyslania << kopia;
+        }
+        exchange::sendFromOwnFolder(this, path, doWyslania,
                                     QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok));
     } else {
         QString reason;
-        if (platform::CopyFile(paczka, Cel, false, &reason)) {
-            platform::DeleteFile(paczka);
+        if (platform::CopyFile(pakiet, Cel, false, &reason, work)) {
+            platform::DeleteFile(pakiet);
         } else {
+            platform::MoveFile(pakiet, paczka);
             platform::Services::messages().MessageBox(
                 QStringLiteral("Nie można zapisać zlecenia %1-%2 do pliku %3:\n%4").arg(numer, rok, Cel, reason),
                 QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
@@ -545,14 +551,22 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     if (System->currentWidget() != Repertorium || QRepertorium->RecordCount() < 1) return;
     // 1.
     const QString path = orders::programPath();
-    const QString staging = path + QStringLiteral("Data/TEMP/");
     const QString rok = QRepertorium->FieldByName(QStringLiteral("rok")).AsString();
     const QString dokument = QRepertorium->FieldByName(QStringLiteral("numer")).AsString() + QStringLiteral("-") + rok +
                              QStringLiteral(".doc");
-    // 2.
-    platform::CopyFile(path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument, staging + dokument, false,
-                       nullptr, orders::workingFolder());
+    // 2. The copy is made in the program's working folder, and handed on from a folder of its
+    // own once whole (exchange::sendFromOwnFolder); one that cannot be made is said.
+    const QString zrodlo = path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument;
+    const QString work = orders::workingFolder();
+    QString reason;
+    if (!platform::CopyFile(zrodlo, work + dokument, false, &reason, work)) {
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Dokument %1 nie został wysłany: nie można skopiować pliku %2:\n%3")
+                .arg(dokument, QDir::toNativeSeparators(zrodlo), reason),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
     // 3.
-    exchange::sendFromOwnFolder(this, path, {staging + dokument},
+    exchange::sendFromOwnFolder(this, path, {work + dokument},
                                 QStringLiteral("Dokument %1 nie został wysłany").arg(dokument));
 }

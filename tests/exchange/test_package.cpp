@@ -105,7 +105,7 @@ TEST_F(PackageTest, SavingPutsThePackageInTheChosenFileAndTheHiddenCommandsAct) 
     EXPECT_EQ(messages->fileDialogs.back().DefaultExt, "tvk");
     EXPECT_EQ(messages->fileDialogs.back().Filter, "Travenko (*.tvk)|*.tvk");
     EXPECT_EQ(archiveNames(outside + "paczka.tvk"), packed);
-    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_EQ(filesIn(temp), QStringList{});
     EXPECT_EQ(filesIn(work()), QStringList{});
     expectFolderUntouched();
     EXPECT_TRUE(shell->calls.empty());
@@ -115,7 +115,7 @@ TEST_F(PackageTest, SavingPutsThePackageInTheChosenFileAndTheHiddenCommandsAct) 
     messages->chooseFile(outside + "istniejacy.tvk");
     main->ZapiszZlecenieDoPlikuClick();
     EXPECT_EQ(archiveNames(outside + "istniejacy.tvk"), packed);
-    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_EQ(filesIn(temp), QStringList{});
     expectFolderUntouched();
     // A file that cannot be written is named, with the reason; the package stays staged.
     QDir().mkpath(outside + "katalog.tvk");
@@ -168,6 +168,21 @@ TEST_F(PackageTest, OneDocumentGoesToTheMailToolFromTheRegisterPageOnly) {
               (QStringList{"--attach", handed() + "16-2026.doc"}));
     EXPECT_EQ(shell->calls[0].folder, handed());
     EXPECT_EQ(shell->calls[0].showMode, platform::SW_HIDE);
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+
+    // An entry without a document (the oral one): said, nothing handed on.
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->cellText(r, q->FieldIndex("id_repertorium")) == "103") q->SetRecNo(r);
+    shell->calls.clear();
+    main->WyslijDokumentClick();
+    EXPECT_TRUE(shell->calls.empty());
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].text, "Dokument 17-2026.doc nie został wysłany: nie można skopiować pliku " +
+                                           programFolder + "Data/2026/17-2026.doc:\n" +
+                                           QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(filesIn(temp), QStringList{"zostaje.txt"});
+    EXPECT_EQ(filesIn(work()), QStringList{});
 }
 
 TEST_F(PackageTest, TheArchiverOfTheSevenZipKeysFolderIsRunWithAnArgumentList) {
@@ -232,7 +247,7 @@ TEST_F(PackageTest, AnArchiverThatFailsEndsWithAWarningAndLeavesNoPartialPackage
         EXPECT_TRUE(box.text.endsWith("Zlecenie nie zostało wysłane ani zapisane.")) << box.text.toStdString();
         // No partial archive, no description, no package, nothing sent.
         expectFolderUntouched();
-        EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+        EXPECT_EQ(filesIn(temp), QStringList{});
         EXPECT_TRUE(shell->calls.empty());
         EXPECT_EQ(filesIn(work()), QStringList{});
     }
@@ -247,7 +262,7 @@ TEST_F(PackageTest, ADescriptionThatCannotBeWrittenEndsWithTheErrorBox) {
     main->WyslijZlecenie->trigger();
     EXPECT_EQ(messages->errors().size(), 1);
     EXPECT_FALSE(QDir(folder).exists());
-    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_EQ(filesIn(temp), QStringList{});
     EXPECT_TRUE(shell->calls.empty());
 }
 
@@ -274,7 +289,7 @@ TEST_F(PackageTest, ADescriptionOnAFullDiskIsToldInPolishAndLeavesNoPartOfIt) {
         << shown.toStdString();
     EXPECT_FALSE(shown.section('\n', -1).isEmpty()) << shown.toStdString(); // the system's words
     expectFolderUntouched();
-    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_EQ(filesIn(temp), QStringList{});
     EXPECT_EQ(filesIn(work()), QStringList{});
     EXPECT_TRUE(shell->calls.empty());
 }
@@ -320,7 +335,7 @@ TEST_F(PackageTest, AnArchiveThatIsNotAWhole7ZipArchiveNeverLeaves) {
             << box.text.toStdString();
         EXPECT_TRUE(box.text.endsWith("Zlecenie nie zostało wysłane ani zapisane.")) << box.text.toStdString();
         expectFolderUntouched();
-        EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+        EXPECT_EQ(filesIn(temp), QStringList{});
         EXPECT_FALSE(QFile::exists(outside + "wynik.tvk"));
         EXPECT_EQ(filesIn(work()), QStringList{});
         EXPECT_TRUE(shell->calls.empty());
