@@ -277,25 +277,36 @@ void sendByMail(QWidget* owner, const QString& path, const QStringList& files, c
                                              parameters.join(QLatin1Char(' ')), folder, platform::SW_HIDE, noProgram);
 }
 
-platform::NoProgram leftForTheUser(const QString& notSent, const QStringList& files) {
-    return platform::NoProgram([notSent, files] {
-        QStringList kept;
-        const QString folder = orders::movePathsToNewFolder(QStringLiteral("niewyslane-"), files, &kept);
-        QStringList moved, stayed;
-        for (const QString& file : files) (kept.contains(file) ? stayed : moved) << platform::ExtractFileName(file);
-        QString text = notSent;
-        if (!moved.isEmpty())
-            text += QStringLiteral(
-                        "\n\nPliki do wysłania zostawiono w folderze %1:\n%2\n\nKolejne zlecenia nie "
-                        "opróżniają tego folderu; usuń go, gdy nie będzie już potrzebny.")
-                        .arg(QDir::toNativeSeparators(folder), moved.join(QStringLiteral("\n")));
-        if (!stayed.isEmpty())
-            text += QStringLiteral(
-                        "\n\nW folderze %1 zostały pliki do wysłania:\n%2\n\nNastępne zlecenie opróżni "
-                        "ten folder: przenieś je wcześniej w inne miejsce.")
-                        .arg(QDir::toNativeSeparators(orders::stagingPath()), stayed.join(QStringLiteral("\n")));
-        return text;
-    });
+void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& files, const QString& notSent) {
+    QStringList kept;
+    const QString folder = orders::movePathsToNewFolder(QStringLiteral("do-wyslania-"), files, &kept);
+    QStringList handed, names;
+    for (const QString& file : files) {
+        names << platform::ExtractFileName(file);
+        handed << folder + names.back();
+    }
+    if (folder.isEmpty() || !kept.isEmpty()) {
+        // Nothing is handed on in part: the copies go, from wherever they are.
+        for (const QString& file : kept) platform::DeleteFile(file);
+        if (!folder.isEmpty()) {
+            for (const QString& file : handed) platform::DeleteFile(file);
+            platform::RemoveDir(folder);
+        }
+        platform::Services::messages().MessageBox(
+            notSent + QStringLiteral(": w folderze %1 nie można utworzyć folderu na pliki do wysłania ani przenieść "
+                                     "do niego plików.\nSprawdź wolne miejsce na dysku i to, czy ten folder można "
+                                     "zapisywać, i wyślij ponownie.")
+                          .arg(QDir::toNativeSeparators(orders::stagingPath())),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
+    sendByMail(owner, path, handed, folder, platform::NoProgram([notSent, folder, names] {
+                   return notSent + QStringLiteral(
+                                        ": na tym komputerze nie ustawiono programu pocztowego.\n\nPliki do wysłania "
+                                        "zostawiono w folderze %1:\n%2\n\nKolejne zlecenia nie opróżniają tego "
+                                        "folderu; usuń go, gdy nie będzie już potrzebny.")
+                                        .arg(QDir::toNativeSeparators(folder), names.join(QStringLiteral("\n")));
+               }));
 }
 
 } // namespace exchange
@@ -407,19 +418,16 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     ASK->Close();
     if (!found) return;
 
-    // 4. The documents of its entries beside the package; an entry without one is passed over.
+    // 4. The documents of its entries, which go with the package by mail (step 9).
     ASK->SQL.Clear();
     ASK->SQL.Add(QStringLiteral("SELECT numer,rok FROM Repertorium WHERE Id_Zlecenie=") + data::sqlInt(IdZlecenia));
     ASK->Open();
-    QStringList dokumenty; // the copies beside the package, which go with it by mail
-    for (ASK->First(); !ASK->Eof(); ASK->Next()) {
-        const QString dokument = ASK->FieldByName(QStringLiteral("numer")).AsString() + QStringLiteral("-") +
-                                 ASK->FieldByName(QStringLiteral("rok")).AsString() + QStringLiteral(".doc");
-        if (platform::CopyFile(path + QStringLiteral("Data/") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
-                                   QStringLiteral("/") + dokument,
-                               staging + dokument, false, nullptr, orders::workingFolder()))
-            dokumenty << staging + dokument;
-    }
+    QStringList dokumenty;
+    for (ASK->First(); !ASK->Eof(); ASK->Next())
+        dokumenty << path + QStringLiteral("Data/") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
+                         QStringLiteral("/") + ASK->FieldByName(QStringLiteral("numer")).AsString() +
+                         QStringLiteral("-") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
+                         QStringLiteral(".doc");
     ASK->Close();
 
     // 5. The description. It and the archive are made in the program's working folder, never
@@ -432,6 +440,7 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     const QString work = orders::workingFolder();
     const QString archiwum = work + nazwa + QStringLiteral(".7z");
     const QString metryka = work + QStringLiteral("Metryka.tvkm");
+    const QString pakiet = work + nazwa + QStringLiteral(".tvk");
     const QString paczka = staging + nazwa + QStringLiteral(".tvk");
     static const QRegularExpression leftover(QStringLiteral("^Metryka\\.tvkm(\\.tmp-[0-9a-z]+)?$"));
     for (const platform::TSearchRec& rec :
@@ -480,9 +489,9 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     }
     platform::DeleteFile(metryka);
 
-    // 8. The archive becomes the package in the staging folder.
-    if (problem.isEmpty() && !platform::MoveFile(archiwum, paczka))
-        problem = QStringLiteral("nie można przenieść archiwum %1 do %2").arg(archiwum, paczka);
+    // 8. The archive becomes the package, still in the working folder.
+    if (problem.isEmpty() && !platform::MoveFile(archiwum, pakiet))
+        problem = QStringLiteral("nie można przenieść archiwum %1 do %2").arg(archiwum, pakiet);
     if (!problem.isEmpty()) {
         platform::DeleteFile(archiwum);
         platform::Services::messages().MessageBox(
@@ -493,21 +502,25 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         return;
     }
 
-    // 9. To the mail tool, or to the chosen file: the save dialog asked before a file of that
-    // name was chosen, so the package takes its place. With no mail program the package and
-    // the documents are put where they stay for the user (exchange::leftForTheUser).
+    // 9. To the mail tool with copies of the entries' documents (an entry without one is passed
+    // over), made in the working folder too and put into a folder of their own only once whole
+    // (exchange::sendFromOwnFolder): an end meanwhile leaves nothing among the staged files. Or
+    // to the chosen file: the save dialog asked before a file of that name was chosen, so the
+    // package takes its place; when it cannot, the package is left in the staging folder.
     if (Cel == QStringLiteral("0")) {
-        exchange::sendByMail(this, path, QStringList{paczka} + dokumenty, staging,
-                             exchange::leftForTheUser(
-                                 QStringLiteral("Zlecenie %1-%2 nie zostało wysłane: na tym komputerze nie ustawiono "
-                                                "programu pocztowego.")
-                                     .arg(numer, rok),
-                                 QStringList{paczka} + dokumenty));
+        QStringList doWyslania{pakiet};
+        for (const QString& dokument : dokumenty) {
+            const QString kopia = work + platform::ExtractFileName(dokument);
+            if (platform::CopyFile(dokument, kopia, false, nullptr, work)) doWyslania << kopia;
+        }
+        exchange::sendFromOwnFolder(this, path, doWyslania,
+                                    QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok));
     } else {
         QString reason;
-        if (platform::CopyFile(paczka, Cel, false, &reason)) {
-            platform::DeleteFile(paczka);
+        if (platform::CopyFile(pakiet, Cel, false, &reason, work)) {
+            platform::DeleteFile(pakiet);
         } else {
+            platform::MoveFile(pakiet, paczka);
             platform::Services::messages().MessageBox(
                 QStringLiteral("Nie można zapisać zlecenia %1-%2 do pliku %3:\n%4").arg(numer, rok, Cel, reason),
                 QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
@@ -538,17 +551,22 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     if (System->currentWidget() != Repertorium || QRepertorium->RecordCount() < 1) return;
     // 1.
     const QString path = orders::programPath();
-    const QString staging = path + QStringLiteral("Data/TEMP/");
     const QString rok = QRepertorium->FieldByName(QStringLiteral("rok")).AsString();
     const QString dokument = QRepertorium->FieldByName(QStringLiteral("numer")).AsString() + QStringLiteral("-") + rok +
                              QStringLiteral(".doc");
-    // 2.
-    platform::CopyFile(path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument, staging + dokument, false,
-                       nullptr, orders::workingFolder());
+    // 2. The copy is made in the program's working folder, and handed on from a folder of its
+    // own once whole (exchange::sendFromOwnFolder); one that cannot be made is said.
+    const QString zrodlo = path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument;
+    const QString work = orders::workingFolder();
+    QString reason;
+    if (!platform::CopyFile(zrodlo, work + dokument, false, &reason, work)) {
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Dokument %1 nie został wysłany: nie można skopiować pliku %2:\n%3")
+                .arg(dokument, QDir::toNativeSeparators(zrodlo), reason),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
     // 3.
-    exchange::sendByMail(this, path, {staging + dokument}, staging,
-                         exchange::leftForTheUser(QStringLiteral("Dokument %1 nie został wysłany: na tym komputerze "
-                                                                 "nie ustawiono programu pocztowego.")
-                                                      .arg(dokument),
-                                                  {staging + dokument}));
+    exchange::sendFromOwnFolder(this, path, {work + dokument},
+                                QStringLiteral("Dokument %1 nie został wysłany").arg(dokument));
 }

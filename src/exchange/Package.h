@@ -29,10 +29,12 @@ QString quotedParameter(const QString& argument);
 void sendByMail(QWidget* owner, const QString& path, const QStringList& files, const QString& folder,
                 const platform::NoProgram& noProgram);
 
-// What is said when no mail program takes `files` (files of the staging folder), `notSent`
-// first: the files are put into a folder of their own in the staging folder,
-// Data/TEMP/niewyslane-<date and time>/, which no next order clears and whose files are no
-// attachments, and the box names it and them. They stay there until the user removes them.
-platform::NoProgram leftForTheUser(const QString& notSent, const QStringList& files);
-
+// Hands `files` to the mail tool from a folder of their own: they are moved into a new folder
+// Data/TEMP/do-wyslania-<date and time>/ first, which no later order or send clears and whose
+// files are no attachments, so the mail program finds them whether or when the mail is sent;
+// they stay there until the user removes them. `notSent` ("Zlecenie 7-2026 nie zostało
+// wysłane") begins the one box said when they are not handed on: with no mail program (the box
+// names the folder and the files), or when the folder cannot be made or the files moved into
+// it (nothing is handed on, and the files, the program's copies, are removed).
+void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& files, const QString& notSent);
 } // namespace exchange

@@ -150,7 +150,15 @@ void TZalaczniki::PUsunClick() {
     if (name.isEmpty()) return;
     const QString folder = FolderZlecenia();
     if (folder.isEmpty()) return;
-    platform::DeleteFile(folder + QStringLiteral("/") + name);
+    // A file that cannot be removed (a folder that cannot be written) is said with its reason;
+    // it stays in the order, listed. One that is gone already is no failure.
+    const QString file = folder + QStringLiteral("/") + name;
+    QString reason;
+    if (!platform::DeleteFile(file, &reason) && platform::FileGetAttr(file) != -1)
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Nie można usunąć załącznika %1 z folderu %2/:\n%3\n\nZałącznik pozostał w zleceniu.")
+                .arg(name, folder, reason),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
     WyswietlTEMP(folder + QStringLiteral("/*.*"));
 }
 

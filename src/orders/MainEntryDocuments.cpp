@@ -2,12 +2,15 @@
 // copy of it elsewhere, and the similar documents of the register page (open one, or use it in
 // place of the current entry's document). The program never shows a document itself: the shell
 // hands it to the desktop's application. A written entry whose document is missing is said by
-// name when it is opened or printed; no other shell or copy failure is reported.
+// name when it is opened, printed or saved, and so is a similar document that is not there; a
+// copy of a document that fails is said with its reason.
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
 #include "app/URepertorium.h"
+#include "orders/EntryFiles.h"
 #include "orders/EntryPaths.h"
+#include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "platform/Files.h"
 #include "platform/Messages.h"
@@ -41,21 +44,42 @@ void handToShell(TRepertoriumTlumacza* w, const QString& verb, const platform::T
                                              orders::folderRoku(path, fieldText(q, "rok")), platform::SW_SHOWNORMAL);
 }
 
-// A written entry of the register list whose document is not there (a recovery folder took it,
-// a renumbering was cut short) is said in one box naming the file, and true is returned:
-// nothing is handed to the shell. `action` is what could not be done ("otworzyć").
-bool writtenDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
-    const platform::TQuery* q = w->QRepertorium;
-    if (q->FieldByName(QStringLiteral("Rodzaj")).AsInteger() != 1) return false;
+// One box with a warning.
+void warn(const QString& text) {
+    platform::Services::messages().MessageBox(text, platform::applicationTitle(),
+                                              platform::MB_OK | platform::MB_ICONWARNING);
+}
+
+bool writtenEntry(const TRepertoriumTlumacza* w) {
+    return w->QRepertorium->FieldByName(QStringLiteral("Rodzaj")).AsInteger() == 1;
+}
+
+// A document that is not there (a recovery folder took it, a renumbering was cut short, its
+// year folder went to an archive) is said in one box naming the file, and true is returned:
+// nothing is handed to the shell or copied. It is the document of the current row of `q`;
+// `action` is what could not be done ("otworzyć dokumentu"), `instead` the other way out.
+bool documentMissing(const platform::TQuery* q, const QString& action, const QString& instead) {
     const QString file = documentOf(q, orders::programPath());
     if (QFileInfo(file).isFile()) return false;
-    platform::Services::messages().MessageBox(
-        QStringLiteral("Nie można %1 dokumentu wpisu %2/%3: plik %4 nie istnieje.\n"
-                       "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP), "
-                       "przywróć go pod tą nazwą albo wykorzystaj podobny dokument.")
-            .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), QDir::toNativeSeparators(file)),
-        platform::applicationTitle(), platform::MB_OK | platform::MB_ICONWARNING);
+    warn(QStringLiteral("Nie można %1 wpisu %2/%3: plik %4 nie istnieje.\n"
+                        "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP), "
+                        "przywróć go pod tą nazwą albo %5.")
+             .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), QDir::toNativeSeparators(file), instead));
     return true;
+}
+
+// The document of a written entry of the register list, said when it is missing. `action` is
+// what could not be done ("otworzyć").
+bool writtenDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
+    return writtenEntry(w) && documentMissing(w->QRepertorium, action + QStringLiteral(" dokumentu"),
+                                              QStringLiteral("wykorzystaj podobny dokument"));
+}
+
+// The similar document of the current row of QInne, said when it is missing. The similar
+// entries of an oral entry or a refusal have no document: they are handed on as they are.
+bool similarDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
+    return writtenEntry(w) && documentMissing(w->QInne, action + QStringLiteral(" podobnego dokumentu"),
+                                              QStringLiteral("wybierz inny podobny dokument"));
 }
 
 } // namespace
@@ -73,8 +97,9 @@ void TRepertoriumTlumacza::DrukujDokumentClick() {
 }
 
 void TRepertoriumTlumacza::ZapiszDokumentJakoClick() {
-    // 1 and 2.
+    // 1 and 2. A written entry whose document is not there is said before a name is asked.
     if (!onRegisterPage(this)) return;
+    if (writtenDocumentMissing(this, QStringLiteral("zapisać"))) return;
     const QString source = documentOf(QRepertorium, orders::programPath());
     // 3. The dialog asks before it overwrites a file.
     SaveDokument.DefaultExt = QStringLiteral("doc");
@@ -82,12 +107,20 @@ void TRepertoriumTlumacza::ZapiszDokumentJakoClick() {
     SaveDokument.FileName = fieldText(QRepertorium, "numer") + QStringLiteral("-") + fieldText(QRepertorium, "rok") +
                             QStringLiteral(".doc");
     SaveDokument.InitialDir = orders::folderSzablonow();
-    // 4.
-    if (SaveDokument.Execute()) platform::CopyFile(source, SaveDokument.FileName, false);
+    // 4. A copy that cannot be made (a full disk, a read-only medium) is said with its reason;
+    // it is written whole or not at all, so whatever stood at the chosen path stays as it was.
+    if (!SaveDokument.Execute()) return;
+    QString reason;
+    if (!platform::CopyFile(source, SaveDokument.FileName, false, &reason))
+        warn(QStringLiteral("Nie można zapisać kopii dokumentu wpisu %1/%2 w pliku %3:\n%4\n\nKopia nie została "
+                            "zapisana.")
+                 .arg(fieldText(QRepertorium, "numer"), fieldText(QRepertorium, "rok"),
+                      QDir::toNativeSeparators(SaveDokument.FileName), reason));
 }
 
 void TRepertoriumTlumacza::Otw2Click() {
     if (!onRegisterPage(this) || !hasSimilar(this)) return;
+    if (similarDocumentMissing(this, QStringLiteral("otworzyć"))) return;
     handToShell(this, QStringLiteral("open"), QInne);
 }
 
@@ -99,6 +132,10 @@ void TRepertoriumTlumacza::WykorzystajClick() {
     const QString path = orders::programPath();
     const QString source = documentOf(QInne, path);
     const QString target = documentOf(QRepertorium, path);
+    // A similar document that is not there is said before anything is asked, and so is the
+    // entry's document open in a word processor (which would save it again over the copy).
+    if (similarDocumentMissing(this, QStringLiteral("wykorzystać"))) return;
+    if (orders::pokazUwage(orders::openDocumentsRefusal({target}, QStringLiteral("zastąpieniem dokumentu")))) return;
     // 3.
     if (platform::Services::messages().MessageBox(
             QStringLiteral("Wybrany dokument z repertorium zostanie zastąpiony podobnym dokumentem.\n"
@@ -106,6 +143,13 @@ void TRepertoriumTlumacza::WykorzystajClick() {
             QStringLiteral("Zastępowanie dokumentu"),
             platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
         return;
-    // 4. A missing source (an oral entry has no document) leaves the target as it is.
-    platform::CopyFile(source, target, false);
+    // 4. A missing source (an oral entry has no document) leaves the target as it is. A copy
+    // that fails (a full disk, a folder that cannot be written) is said with its reason; the
+    // target is replaced whole or not at all.
+    QString reason;
+    if (!platform::CopyFile(source, target, false, &reason) && writtenEntry(this))
+        warn(QStringLiteral("Nie można zastąpić dokumentu wpisu %1/%2 podobnym dokumentem %3:\n%4\n\nDokument %5 "
+                            "pozostał bez zmian.")
+                 .arg(fieldText(QRepertorium, "numer"), fieldText(QRepertorium, "rok"),
+                      QDir::toNativeSeparators(source), reason, QDir::toNativeSeparators(target)));
 }

@@ -219,15 +219,16 @@ void TRepertoriumTlumacza::WykreslWpisClick() {
 // "Usuń wpis z repertorium": the entry and its document, after two questions. The order is
 // left as it is.
 void TRepertoriumTlumacza::UsunWpisClick() {
+    auto field = [this](const char* name) { return QRepertorium->FieldByName(QString::fromLatin1(name)); };
+    const QString dokument = DokumentWpisu(field("numer").AsLargeInt(), field("rok").AsInteger());
+    // A document open in a word processor is said before anything is asked.
+    if (orders::pokazUwage(orders::openDocumentsRefusal({dokument}, QStringLiteral("usunięciem wpisu")))) return;
     if (!potwierdzUsuniecie(QStringLiteral("Usuwanie dokumentu"),
                             QStringLiteral("Wpis i dokument zostaną trwale usunięte.\nCofnięcie operacji nie będzie "
                                            "możliwe.\nPotwierdzasz usunięcie?")))
         return;
-    auto field = [this](const char* name) { return QRepertorium->FieldByName(QString::fromLatin1(name)); };
-    const QString dokument = DokumentWpisu(field("numer").AsLargeInt(), field("rok").AsInteger());
     const int idRepertorium = field("id_repertorium").AsInteger();
     const int idZlecenia = field("id_zlecenie").AsInteger();
-    if (orders::pokazUwage(orders::openDocumentsRefusal({dokument}, QStringLiteral("usunięciem wpisu")))) return;
     // The order follows the rule of the closing: an open oral entry that was the last open
     // one of its order leaves the order closed and paid.
     const bool otwartyUstny = field("Rodzaj").AsInteger() == 2 && !field("zamkniete").AsBoolean();
@@ -253,17 +254,14 @@ void TRepertoriumTlumacza::UsunWpisClick() {
 // "Usuń zlecenie": the order with its entries, their documents and its attachments folder,
 // after two questions. Its client stays.
 void TRepertoriumTlumacza::UsunZlecenieClick() {
-    if (!potwierdzUsuniecie(QStringLiteral("Usuwanie zlecenia"),
-                            QStringLiteral("Wszystkie wpisy do repertorium i dokumenty zostaną trwale usunięte.\n"
-                                           "Cofnięcie operacji nie będzie możliwe.\nPotwierdzasz usunięcie zlecenia?")))
-        return;
     const int idZlecenia = QZlecenia->FieldByName(QStringLiteral("id_zlecenie")).AsInteger();
     const QString rok = QZlecenia->FieldByName(QStringLiteral("rok")).AsString();
     const QString folder = orders::programPath() + QStringLiteral("Data/") + rok + QStringLiteral("/Z-") +
                            QZlecenia->FieldByName(QStringLiteral("zlecenie")).AsString() + QStringLiteral("-") + rok +
                            QStringLiteral("/");
 
-    // Its entries and their documents; none of them may be open in a word processor.
+    // Its entries and their documents; none of them may be open in a word processor, which is
+    // said before anything is asked.
     QStringList dokumenty;
     std::vector<int> wpisy;
     ASK->Close();
@@ -278,6 +276,10 @@ void TRepertoriumTlumacza::UsunZlecenieClick() {
     }
     ASK->Close();
     if (orders::pokazUwage(orders::openDocumentsRefusal(dokumenty, QStringLiteral("usunięciem zlecenia")))) return;
+    if (!potwierdzUsuniecie(QStringLiteral("Usuwanie zlecenia"),
+                            QStringLiteral("Wszystkie wpisy do repertorium i dokumenty zostaną trwale usunięte.\n"
+                                           "Cofnięcie operacji nie będzie możliwe.\nPotwierdzasz usunięcie zlecenia?")))
+        return;
 
     // The entries one by one, then the order, all or nothing.
     {

@@ -328,12 +328,17 @@ bool MoveFile(const QString& source, const QString& target) {
     return true;
 }
 
-bool DeleteFile(const QString& path) {
-    if (path.isEmpty()) return false;
+bool DeleteFile(const QString& path, QString* error) {
+    auto fail = [error](int err) {
+        if (error) *error = reason(err);
+        return false;
+    };
+    if (path.isEmpty()) return fail(ENOENT);
     QByteArray p = native(path);
     struct stat st;
-    if (::lstat(p.constData(), &st) != 0 || S_ISDIR(st.st_mode)) return false;
-    return ::unlink(p.constData()) == 0;
+    if (::lstat(p.constData(), &st) != 0) return fail(errno);
+    if (S_ISDIR(st.st_mode)) return fail(EISDIR);
+    return ::unlink(p.constData()) == 0 || fail(errno);
 }
 
 bool CreateDir(const QString& path) { return !path.isEmpty() && ::mkdir(native(path).constData(), 0777) == 0; }

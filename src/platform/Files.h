@@ -57,8 +57,9 @@ bool CopyFile(const QString& source, const QString& target, bool failIfExists, Q
               const QString& tempFolder = QString());
 // Move never replaces an existing file. Returns success.
 bool MoveFile(const QString& source, const QString& target);
-// Delete one file; never a folder, never through a link's target. Returns success.
-bool DeleteFile(const QString& path);
+// Delete one file; never a folder, never through a link's target. Returns success; on failure
+// `error` (when given) gets the reason.
+bool DeleteFile(const QString& path, QString* error = nullptr);
 bool CreateDir(const QString& path);        // one level
 bool RemoveDir(const QString& path);        // only an empty folder; never recursive
 bool ForceDirectories(const QString& path); // every missing level (installation only)

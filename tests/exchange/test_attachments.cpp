@@ -304,4 +304,40 @@ TEST_F(AttachmentsTest, ACopyThatFailsIsSaidAndLeavesNothingHalfCopied) {
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
 }
 
+// "Usuń" in an order folder that cannot be written: one box names the attachment and the folder
+// with the system's words; the file stays, listed, and goes with the next package.
+TEST_F(AttachmentsTest, ARemovalThatFailsIsSaidAndTheAttachmentStays) {
+    startWithOrders();
+    main->System->setCurrentWidget(main->Zlecenia);
+    selectRow(main->QZlecenia, "id_zlecenie", "40");
+    showWindow();
+    const QStringList listedBefore{".ukryty", "README", "skan.pdf"};
+    ASSERT_EQ(listed(), listedBefore);
+    selectListed("skan.pdf");
+    {
+        testsupport::ReadOnlyFolder readOnly(folder);
+        if (!readOnly.ok()) GTEST_SKIP() << "no folder can be made unwritable here";
+        Zalaczniki->PUsun->click();
+    }
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    const QString said = messages->boxes[0].text;
+    const QString head = "Nie można usunąć załącznika skan.pdf z folderu " + folder + "/:\n";
+    const QString tail = "\n\nZałącznik pozostał w zleceniu.";
+    EXPECT_TRUE(said.startsWith(head)) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(tail)) << said.toStdString();
+    EXPECT_GT(said.size(), head.size() + tail.size()) << said.toStdString(); // the system's words
+    EXPECT_EQ(readFile(folder + "/skan.pdf"), "%PDF skan");
+    EXPECT_EQ(listed(), listedBefore);
+
+    // Writable again: removed without a word.
+    messages->clearRecord();
+    selectListed("skan.pdf");
+    Zalaczniki->PUsun->click();
+    EXPECT_FALSE(QFile::exists(folder + "/skan.pdf"));
+    EXPECT_EQ(listed(), (QStringList{".ukryty", "README"}));
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+}
+
 } // namespace

@@ -1,7 +1,7 @@
 // The order package: the order folder with its description packed by the real 7zz into
-// Data/TEMP/Send_Z-<n>-<y>.tvk beside the entries' documents, then handed to the mail tool or
-// moved to a chosen file; the archiver's failures; one document to the mail tool; sending
-// right after order entry.
+// Send_Z-<n>-<y>.tvk, handed to the mail tool with the entries' documents from a folder of
+// their own in Data/TEMP/, or moved to a chosen file; the archiver's failures; one document to
+// the mail tool; sending right after order entry.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QDir>
@@ -44,6 +44,11 @@ protected:
         r.WriteString("Path", path);
     }
     QString package() const { return temp + "Send_Z-7-2026.tvk"; }
+    // The folder of their own that the files handed to the mail tool are put in: the first,
+    // the second ... within the test's second.
+    QString handed(int n = 1) const {
+        return temp + "do-wyslania-2026-12-15_10-00-00" + (n > 1 ? "-" + QString::number(n) : QString()) + "/";
+    }
     // The program's working folder, where the description and the archive are made.
     QString work() const { return temp + ".robocze/"; }
     // What the order folder holds once a package is made or given up: its own files only.
@@ -60,15 +65,18 @@ TEST_F(PackageTest, SendingPacksEveryFileOfTheOrderAndHandsThePackageToTheMailTo
     selectOrder("41");
     main->WysylkaZlecenia(idZlecenia, "0");
 
-    // The staging folder: emptied, then the package and the two written entries' documents
-    // (the oral entry has none).
-    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"}));
-    EXPECT_EQ(readFile(temp + "15-2026.doc"), "{\\rtf1 dokument 15}");
+    // The staging folder: emptied; the package and the two written entries' documents (the
+    // oral entry has none) in a folder of their own.
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(handed()), (QStringList{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"}));
+    EXPECT_EQ(readFile(handed() + "15-2026.doc"), "{\\rtf1 dokument 15}");
+    EXPECT_EQ(filesIn(work()), QStringList{});
     // A real 7-Zip archive of every file of the folder: the one without an extension, the
     // hidden one, the subfolder, and the description; the leftover archive is not in it.
-    EXPECT_EQ(archiveNames(package()), packed);
-    EXPECT_EQ(extracted(package(), "Metryka.tvkm"), expected("Metryka.tvkm"));
-    EXPECT_EQ(extracted(package(), ".ukryty"), "ukryty plik");
+    const QString sent = handed() + "Send_Z-7-2026.tvk";
+    EXPECT_EQ(archiveNames(sent), packed);
+    EXPECT_EQ(extracted(sent, "Metryka.tvkm"), expected("Metryka.tvkm"));
+    EXPECT_EQ(extracted(sent, ".ukryty"), "ukryty plik");
     // The order folder holds neither the archive nor the description any more.
     expectFolderUntouched();
     // The mail tool, with the package's full path and the entries' documents beside it.
@@ -77,8 +85,9 @@ TEST_F(PackageTest, SendingPacksEveryFileOfTheOrderAndHandsThePackageToTheMailTo
     EXPECT_EQ(call.verb, "open");
     EXPECT_EQ(call.file, programFolder + "Quastro.exe");
     EXPECT_EQ(platform::splitParameters(call.parameters),
-              (QStringList{"--attach", package(), "--attach", temp + "15-2026.doc", "--attach", temp + "16-2026.doc"}));
-    EXPECT_EQ(call.folder, temp);
+              (QStringList{"--attach", sent, "--attach", handed() + "15-2026.doc", "--attach",
+                           handed() + "16-2026.doc"}));
+    EXPECT_EQ(call.folder, handed());
     EXPECT_EQ(call.showMode, platform::SW_HIDE);
     EXPECT_EQ(platform::mappedProgram(call.file),
               QStandardPaths::findExecutable("xdg-email").isEmpty() ? QString() : QString("xdg-email"));
@@ -96,7 +105,8 @@ TEST_F(PackageTest, SavingPutsThePackageInTheChosenFileAndTheHiddenCommandsAct) 
     EXPECT_EQ(messages->fileDialogs.back().DefaultExt, "tvk");
     EXPECT_EQ(messages->fileDialogs.back().Filter, "Travenko (*.tvk)|*.tvk");
     EXPECT_EQ(archiveNames(outside + "paczka.tvk"), packed);
-    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(work()), QStringList{});
     expectFolderUntouched();
     EXPECT_TRUE(shell->calls.empty());
 
@@ -105,7 +115,7 @@ TEST_F(PackageTest, SavingPutsThePackageInTheChosenFileAndTheHiddenCommandsAct) 
     messages->chooseFile(outside + "istniejacy.tvk");
     main->ZapiszZlecenieDoPlikuClick();
     EXPECT_EQ(archiveNames(outside + "istniejacy.tvk"), packed);
-    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_EQ(filesIn(temp), QStringList{});
     expectFolderUntouched();
     // A file that cannot be written is named, with the reason; the package stays staged.
     QDir().mkpath(outside + "katalog.tvk");
@@ -125,14 +135,16 @@ TEST_F(PackageTest, SavingPutsThePackageInTheChosenFileAndTheHiddenCommandsAct) 
     // "Wyślij zlecenie pocztą": the current order to the mail tool.
     selectOrder("41");
     main->WyslijZlecenieClick();
-    EXPECT_EQ(filesIn(temp), QStringList{"Send_Z-8-2026.tvk"});
-    EXPECT_EQ(archiveNames(temp + "Send_Z-8-2026.tvk"), (QStringList{"Metryka.tvkm", "umowa.odt"}));
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(handed()), QStringList{"Send_Z-8-2026.tvk"});
+    EXPECT_EQ(archiveNames(handed() + "Send_Z-8-2026.tvk"), (QStringList{"Metryka.tvkm", "umowa.odt"}));
     ASSERT_EQ(shell->calls.size(), 1u);
     EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters),
-              (QStringList{"--attach", temp + "Send_Z-8-2026.tvk"}));
+              (QStringList{"--attach", handed() + "Send_Z-8-2026.tvk"}));
     // "Wczytaj zlecenie z pliku" reads nothing in.
     main->WczytajZlecenieZPlikuClick();
-    EXPECT_EQ(filesIn(temp), QStringList{"Send_Z-8-2026.tvk"});
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(handed()), QStringList{"Send_Z-8-2026.tvk"});
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
 }
 
@@ -147,12 +159,30 @@ TEST_F(PackageTest, OneDocumentGoesToTheMailToolFromTheRegisterPageOnly) {
     for (int r = 0; r < q->RecordCount(); ++r)
         if (q->cellText(r, q->FieldIndex("id_repertorium")) == "102") q->SetRecNo(r);
     main->WyslijDokumentClick();
-    EXPECT_EQ(filesIn(temp), (QStringList{"16-2026.doc", "zostaje.txt"}));
+    EXPECT_EQ(filesIn(temp), QStringList{"zostaje.txt"});
+    EXPECT_EQ(filesIn(handed()), QStringList{"16-2026.doc"});
+    EXPECT_EQ(filesIn(work()), QStringList{});
     ASSERT_EQ(shell->calls.size(), 1u);
     EXPECT_EQ(shell->calls[0].file, programFolder + "Quastro.exe");
-    EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters), (QStringList{"--attach", temp + "16-2026.doc"}));
-    EXPECT_EQ(shell->calls[0].folder, temp);
+    EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters),
+              (QStringList{"--attach", handed() + "16-2026.doc"}));
+    EXPECT_EQ(shell->calls[0].folder, handed());
     EXPECT_EQ(shell->calls[0].showMode, platform::SW_HIDE);
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+
+    // An entry without a document (the oral one): said, nothing handed on.
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->cellText(r, q->FieldIndex("id_repertorium")) == "103") q->SetRecNo(r);
+    shell->calls.clear();
+    main->WyslijDokumentClick();
+    EXPECT_TRUE(shell->calls.empty());
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].text, "Dokument 17-2026.doc nie został wysłany: nie można skopiować pliku " +
+                                           programFolder + "Data/2026/17-2026.doc:\n" +
+                                           QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_EQ(filesIn(temp), QStringList{"zostaje.txt"});
+    EXPECT_EQ(filesIn(work()), QStringList{});
 }
 
 TEST_F(PackageTest, TheArchiverOfTheSevenZipKeysFolderIsRunWithAnArgumentList) {
@@ -217,7 +247,7 @@ TEST_F(PackageTest, AnArchiverThatFailsEndsWithAWarningAndLeavesNoPartialPackage
         EXPECT_TRUE(box.text.endsWith("Zlecenie nie zostało wysłane ani zapisane.")) << box.text.toStdString();
         // No partial archive, no description, no package, nothing sent.
         expectFolderUntouched();
-        EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+        EXPECT_EQ(filesIn(temp), QStringList{});
         EXPECT_TRUE(shell->calls.empty());
         EXPECT_EQ(filesIn(work()), QStringList{});
     }
@@ -232,7 +262,7 @@ TEST_F(PackageTest, ADescriptionThatCannotBeWrittenEndsWithTheErrorBox) {
     main->WyslijZlecenie->trigger();
     EXPECT_EQ(messages->errors().size(), 1);
     EXPECT_FALSE(QDir(folder).exists());
-    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_EQ(filesIn(temp), QStringList{});
     EXPECT_TRUE(shell->calls.empty());
 }
 
@@ -259,7 +289,7 @@ TEST_F(PackageTest, ADescriptionOnAFullDiskIsToldInPolishAndLeavesNoPartOfIt) {
         << shown.toStdString();
     EXPECT_FALSE(shown.section('\n', -1).isEmpty()) << shown.toStdString(); // the system's words
     expectFolderUntouched();
-    EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+    EXPECT_EQ(filesIn(temp), QStringList{});
     EXPECT_EQ(filesIn(work()), QStringList{});
     EXPECT_TRUE(shell->calls.empty());
 }
@@ -305,7 +335,7 @@ TEST_F(PackageTest, AnArchiveThatIsNotAWhole7ZipArchiveNeverLeaves) {
             << box.text.toStdString();
         EXPECT_TRUE(box.text.endsWith("Zlecenie nie zostało wysłane ani zapisane.")) << box.text.toStdString();
         expectFolderUntouched();
-        EXPECT_EQ(filesIn(temp), (QStringList{"15-2026.doc", "16-2026.doc"}));
+        EXPECT_EQ(filesIn(temp), QStringList{});
         EXPECT_FALSE(QFile::exists(outside + "wynik.tvk"));
         EXPECT_EQ(filesIn(work()), QStringList{});
         EXPECT_TRUE(shell->calls.empty());
@@ -322,12 +352,13 @@ TEST_F(PackageTest, AnOrderEnteredWithSendingGoesToTheMailTool) {
         attach(z, outside + "skan zlecenia.pdf");
         z->SpeedButton7->click();
     });
-    EXPECT_EQ(filesIn(temp), (QStringList{"1-2026.doc", "Send_Z-1-2026.tvk"}));
-    EXPECT_EQ(archiveNames(temp + "Send_Z-1-2026.tvk"), (QStringList{"Metryka.tvkm", "skan zlecenia.pdf"}));
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(handed()), (QStringList{"1-2026.doc", "Send_Z-1-2026.tvk"}));
+    EXPECT_EQ(archiveNames(handed() + "Send_Z-1-2026.tvk"), (QStringList{"Metryka.tvkm", "skan zlecenia.pdf"}));
     EXPECT_EQ(filesIn(programFolder + "Data/2026/Z-1-2026"), QStringList{"skan zlecenia.pdf"});
     ASSERT_EQ(shell->calls.size(), 1u);
     EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters),
-              (QStringList{"--attach", temp + "Send_Z-1-2026.tvk", "--attach", temp + "1-2026.doc"}));
+              (QStringList{"--attach", handed() + "Send_Z-1-2026.tvk", "--attach", handed() + "1-2026.doc"}));
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
 }
 
@@ -351,14 +382,14 @@ TEST(QuotedParameter, TheShellsSplittingGivesTheArgumentBack) {
 }
 
 // With no mail program on the machine the order is not sent, and the user is told so in one
-// box that names where the package and the entries' documents were left: a folder of their own
-// in the staging folder, which the next order neither clears nor takes as attachments; one
+// box that names where the package and the entries' documents were left: the folder of their
+// own in the staging folder, which the next order neither clears nor takes as attachments; one
 // document likewise.
 TEST_F(PackageTest, SendingWithNoMailProgramLeavesThePackageWhereTheNextOrderKeepsIt) {
     startWithOrders();
     shell->noApplication = true;
     main->WysylkaZlecenia(idZlecenia, "0");
-    const QString left = temp + "niewyslane-2026-12-15_10-00-00/";
+    const QString left = handed();
     EXPECT_EQ(filesIn(temp), QStringList{});
     EXPECT_EQ(filesIn(left), (QStringList{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"}));
     EXPECT_EQ(archiveNames(left + "Send_Z-7-2026.tvk"), packed);
@@ -388,7 +419,7 @@ TEST_F(PackageTest, SendingWithNoMailProgramLeavesThePackageWhereTheNextOrderKee
     for (int r = 0; r < q->RecordCount(); ++r)
         if (q->cellText(r, q->FieldIndex("id_repertorium")) == "102") q->SetRecNo(r);
     main->WyslijDokumentClick();
-    const QString second = temp + "niewyslane-2026-12-15_10-00-00-2/";
+    const QString second = handed(2);
     EXPECT_EQ(filesIn(second), QStringList{"16-2026.doc"});
     EXPECT_EQ(filesIn(temp), QStringList{});
     ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
@@ -396,25 +427,61 @@ TEST_F(PackageTest, SendingWithNoMailProgramLeavesThePackageWhereTheNextOrderKee
     EXPECT_TRUE(messages->boxes[0].text.contains(second + ":\n16-2026.doc\n"));
 }
 
-// A folder of its own that cannot be made (a file has its name): the copy stays in the staging
-// folder, and the box says that the next order clears it from there.
-TEST_F(PackageTest, FilesThatCannotBePutAsideAreNamedWhereTheyStayed) {
+// A folder of their own that cannot be made (a file has its name): nothing is handed to the mail
+// tool, one box says so, and no copy is left in the staging folder for the next order to clear.
+TEST_F(PackageTest, FilesThatCannotBePutAsideAreNotHandedOn) {
     startWithOrders();
-    writeFile(temp + "niewyslane-2026-12-15_10-00-00", "plik o nazwie folderu");
-    shell->noApplication = true;
+    writeFile(temp + "do-wyslania-2026-12-15_10-00-00", "plik o nazwie folderu");
     main->System->setCurrentWidget(main->Repertorium);
     platform::TQuery* q = main->QRepertorium;
     for (int r = 0; r < q->RecordCount(); ++r)
         if (q->cellText(r, q->FieldIndex("id_repertorium")) == "102") q->SetRecNo(r);
     main->WyslijDokumentClick();
-    EXPECT_EQ(filesIn(temp), (QStringList{"16-2026.doc", "niewyslane-2026-12-15_10-00-00"}));
+    EXPECT_TRUE(shell->calls.empty());
+    EXPECT_EQ(filesIn(temp), QStringList{"do-wyslania-2026-12-15_10-00-00"});
+    EXPECT_EQ(filesIn(work()), QStringList{});
     ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
     EXPECT_EQ(messages->boxes[0].text,
-              "Dokument 16-2026.doc nie został wysłany: na tym komputerze nie ustawiono programu pocztowego.\n\n"
-              "W folderze " +
-                  temp +
-                  " zostały pliki do wysłania:\n16-2026.doc\n\nNastępne zlecenie opróżni ten folder: przenieś je "
-                  "wcześniej w inne miejsce.");
+              "Dokument 16-2026.doc nie został wysłany: w folderze " + temp +
+                  " nie można utworzyć folderu na pliki do wysłania ani przenieść do niego plików.\nSprawdź wolne "
+                  "miejsce na dysku i to, czy ten folder można zapisywać, i wyślij ponownie.");
+}
+
+// The package and the documents handed to the mail program are its to read until the mail is
+// written and sent: no later order or send clears them, whether the mail was sent or not.
+TEST_F(PackageTest, FilesHandedToTheMailProgramAreKeptByTheNextOrderAndTheNextSend) {
+    startWithOrders();
+    main->WysylkaZlecenia(idZlecenia, "0");
+    const QStringList sent{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"};
+    ASSERT_EQ(filesIn(handed()), sent);
+    // The next order, cancelled and entered.
+    newOrder([&](TZlecenie* z) { z->SpeedButton8->click(); });
+    newOrder([&](TZlecenie* z) {
+        pickClient(z, "Kow");
+        addDocument(z, orderstest::DocumentInput{});
+        z->SpeedButton7->click();
+    });
+    EXPECT_EQ(filesIn(handed()), sent);
+    // The next sends: another order, the same order again, one document.
+    main->WysylkaZlecenia(idDrugiego, "0");
+    main->WysylkaZlecenia(idZlecenia, "0");
+    main->System->setCurrentWidget(main->Repertorium);
+    platform::TQuery* q = main->QRepertorium;
+    for (int r = 0; r < q->RecordCount(); ++r)
+        if (q->cellText(r, q->FieldIndex("id_repertorium")) == "101") q->SetRecNo(r);
+    main->WyslijDokumentClick();
+    EXPECT_EQ(filesIn(handed()), sent);
+    EXPECT_EQ(archiveNames(handed() + "Send_Z-7-2026.tvk"), packed);
+    EXPECT_EQ(readFile(handed() + "15-2026.doc"), "{\\rtf1 dokument 15}");
+    EXPECT_EQ(filesIn(handed(2)), QStringList{"Send_Z-8-2026.tvk"});
+    EXPECT_EQ(filesIn(handed(3)), sent);
+    EXPECT_EQ(filesIn(handed(4)), QStringList{"15-2026.doc"});
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(work()), QStringList{});
+    EXPECT_EQ(shell->calls.size(), 4u);
+    EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("\n").toStdString();
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
 }
 
 } // namespace

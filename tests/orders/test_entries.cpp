@@ -244,7 +244,7 @@ TEST_F(EntriesTest, RenumberedEntrysDocumentFollowsItsNumberAndIsNeverOverwritte
 
 // A document open in a word processor (its lock file lies beside it) would be saved there under
 // its old name: renumbering its entry, and deleting the entry or its order, are refused before
-// anything is stored.
+// anything is stored (a deletion before its questions are asked).
 TEST_F(EntriesTest, EntryWhoseDocumentIsOpenInAWordProcessorIsNeitherRenumberedNorDeleted) {
     const int z = order(1);
     const int a = written(z, 101);
@@ -275,7 +275,7 @@ TEST_F(EntriesTest, EntryWhoseDocumentIsOpenInAWordProcessorIsNeitherRenumberedN
     EXPECT_EQ(readFile(doc(101)), QByteArray("praca w toku"));
     EXPECT_FALSE(fileExists(doc(105)));
 
-    // Deleting the entry or its order: refused once the two questions are answered.
+    // Deleting the entry or its order: refused in the first box, before either question.
     const struct {
         bool order;
         const char* item;
@@ -285,11 +285,10 @@ TEST_F(EntriesTest, EntryWhoseDocumentIsOpenInAWordProcessorIsNeitherRenumberedN
         SCOPED_TRACE(c.item);
         messages->clearRecord();
         c.order ? selectOrder(z) : selectEntry(a);
-        messages->answer(platform::IDYES);
-        messages->answer(platform::IDYES);
         choose(c.order ? main->MenuZlecenia : main->MenuRepertorium, c.item);
-        ASSERT_EQ(asked().size(), 3);
-        EXPECT_TRUE(asked()[2].startsWith("Uwaga: " + refusal + c.what)) << asked()[2].toStdString();
+        ASSERT_EQ(asked().size(), 1) << asked().join("\n---\n").toStdString();
+        EXPECT_TRUE(asked()[0].startsWith("Uwaga: " + refusal + c.what)) << asked()[0].toStdString();
+        EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join("\n").toStdString();
         EXPECT_EQ(count("Repertorium", "Id_Repertorium=" + id), 1);
         EXPECT_EQ(count("Zlecenie", "Id_Zlecenie=" + QString::number(z)), 1);
         EXPECT_EQ(readFile(doc(101)), QByteArray("praca w toku"));

@@ -6,12 +6,15 @@
 #include <QFile>
 #include <QTest>
 #include <QToolButton>
+#include <cerrno>
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <tuple>
 #include "EntryFixture.h"
 #include "platform/Messages.h"
 #include "platform/Shell.h"
+#include "support/FailingDisk.h"
 
 using orderstest::DocumentInput;
 using orderstest::EntryFixture;
@@ -44,6 +47,17 @@ protected:
             writeFile(documentOf(n), QByteArray("{\\rtf1 dokument ") + QByteArray::number(n) + "}");
         main->PokazWszystkieDokumentyClick();
         showPage(main->Repertorium);
+    }
+    // A closed entry 40 of 2025 of the category and kind of translation of entry 1, the newest
+    // of its similar documents; its year folder is not there (moved to an archive).
+    QString addArchivedSimilar() {
+        exec(
+            "INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, Czynnosc, "
+            "Zamkniete) SELECT Id_Zlecenie, Id_Kategoria, Id_Jezyk, 1, 40, 2025, 40, Czynnosc, 1 FROM Repertorium "
+            "WHERE Numer=1 AND Rok=2026");
+        main->PokazWszystkieDokumentyClick();
+        showPage(main->Repertorium);
+        return programFolder + "Data/2025/40-2025.doc";
     }
     QList<qint64> similar() {
         QList<qint64> out;
@@ -221,6 +235,231 @@ TEST_F(EntryDocumentsTest, SaveAsCopiesTheDocumentWhereTheUserChooses) {
         else EXPECT_EQ(readFile(c.chosen), "{\\rtf1 wpis 2}");
         EXPECT_EQ(readFile(documentOf(2)), "{\\rtf1 wpis 2}");
     }
+    expectNoErrors();
+}
+
+// A copy that cannot be made (a full disk or USB stick, a read-only medium) is said in one box
+// naming the chosen file, with the system's words; nothing of the copy is left there, and a file
+// it was to replace stays as it was.
+TEST_F(EntryDocumentsTest, SaveAsOntoAFullOrReadOnlyMediumIsSaidAndLeavesNoCopy) {
+    startWithOrder({DocumentInput{}, DocumentInput{}});
+    showPage(main->Repertorium);
+    const QByteArray large(64 * 1024, 'w');
+    writeFile(documentOf(2), large);
+    const QString stick = outside + "pendrive/";
+    writeFile(stick + "stary.doc", "stary");
+    const struct {
+        const char* what;
+        bool fullDisk; // else the chosen folder is read-only
+        const char* chosen;
+    } cases[] = {
+        {"full disk, a new file", true, "kopia.doc"},
+        {"full disk, over a file", true, "stary.doc"},
+        {"read-only medium, a new file", false, "kopia.doc"},
+        {"read-only medium, over a file", false, "stary.doc"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString chosen = stick + QString::fromLatin1(c.chosen);
+        QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        messages->clearRecord();
+        selectEntry(2);
+        {
+            std::optional<testsupport::FileSizeLimit> fullDisk;
+            std::optional<testsupport::ReadOnlyFolder> readOnly;
+            if (c.fullDisk) {
+                fullDisk.emplace(1024);
+            } else {
+                readOnly.emplace(stick);
+                if (!readOnly->ok()) continue;
+                reason.clear(); // the system's words depend on who runs
+            }
+            messages->chooseFile(chosen);
+            run("ZapiszDokumentJako");
+        }
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        const QString said = messages->boxes[0].text;
+        const QString head = "Nie można zapisać kopii dokumentu wpisu 2/2026 w pliku " + chosen + ":\n";
+        const QString tail = "\n\nKopia nie została zapisana.";
+        EXPECT_TRUE(said.startsWith(head + reason)) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(tail)) << said.toStdString();
+        EXPECT_GT(said.size(), head.size() + tail.size()) << said.toStdString();
+        EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+        EXPECT_EQ(QDir(stick).entryList(QDir::Files | QDir::Hidden), QStringList{"stary.doc"});
+        EXPECT_EQ(readFile(stick + "stary.doc"), "stary");
+        EXPECT_EQ(readFile(documentOf(2)), large);
+    }
+    // With room again the copy is made.
+    messages->clearRecord();
+    messages->chooseFile(stick + "kopia.doc");
+    run("ZapiszDokumentJako");
+    EXPECT_EQ(readFile(stick + "kopia.doc"), large);
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    expectNoErrors();
+}
+
+// An entry whose document is missing: "Zapisz dokument jako..." says so in one box naming the
+// file, as opening it does, before any name is asked; nothing is written anywhere.
+TEST_F(EntryDocumentsTest, SaveAsOfAMissingDocumentIsSaidBeforeANameIsAsked) {
+    startWithOrder({DocumentInput{}, DocumentInput{}});
+    showPage(main->Repertorium);
+    ASSERT_TRUE(QFile::remove(documentOf(2)));
+    for (const char* item : {"ZapiszDokumentJako", "ZapiszDokumentJako1"}) {
+        SCOPED_TRACE(item);
+        messages->clearRecord();
+        selectEntry(2);
+        run(item);
+        EXPECT_TRUE(messages->fileDialogs.empty());
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        EXPECT_TRUE(messages->boxes[0].text.startsWith("Nie można zapisać dokumentu wpisu 2/2026: plik " +
+                                                       documentOf(2) + " nie istnieje.\n"))
+            << messages->boxes[0].text.toStdString();
+        EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    }
+    EXPECT_FALSE(fileExists(documentOf(2)));
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList{});
+    expectNoErrors();
+}
+
+// A similar document that is not there (an entry of a year whose folder went to an archive, a
+// document a recovery folder took): "Otwórz" of the popup, "Otwórz podobny dokument" of the
+// menu and a double click say so in one box naming the file and start nothing.
+TEST_F(EntryDocumentsTest, OpeningAMissingSimilarDocumentNamesTheFileAndStartsNothing) {
+    startWithFiveEntries();
+    const QString archived = addArchivedSimilar();
+    main->show();
+    settle();
+    showPage(main->Repertorium);
+    selectEntry(1);
+    ASSERT_EQ(similar(), (QList<qint64>{40, 5, 2}));
+    ASSERT_TRUE(QFile::remove(documentOf(5)));
+    struct Case {
+        const char* what;
+        int row; // of the similar documents' list
+        const char* entry;
+        QString file;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"popup Otwórz, archived year", 0, "40/2025", archived, [&] { run("Otw2"); }},
+        {"menu Otwórz podobny dokument, archived year", 0, "40/2025", archived, [&] { run("Otw3"); }},
+        {"double click, archived year", 0, "40/2025", archived, [&] { doubleClick(main->GInne, 0); }},
+        {"popup Otwórz, moved away", 1, "5/2026", documentOf(5), [&] { run("Otw2"); }},
+        {"double click, moved away", 1, "5/2026", documentOf(5), [&] { doubleClick(main->GInne, 1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->QInne->SetRecNo(c.row);
+        messages->clearRecord();
+        shell->calls.clear();
+        c.act();
+        EXPECT_TRUE(shell->calls.empty());
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        EXPECT_TRUE(messages->boxes[0].text.startsWith(
+            QStringLiteral("Nie można otworzyć podobnego dokumentu wpisu %1: plik %2 nie istnieje.\n")
+                .arg(QString::fromLatin1(c.entry), c.file)))
+            << messages->boxes[0].text.toStdString();
+        EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    }
+    // The similar document that is there opens as ever.
+    messages->clearRecord();
+    shell->calls.clear();
+    doubleClick(main->GInne, 2);
+    expectShellCall("open", documentOf(2));
+    EXPECT_TRUE(messages->boxes.empty());
+    expectNoErrors();
+}
+
+// Using a similar document that is not there (an archived year) is said in one box naming it,
+// and nothing is asked; a copy that fails (a full disk, the year folder read-only) is said after
+// the Yes with the system's words. Either way the entry's document stays as it was and nothing
+// half-copied is left beside it.
+TEST_F(EntryDocumentsTest, UsingAMissingSimilarDocumentOrACopyThatFailsIsSaidAndChangesNothing) {
+    startWithFiveEntries();
+    const QString archived = addArchivedSimilar();
+    selectEntry(1);
+    ASSERT_EQ(similar(), (QList<qint64>{40, 5, 2}));
+    const QString year = programFolder + "Data/2026/";
+    const auto leftovers = [&] { return QDir(year).entryList({"*.tmp-*"}, QDir::Files | QDir::Hidden); };
+
+    main->QInne->SetRecNo(0);
+    messages->clearRecord();
+    run("Wykorzystaj1");
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_TRUE(messages->boxes[0].text.startsWith("Nie można wykorzystać podobnego dokumentu wpisu 40/2025: plik " +
+                                                   archived + " nie istnieje.\n"))
+        << messages->boxes[0].text.toStdString();
+    EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 1}");
+
+    const QByteArray large(64 * 1024, 's');
+    writeFile(documentOf(5), large);
+    for (const bool fullDisk : {true, false}) {
+        SCOPED_TRACE(fullDisk ? "full disk" : "read-only year folder");
+        QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
+        main->QInne->SetRecNo(1);
+        messages->clearRecord();
+        messages->answer(platform::IDYES);
+        {
+            std::optional<testsupport::FileSizeLimit> full;
+            std::optional<testsupport::ReadOnlyFolder> readOnly;
+            if (fullDisk) {
+                full.emplace(1024);
+            } else {
+                readOnly.emplace(year);
+                if (!readOnly->ok()) continue;
+                reason.clear(); // the system's words depend on who runs
+            }
+            run("Wykorzystaj");
+        }
+        ASSERT_EQ(messages->boxes.size(), 2u) << messages->texts().join("\n---\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].text, kQuestion);
+        const QString said = messages->boxes[1].text;
+        const QString head = "Nie można zastąpić dokumentu wpisu 1/2026 podobnym dokumentem " + documentOf(5) + ":\n";
+        const QString tail = "\n\nDokument " + documentOf(1) + " pozostał bez zmian.";
+        EXPECT_TRUE(said.startsWith(head + reason)) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(tail)) << said.toStdString();
+        EXPECT_GT(said.size(), head.size() + tail.size()) << said.toStdString();
+        EXPECT_EQ(messages->boxes[1].flags, platform::MB_OK | platform::MB_ICONWARNING);
+        EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 1}");
+        EXPECT_EQ(leftovers(), QStringList{});
+    }
+    // With room again the document is replaced.
+    main->QInne->SetRecNo(1);
+    messages->clearRecord();
+    messages->answer(platform::IDYES);
+    run("Wykorzystaj");
+    EXPECT_EQ(readFile(documentOf(1)), large);
+    EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+    expectNoErrors();
+}
+
+// The entry's document open in a word processor would be saved there again over the similar
+// one: using a similar document is refused in one box naming it, before the question.
+TEST_F(EntryDocumentsTest, UsingASimilarDocumentOverOneOpenInAWordProcessorIsRefusedBeforeTheQuestion) {
+    startWithFiveEntries();
+    selectEntry(1);
+    ASSERT_EQ(similar(), (QList<qint64>{5, 2}));
+    const QString lock = programFolder + "Data/2026/.~lock.1-2026.doc#";
+    writeFile(lock, ",jan,komputer,15.12.2026 10:00,file:///home/jan/.config/libreoffice/4;");
+    messages->clearRecord();
+    run("Wykorzystaj");
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_TRUE(messages->boxes[0].text.startsWith("Dokument jest otwarty w edytorze tekstu:\n" + documentOf(1) +
+                                                   "\n\nZamknij go przed zastąpieniem dokumentu."))
+        << messages->boxes[0].text.toStdString();
+    EXPECT_TRUE(messages->boxes[0].text.contains(lock)) << messages->boxes[0].text.toStdString();
+    EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 1}");
+
+    // Closed in the word processor: asked, and replaced.
+    QFile::remove(lock);
+    messages->clearRecord();
+    messages->answer(platform::IDYES);
+    run("Wykorzystaj1");
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].text, kQuestion);
+    EXPECT_EQ(readFile(documentOf(1)), "{\\rtf1 dokument 5}");
     expectNoErrors();
 }
 

@@ -244,9 +244,11 @@ TEST_F(KillPointTest, DISABLED_Killed) {
         Zalaczniki->PDodaj->click();
     } else if (scenario == "send") {
         // The order packed: dying while its description is written, or through the archiver
-        // (tests' 7zz), as soon as it is started or once the archive is whole.
+        // (tests' 7zz), as soon as it is started or once the archive is whole, or while the
+        // entries' documents are copied to go with the package (the second one, past 64 KiB).
         selectOrder(idOf("SELECT max(Id_Zlecenie) FROM Zlecenie"));
         if (point == "description") dieWritingPast(512);
+        if (point == "document") dieWritingPast(64 * 1024);
         main->WyslijZlecenieClick();
     }
     FAIL() << "still alive after " << scenario.constData() << " " << point.toStdString();
@@ -502,9 +504,11 @@ TEST_F(KillPointTest, CopyOfAnAttachmentCutShortLeavesNothingAmongTheAttachments
 }
 
 // The order packed, the program ended while the description is written, as soon as the
-// archiver starts, and once the archive is whole: the description, its temporary and the
-// archive are in the program's working folder only, never in the order folder, and the next
-// start removes them; the attachments window and the next package find the order's own files.
+// archiver starts, once the archive is whole, and while the entries' documents are copied to go
+// with it: the description, its temporary, the archive and the copies are in the program's
+// working folder only, never in the order folder nor among the staged files, and the next start
+// removes them without a word (nothing of the user's was left); the attachments window and the
+// next package find the order's own files.
 TEST_F(KillPointTest, PackingCutShortLeavesNothingAmongTheAttachments) {
     const QString real = QStandardPaths::findExecutable("7zz");
     ASSERT_FALSE(real.isEmpty());
@@ -513,7 +517,8 @@ TEST_F(KillPointTest, PackingCutShortLeavesNothingAmongTheAttachments) {
     const QString bin = outside + "7-Zip/";
     writeFile(bin + "7zz",
               "#!/bin/sh\n"
-              "if [ \"$1\" = a ] && [ -n \"$TRAVENKO_KILL_AT\" ]; then\n"
+              "if [ \"$1\" = a ] && { [ \"$TRAVENKO_KILL_AT\" = archiver ] || [ \"$TRAVENKO_KILL_AT\" = archive ]; }; "
+              "then\n"
               "  if [ \"$TRAVENKO_KILL_AT\" = archive ]; then \"" +
                   QFile::encodeName(real) +
                   "\" \"$@\" >/dev/null; fi\n"
@@ -525,7 +530,8 @@ TEST_F(KillPointTest, PackingCutShortLeavesNothingAmongTheAttachments) {
         r.OpenKey("SOFTWARE\\7-Zip", true);
         r.WriteString("Path", bin);
     }
-    const int id = enterOrder("Kow", {jezykAng}, {"skan.pdf"});
+    const int id = enterOrder("Kow", {jezykAng, jezykNiem}, {"skan.pdf"});
+    writeFile(doc(102), QByteArray(256 * 1024, 'd'));
 
     const struct {
         const char* point;
@@ -534,6 +540,7 @@ TEST_F(KillPointTest, PackingCutShortLeavesNothingAmongTheAttachments) {
         {"description", {"Metryka.tvkm.tmp-"}},
         {"archiver", {"Metryka.tvkm"}},
         {"archive", {"Metryka.tvkm", "Send_Z-1-2026.7z"}},
+        {"document", {"101-2026.doc", "102-2026.doc.tmp-", "Send_Z-1-2026.tvk"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.point);
@@ -543,18 +550,24 @@ TEST_F(KillPointTest, PackingCutShortLeavesNothingAmongTheAttachments) {
         ASSERT_EQ(left.size(), c.left.size()) << left.join(", ").toStdString();
         for (int i = 0; i < left.size(); ++i) EXPECT_TRUE(left[i].startsWith(c.left[i])) << left[i].toStdString();
 
-        restart();
+        EXPECT_TRUE(restart().isEmpty()) << messages->texts().join("\n").toStdString();
         EXPECT_EQ(filesIn(work()), QStringList{});
+        EXPECT_EQ(filesIn(temp), QStringList{});
+        EXPECT_FALSE(QDir(recovery()).exists());
         EXPECT_EQ(filesIn(orderFolder(1)), QStringList{"skan.pdf"});
+        EXPECT_EQ(readFile(doc(102)), QByteArray(256 * 1024, 'd'));
         selectOrder(id);
         EXPECT_EQ(attachmentsListed(), QStringList{"skan.pdf"});
         // The next package is made whole, and leaves the order folder as it was.
         messages->clearRecord();
         main->WyslijZlecenieClick();
-        EXPECT_TRUE(fileExists(temp + "Send_Z-1-2026.tvk"));
+        const QString handed = temp + "do-wyslania-2026-12-15_10-00-00/";
+        EXPECT_EQ(filesIn(handed), (QStringList{"101-2026.doc", "102-2026.doc", "Send_Z-1-2026.tvk"}));
+        EXPECT_EQ(filesIn(temp), QStringList{});
         EXPECT_EQ(filesIn(orderFolder(1)), QStringList{"skan.pdf"});
         EXPECT_EQ(filesIn(work()), QStringList{});
         EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+        QDir(handed).removeRecursively();
     }
 }
 
