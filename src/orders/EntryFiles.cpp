@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "orders/Settings.h"
+#include "orders/Staging.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 
@@ -10,10 +11,15 @@ namespace orders {
 
 namespace {
 
-// One line a record: "dokument <id> <year> <number>" or "numer <id> <year> <old> <new>".
+// One line a record: "dokument <id> <year> <number>", "numer <id> <year> <old> <new>" or
+// "zalacznik <order id> <year> <order number> <name>", the name's bytes percent-encoded, so that
+// a name of any characters is one word of the line.
 QByteArray lineOf(const PendingFile& f) {
     if (f.kind == PendingFile::Dokument)
         return QStringLiteral("dokument %1 %2 %3\n").arg(f.IdRepertorium).arg(f.Rok).arg(f.Numer).toUtf8();
+    if (f.kind == PendingFile::Zalacznik)
+        return QStringLiteral("zalacznik %1 %2 %3 ").arg(f.IdZlecenia).arg(f.Rok).arg(f.Numer).toUtf8() +
+               QFile::encodeName(f.Plik).toPercentEncoding() + "\n";
     return QStringLiteral("numer %1 %2 %3 %4\n")
         .arg(f.IdRepertorium)
         .arg(f.Rok)
@@ -36,6 +42,12 @@ bool parse(const QByteArray& line, PendingFile& f) {
         f.Rok = w[2].toInt(&ok[1]);
         f.StaryNumer = w[3].toLongLong(&ok[2]);
         f.Numer = w[4].toLongLong(&ok[3]);
+    } else if (w.size() == 5 && w[0] == "zalacznik") {
+        f.kind = PendingFile::Zalacznik;
+        f.IdZlecenia = w[1].toInt(&ok[0]);
+        f.Rok = w[2].toInt(&ok[1]);
+        f.Numer = w[3].toLongLong(&ok[2]);
+        f.Plik = QFile::decodeName(QByteArray::fromPercentEncoding(w[4]));
     } else {
         return false;
     }
@@ -43,6 +55,12 @@ bool parse(const QByteArray& line, PendingFile& f) {
 }
 
 } // namespace
+
+QList<PendingFile> stagedAttachmentsOf(int idZlecenia, int rok, qint64 numer) {
+    QList<PendingFile> files;
+    for (const QString& name : stagedAttachments()) files << PendingFile::zalacznik(idZlecenia, rok, numer, name);
+    return files;
+}
 
 QString pendingFilesPath() { return programPath() + QStringLiteral("travenko.journal"); }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The file work on entries' documents that follows a commit, kept safe from an end at any
-// instant: a command records what it is about to do (make a document from its template,
-// rename a renumbered entry's document) in the file "travenko.journal" beside the lock file of
+// The file work on entries' documents and orders' attachments that follows a commit, kept safe
+// from an end at any instant: a command records what it is about to do (make a document from
+// its template, rename a renumbered entry's document, move a staged attachment into its order's
+// folder) in the file "travenko.journal" beside the lock file of
 // the program folder, on disk before its transaction commits, and clears the record once the
 // work is done. A start finds there exactly what a run that ended meanwhile left undone.
 // Besides: the check that an entry's document is not open in a word processor before the
@@ -12,20 +13,30 @@
 
 namespace orders {
 
-// One piece of announced work on the document of entry `IdRepertorium` of year `Rok`.
+// One piece of announced work on the document of entry `IdRepertorium` of year `Rok`, or on
+// the staged attachment `Plik` of order `IdZlecenia`.
 struct PendingFile {
-    enum Kind { Dokument, Przemianowanie };
+    enum Kind { Dokument, Przemianowanie, Zalacznik };
     Kind kind = Dokument;
     int IdRepertorium = 0;
     int Rok = 0;
-    qint64 Numer = 0;      // the entry's number (the new one when it is renumbered)
+    qint64 Numer = 0;      // the entry's number (the new one when it is renumbered); the order's
     qint64 StaryNumer = 0; // renumbering: the number its document was named by
-    static PendingFile dokument(int id, int rok, qint64 numer) { return {Dokument, id, rok, numer, 0}; }
+    int IdZlecenia = 0;    // an attachment: the order whose folder it goes to
+    QString Plik;          // an attachment: its name in the staging folder
+    static PendingFile dokument(int id, int rok, qint64 numer) { return {Dokument, id, rok, numer, 0, 0, {}}; }
     static PendingFile numer(int id, int rok, qint64 stary, qint64 nowy) {
-        return {Przemianowanie, id, rok, nowy, stary};
+        return {Przemianowanie, id, rok, nowy, stary, 0, {}};
+    }
+    static PendingFile zalacznik(int idZlecenia, int rok, qint64 numerZlecenia, const QString& plik) {
+        return {Zalacznik, 0, rok, numerZlecenia, 0, idZlecenia, plik};
     }
     bool operator==(const PendingFile&) const = default;
 };
+
+// The staged attachments (orders/Staging.h), each as the work of moving it into the folder of
+// order `idZlecenia` numbered `numer` of `rok`.
+QList<PendingFile> stagedAttachmentsOf(int idZlecenia, int rok, qint64 numer);
 
 // <program folder>travenko.journal
 QString pendingFilesPath();

@@ -242,7 +242,8 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
                       QStringLiteral("DoZaplaty=") + data::sqlAmount(wycena.razem) +
                           (zamkniete ? QStringLiteral(",Zamkniete=true") : QStringLiteral(",Zamkniete=false")),
                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id)});
-        praca.announce({dokumentWpisu(ASK, id, rok, numer)});
+        praca.announce(QList<orders::PendingFile>{dokumentWpisu(ASK, id, rok, numer)} +
+                       orders::stagedAttachmentsOf(id, rok, n.numer));
         transaction.Commit();
     }
     // 5, 6 and 9. The entry's document, then the attachments into the order folder, at once

@@ -128,9 +128,9 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
             ++numerAll;
         }
         ASK->Close();
-        // The documents to be made, on disk before the order is: a start after an end
-        // between the commit and the copies makes them.
-        praca.announce(zapowiedz);
+        // The documents to be made and the attachments to be moved, on disk before the order
+        // is: a start after an end between the commit and the files does what is left.
+        praca.announce(zapowiedz + orders::stagedAttachmentsOf(id, rok, numer));
         transaction.Commit();
     }
 
