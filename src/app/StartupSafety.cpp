@@ -177,6 +177,7 @@ struct Recovery {
     QStringList attached; // attachments of stored orders moved into their folders
     QStringList detached; // such attachments that could not be moved (they are among `staged`)
     QStringList asides;   // order folders in their way, put aside ("old -> new")
+    QString unreadable;   // the record of file work cannot be read: why
     QStringList kept;     // documents whose renaming waits for the next start: never swept
     QString folder;       // the recovery folder
     QStringList notMoved; // full paths
@@ -257,7 +258,8 @@ void sweepYearFolders(Recovery& r) {
 // of a deleted entry.
 void finishPendingFileWork(Recovery& r) {
     TRepertoriumTlumacza* main = RepertoriumTlumacza;
-    const QList<orders::PendingFile> pending = orders::readPendingFiles();
+    QList<orders::PendingFile> pending;
+    if (!orders::readPendingFiles(pending, &r.unreadable)) return;
     if (!main || pending.isEmpty()) return;
     QList<orders::PendingFile> kept;
 
@@ -419,6 +421,11 @@ QString recoveryText(const Recovery& r, bool unclean) {
                QStringLiteral("Foldery, które istniały przed zapisaniem zleceń i nie należą do nich, przeniesiono:"),
                r.asides, room);
     appendList(text, QStringLiteral("Nie można przenieść do folderów zleceń załączników:"), r.detached, room);
+    if (!r.unreadable.isEmpty())
+        text += QLatin1Char('\n') + r.unreadable +
+                QStringLiteral(
+                    "\nDopóki nie można go odczytać, program nie dokończy zapisanej w nim pracy, a nowe "
+                    "zlecenia, dodawanie dokumentów i zmiany numerów wpisów nie zostaną zapisane.");
     // After a clean end the text begins with its first list.
     if (!unclean) text.remove(0, 1);
     return text;
@@ -444,8 +451,9 @@ void cleanUpInterruptedRun() {
         r.folder = orders::movePathsToRecoveryFolder(r.staged + r.orphaned, &r.notMoved);
 
     if (!r.staged.isEmpty() || !r.orphaned.isEmpty() || !r.made.isEmpty() || !r.renamed.isEmpty() ||
-        !r.notDone.isEmpty() || !r.attached.isEmpty() || !r.asides.isEmpty())
-        tell(recoveryText(r, unclean), platform::MB_ICONINFORMATION);
+        !r.notDone.isEmpty() || !r.attached.isEmpty() || !r.asides.isEmpty() || !r.unreadable.isEmpty())
+        tell(recoveryText(r, unclean),
+             r.unreadable.isEmpty() ? platform::MB_ICONINFORMATION : platform::MB_ICONWARNING);
 }
 
 } // namespace app

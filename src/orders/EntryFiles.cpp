@@ -6,6 +6,8 @@
 #include "orders/Staging.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
 
 namespace orders {
 
@@ -64,15 +66,22 @@ QList<PendingFile> stagedAttachmentsOf(int idZlecenia, int rok, qint64 numer) {
 
 QString pendingFilesPath() { return programPath() + QStringLiteral("travenko.journal"); }
 
-QList<PendingFile> readPendingFiles() {
-    QList<PendingFile> out;
-    QFile file(pendingFilesPath());
-    if (!file.open(QIODevice::ReadOnly)) return out;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        PendingFile f;
-        if (parse(line, f)) out << f;
+bool readPendingFiles(QList<PendingFile>& files, QString* unreadable) {
+    files.clear();
+    QByteArray data;
+    QString why;
+    const QString path = pendingFilesPath();
+    if (platform::ReadWholeFile(path, data, &why) == platform::ReadResult::Unreadable) {
+        if (unreadable)
+            *unreadable =
+                platform::UnreadableFileText(QStringLiteral("pliku dziennika pracy na plikach"), path, why, true);
+        return false;
     }
-    return out;
+    for (const QByteArray& line : data.split('\n')) {
+        PendingFile f;
+        if (parse(line, f)) files << f;
+    }
+    return true;
 }
 
 bool writePendingFiles(const QList<PendingFile>& files, QString* error) {
@@ -97,19 +106,32 @@ PendingFileWork::~PendingFileWork() {
 
 void PendingFileWork::finish() {
     if (m_announced.isEmpty()) return;
-    QList<PendingFile> files = readPendingFiles();
+    QList<PendingFile> files;
+    const bool read = readPendingFiles(files);
     for (const PendingFile& f : m_announced) files.removeOne(f);
     m_announced.clear();
     // A record that cannot be cleared stays: the next start finds its work done.
-    writePendingFiles(files);
+    if (read) writePendingFiles(files);
 }
 
 void PendingFileWork::announce(const QList<PendingFile>& files) {
     if (files.isEmpty()) return;
+    QList<PendingFile> recorded;
     QString error;
-    if (!writePendingFiles(readPendingFiles() + files, &error))
-        throw platform::fileNotWritten(pendingFilesPath(), error);
+    if (!readPendingFiles(recorded, &error)) throw platform::FileError(error);
+    if (!writePendingFiles(recorded + files, &error)) throw platform::fileNotWritten(pendingFilesPath(), error);
     m_announced += files;
+}
+
+bool storedWithItsRecord(const QString& notStored, const std::function<void()>& store) {
+    try {
+        store();
+        return true;
+    } catch (const platform::FileError& e) {
+        platform::Services::messages().MessageBox(notStored + QStringLiteral("\n\n") + e.message(),
+                                                  QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        return false;
+    }
 }
 
 void PendingFileWork::keep(const PendingFile& file) { m_announced.removeOne(file); }

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace orders {
 
@@ -40,15 +41,19 @@ QList<PendingFile> stagedAttachmentsOf(int idZlecenia, int rok, qint64 numer);
 
 // <program folder>travenko.journal
 QString pendingFilesPath();
-// What the file names (nothing when there is no file; lines it cannot read are skipped).
-QList<PendingFile> readPendingFiles();
+// What the file names, in `files` (nothing when there is no file; lines it cannot read are
+// skipped). False when the file is there and cannot be read (its permissions, a folder in its
+// place, the disk): `files` is empty and `unreadable` tells the user so, naming the file and
+// what to check. Such a record is never replaced: it may name work still to be done.
+bool readPendingFiles(QList<PendingFile>& files, QString* unreadable = nullptr);
 // Makes the file name exactly `files`; without any, the file goes. False when it cannot be
 // written (`error` says why).
 bool writePendingFiles(const QList<PendingFile>& files, QString* error = nullptr);
 
 // The work of one command. announce() adds to the record, written to disk at once, and is
-// called inside the command's transaction, just before its commit: a failure to write raises
-// the platform's error, so that nothing is committed without its record. When the object
+// called inside the command's transaction, just before its commit: a record that cannot be
+// written or read raises the platform's FileError, so that nothing is committed without its
+// record. When the object
 // goes, what it announced leaves the record, but for what keep() names: work that failed and
 // that the next start tries again.
 class PendingFileWork {
@@ -65,6 +70,12 @@ public:
 private:
     QList<PendingFile> m_announced;
 };
+
+// Runs `store`, a command's transaction that announces its file work before its commit. When
+// the record cannot be written or read, nothing is stored: the "Uwaga" box says `notStored`
+// ("Zlecenie nie zostało zapisane.") and why, and the result is false, so that the command
+// shows its dialog again with everything in it. Any other error travels on.
+bool storedWithItsRecord(const QString& notStored, const std::function<void()>& store);
 
 // The lock file that a word processor (LibreOffice, OpenOffice) keeps beside a document it has
 // open: ".~lock.<file name>#" in the document's folder.
