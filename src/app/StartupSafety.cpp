@@ -16,6 +16,7 @@
 #include "app/ProgramKey.h"
 #include "app/URepertorium.h"
 #include "orders/EntryFiles.h"
+#include "orders/EntryPaths.h"
 #include "orders/Settings.h"
 #include "orders/Staging.h"
 #include "platform/Database.h"
@@ -202,6 +203,10 @@ struct Recovery {
     QStringList made;     // entry documents made from their templates
     QStringList renamed;  // renumbered entries' documents given their numbers ("old -> new")
     QStringList notDone;  // announced work that could not be done, and why
+    QStringList attached; // attachments of stored orders moved into their folders
+    QStringList detached; // such attachments that could not be moved (they are among `staged`)
+    QStringList asides;   // order folders in their way, put aside ("old -> new")
+    QString unreadable;   // the record of file work cannot be read: why
     QStringList kept;     // documents whose renaming waits for the next start: never swept
     QString folder;       // the recovery folder
     QStringList notMoved; // full paths
@@ -276,12 +281,14 @@ void sweepYearFolders(Recovery& r) {
 // older documents the user has moved away is never filled with new ones. A document is made
 // from its template only for an entry that is stored with the number it was announced with and
 // still has none (never replacing a file); a renumbered entry's document is given the number
-// the register holds. What cannot be done is told, and a rename stays announced for the next
-// start. Runs before the sweep, which must not take a renumbered entry's document for the file
+// the register holds; the attachments of an order stored with the number they were announced
+// with, still staged, go into its folder. What cannot be done is told, and a rename stays
+// announced for the next start. Runs before the sweep, which must not take a renumbered entry's document for the file
 // of a deleted entry.
 void finishPendingFileWork(Recovery& r) {
     TRepertoriumTlumacza* main = RepertoriumTlumacza;
-    const QList<orders::PendingFile> pending = orders::readPendingFiles();
+    QList<orders::PendingFile> pending;
+    if (!orders::readPendingFiles(pending, &r.unreadable)) return;
     if (!main || pending.isEmpty()) return;
     QList<orders::PendingFile> kept;
 
@@ -303,6 +310,46 @@ void finishPendingFileWork(Recovery& r) {
         platform::CreateDir(platform::ExtractFilePath(dokument));
         const QString problem = main->KopiujDokumentWpisu(zrodlo, f.Numer, f.Rok);
         (problem.isEmpty() ? r.made : r.notDone) << (problem.isEmpty() ? dokument : problem);
+    }
+
+    // The attachments, by order: those still staged go into the folder of an order stored with
+    // the number they were announced with; what cannot be moved goes to the recovery folder.
+    QList<int> withAttachments;
+    for (const orders::PendingFile& f : pending)
+        if (f.kind == orders::PendingFile::Zalacznik && !withAttachments.contains(f.IdZlecenia))
+            withAttachments << f.IdZlecenia;
+    const QStringList staged = orders::stagedAttachments();
+    for (const int id : withAttachments) {
+        QStringList toMove, movedBefore;
+        qint64 numer = 0;
+        int rok = 0;
+        for (const orders::PendingFile& f : pending)
+            if (f.kind == orders::PendingFile::Zalacznik && f.IdZlecenia == id) {
+                (staged.contains(f.Plik) ? toMove : movedBefore) << f.Plik;
+                numer = f.Numer;
+                rok = f.Rok;
+            }
+        const QList<QStringList> rows =
+            rowsOf(QStringLiteral("SELECT Numer, Rok FROM Zlecenie WHERE Id_Zlecenie=%1 AND REC_TMP=false").arg(id),
+                   {QStringLiteral("Numer"), QStringLiteral("Rok")});
+        if (toMove.isEmpty() || rows.isEmpty() || rows[0][0] != QString::number(numer) ||
+            rows[0][1] != QString::number(rok))
+            continue;
+        const QString folder = orders::folderZlecenia(orders::programPath(), rows[0][0], rows[0][1]);
+        QString aside;
+        const QStringList notMoved = main->PrzeniesZalaczniki(int(numer), rok, toMove, &aside, &movedBefore);
+        if (!aside.isEmpty()) r.asides << folder + QStringLiteral(" -> ") + aside;
+        const QString order = QStringLiteral("Zlecenie %1-%2: ").arg(numer).arg(rok);
+        for (const QString& name : toMove) {
+            const QString path = orders::stagingPath() + name;
+            if (notMoved.contains(name)) {
+                r.detached << order + path;
+                if (!r.staged.contains(path)) r.staged << path;
+            } else {
+                r.attached << order + folder + QStringLiteral("/") + name;
+                r.staged.removeAll(path);
+            }
+        }
     }
 
     // The renamings, by entry: its document is wherever one of the numbers it was given names
@@ -397,6 +444,17 @@ QString recoveryText(const Recovery& r, bool unclean) {
     appendList(text, QStringLiteral("Utworzono z szablonów brakujące dokumenty wpisów:"), r.made, room);
     appendList(text, QStringLiteral("Dokumenty wpisów o zmienionych numerach przemianowano:"), r.renamed, room);
     appendList(text, QStringLiteral("Nie można dokończyć pracy na dokumentach wpisów:"), r.notDone, room);
+    appendList(text, QStringLiteral("Załączniki zapisanych zleceń przeniesiono do folderów tych zleceń:"), r.attached,
+               room);
+    appendList(text,
+               QStringLiteral("Foldery, które istniały przed zapisaniem zleceń i nie należą do nich, przeniesiono:"),
+               r.asides, room);
+    appendList(text, QStringLiteral("Nie można przenieść do folderów zleceń załączników:"), r.detached, room);
+    if (!r.unreadable.isEmpty())
+        text += QLatin1Char('\n') + r.unreadable +
+                QStringLiteral(
+                    "\nDopóki nie można go odczytać, program nie dokończy zapisanej w nim pracy, a nowe "
+                    "zlecenia, dodawanie dokumentów i zmiany numerów wpisów nie zostaną zapisane.");
     // After a clean end the text begins with its first list.
     if (!unclean) text.remove(0, 1);
     return text;
@@ -416,15 +474,15 @@ void cleanUpInterruptedRun() {
     if (unclean) collectStaged(r);
     removeAbandonedPlaceholders();
     finishPendingFileWork(r);
-    if (unclean) {
-        sweepYearFolders(r);
-        if (!r.staged.isEmpty() || !r.orphaned.isEmpty())
-            r.folder = orders::movePathsToRecoveryFolder(r.staged + r.orphaned, &r.notMoved);
-    }
+    if (unclean) sweepYearFolders(r);
+    // After a clean end only an attachment that could not be moved into its order's folder.
+    if (!r.staged.isEmpty() || !r.orphaned.isEmpty())
+        r.folder = orders::movePathsToRecoveryFolder(r.staged + r.orphaned, &r.notMoved);
 
     if (!r.staged.isEmpty() || !r.orphaned.isEmpty() || !r.made.isEmpty() || !r.renamed.isEmpty() ||
-        !r.notDone.isEmpty())
-        tell(recoveryText(r, unclean), platform::MB_ICONINFORMATION);
+        !r.notDone.isEmpty() || !r.attached.isEmpty() || !r.asides.isEmpty() || !r.unreadable.isEmpty())
+        tell(recoveryText(r, unclean),
+             r.unreadable.isEmpty() ? platform::MB_ICONINFORMATION : platform::MB_ICONWARNING);
 }
 
 } // namespace app

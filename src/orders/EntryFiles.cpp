@@ -3,17 +3,25 @@
 #include <QFile>
 
 #include "orders/Settings.h"
+#include "orders/Staging.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
+#include "platform/Messages.h"
+#include "platform/Services.h"
 
 namespace orders {
 
 namespace {
 
-// One line a record: "dokument <id> <year> <number>" or "numer <id> <year> <old> <new>".
+// One line a record: "dokument <id> <year> <number>", "numer <id> <year> <old> <new>" or
+// "zalacznik <order id> <year> <order number> <name>", the name's bytes percent-encoded, so that
+// a name of any characters is one word of the line.
 QByteArray lineOf(const PendingFile& f) {
     if (f.kind == PendingFile::Dokument)
         return QStringLiteral("dokument %1 %2 %3\n").arg(f.IdRepertorium).arg(f.Rok).arg(f.Numer).toUtf8();
+    if (f.kind == PendingFile::Zalacznik)
+        return QStringLiteral("zalacznik %1 %2 %3 ").arg(f.IdZlecenia).arg(f.Rok).arg(f.Numer).toUtf8() +
+               QFile::encodeName(f.Plik).toPercentEncoding() + "\n";
     return QStringLiteral("numer %1 %2 %3 %4\n")
         .arg(f.IdRepertorium)
         .arg(f.Rok)
@@ -36,6 +44,12 @@ bool parse(const QByteArray& line, PendingFile& f) {
         f.Rok = w[2].toInt(&ok[1]);
         f.StaryNumer = w[3].toLongLong(&ok[2]);
         f.Numer = w[4].toLongLong(&ok[3]);
+    } else if (w.size() == 5 && w[0] == "zalacznik") {
+        f.kind = PendingFile::Zalacznik;
+        f.IdZlecenia = w[1].toInt(&ok[0]);
+        f.Rok = w[2].toInt(&ok[1]);
+        f.Numer = w[3].toLongLong(&ok[2]);
+        f.Plik = QFile::decodeName(QByteArray::fromPercentEncoding(w[4]));
     } else {
         return false;
     }
@@ -44,17 +58,30 @@ bool parse(const QByteArray& line, PendingFile& f) {
 
 } // namespace
 
+QList<PendingFile> stagedAttachmentsOf(int idZlecenia, int rok, qint64 numer) {
+    QList<PendingFile> files;
+    for (const QString& name : stagedAttachments()) files << PendingFile::zalacznik(idZlecenia, rok, numer, name);
+    return files;
+}
+
 QString pendingFilesPath() { return programPath() + QStringLiteral("travenko.journal"); }
 
-QList<PendingFile> readPendingFiles() {
-    QList<PendingFile> out;
-    QFile file(pendingFilesPath());
-    if (!file.open(QIODevice::ReadOnly)) return out;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-        PendingFile f;
-        if (parse(line, f)) out << f;
+bool readPendingFiles(QList<PendingFile>& files, QString* unreadable) {
+    files.clear();
+    QByteArray data;
+    QString why;
+    const QString path = pendingFilesPath();
+    if (platform::ReadWholeFile(path, data, &why) == platform::ReadResult::Unreadable) {
+        if (unreadable)
+            *unreadable =
+                platform::UnreadableFileText(QStringLiteral("pliku dziennika pracy na plikach"), path, why, true);
+        return false;
     }
-    return out;
+    for (const QByteArray& line : data.split('\n')) {
+        PendingFile f;
+        if (parse(line, f)) files << f;
+    }
+    return true;
 }
 
 bool writePendingFiles(const QList<PendingFile>& files, QString* error) {
@@ -79,19 +106,32 @@ PendingFileWork::~PendingFileWork() {
 
 void PendingFileWork::finish() {
     if (m_announced.isEmpty()) return;
-    QList<PendingFile> files = readPendingFiles();
+    QList<PendingFile> files;
+    const bool read = readPendingFiles(files);
     for (const PendingFile& f : m_announced) files.removeOne(f);
     m_announced.clear();
     // A record that cannot be cleared stays: the next start finds its work done.
-    writePendingFiles(files);
+    if (read) writePendingFiles(files);
 }
 
 void PendingFileWork::announce(const QList<PendingFile>& files) {
     if (files.isEmpty()) return;
+    QList<PendingFile> recorded;
     QString error;
-    if (!writePendingFiles(readPendingFiles() + files, &error))
-        throw platform::fileNotWritten(pendingFilesPath(), error);
+    if (!readPendingFiles(recorded, &error)) throw platform::FileError(error);
+    if (!writePendingFiles(recorded + files, &error)) throw platform::fileNotWritten(pendingFilesPath(), error);
     m_announced += files;
+}
+
+bool storedWithItsRecord(const QString& notStored, const std::function<void()>& store) {
+    try {
+        store();
+        return true;
+    } catch (const platform::FileError& e) {
+        platform::Services::messages().MessageBox(notStored + QStringLiteral("\n\n") + e.message(),
+                                                  QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        return false;
+    }
 }
 
 void PendingFileWork::keep(const PendingFile& file) { m_announced.removeOne(file); }

@@ -1,7 +1,8 @@
 #pragma once
-// The file work on entries' documents that follows a commit, kept safe from an end at any
-// instant: a command records what it is about to do (make a document from its template,
-// rename a renumbered entry's document) in the file "travenko.journal" beside the lock file of
+// The file work on entries' documents and orders' attachments that follows a commit, kept safe
+// from an end at any instant: a command records what it is about to do (make a document from
+// its template, rename a renumbered entry's document, move a staged attachment into its order's
+// folder) in the file "travenko.journal" beside the lock file of
 // the program folder, on disk before its transaction commits, and clears the record once the
 // work is done. A start finds there exactly what a run that ended meanwhile left undone.
 // Besides: the check that an entry's document is not open in a word processor before the
@@ -9,35 +10,50 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace orders {
 
-// One piece of announced work on the document of entry `IdRepertorium` of year `Rok`.
+// One piece of announced work on the document of entry `IdRepertorium` of year `Rok`, or on
+// the staged attachment `Plik` of order `IdZlecenia`.
 struct PendingFile {
-    enum Kind { Dokument, Przemianowanie };
+    enum Kind { Dokument, Przemianowanie, Zalacznik };
     Kind kind = Dokument;
     int IdRepertorium = 0;
     int Rok = 0;
-    qint64 Numer = 0;      // the entry's number (the new one when it is renumbered)
+    qint64 Numer = 0;      // the entry's number (the new one when it is renumbered); the order's
     qint64 StaryNumer = 0; // renumbering: the number its document was named by
-    static PendingFile dokument(int id, int rok, qint64 numer) { return {Dokument, id, rok, numer, 0}; }
+    int IdZlecenia = 0;    // an attachment: the order whose folder it goes to
+    QString Plik;          // an attachment: its name in the staging folder
+    static PendingFile dokument(int id, int rok, qint64 numer) { return {Dokument, id, rok, numer, 0, 0, {}}; }
     static PendingFile numer(int id, int rok, qint64 stary, qint64 nowy) {
-        return {Przemianowanie, id, rok, nowy, stary};
+        return {Przemianowanie, id, rok, nowy, stary, 0, {}};
+    }
+    static PendingFile zalacznik(int idZlecenia, int rok, qint64 numerZlecenia, const QString& plik) {
+        return {Zalacznik, 0, rok, numerZlecenia, 0, idZlecenia, plik};
     }
     bool operator==(const PendingFile&) const = default;
 };
 
+// The staged attachments (orders/Staging.h), each as the work of moving it into the folder of
+// order `idZlecenia` numbered `numer` of `rok`.
+QList<PendingFile> stagedAttachmentsOf(int idZlecenia, int rok, qint64 numer);
+
 // <program folder>travenko.journal
 QString pendingFilesPath();
-// What the file names (nothing when there is no file; lines it cannot read are skipped).
-QList<PendingFile> readPendingFiles();
+// What the file names, in `files` (nothing when there is no file; lines it cannot read are
+// skipped). False when the file is there and cannot be read (its permissions, a folder in its
+// place, the disk): `files` is empty and `unreadable` tells the user so, naming the file and
+// what to check. Such a record is never replaced: it may name work still to be done.
+bool readPendingFiles(QList<PendingFile>& files, QString* unreadable = nullptr);
 // Makes the file name exactly `files`; without any, the file goes. False when it cannot be
 // written (`error` says why).
 bool writePendingFiles(const QList<PendingFile>& files, QString* error = nullptr);
 
 // The work of one command. announce() adds to the record, written to disk at once, and is
-// called inside the command's transaction, just before its commit: a failure to write raises
-// the platform's error, so that nothing is committed without its record. When the object
+// called inside the command's transaction, just before its commit: a record that cannot be
+// written or read raises the platform's FileError, so that nothing is committed without its
+// record. When the object
 // goes, what it announced leaves the record, but for what keep() names: work that failed and
 // that the next start tries again.
 class PendingFileWork {
@@ -54,6 +70,12 @@ public:
 private:
     QList<PendingFile> m_announced;
 };
+
+// Runs `store`, a command's transaction that announces its file work before its commit. When
+// the record cannot be written or read, nothing is stored: the "Uwaga" box says `notStored`
+// ("Zlecenie nie zostało zapisane.") and why, and the result is false, so that the command
+// shows its dialog again with everything in it. Any other error travels on.
+bool storedWithItsRecord(const QString& notStored, const std::function<void()>& store);
 
 // The lock file that a word processor (LibreOffice, OpenOffice) keeps beside a document it has
 // open: ".~lock.<file name>#" in the document's folder.

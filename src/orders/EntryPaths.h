@@ -15,4 +15,9 @@ inline QString dokumentWpisu(const QString& path, const QString& numer, const QS
     return folderRoku(path, rok) + numer + QStringLiteral("-") + rok + QStringLiteral(".doc");
 }
 
+// <path>Data/<rok>/Z-<numer>-<rok>: the folder of an order's attachments.
+inline QString folderZlecenia(const QString& path, const QString& numer, const QString& rok) {
+    return folderRoku(path, rok) + QStringLiteral("Z-") + numer + QStringLiteral("-") + rok;
+}
+
 } // namespace orders

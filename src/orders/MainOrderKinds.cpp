@@ -132,16 +132,19 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
     d->PrzygotujNowyDokument();
     d->UstawWycene();
     d->setWindowTitle(QStringLiteral("Dodaj dokument do zlecenia"));
-    d->Odp->setText(QStringLiteral("0"));
-    platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != QStringLiteral("1")) return;
-
-    // Nothing priced and no template of its own is stored: the entry is open and unpriced.
-    const int idKategoria = TDokumentDodaj::IdWybranego(d->Kategoria, IdKategorii);
-    const int idJezyk = TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow);
+    // Shown again with everything in it while the document cannot be stored for want of the
+    // record of its file work.
+    int idJezyk = 0;
     qint64 numer = 0, numerAll = 0;
     orders::PendingFileWork praca;
-    {
+    do {
+        d->Odp->setText(QStringLiteral("0"));
+        platform::Services::messages().ExecModal(d);
+        if (d->Odp->text() != QStringLiteral("1")) return;
+    } while (!orders::storedWithItsRecord(QStringLiteral("Dokument nie został dodany do zlecenia."), [&] {
+        // Nothing priced and no template of its own is stored: the entry is open and unpriced.
+        const int idKategoria = TDokumentDodaj::IdWybranego(d->Kategoria, IdKategorii);
+        idJezyk = TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow);
         platform::TTransaction transaction;
         // 2 to 4.
         NumeryRepertorium(rok, numer, numerAll);
@@ -160,7 +163,7 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(idZlecenia)});
         praca.announce({dokumentWpisu(ASK, idZlecenia, rok, numer)});
         transaction.Commit();
-    }
+    }));
     // 5.
     reopen({QZlecenia, QRepertorium});
     // 6 and 7. The document from the language pair's template, in the order's year; what
@@ -202,20 +205,22 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
     const bool pdRepertorium = orders::settingOn(QStringLiteral("PDRepertorium"));
     CzyscTEMP();
     z->WyswietlTEMP(path + QStringLiteral("Data/TEMP/*.*"));
-    // 11.
-    if (!potwierdzone(this, z, id, true)) return;
-    const QString odp = z->Odp->text();
-
-    // Confirmation: what the dialog holds, read before anything is written.
-    const orders::PricedFields wycena = z->CzytajWycene();
-    const int idKategoria = TDokumentDodaj::IdWybranego(z->Kategoria, IdKategorii);
-    const int idJezyk = TDokumentDodaj::IdWybranego(z->Jezyk, IdJezykow);
-    const QString szablon = z->OpenSzablon.FileName;
-    // 3. Entry and order are stored closed when so set and priced above zero.
-    const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) && wycena.razem > 0;
+    // 11. Shown again, with everything in it and its number held, while its confirmation
+    // cannot be stored for want of the record of its file work.
+    int idJezyk = 0;
+    QString szablon;
     qint64 numer = 0, numerAll = 0;
     orders::PendingFileWork praca;
-    {
+    do {
+        if (!potwierdzone(this, z, id, true)) return;
+    } while (!orders::storedWithItsRecord(QStringLiteral("Zlecenie nie zostało zapisane."), [&] {
+        // Confirmation: what the dialog holds, read before anything is written.
+        const orders::PricedFields wycena = z->CzytajWycene();
+        const int idKategoria = TDokumentDodaj::IdWybranego(z->Kategoria, IdKategorii);
+        idJezyk = TDokumentDodaj::IdWybranego(z->Jezyk, IdJezykow);
+        szablon = z->OpenSzablon.FileName;
+        // 3. Entry and order are stored closed when so set and priced above zero.
+        const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) && wycena.razem > 0;
         platform::TTransaction transaction;
         // 1, 2 and 4. The entry with its numbers.
         NumeryRepertorium(rok, numer, numerAll);
@@ -242,9 +247,11 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
                       QStringLiteral("DoZaplaty=") + data::sqlAmount(wycena.razem) +
                           (zamkniete ? QStringLiteral(",Zamkniete=true") : QStringLiteral(",Zamkniete=false")),
                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id)});
-        praca.announce({dokumentWpisu(ASK, id, rok, numer)});
+        praca.announce(QList<orders::PendingFile>{dokumentWpisu(ASK, id, rok, numer)} +
+                       orders::stagedAttachmentsOf(id, rok, n.numer));
         transaction.Commit();
-    }
+    }));
+    const QString odp = z->Odp->text();
     // 5, 6 and 9. The entry's document, then the attachments into the order folder, at once
     // after the commit; what cannot be written is named and kept.
     ZapiszPlikiZlecenia({{SzablonWpisu(szablon, idJezyk), numer}}, n.numer, rok);

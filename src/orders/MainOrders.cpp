@@ -59,22 +59,25 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
     CzyscTEMP();
     z->WyswietlTEMP(path + QStringLiteral("Data/TEMP/*.*"));
 
-    // 9.
-    z->Odp->setText(QStringLiteral("0"));
-    platform::Services::messages().ExecModal(z);
-    const QString odp = z->Odp->text();
-    if (odp != QStringLiteral("1") && odp != QStringLiteral("2")) {
-        UsunZlecenieTymczasowe(id);
-        CzyscTEMP();
-        return;
-    }
-
-    // Confirmation: the order row, the amount due and the numbers of its entries are stored in
-    // one transaction, so the order is stored whole or not at all; the files follow once it is
-    // committed.
+    // 9. Shown again, with everything in it and its number, while its confirmation cannot be
+    // stored for want of the record of its file work.
+    QString odp;
     std::vector<PlikWpisu> dokumenty;
     orders::PendingFileWork praca;
-    {
+    do {
+        z->Odp->setText(QStringLiteral("0"));
+        platform::Services::messages().ExecModal(z);
+        odp = z->Odp->text();
+        if (odp != QStringLiteral("1") && odp != QStringLiteral("2")) {
+            UsunZlecenieTymczasowe(id);
+            CzyscTEMP();
+            return;
+        }
+    } while (!orders::storedWithItsRecord(QStringLiteral("Zlecenie nie zostało zapisane."), [&] {
+        // Confirmation: the order row, the amount due and the numbers of its entries are stored
+        // in one transaction, so the order is stored whole or not at all; the files follow once
+        // it is committed.
+        dokumenty.clear();
         platform::TTransaction transaction;
 
         // 1 and 2. The amount due, in whole grosze of the sum of the entries' fees, and the
@@ -128,11 +131,11 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
             ++numerAll;
         }
         ASK->Close();
-        // The documents to be made, on disk before the order is: a start after an end
-        // between the commit and the copies makes them.
-        praca.announce(zapowiedz);
+        // The documents to be made and the attachments to be moved, on disk before the order
+        // is: a start after an end between the commit and the files does what is left.
+        praca.announce(zapowiedz + orders::stagedAttachmentsOf(id, rok, numer));
         transaction.Commit();
-    }
+    }));
 
     // 5, 7 and 8. The year folder, the entries' documents, the attachments in the order's
     // folder: at once, so that nothing that may fail comes between the commit and the files.

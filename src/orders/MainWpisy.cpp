@@ -65,6 +65,17 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
     QStringList set;                        // the SET lines of the entry's UPDATE
     std::pair<QString, QString> przemianuj; // a renumbered entry's document: old and new name
     orders::PendingFile przemianowanie;     // the same, as announced before the commit
+    // The rename is on disk before the new number is: whatever instant the program ends at, the
+    // next start gives the document the number the register holds.
+    orders::PendingFileWork praca;
+    const auto zapisz = [&] {
+        platform::TTransaction transakcja;
+        wykonaj(SQL, 0,
+                {QStringLiteral("UPDATE Repertorium"), set.join(QString()),
+                 QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
+        if (!przemianuj.first.isEmpty()) praca.announce({przemianowanie});
+        transakcja.Commit();
+    };
 
     if (rodzaj == 1) {
         TDokumentDodaj* d = DokumentDodaj;
@@ -123,28 +134,33 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
             return uwaga;
         };
 
-        // 5.
-        d->Odp->setText(QStringLiteral("0"));
-        platform::Services::messages().ExecModal(d);
-        if (d->Odp->text() != QStringLiteral("1")) return;
+        // 5. Shown again with everything in it while a new number cannot be stored for want of
+        // the record of its file work.
+        do {
+            d->Odp->setText(QStringLiteral("0"));
+            platform::Services::messages().ExecModal(d);
+            if (d->Odp->text() != QStringLiteral("1")) return;
 
-        // 6. The chosen items' ids (also a category added with "+" meanwhile).
-        set << QStringLiteral("SET numer=") + data::sqlInt(platform::StrToInt(d->Numer->text())) +
-                   QStringLiteral(",czynnosc=") + data::sqlInt(d->Czynnosc->currentIndex()) +
-                   QStringLiteral(",id_kategoria=") +
-                   data::sqlInt(TDokumentDodaj::IdWybranego(d->Kategoria, IdKategorii)) + QStringLiteral(",id_jezyk=") +
-                   data::sqlInt(TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow)) +
-                   QStringLiteral(",DokumentOznaczenie=") + data::sqlText(d->DokumentOznaczenie->text()) +
-                   QStringLiteral(",DokumentInstytucja=") + data::sqlText(d->DokumentInstytucja->text()) +
-                   QStringLiteral(",DokumentData=") + data::sqlText(d->DokumentData->Text()) +
-                   QStringLiteral(",DokumentUwagi=") + data::sqlText(d->DokumentUwagi->text());
-        // The document goes with the number, once the change is stored.
-        const qint64 numer = platform::StrToInt(d->Numer->text());
-        if (numer != staryNumer) {
-            przemianuj.first = DokumentWpisu(staryNumer, rok);
-            przemianuj.second = DokumentWpisu(numer, rok);
-            przemianowanie = orders::PendingFile::numer(idRepertorium, rok, staryNumer, numer);
-        }
+            // 6. The chosen items' ids (also a category added with "+" meanwhile).
+            set.clear();
+            set << QStringLiteral("SET numer=") + data::sqlInt(platform::StrToInt(d->Numer->text())) +
+                       QStringLiteral(",czynnosc=") + data::sqlInt(d->Czynnosc->currentIndex()) +
+                       QStringLiteral(",id_kategoria=") +
+                       data::sqlInt(TDokumentDodaj::IdWybranego(d->Kategoria, IdKategorii)) +
+                       QStringLiteral(",id_jezyk=") + data::sqlInt(TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow)) +
+                       QStringLiteral(",DokumentOznaczenie=") + data::sqlText(d->DokumentOznaczenie->text()) +
+                       QStringLiteral(",DokumentInstytucja=") + data::sqlText(d->DokumentInstytucja->text()) +
+                       QStringLiteral(",DokumentData=") + data::sqlText(d->DokumentData->Text()) +
+                       QStringLiteral(",DokumentUwagi=") + data::sqlText(d->DokumentUwagi->text());
+            // The document goes with the number, once the change is stored.
+            const qint64 numer = platform::StrToInt(d->Numer->text());
+            przemianuj = {};
+            if (numer != staryNumer) {
+                przemianuj.first = DokumentWpisu(staryNumer, rok);
+                przemianuj.second = DokumentWpisu(numer, rok);
+                przemianowanie = orders::PendingFile::numer(idRepertorium, rok, staryNumer, numer);
+            }
+        } while (!orders::storedWithItsRecord(QStringLiteral("Wpis nie został zmieniony."), zapisz));
     } else if (rodzaj == 2) {
         // 1. The oral entry as stored; ticking the box follows its closed state.
         TZmienUstne* z = ZmienUstne;
@@ -175,17 +191,8 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
         set << QStringLiteral("SET OdmowaPrzyczyna=") + data::sqlText(z->Odmowa->text());
     }
 
-    // The rename is on disk before the new number is: whatever instant the program ends at, the
-    // next start gives the document the number the register holds.
-    orders::PendingFileWork praca;
-    {
-        platform::TTransaction transakcja;
-        wykonaj(SQL, 0,
-                {QStringLiteral("UPDATE Repertorium"), set.join(QString()),
-                 QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
-        if (!przemianuj.first.isEmpty()) praca.announce({przemianowanie});
-        transakcja.Commit();
-    }
+    // An oral entry or a refusal announces no file work.
+    if (rodzaj != 1) zapisz();
     if (!przemianuj.first.isEmpty() && platform::FileGetAttr(przemianuj.first) != -1 &&
         !platform::MoveFile(przemianuj.first, przemianuj.second)) {
         // Tried again at the next start.

@@ -24,9 +24,15 @@ void setStatement(platform::TQuery* q, std::initializer_list<QString> lines) {
 }
 
 QString folderZlecenia(const QString& path, int NumerZlecenia, int Rok) {
-    const QString rok = QString::number(Rok);
-    return path + QStringLiteral("Data/") + rok + QStringLiteral("/Z-") + QString::number(NumerZlecenia) +
-           QStringLiteral("-") + rok;
+    return orders::folderZlecenia(path, QString::number(NumerZlecenia), QString::number(Rok));
+}
+
+// True when `folder` holds nothing but files named in `names`.
+bool tylkoPliki(const QString& folder, const QStringList& names) {
+    for (const platform::TSearchRec& rec :
+         platform::FindFiles(folder + QStringLiteral("/"), QStringLiteral("*.*"), platform::faAnyFile))
+        if ((rec.Attr & platform::faDirectory) || !names.contains(rec.Name)) return false;
+    return true;
 }
 
 } // namespace
@@ -110,41 +116,27 @@ void TRepertoriumTlumacza::CzyscTEMP() {
         platform::DeleteFile(staging + rec.Name);
 }
 
-QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok) {
+QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok, const QStringList& Nazwy,
+                                                     QString* Odlozony, const QStringList* Przeniesione) {
     const QString path = orders::programPath();
     const QString folder = folderZlecenia(path, NumerZlecenia, Rok);
     // A folder of this number that exists already is not this order's (one deleted with its
     // order whose files were left, or made outside the program): it is put aside into a
     // recovery folder first, so that the new order never takes over files it did not make.
-    if (platform::DirectoryExists(folder)) {
+    // A folder that a move cut short left with only this order's own attachments is its own.
+    if (platform::DirectoryExists(folder) && !(Przeniesione && tylkoPliki(folder, *Przeniesione))) {
         QStringList kept;
         const QString aside = orders::movePathsToRecoveryFolder({folder}, &kept);
-        if (kept.isEmpty())
-            platform::Services::messages().MessageBox(
-                QStringLiteral("Folder %1 istniał już przed zapisaniem zlecenia %2-%3 i nie należy do niego.\n"
-                               "Przeniesiono go do folderu:\n%4")
-                    .arg(folder)
-                    .arg(NumerZlecenia)
-                    .arg(Rok)
-                    .arg(aside + platform::ExtractFileName(folder)),
-                QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
         // A folder that cannot be put aside takes none of the attachments: they are named and
         // kept as any attachment that cannot be moved.
-        if (!kept.isEmpty()) {
-            QStringList staged;
-            for (const platform::TSearchRec& rec :
-                 platform::FindFiles(path + QStringLiteral("Data/TEMP/"), QStringLiteral("*.*"),
-                                     orders::kStagedAttachments))
-                staged << rec.Name;
-            return staged;
-        }
+        if (!kept.isEmpty()) return Nazwy;
+        if (Odlozony) *Odlozony = aside + platform::ExtractFileName(folder);
     }
     platform::CreateDir(folder);
-    const QString staging = path + QStringLiteral("Data/TEMP/");
+    const QString staging = orders::stagingPath();
     QStringList notMoved;
-    for (const platform::TSearchRec& rec :
-         platform::FindFiles(staging, QStringLiteral("*.*"), orders::kStagedAttachments))
-        if (!platform::MoveFile(staging + rec.Name, folder + QStringLiteral("/") + rec.Name)) notMoved << rec.Name;
+    for (const QString& name : Nazwy)
+        if (!platform::MoveFile(staging + name, folder + QStringLiteral("/") + name)) notMoved << name;
     return notMoved;
 }
 
@@ -159,7 +151,17 @@ void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dok
         const QString problem = KopiujDokumentWpisu(d.Zrodlo, d.Numer, Rok);
         if (!problem.isEmpty()) documents << problem;
     }
-    const QStringList attachments = PrzeniesZalaczniki(NumerZlecenia, Rok);
+    QString odlozony;
+    const QStringList attachments = PrzeniesZalaczniki(NumerZlecenia, Rok, orders::stagedAttachments(), &odlozony);
+    if (!odlozony.isEmpty())
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Folder %1 istniał już przed zapisaniem zlecenia %2-%3 i nie należy do niego.\n"
+                           "Przeniesiono go do folderu:\n%4")
+                .arg(folderZlecenia(path, NumerZlecenia, Rok))
+                .arg(NumerZlecenia)
+                .arg(Rok)
+                .arg(odlozony),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
     if (documents.isEmpty() && attachments.isEmpty()) return;
 
     QString text =

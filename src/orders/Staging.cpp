@@ -8,6 +8,14 @@ namespace orders {
 
 QString stagingPath() { return programPath() + QStringLiteral("Data/TEMP/"); }
 
+QStringList stagedAttachments() {
+    QStringList names;
+    for (const platform::TSearchRec& rec :
+         platform::FindFiles(stagingPath(), QStringLiteral("*.*"), kStagedAttachments))
+        names << rec.Name;
+    return names;
+}
+
 namespace {
 QString workingPath() { return stagingPath() + QStringLiteral(".robocze/"); }
 } // namespace

@@ -15,6 +15,8 @@ QString stagingPath();
 // folders and read-only files are not. The dialogs list and count these, and these are moved
 // into the order folder.
 constexpr int kStagedAttachments = platform::faArchive | platform::faHidden;
+// The names of the staged attachments, in the order of the dialogs' list.
+QStringList stagedAttachments();
 
 // The program's own working folder Data/TEMP/.robocze/ (ending with "/"), made when it is
 // missing: the temporary files of its copies into the staging folder and into order folders,

@@ -42,11 +42,7 @@ AliasSettings readAlias(const QString& alias) {
     QByteArray bytes;
     QString why;
     if (ReadWholeFile(path, bytes, &why) == ReadResult::Unreadable)
-        throw DatabaseError(QStringLiteral("Nie można odczytać pliku ustawień połączeń %1: %2.\n"
-                                           "Sprawdź uprawnienia tego pliku i jego folderu: użytkownik, który "
-                                           "uruchamia program, musi móc ten plik odczytywać. Plik pozostawiono bez "
-                                           "zmian.")
-                                .arg(path, why));
+        throw DatabaseError(UnreadableFileText(QStringLiteral("pliku ustawień połączeń"), path, why, false));
     TIniFile ini(path, TIniFile::Encoding::Utf8);
     if (!ini.SectionExists(alias)) return a;
     a.databaseFile = ini.ReadString(alias, QStringLiteral("Database"), QString());

@@ -391,6 +391,14 @@ ReadResult ReadWholeFile(const QString& path, QByteArray& data, QString* why) {
     return ReadResult::Read;
 }
 
+QString UnreadableFileText(const QString& what, const QString& path, const QString& why, bool written) {
+    return QStringLiteral(
+               "Nie można odczytać %1 %2: %3.\n"
+               "Sprawdź uprawnienia tego pliku i jego folderu: użytkownik, który uruchamia program, musi "
+               "móc ten plik odczytywać%4. Plik pozostawiono bez zmian.")
+        .arg(what, path, why, written ? QStringLiteral(" i zapisywać") : QString());
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* error) {
     auto fail = [&](int err) {
         if (error) *error = reason(err);

@@ -77,6 +77,10 @@ bool WriteFileAtomically(const QString& path, const QByteArray& data, QString* e
 // error of the disk.
 enum class ReadResult { Read, Missing, Unreadable };
 ReadResult ReadWholeFile(const QString& path, QByteArray& data, QString* why = nullptr);
+// What the user is told of such a file: that `path`, a file of the kind `what` names ("pliku
+// ustawień programu"), cannot be read and `why`, what to check, and that it was left as it is.
+// `written`: the program writes it too, so it must be writable as well.
+QString UnreadableFileText(const QString& what, const QString& path, const QString& why, bool written);
 
 // Helpers for paths built with "/".
 QString IncludeTrailingPathDelimiter(const QString& path);

@@ -258,11 +258,7 @@ Hive load() {
         case ReadResult::Missing:
             return {};
         case ReadResult::Unreadable:
-            throw UnreadableRegistry(
-                QStringLiteral("Nie można odczytać pliku ustawień programu %1: %2.\n"
-                               "Sprawdź uprawnienia tego pliku i jego folderu: użytkownik, który uruchamia "
-                               "program, musi móc ten plik odczytywać i zapisywać. Plik pozostawiono bez zmian.")
-                    .arg(path, why));
+            throw UnreadableRegistry(UnreadableFileText(QStringLiteral("pliku ustawień programu"), path, why, true));
         case ReadResult::Read:
             break;
     }

@@ -22,6 +22,7 @@
 #include "orders/UZlecenie.h"
 #include "platform/Registry.h"
 #include "support/AppFixture.h"
+#include "support/FailingDisk.h"
 
 using testsupport::AppFixture;
 
@@ -364,6 +365,79 @@ TEST_F(StartupSafetyTest, RenameLeftToTheStartWaitsWhileTheDocumentIsOpenAndIsNe
     ASSERT_EQ(messages->boxes.size(), 1u);
     EXPECT_EQ(messages->boxes[0].text, "Dokumenty wpisów o zmienionych numerach przemianowano:\n" + year +
                                            "4-2026.doc -> " + year + "1-2026.doc");
+}
+
+// A record of file work that is there and cannot be read (another user's file, a restore with
+// other permissions, a folder in its place) is said at every start, naming the file and what
+// to check; the start leaves it as it is, and makes what it announces once it can be read.
+TEST_F(StartupSafetyTest, RecordOfFileWorkThatCannotBeReadIsSaidAtStartAndKept) {
+    exec("INSERT INTO Zlecenie (Rodzaj, Numer, Rok, REC_TMP) VALUES (1, 1, 2026, 0)");
+    exec(
+        "INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Numer, Rok, NumerAll, Id_Jezyk) "
+        "SELECT max(Id_Zlecenie), 1, 2, 2026, 2, 1 FROM Zlecenie");
+    const int announced = scalar("SELECT Id_Repertorium FROM Repertorium WHERE Numer=2").toInt();
+    writeFile(programFolder + "Data/Szablony/1.doc", "szablon");
+    const QString record = orders::pendingFilesPath();
+    const QString document = programFolder + "Data/2026/2-2026.doc";
+
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>()> block;
+        const char* why;
+    };
+    const Case cases[] = {
+        {"a folder in its place",
+         [&]() -> std::shared_ptr<void> {
+             QDir().mkpath(record);
+             return std::make_shared<int>(0);
+         },
+         "w miejscu tego pliku jest folder"},
+        {"a record without read permission",
+         [&]() -> std::shared_ptr<void> {
+             EXPECT_TRUE(orders::writePendingFiles({orders::PendingFile::dokument(announced, 2026, 2)}));
+             auto unreadable = std::make_shared<testsupport::UnreadableFile>(record);
+             return unreadable->ok() ? unreadable : nullptr;
+         },
+         "brak uprawnienia do odczytu tego pliku albo do jego folderu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clearRecord();
+        {
+            const std::shared_ptr<void> blocked = c.block();
+            if (!blocked) GTEST_SKIP() << "the file stays readable here: " << c.what << " not checked";
+            ASSERT_NE(startProgram(), nullptr);
+            ASSERT_EQ(messages->boxes.size(), 1u);
+            EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+            EXPECT_EQ(messages->boxes[0].text,
+                      "Nie można odczytać pliku dziennika pracy na plikach " + record + ": " + c.why +
+                          ".\nSprawdź uprawnienia tego pliku i jego folderu: użytkownik, który uruchamia program, "
+                          "musi móc ten plik odczytywać i zapisywać. Plik pozostawiono bez zmian.\n"
+                          "Dopóki nie można go odczytać, program nie dokończy zapisanej w nim pracy, a nowe "
+                          "zlecenia, dodawanie dokumentów i zmiany numerów wpisów nie zostaną zapisane.")
+                << messages->boxes[0].text.toStdString();
+            EXPECT_TRUE(messages->errors().isEmpty());
+            EXPECT_FALSE(QFileInfo::exists(document));
+            closeProgram();
+            app::DestroyWindows();
+            main = nullptr;
+        }
+        // Left as it was: readable again, it still names the work, which the next start does.
+        if (QFileInfo(record).isDir()) {
+            EXPECT_TRUE(QDir(record).isEmpty());
+            QDir().rmdir(record);
+        } else {
+            EXPECT_EQ(readFile(record), QString("dokument %1 2026 2\n").arg(announced).toUtf8());
+        }
+        messages->clearRecord();
+        ASSERT_NE(startProgram(), nullptr);
+        EXPECT_FALSE(QFileInfo::exists(record));
+        EXPECT_EQ(QFileInfo::exists(document), std::string(c.what) == "a record without read permission");
+        closeProgram();
+        app::DestroyWindows();
+        main = nullptr;
+        QFile::remove(document);
+    }
 }
 
 } // namespace

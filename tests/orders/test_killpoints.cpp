@@ -86,6 +86,10 @@ public:
 
 const char* const kRecovered = "Program nie został ostatnio poprawnie zakończony.";
 
+// Attachments whose names hold spaces, a percent sign, a tab, a line break, Polish letters and
+// a leading dot.
+const QStringList kAttachments = {".ukryty", "100% zniżki;\tkopia.pdf", "umowa klienta.pdf", "zażółć\ngęślą.txt"};
+
 class KillPointTest : public EntriesFixture {
 protected:
     static bool killed() { return !qEnvironmentVariableIsEmpty("TRAVENKO_KILL_SCENARIO"); }
@@ -226,6 +230,14 @@ TEST_F(KillPointTest, DISABLED_Killed) {
             dieAtNextCommit(point);
             z->SpeedButton7->click();
         });
+    } else if (scenario == "attachments") {
+        newOrder([&](TZlecenie* z) {
+            pickClient(z, "Kow");
+            addDocument(z, DocumentInput{});
+            for (const QString& a : kAttachments) attach(z, outside + a);
+            dieAtNextCommit(point);
+            z->SpeedButton7->click();
+        });
     } else if (scenario == "stage") {
         // The order dialog's Dodaj: a file of the user staged whole, the next one cut short.
         newOrder([&](TZlecenie* z) {
@@ -353,7 +365,9 @@ TEST_F(KillPointTest, ConfirmationCutShortIsCompletedAtTheNextStart) {
     EXPECT_EQ(readFile(doc(101)), QByteArray("zrobiony przed końcem")); // never replaced
     EXPECT_EQ(readFile(doc(102)), templateOf(jezykNiem));
     EXPECT_FALSE(fileExists(doc(102) + ".tmp-1a2b3c"));
-    EXPECT_EQ(readFile(recovery() + "skan.pdf"), QByteArray("attachment skan.pdf"));
+    // Its attachment is in its folder.
+    EXPECT_EQ(readFile(orderFolder(1) + "skan.pdf"), QByteArray("attachment skan.pdf"));
+    EXPECT_FALSE(fileExists(recovery() + "skan.pdf"));
     // The interrupted staging of an attachment (its temporary in the program's working folder)
     // is neither staged nor kept; a staged file of the user with a name like it is kept.
     EXPECT_FALSE(fileExists(work() + "umowa.pdf.tmp-9x8y"));
@@ -364,15 +378,107 @@ TEST_F(KillPointTest, ConfirmationCutShortIsCompletedAtTheNextStart) {
     EXPECT_TRUE(told[0].startsWith(kRecovered));
     EXPECT_TRUE(told[0].contains(doc(102))) << told[0].toStdString();
     EXPECT_FALSE(told[0].contains(doc(101))) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("Zlecenie 1-2026: " + orderFolder(1) + "skan.pdf")) << told[0].toStdString();
 
     // A clean end and a new start: nothing more to do, nothing said.
     endCleanly();
     EXPECT_TRUE(restart().isEmpty());
 }
 
+// Killed once an order is stored, before its attachments are all in its folder: the next
+// start puts those still staged into the order's folder and says which order got which files;
+// the attachments window and the next package find them there.
+TEST_F(KillPointTest, AttachmentsOfAnOrderStoredJustBeforeTheKillGoIntoItsFolderAtTheNextStart) {
+    for (const QString& a : kAttachments) writeFile(outside + a, ("attachment " + a).toUtf8());
+    struct Case {
+        const char* what;
+        // Done after the kill, to the order of number `numer`; what it holds stays meanwhile.
+        std::function<std::shared_ptr<void>(int numer)> afterKill;
+        QStringList inOrderFolder, recovered; // recovered: paths in the recovery folder
+        QStringList told;                     // in the box, beside the order's files moved
+    };
+    const Case cases[] = {
+        {"nothing moved before the kill", [](int) { return nullptr; }, kAttachments, {}, {}},
+        {"the first moved before the kill",
+         [&](int numer) {
+             QDir().mkpath(orderFolder(numer));
+             EXPECT_TRUE(QFile::rename(temp + kAttachments[0], orderFolder(numer) + kAttachments[0]));
+             return nullptr;
+         },
+         kAttachments,
+         {},
+         {}},
+        {"a folder of another order in the way",
+         [&](int numer) {
+             writeFile(orderFolder(numer) + "obcy.pdf", "attachment of another order");
+             return nullptr;
+         },
+         kAttachments,
+         {"Z-3-2026/obcy.pdf"},
+         {orderFolder(3).chopped(1) + " -> " + recovery() + "Z-3-2026"}},
+        {"the order folder cannot be written",
+         [&](int numer) -> std::shared_ptr<void> {
+             QDir().mkpath(orderFolder(numer));
+             EXPECT_TRUE(QFile::rename(temp + kAttachments[0], orderFolder(numer) + kAttachments[0]));
+             auto readOnly = std::make_shared<testsupport::ReadOnlyFolder>(orderFolder(numer));
+             if (!readOnly->ok()) return nullptr;
+             return readOnly;
+         },
+         {kAttachments[0]},
+         kAttachments.mid(1),
+         {"Nie można przenieść do folderów zleceń załączników:\nZlecenie 4-2026: " + temp + kAttachments[1]}},
+    };
+    int numer = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++numer;
+        killIn("attachments", "after");
+        ASSERT_EQ(scalar(QString("SELECT REC_TMP FROM Zlecenie WHERE Numer=%1").arg(numer)), "0");
+        ASSERT_EQ(filesIn(temp), kAttachments);
+        const std::shared_ptr<void> held = c.afterKill(numer);
+        if (std::string(c.what) == "the order folder cannot be written" && !held)
+            GTEST_SKIP() << "no read-only folder here: the last case is not checked";
+        const QStringList told = restart();
+        const QStringList inFolder = filesIn(orderFolder(numer));
+
+        EXPECT_EQ(inFolder, c.inOrderFolder);
+        for (const QString& a : inFolder)
+            EXPECT_EQ(readFile(orderFolder(numer) + a), "attachment " + a.toUtf8()) << a.toStdString();
+        EXPECT_TRUE(filesIn(temp).isEmpty()) << filesIn(temp).join(", ").toStdString();
+        QStringList recovered;
+        for (const QString& folder : QDir(temp).entryList({"odzyskane-*"}, QDir::Dirs)) {
+            QDirIterator it(temp + folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+            while (it.hasNext()) recovered << QDir(temp + folder).relativeFilePath(it.next());
+        }
+        recovered.sort();
+        EXPECT_EQ(recovered, c.recovered);
+        EXPECT_FALSE(fileExists(journal()));
+        // One box: the order and each of the files it got.
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(kRecovered)) << told[0].toStdString();
+        for (const QString& a : c.inOrderFolder) {
+            const bool movedByTheStart = !(QString(c.what).contains("first moved") && a == kAttachments[0]) &&
+                                         !QString(c.what).contains("cannot be written");
+            EXPECT_EQ(told[0].contains(QString("Zlecenie %1-2026: ").arg(numer) + orderFolder(numer) + a),
+                      movedByTheStart)
+                << a.toStdString() << "\n"
+                << told[0].toStdString();
+        }
+        for (const QString& t : c.told) EXPECT_TRUE(told[0].contains(t)) << told[0].toStdString();
+
+        // The attachments window of the order lists what its folder holds.
+        selectOrder(idOf(QString("SELECT Id_Zlecenie FROM Zlecenie WHERE Numer=%1").arg(numer)));
+        QStringList listed = attachmentsListed();
+        listed.sort();
+        EXPECT_EQ(listed, inFolder);
+        for (const QString& folder : QDir(temp).entryList({"odzyskane-*"}, QDir::Dirs))
+            QDir(temp + folder).removeRecursively();
+    }
+}
+
 TEST_F(KillPointTest, EndWhileTheRecoveryBoxWaitsLeavesNothingUndone) {
     // An entry whose document the user has moved away; then an order entry killed once it was
-    // stored, before its documents were made (its staged file stays, and the lock); the
+    // stored, before its files were made (its staged file stays, and the lock); the
     // placeholder of an order dialog open at the end, and an interrupted copy besides.
     enterOrder("Kow", {jezykAng}, {});
     QFile::remove(doc(101));
@@ -384,7 +490,7 @@ TEST_F(KillPointTest, EndWhileTheRecoveryBoxWaitsLeavesNothingUndone) {
     killIn("box");
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "0");
     EXPECT_TRUE(filesIn(temp).isEmpty());
-    EXPECT_EQ(readFile(recovery() + "skan.pdf"), QByteArray("attachment skan.pdf"));
+    EXPECT_EQ(readFile(orderFolder(2) + "skan.pdf"), QByteArray("attachment skan.pdf"));
     EXPECT_EQ(readFile(doc(102)), templateOf(jezykAng));
     EXPECT_EQ(readFile(doc(103)), templateOf(jezykNiem));
     EXPECT_FALSE(fileExists(doc(102) + ".tmp-zz9"));
