@@ -15,6 +15,7 @@
 #include "exchange/FileList.h"
 #include "exchange/Package.h"
 #include "exchange/UZalaczniki.h"
+#include "orders/EntryPaths.h"
 #include "orders/Settings.h"
 #include "orders/Staging.h"
 #include "platform/Errors.h"
@@ -424,10 +425,8 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     ASK->Open();
     QStringList dokumenty;
     for (ASK->First(); !ASK->Eof(); ASK->Next())
-        dokumenty << path + QStringLiteral("Data/") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
-                         QStringLiteral("/") + ASK->FieldByName(QStringLiteral("numer")).AsString() +
-                         QStringLiteral("-") + ASK->FieldByName(QStringLiteral("rok")).AsString() +
-                         QStringLiteral(".doc");
+        dokumenty << orders::dokumentWpisu(path, ASK->FieldByName(QStringLiteral("numer")).AsString(),
+                                           ASK->FieldByName(QStringLiteral("rok")).AsString());
     ASK->Close();
 
     // 5. The description. It and the archive are made in the program's working folder, never
@@ -551,12 +550,11 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     if (System->currentWidget() != Repertorium || QRepertorium->RecordCount() < 1) return;
     // 1.
     const QString path = orders::programPath();
-    const QString rok = QRepertorium->FieldByName(QStringLiteral("rok")).AsString();
-    const QString dokument = QRepertorium->FieldByName(QStringLiteral("numer")).AsString() + QStringLiteral("-") + rok +
-                             QStringLiteral(".doc");
+    const QString zrodlo = orders::dokumentWpisu(path, QRepertorium->FieldByName(QStringLiteral("numer")).AsString(),
+                                                 QRepertorium->FieldByName(QStringLiteral("rok")).AsString());
+    const QString dokument = platform::ExtractFileName(zrodlo);
     // 2. The copy is made in the program's working folder, and handed on from a folder of its
     // own once whole (exchange::sendFromOwnFolder); one that cannot be made is said.
-    const QString zrodlo = path + QStringLiteral("Data/") + rok + QStringLiteral("/") + dokument;
     const QString work = orders::workingFolder();
     QString reason;
     if (!platform::CopyFile(zrodlo, work + dokument, false, &reason, work)) {
