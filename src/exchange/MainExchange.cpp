@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 #include "app/URepertorium.h"
@@ -30,6 +31,7 @@
 namespace {
 
 int g_archiverTimeoutMs = 5 * 60 * 1000;
+std::function<void(const QString&)> g_handingOnStep;
 
 // ---- the description file ----
 
@@ -232,6 +234,30 @@ QString unreadableArchive(const QString& program, const QString& archive, const 
         .arg(archive, program);
 }
 
+// ---- documents that go by mail ----
+
+// Copies an entry's document into the working folder `work`, to go to the mail tool. "" when
+// the copy is made; else why not, in the user's words (a document that is not there, or one
+// that cannot be read or copied, with the system's reason).
+QString copyForMail(const QString& document, const QString& work) {
+    QString reason;
+    if (platform::CopyFile(document, work + platform::ExtractFileName(document), false, &reason, work))
+        return QString();
+    if (!QFileInfo::exists(document))
+        return QStringLiteral("plik %1 nie istnieje").arg(QDir::toNativeSeparators(document));
+    return QStringLiteral("nie można skopiować pliku %1: %2").arg(QDir::toNativeSeparators(document), reason);
+}
+
+// What the user can do about documents that could not go with the mail.
+const char* const kBringBack =
+    "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do archiwum), "
+    "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia. Potem wyślij ponownie.";
+
+void warn(const QString& text) {
+    platform::Services::messages().MessageBox(text, QStringLiteral("Uwaga"),
+                                              platform::MB_OK | platform::MB_ICONWARNING);
+}
+
 } // namespace
 
 namespace exchange {
@@ -278,20 +304,27 @@ void sendByMail(QWidget* owner, const QString& path, const QStringList& files, c
                                              parameters.join(QLatin1Char(' ')), folder, platform::SW_HIDE, noProgram);
 }
 
+void setHandingOnStep(std::function<void(const QString&)> step) { g_handingOnStep = std::move(step); }
+
 void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& files, const QString& notSent) {
-    QStringList kept;
-    const QString folder = orders::movePathsToNewFolder(QStringLiteral("do-wyslania-"), files, &kept);
-    QStringList handed, names;
+    // The folder is filled under a working name in the program's working folder, which every
+    // start empties, and put in place in one rename once it holds every file: an end meanwhile
+    // leaves it whole or not at all.
+    const QString prefix = QStringLiteral("do-wyslania-");
+    const QString filling = orders::newDatedFolder(orders::workingFolder(), prefix);
+    QStringList kept, names;
     for (const QString& file : files) {
         names << platform::ExtractFileName(file);
-        handed << folder + names.back();
+        if (filling.isEmpty() || !platform::MoveFile(file, filling + names.back())) kept << file;
+        else if (g_handingOnStep) g_handingOnStep(filling + names.back());
     }
-    if (folder.isEmpty() || !kept.isEmpty()) {
+    const QString folder = kept.isEmpty() ? orders::moveFolderToNewFolder(filling, prefix) : QString();
+    if (folder.isEmpty()) {
         // Nothing is handed on in part: the copies go, from wherever they are.
         for (const QString& file : kept) platform::DeleteFile(file);
-        if (!folder.isEmpty()) {
-            for (const QString& file : handed) platform::DeleteFile(file);
-            platform::RemoveDir(folder);
+        if (!filling.isEmpty()) {
+            for (const QString& name : names) platform::DeleteFile(filling + name);
+            platform::RemoveDir(filling);
         }
         platform::Services::messages().MessageBox(
             notSent + QStringLiteral(": w folderze %1 nie można utworzyć folderu na pliki do wysłania ani przenieść "
@@ -301,6 +334,9 @@ void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& f
             QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
+    if (g_handingOnStep) g_handingOnStep(folder);
+    QStringList handed;
+    for (const QString& name : names) handed << folder + name;
     sendByMail(owner, path, handed, folder, platform::NoProgram([notSent, folder, names] {
                    return notSent + QStringLiteral(
                                         ": na tym komputerze nie ustawiono programu pocztowego.\n\nPliki do wysłania "
@@ -403,7 +439,6 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     // 1.
     const QString path = orders::programPath();
     const QString program = exchange::archiverProgram(sevenZipFolder());
-    const QString staging = path + QStringLiteral("Data/TEMP/");
 
     // 2.
     CzyscTEMP();
@@ -421,12 +456,17 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
 
     // 4. The documents of its entries, which go with the package by mail (step 9).
     ASK->SQL.Clear();
-    ASK->SQL.Add(QStringLiteral("SELECT numer,rok FROM Repertorium WHERE Id_Zlecenie=") + data::sqlInt(IdZlecenia));
+    // A written entry's document that cannot go is said; the other entries have none.
+    ASK->SQL.Add(QStringLiteral("SELECT numer,rok,Rodzaj FROM Repertorium WHERE Id_Zlecenie=") +
+                 data::sqlInt(IdZlecenia));
     ASK->Open();
     QStringList dokumenty;
-    for (ASK->First(); !ASK->Eof(); ASK->Next())
+    QList<bool> pisemne;
+    for (ASK->First(); !ASK->Eof(); ASK->Next()) {
         dokumenty << orders::dokumentWpisu(path, ASK->FieldByName(QStringLiteral("numer")).AsString(),
                                            ASK->FieldByName(QStringLiteral("rok")).AsString());
+        pisemne << (ASK->FieldByName(QStringLiteral("Rodzaj")).AsInteger() == 1);
+    }
     ASK->Close();
 
     // 5. The description. It and the archive are made in the program's working folder, never
@@ -440,7 +480,6 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     const QString archiwum = work + nazwa + QStringLiteral(".7z");
     const QString metryka = work + QStringLiteral("Metryka.tvkm");
     const QString pakiet = work + nazwa + QStringLiteral(".tvk");
-    const QString paczka = staging + nazwa + QStringLiteral(".tvk");
     static const QRegularExpression leftover(QStringLiteral("^Metryka\\.tvkm(\\.tmp-[0-9a-z]+)?$"));
     for (const platform::TSearchRec& rec :
          platform::FindFiles(folder, QStringLiteral("Metryka.tvkm*"), platform::faReadOnly | platform::faArchive))
@@ -501,29 +540,30 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         return;
     }
 
-    // 9. To the mail tool with copies of the entries' documents (an entry without one is passed
-    // over), made in the working folder too and put into a folder of their own only once whole
-    // (exchange::sendFromOwnFolder): an end meanwhile leaves nothing among the staged files. Or
-    // to the chosen file: the save dialog asked before a file of that name was chosen, so the
-    // package takes its place; when it cannot, the package is left in the staging folder.
+    // 9. To the mail tool with copies of the entries' documents, made in the working folder too
+    // and put into a folder of their own only once whole (exchange::sendFromOwnFolder): an end
+    // meanwhile leaves nothing among the staged files. A written entry's document that cannot
+    // go (not there, unreadable) is named with its reason in one box before the mail tool is
+    // called, and the rest go. Or to the chosen file: the save dialog asked before a file of that
+    // name was chosen, so the package takes its place; a package that cannot be saved is not
+    // kept.
     if (Cel == QStringLiteral("0")) {
-        QStringList doWyslania{pakiet};
-        for (const QString& dokument : dokumenty) {
-            const QString kopia = work + platform::ExtractFileName(dokument);
-            if (platform::CopyFile(dokument, kopia, false, nullptr, work)) doWyslania << kopia;
+        QStringList doWyslania{pakiet}, bez;
+        for (qsizetype i = 0; i < dokumenty.size(); ++i) {
+            const QString why = copyForMail(dokumenty[i], work);
+            if (why.isEmpty()) doWyslania << work + platform::ExtractFileName(dokumenty[i]);
+            else if (pisemne[i]) bez << platform::ExtractFileName(dokumenty[i]) + QStringLiteral(": ") + why;
         }
+        if (!bez.isEmpty())
+            warn(QStringLiteral("Ze zleceniem %1-%2 nie zostaną wysłane te dokumenty jego wpisów:\n%3\n\n%4")
+                     .arg(numer, rok, bez.join(QLatin1Char('\n')), QString::fromUtf8(kBringBack)));
         exchange::sendFromOwnFolder(this, path, doWyslania,
                                     QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok));
     } else {
         QString reason;
-        if (platform::CopyFile(pakiet, Cel, false, &reason, work)) {
-            platform::DeleteFile(pakiet);
-        } else {
-            platform::MoveFile(pakiet, paczka);
-            platform::Services::messages().MessageBox(
-                QStringLiteral("Nie można zapisać zlecenia %1-%2 do pliku %3:\n%4").arg(numer, rok, Cel, reason),
-                QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
-        }
+        if (!platform::CopyFile(pakiet, Cel, false, &reason, work))
+            warn(QStringLiteral("Nie można zapisać zlecenia %1-%2 do pliku %3:\n%4").arg(numer, rok, Cel, reason));
+        platform::DeleteFile(pakiet);
     }
 }
 
@@ -554,14 +594,13 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
                                                  QRepertorium->FieldByName(QStringLiteral("rok")).AsString());
     const QString dokument = platform::ExtractFileName(zrodlo);
     // 2. The copy is made in the program's working folder, and handed on from a folder of its
-    // own once whole (exchange::sendFromOwnFolder); one that cannot be made is said.
+    // own once whole (exchange::sendFromOwnFolder); one that cannot be made (the document not
+    // there, unreadable) is said, and nothing is handed on.
     const QString work = orders::workingFolder();
-    QString reason;
-    if (!platform::CopyFile(zrodlo, work + dokument, false, &reason, work)) {
-        platform::Services::messages().MessageBox(
-            QStringLiteral("Dokument %1 nie został wysłany: nie można skopiować pliku %2:\n%3")
-                .arg(dokument, QDir::toNativeSeparators(zrodlo), reason),
-            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+    const QString problem = copyForMail(zrodlo, work);
+    if (!problem.isEmpty()) {
+        warn(QStringLiteral("Dokument %1 nie został wysłany: %2.\n\n%3")
+                 .arg(dokument, problem, QString::fromUtf8(kBringBack)));
         return;
     }
     // 3.

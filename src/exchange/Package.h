@@ -3,6 +3,7 @@
 // (exchange/MainExchange.cpp).
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include "platform/Shell.h"
 
 class QWidget;
@@ -36,5 +37,10 @@ void sendByMail(QWidget* owner, const QString& path, const QStringList& files, c
 // wysłane") begins the one box said when they are not handed on: with no mail program (the box
 // names the folder and the files), or when the folder cannot be made or the files moved into
 // it (nothing is handed on, and the files, the program's copies, are removed).
+// The folder is filled under a working name in the program's working folder and put in place
+// in one rename once whole, so that an end meanwhile never leaves it with part of the files.
 void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& files, const QString& notSent);
+// For the tests: runs with each path put in place while files are handed on, each file moved
+// into the folder being filled and then that folder once in place (ending with "/").
+void setHandingOnStep(std::function<void(const QString&)> step);
 } // namespace exchange

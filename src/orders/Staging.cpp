@@ -1,5 +1,7 @@
 #include "orders/Staging.h"
 
+#include <QFileInfo>
+#include <functional>
 #include "orders/Settings.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -26,12 +28,31 @@ QString workingFolder() {
     return folder;
 }
 
-void emptyWorkingFolder() {
-    const QString folder = workingPath();
+namespace {
+void deleteFilesIn(const QString& folder) {
     for (const platform::TSearchRec& rec :
          platform::FindFiles(folder, QStringLiteral("*"),
                              platform::faReadOnly | platform::faHidden | platform::faArchive))
         platform::DeleteFile(folder + rec.Name);
+}
+} // namespace
+
+void emptyWorkingFolder() {
+    const QString folder = workingPath();
+    deleteFilesIn(folder);
+    // A folder being filled there (the files for the mail tool) goes with its files; a link to
+    // a folder is removed, never followed.
+    for (const platform::TSearchRec& rec :
+         platform::FindFiles(folder, QStringLiteral("*"),
+                             platform::faDirectory | platform::faReadOnly | platform::faHidden)) {
+        const QString sub = folder + rec.Name;
+        if (QFileInfo(sub).isSymLink()) {
+            platform::DeleteFile(sub);
+            continue;
+        }
+        deleteFilesIn(sub + QStringLiteral("/"));
+        platform::RemoveDir(sub);
+    }
 }
 
 QString moveToRecoveryFolder(const QStringList& names, QStringList* notMoved) {
@@ -49,18 +70,37 @@ QString movePathsToRecoveryFolder(const QStringList& paths, QStringList* notMove
     return movePathsToNewFolder(QStringLiteral("odzyskane-"), paths, notMoved);
 }
 
-QString movePathsToNewFolder(const QString& prefix, const QStringList& paths, QStringList* notMoved) {
-    const QString base = stagingPath() + prefix + platform::Now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
-    // A second recovery within the same second gets a folder of its own.
+namespace {
+// The folder <parent><prefix><date and time>/ made by `make` (a new folder, or a whole folder
+// renamed into place); a second one within the same second gets a name of its own ("-2", "-3"
+// ...). "" when it cannot be made.
+QString datedFolder(const QString& parent, const QString& prefix, const std::function<bool(const QString&)>& make) {
+    const QString base = parent + prefix + platform::Now().toString(QStringLiteral("yyyy-MM-dd_HH-mm-ss"));
     QString folder = base;
-    for (int n = 2; !platform::CreateDir(folder); ++n) {
-        if (!platform::DirectoryExists(folder) || n > 100) {
-            if (notMoved) *notMoved = paths;
-            return QString();
-        }
+    for (int n = 2; !make(folder); ++n) {
+        if (!platform::DirectoryExists(folder) || n > 100) return QString();
         folder = base + QStringLiteral("-") + QString::number(n);
     }
-    folder += QStringLiteral("/");
+    return folder + QStringLiteral("/");
+}
+} // namespace
+
+QString newDatedFolder(const QString& parent, const QString& prefix) {
+    return datedFolder(parent, prefix, [](const QString& folder) { return platform::CreateDir(folder); });
+}
+
+QString moveFolderToNewFolder(const QString& folder, const QString& prefix) {
+    QString from = folder;
+    while (from.endsWith(QLatin1Char('/'))) from.chop(1);
+    return datedFolder(stagingPath(), prefix, [&](const QString& to) { return platform::MoveFile(from, to); });
+}
+
+QString movePathsToNewFolder(const QString& prefix, const QStringList& paths, QStringList* notMoved) {
+    const QString folder = newDatedFolder(stagingPath(), prefix);
+    if (folder.isEmpty()) {
+        if (notMoved) *notMoved = paths;
+        return QString();
+    }
     bool anyMoved = false;
     for (const QString& path : paths) {
         QString name = path;

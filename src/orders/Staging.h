@@ -24,7 +24,7 @@ QStringList stagedAttachments();
 // copy or package cut short ever leaves a part of itself among the attachments; every start
 // empties it.
 QString workingFolder();
-// Deletes every file of the working folder.
+// Deletes every file of the working folder, and every folder in it with its files.
 void emptyWorkingFolder();
 
 // Moves the named files of the staging folder into a new folder
@@ -40,5 +40,14 @@ QString movePathsToRecoveryFolder(const QStringList& paths, QStringList* notMove
 // The same into a new folder Data/TEMP/<prefix><date and time>/ ("odzyskane-" for the recovery
 // folder).
 QString movePathsToNewFolder(const QString& prefix, const QStringList& paths, QStringList* notMoved = nullptr);
+
+// A new empty folder <parent><prefix><date and time>/ (a second one within the same second gets
+// "-2", "-3" ...); "" when it cannot be made.
+QString newDatedFolder(const QString& parent, const QString& prefix);
+// Puts the whole folder `folder` in place as a new folder Data/TEMP/<prefix><date and time>/
+// (named as newDatedFolder names it) in one rename, so that it is there whole or not at all.
+// Returns the new folder (ending with "/"), or "" when it cannot be put there (it then stays
+// where it was).
+QString moveFolderToNewFolder(const QString& folder, const QString& prefix);
 
 } // namespace orders

@@ -117,7 +117,8 @@ TEST_F(PackageTest, SavingPutsThePackageInTheChosenFileAndTheHiddenCommandsAct) 
     EXPECT_EQ(archiveNames(outside + "istniejacy.tvk"), packed);
     EXPECT_EQ(filesIn(temp), QStringList{});
     expectFolderUntouched();
-    // A file that cannot be written is named, with the reason; the package stays staged.
+    // A file that cannot be written is named, with the reason; the package that could not be
+    // saved is not left behind.
     QDir().mkpath(outside + "katalog.tvk");
     messages->chooseFile(outside + "katalog.tvk");
     main->ZapiszZlecenieDoPlikuClick();
@@ -125,12 +126,14 @@ TEST_F(PackageTest, SavingPutsThePackageInTheChosenFileAndTheHiddenCommandsAct) 
     EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
     EXPECT_EQ(messages->boxes[0].text, "Nie można zapisać zlecenia 7-2026 do pliku " + outside + "katalog.tvk:\n" +
                                            QString::fromLocal8Bit(std::strerror(EISDIR)));
-    EXPECT_EQ(archiveNames(package()), packed);
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(work()), QStringList{});
     messages->clearRecord();
     // Cancelled: nothing happens.
     messages->cancelFile();
     main->ZapiszZlecenieDoPlikuClick();
-    EXPECT_EQ(archiveNames(package()), packed);
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(work()), QStringList{});
 
     // "Wyślij zlecenie pocztą": the current order to the mail tool.
     selectOrder("41");
@@ -146,6 +149,109 @@ TEST_F(PackageTest, SavingPutsThePackageInTheChosenFileAndTheHiddenCommandsAct) 
     EXPECT_EQ(filesIn(temp), QStringList{});
     EXPECT_EQ(filesIn(handed()), QStringList{"Send_Z-8-2026.tvk"});
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+}
+
+// Saved to a read-only place: said with the reason, and no package is left in the staging folder
+// (the next start would take it for a file of the user's) nor in the working folder.
+TEST_F(PackageTest, APackageThatCannotBeSavedIsNotLeftBehind) {
+    startWithOrders();
+    main->System->setCurrentWidget(main->Zlecenia);
+    selectOrder("40");
+    const QString medium = outside + "plyta";
+    QDir().mkpath(medium);
+    const testsupport::ReadOnlyFolder readOnly(medium);
+    ASSERT_TRUE(readOnly.ok());
+    messages->chooseFile(medium + "/paczka.tvk");
+    main->ZapiszZlecenieDoPlikuClick();
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_TRUE(
+        messages->boxes[0].text.startsWith("Nie można zapisać zlecenia 7-2026 do pliku " + medium + "/paczka.tvk:\n"))
+        << messages->boxes[0].text.toStdString();
+    EXPECT_FALSE(QFile::exists(medium + "/paczka.tvk"));
+    EXPECT_EQ(filesIn(medium), QStringList{});
+    EXPECT_EQ(filesIn(temp), QStringList{});
+    EXPECT_EQ(filesIn(work()), QStringList{});
+    expectFolderUntouched();
+    EXPECT_TRUE(shell->calls.empty());
+}
+
+// A message service that notes how many times the mail tool had been called when each box came.
+class NotingMessages : public testsupport::ScriptedMessages {
+public:
+    platform::RecordingShell* shell = nullptr;
+    std::vector<size_t> mailCallsAtBox;
+    int MessageBox(const QString& text, const QString& caption, int flags) override {
+        mailCallsAtBox.push_back(shell->calls.size());
+        return ScriptedMessages::MessageBox(text, caption, flags);
+    }
+};
+
+// An entry's document that is not there (its year archived, the document moved to the recovery
+// folder) or cannot be read: before the mail tool is called, one box names each such document
+// with its reason, and the mail tool gets the package and the other documents. One such
+// document sent alone is said, and nothing is handed on.
+TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
+    auto noting = std::make_unique<NotingMessages>();
+    NotingMessages* notes = noting.get();
+    installServices(std::move(noting));
+    notes->shell = shell;
+    startWithOrders();
+    const QString missing = programFolder + "Data/2026/15-2026.doc";
+    const QString unreadable = programFolder + "Data/2026/16-2026.doc";
+    ASSERT_TRUE(QDir().mkpath(temp + "odzyskane-2026-12-01_09-00-00"));
+    ASSERT_TRUE(QFile::rename(missing, temp + "odzyskane-2026-12-01_09-00-00/15-2026.doc"));
+    const testsupport::UnreadableFile cannotRead(unreadable);
+    ASSERT_TRUE(cannotRead.ok());
+    const QString bringBack = QStringLiteral(
+        "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do archiwum), "
+        "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia. Potem wyślij ponownie.");
+
+    main->WysylkaZlecenia(idZlecenia, "0");
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(notes->mailCallsAtBox, std::vector<size_t>{0});
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    EXPECT_EQ(messages->boxes[0].text,
+              "Ze zleceniem 7-2026 nie zostaną wysłane te dokumenty jego wpisów:\n"
+              "15-2026.doc: plik " +
+                  missing +
+                  " nie istnieje\n"
+                  "16-2026.doc: nie można skopiować pliku " +
+                  unreadable + ": " + QString::fromLocal8Bit(std::strerror(EACCES)) + "\n\n" + bringBack);
+    // The mail tool with the package alone (the oral entry has no document, and is not named).
+    ASSERT_EQ(shell->calls.size(), 1u);
+    EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters),
+              (QStringList{"--attach", handed() + "Send_Z-7-2026.tvk"}));
+    EXPECT_EQ(filesIn(handed()), QStringList{"Send_Z-7-2026.tvk"});
+    EXPECT_EQ(archiveNames(handed() + "Send_Z-7-2026.tvk"), packed);
+    EXPECT_EQ(filesIn(work()), QStringList{});
+
+    // Each of them sent alone from the register page.
+    main->System->setCurrentWidget(main->Repertorium);
+    platform::TQuery* q = main->QRepertorium;
+    const struct {
+        const char* id;
+        QString text;
+    } cases[] = {
+        {"101", "Dokument 15-2026.doc nie został wysłany: plik " + missing + " nie istnieje.\n\n" + bringBack},
+        {"102", "Dokument 16-2026.doc nie został wysłany: nie można skopiować pliku " + unreadable + ": " +
+                    QString::fromLocal8Bit(std::strerror(EACCES)) + ".\n\n" + bringBack},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        messages->clearRecord();
+        shell->calls.clear();
+        for (int r = 0; r < q->RecordCount(); ++r)
+            if (q->cellText(r, q->FieldIndex("id_repertorium")) == c.id) q->SetRecNo(r);
+        main->WyslijDokumentClick();
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_EQ(messages->boxes[0].text, c.text);
+        EXPECT_TRUE(shell->calls.empty());
+        EXPECT_FALSE(QDir(handed(2)).exists());
+        EXPECT_EQ(filesIn(work()), QStringList{});
+    }
 }
 
 TEST_F(PackageTest, OneDocumentGoesToTheMailToolFromTheRegisterPageOnly) {
@@ -178,9 +284,9 @@ TEST_F(PackageTest, OneDocumentGoesToTheMailToolFromTheRegisterPageOnly) {
     EXPECT_TRUE(shell->calls.empty());
     ASSERT_EQ(messages->boxes.size(), 1u);
     EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
-    EXPECT_EQ(messages->boxes[0].text, "Dokument 17-2026.doc nie został wysłany: nie można skopiować pliku " +
-                                           programFolder + "Data/2026/17-2026.doc:\n" +
-                                           QString::fromLocal8Bit(std::strerror(ENOENT)));
+    EXPECT_TRUE(messages->boxes[0].text.startsWith("Dokument 17-2026.doc nie został wysłany: plik " + programFolder +
+                                                   "Data/2026/17-2026.doc nie istnieje."))
+        << messages->boxes[0].text.toStdString();
     EXPECT_EQ(filesIn(temp), QStringList{"zostaje.txt"});
     EXPECT_EQ(filesIn(work()), QStringList{});
 }
