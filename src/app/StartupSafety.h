@@ -17,11 +17,12 @@ QString lockFilePath(const QString& folder);
 // folder), or the lock cannot be made: the message box has been shown, and nothing has been
 // touched. Without a program folder there is nothing to lock (true).
 bool lockProgramFolder();
-// Releases the lock at the end of the run (a clean end): the lock file is removed, when it is
-// still the one this run locked.
+// Releases the lock at the end of the run (a clean end): the lock file and the run's mark are
+// removed, each when it is still the one this run made or took over.
 void unlockProgramFolder();
 // True when the lock taken by this run was one left behind by an earlier run that ended
-// without releasing it (killed, crashed, power cut).
+// without releasing it (killed, crashed, power cut): its lock file, or its mark when the lock
+// file was deleted while it ran, was still there.
 bool earlierRunEndedUncleanly();
 
 // With the lock held and the register open: what an interrupted run left behind. Every start
