@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
@@ -336,29 +337,42 @@ void finishPendingFileWork(Recovery& r) {
     }
 
     // The attachments, by order: those still staged go into the folder of an order stored with
-    // the number they were announced with; what cannot be moved goes to the recovery folder.
+    // the number they were announced with; what cannot be moved goes to the recovery folder. A
+    // staged file is the one that the latest line naming it was announced for: a line that
+    // stayed in the record after its work was done (the record could not be rewritten) names a
+    // file that had left the staging folder before a later order staged one of that name. A
+    // line whose file is in its order's folder already is done.
     QList<int> withAttachments;
+    QHash<QString, int> stagedFor; // a name: the order of the latest line naming it
     for (const orders::PendingFile& f : pending)
-        if (f.kind == orders::PendingFile::Zalacznik && !withAttachments.contains(f.IdZlecenia))
-            withAttachments << f.IdZlecenia;
+        if (f.kind == orders::PendingFile::Zalacznik) {
+            if (!withAttachments.contains(f.IdZlecenia)) withAttachments << f.IdZlecenia;
+            stagedFor[f.Plik] = f.IdZlecenia;
+        }
     const QStringList staged = orders::stagedAttachments();
     for (const int id : withAttachments) {
-        QStringList toMove, movedBefore;
+        QStringList names, toMove, movedBefore;
         qint64 numer = 0;
         int rok = 0;
         for (const orders::PendingFile& f : pending)
             if (f.kind == orders::PendingFile::Zalacznik && f.IdZlecenia == id) {
-                (staged.contains(f.Plik) ? toMove : movedBefore) << f.Plik;
+                names << f.Plik;
                 numer = f.Numer;
                 rok = f.Rok;
             }
         const QList<QStringList> rows =
             rowsOf(QStringLiteral("SELECT Numer, Rok FROM Zlecenie WHERE Id_Zlecenie=%1 AND REC_TMP=false").arg(id),
                    {QStringLiteral("Numer"), QStringLiteral("Rok")});
-        if (toMove.isEmpty() || rows.isEmpty() || rows[0][0] != QString::number(numer) ||
-            rows[0][1] != QString::number(rok))
-            continue;
+        if (rows.isEmpty() || rows[0][0] != QString::number(numer) || rows[0][1] != QString::number(rok)) continue;
         const QString folder = orders::folderZlecenia(orders::programPath(), rows[0][0], rows[0][1]);
+        for (const QString& name : names) {
+            const bool left = staged.contains(name) && stagedFor.value(name) == id &&
+                              platform::FileGetAttr(folder + QStringLiteral("/") + name) == -1;
+            (left ? toMove : movedBefore) << name;
+        }
+        if (toMove.isEmpty()) continue;
+        // The year folder of the first order of a year, as the command makes it.
+        platform::CreateDir(orders::folderRoku(orders::programPath(), rows[0][1]));
         QString aside;
         const QStringList notMoved = main->PrzeniesZalaczniki(int(numer), rok, toMove, &aside, &movedBefore);
         if (!aside.isEmpty()) r.asides << folder + QStringLiteral(" -> ") + aside;
