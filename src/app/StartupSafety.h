@@ -36,8 +36,9 @@ bool earlierRunEndedUncleanly();
 // the file work that a run announced before a commit and left undone (orders/EntryFiles.h) is
 // finished: the documents of the entries it stored are made from their templates (never
 // replacing a file), renumbered entries' documents get the number the register holds, the
-// attachments of the orders it stored go from the staging folder into their folders; no
-// other entry is looked at. The user is told once, after all of it is done, in a box that
+// attachments of the orders it stored go from the staging folder into their folders, each only
+// into the folder of the order it was staged for (its year folder made as the command makes
+// it); no other entry is looked at. The user is told once, after all of it is done, in a box that
 // lists a bounded number of names.
 void cleanUpInterruptedRun();
 
