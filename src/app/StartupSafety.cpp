@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QSysInfo>
@@ -35,10 +36,13 @@ namespace {
 // run holds a lock on the folder itself, which no removal of the lock file can take away: a
 // lock file deleted while the program runs (by a user or a cleaning tool) lets no second run
 // start. A file system that has no locks on folders (a network share) leaves the lock file to
-// decide alone.
+// decide alone. Besides, the run leaves a mark of its own in the folder, a hidden file that no
+// removal of lock files takes, which only a clean end removes: an unclean end is known at the
+// next start even when the lock file was deleted meanwhile.
 struct HeldLock {
     int fd = -1;
     int folderFd = -1;
+    int markFd = -1;
     QString folder;
     QString path;
     bool unclean = false;
@@ -60,6 +64,14 @@ LockResult lockWhole(int fd) {
     whole.l_len = 0;
     if (::fcntl(fd, F_OFD_SETLK, &whole) == 0) return LockResult::Taken;
     return errno == EAGAIN || errno == EACCES ? LockResult::Held : LockResult::Failed;
+}
+
+// Opens the file `name`, made when it is missing; `left` says whether it was there already.
+int openLeftOrNew(const QByteArray& name, bool& left) {
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    left = fd < 0 && errno == EEXIST;
+    if (left) fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    return fd;
 }
 
 // True when `fd` is still the file that `path` names (a run that ended may have removed it
@@ -102,6 +114,9 @@ bool lockFolderItself(const QString& folder, int& folderFd) {
     return !held;
 }
 
+// The mark of a run in the program folder `folder`.
+QString runMarkPath(const QString& folder) { return folder + QStringLiteral(".travenko.running"); }
+
 } // namespace
 
 QString lockFilePath(const QString& folder) { return folder + QStringLiteral("travenko.lock"); }
@@ -126,9 +141,7 @@ bool lockProgramFolder() {
     bool leftBehind = false;
     // A few tries: the file may be removed by a run that ends just as this one starts.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        leftBehind = fd < 0 && errno == EEXIST;
-        if (leftBehind) fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        fd = openLeftOrNew(name, leftBehind);
         if (fd < 0) {
             result = LockResult::Failed;
             break;
@@ -151,11 +164,16 @@ bool lockProgramFolder() {
         return false;
     }
     writeHolder(fd);
+    // The mark of this run; one that cannot be made leaves the lock file to tell alone.
+    bool marked = false;
+    const int markFd = openLeftOrNew(QFile::encodeName(runMarkPath(folder)), marked);
+    if (markFd >= 0) writeHolder(markFd);
     lock.fd = fd;
     lock.folderFd = folderFd;
+    lock.markFd = markFd;
     lock.folder = folder;
     lock.path = path;
-    lock.unclean = leftBehind;
+    lock.unclean = leftBehind || marked;
     return true;
 }
 
@@ -163,6 +181,11 @@ void unlockProgramFolder() {
     HeldLock& lock = held();
     // The file goes while it is still locked, so no other run takes a lock on a file that is
     // being removed; a file put in the place of ours after it was deleted is not ours to remove.
+    if (lock.markFd >= 0) {
+        const QString mark = runMarkPath(lock.folder);
+        if (stillNamedBy(lock.markFd, QFile::encodeName(mark))) QFile::remove(mark);
+        ::close(lock.markFd);
+    }
     if (lock.fd >= 0) {
         if (stillNamedBy(lock.fd, QFile::encodeName(lock.path))) QFile::remove(lock.path);
         ::close(lock.fd);
@@ -170,6 +193,7 @@ void unlockProgramFolder() {
     if (lock.folderFd >= 0) ::close(lock.folderFd);
     lock.fd = -1;
     lock.folderFd = -1;
+    lock.markFd = -1;
     lock.folder.clear();
     lock.path.clear();
     lock.unclean = false;
@@ -313,29 +337,42 @@ void finishPendingFileWork(Recovery& r) {
     }
 
     // The attachments, by order: those still staged go into the folder of an order stored with
-    // the number they were announced with; what cannot be moved goes to the recovery folder.
+    // the number they were announced with; what cannot be moved goes to the recovery folder. A
+    // staged file is the one that the latest line naming it was announced for: a line that
+    // stayed in the record after its work was done (the record could not be rewritten) names a
+    // file that had left the staging folder before a later order staged one of that name. A
+    // line whose file is in its order's folder already is done.
     QList<int> withAttachments;
+    QHash<QString, int> stagedFor; // a name: the order of the latest line naming it
     for (const orders::PendingFile& f : pending)
-        if (f.kind == orders::PendingFile::Zalacznik && !withAttachments.contains(f.IdZlecenia))
-            withAttachments << f.IdZlecenia;
+        if (f.kind == orders::PendingFile::Zalacznik) {
+            if (!withAttachments.contains(f.IdZlecenia)) withAttachments << f.IdZlecenia;
+            stagedFor[f.Plik] = f.IdZlecenia;
+        }
     const QStringList staged = orders::stagedAttachments();
     for (const int id : withAttachments) {
-        QStringList toMove, movedBefore;
+        QStringList names, toMove, movedBefore;
         qint64 numer = 0;
         int rok = 0;
         for (const orders::PendingFile& f : pending)
             if (f.kind == orders::PendingFile::Zalacznik && f.IdZlecenia == id) {
-                (staged.contains(f.Plik) ? toMove : movedBefore) << f.Plik;
+                names << f.Plik;
                 numer = f.Numer;
                 rok = f.Rok;
             }
         const QList<QStringList> rows =
             rowsOf(QStringLiteral("SELECT Numer, Rok FROM Zlecenie WHERE Id_Zlecenie=%1 AND REC_TMP=false").arg(id),
                    {QStringLiteral("Numer"), QStringLiteral("Rok")});
-        if (toMove.isEmpty() || rows.isEmpty() || rows[0][0] != QString::number(numer) ||
-            rows[0][1] != QString::number(rok))
-            continue;
+        if (rows.isEmpty() || rows[0][0] != QString::number(numer) || rows[0][1] != QString::number(rok)) continue;
         const QString folder = orders::folderZlecenia(orders::programPath(), rows[0][0], rows[0][1]);
+        for (const QString& name : names) {
+            const bool left = staged.contains(name) && stagedFor.value(name) == id &&
+                              platform::FileGetAttr(folder + QStringLiteral("/") + name) == -1;
+            (left ? toMove : movedBefore) << name;
+        }
+        if (toMove.isEmpty()) continue;
+        // The year folder of the first order of a year, as the command makes it.
+        platform::CreateDir(orders::folderRoku(orders::programPath(), rows[0][1]));
         QString aside;
         const QStringList notMoved = main->PrzeniesZalaczniki(int(numer), rok, toMove, &aside, &movedBefore);
         if (!aside.isEmpty()) r.asides << folder + QStringLiteral(" -> ") + aside;

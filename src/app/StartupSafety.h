@@ -17,11 +17,12 @@ QString lockFilePath(const QString& folder);
 // folder), or the lock cannot be made: the message box has been shown, and nothing has been
 // touched. Without a program folder there is nothing to lock (true).
 bool lockProgramFolder();
-// Releases the lock at the end of the run (a clean end): the lock file is removed, when it is
-// still the one this run locked.
+// Releases the lock at the end of the run (a clean end): the lock file and the run's mark are
+// removed, each when it is still the one this run made or took over.
 void unlockProgramFolder();
 // True when the lock taken by this run was one left behind by an earlier run that ended
-// without releasing it (killed, crashed, power cut).
+// without releasing it (killed, crashed, power cut): its lock file, or its mark when the lock
+// file was deleted while it ran, was still there.
 bool earlierRunEndedUncleanly();
 
 // With the lock held and the register open: what an interrupted run left behind. Every start
@@ -35,8 +36,9 @@ bool earlierRunEndedUncleanly();
 // the file work that a run announced before a commit and left undone (orders/EntryFiles.h) is
 // finished: the documents of the entries it stored are made from their templates (never
 // replacing a file), renumbered entries' documents get the number the register holds, the
-// attachments of the orders it stored go from the staging folder into their folders; no
-// other entry is looked at. The user is told once, after all of it is done, in a box that
+// attachments of the orders it stored go from the staging folder into their folders, each only
+// into the folder of the order it was staged for (its year folder made as the command makes
+// it); no other entry is looked at. The user is told once, after all of it is done, in a box that
 // lists a bounded number of names.
 void cleanUpInterruptedRun();
 

@@ -186,6 +186,60 @@ TEST_F(FolderLockTest, ALockFileDeletedWhileAProgramRunsLetsNoSecondOneStart) {
     EXPECT_EQ(left.readAll(), "4242\ntravenko\nbiuro-stary\n");
 }
 
+// A lock file deleted while a program runs, and then that program killed: the next start knows
+// that the end was unclean, as if the lock file had been left, and keeps what was staged. A
+// clean end after such a deletion leaves the next start as clean as any.
+TEST_F(FolderLockTest, AnUncleanEndIsKnownAfterTheLockFileWasDeleted) {
+    const QString temp = programFolder + "Data/TEMP/";
+    const auto filesOfTheFolder = [&] {
+        return QDir(programFolder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    };
+    const QStringList installed = filesOfTheFolder();
+    std::unique_ptr<QProcess> other;
+    ASSERT_NO_FATAL_FAILURE(startHolder(other));
+    ASSERT_TRUE(QFile::remove(lockFile));
+    {
+        QFile staged(temp + "skan.pdf");
+        ASSERT_TRUE(staged.open(QIODevice::WriteOnly));
+        staged.write("attachment staged for an order");
+    }
+    other->kill();
+    ASSERT_TRUE(other->waitForFinished(10000));
+    ASSERT_FALSE(QFileInfo::exists(lockFile));
+
+    startTakingTheLockOver();
+    if (HasFatalFailure()) return;
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join("\n").toStdString();
+    EXPECT_TRUE(messages->texts()[0].startsWith("Program nie został ostatnio poprawnie zakończony."))
+        << messages->texts()[0].toStdString();
+    const QString recovered = temp + "odzyskane-2026-12-15_10-00-00/";
+    EXPECT_TRUE(messages->texts()[0].contains(recovered)) << messages->texts()[0].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(temp + "skan.pdf"));
+    QFile kept(recovered + "skan.pdf");
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "attachment staged for an order");
+
+    // This run's lock file deleted too, and then a clean end: the next start is clean, and so
+    // is every one after it.
+    ASSERT_TRUE(QFile::remove(lockFile));
+    closeProgram();
+    app::DestroyWindows();
+    main = nullptr;
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        messages->clearRecord();
+        ASSERT_NE(startProgram(), nullptr);
+        EXPECT_FALSE(app::earlierRunEndedUncleanly());
+        EXPECT_TRUE(messages->texts().isEmpty()) << messages->texts().join("\n").toStdString();
+        closeProgram();
+        app::DestroyWindows();
+        main = nullptr;
+    }
+    // Nothing of the runs stays in the program folder after a clean end.
+    EXPECT_FALSE(QFileInfo::exists(lockFile));
+    EXPECT_EQ(filesOfTheFolder(), installed);
+}
+
 // Two programs started at the same instant on one folder: one runs, the other is refused, every
 // time.
 TEST_F(FolderLockTest, OfTwoProgramsStartedAtOnceExactlyOneRuns) {

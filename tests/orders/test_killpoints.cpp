@@ -25,6 +25,7 @@
 #include "app/URepertorium.h"
 #include "exchange/UZalaczniki.h"
 #include "install/Setup.h"
+#include "orders/EntryFiles.h"
 #include "orders/UDokumentDodaj.h"
 #include "orders/UZlecenie.h"
 #include "platform/Activation.h"
@@ -230,11 +231,44 @@ TEST_F(KillPointTest, DISABLED_Killed) {
             dieAtNextCommit(point);
             z->SpeedButton7->click();
         });
-    } else if (scenario == "attachments") {
+    } else if (scenario == "attachments" || scenario == "attachments only") {
         newOrder([&](TZlecenie* z) {
             pickClient(z, "Kow");
-            addDocument(z, DocumentInput{});
+            if (scenario == "attachments") addDocument(z, DocumentInput{});
             for (const QString& a : kAttachments) attach(z, outside + a);
+            dieAtNextCommit(point);
+            z->SpeedButton7->click();
+        });
+    } else if (scenario == "full disk") {
+        // An order of Nowak's with skan.pdf, the disk full once it is stored; then an order of
+        // Kowalski's with a skan.pdf of its own, killed at its commit ("before", "after") or
+        // while its next attachment is copied ("stage").
+        static std::unique_ptr<testsupport::FileSizeLimit> full;
+        sqlite3* db = platform::TDatabase::byName(QStringLiteral("RepertoriumDB"))->handle();
+        newOrder([&](TZlecenie* z) {
+            pickClient(z, "Now");
+            writeFile(outside + "skan.pdf", "skan dla Nowaka");
+            attach(z, outside + "skan.pdf");
+            sqlite3_wal_hook(
+                db,
+                [](void*, sqlite3*, const char*, int) -> int {
+                    if (!full) full = std::make_unique<testsupport::FileSizeLimit>(8);
+                    return SQLITE_OK;
+                },
+                nullptr);
+            z->SpeedButton7->click();
+        });
+        sqlite3_wal_hook(db, nullptr, nullptr);
+        full.reset();
+        newOrder([&](TZlecenie* z) {
+            pickClient(z, "Kow");
+            writeFile(outside + "skan.pdf", "skan dla Kowalskiego");
+            attach(z, outside + "skan.pdf");
+            if (point == "stage") {
+                messages->chooseFile(outside + "duzy.pdf");
+                dieWritingPast(32 * 1024);
+                z->PDodaj->click();
+            }
             dieAtNextCommit(point);
             z->SpeedButton7->click();
         });
@@ -473,6 +507,100 @@ TEST_F(KillPointTest, AttachmentsOfAnOrderStoredJustBeforeTheKillGoIntoItsFolder
         EXPECT_EQ(listed, inFolder);
         for (const QString& folder : QDir(temp).entryList({"odzyskane-*"}, QDir::Dirs))
             QDir(temp + folder).removeRecursively();
+    }
+}
+
+// The first order of a year made of attachments only, or whose document has no template,
+// killed once it is stored: its year folder is not there yet, and the next start makes it, as
+// the command would have, to put the attachments into the order's folder.
+TEST_F(KillPointTest, AttachmentsOfTheFirstOrderOfAYearGoIntoItsFolderAtTheNextStart) {
+    for (const QString& a : kAttachments) writeFile(outside + a, ("attachment " + a).toUtf8());
+    const struct {
+        const char* what;
+        const char* scenario;
+        bool withoutTemplate;
+    } cases[] = {
+        {"attachments only", "attachments only", false},
+        {"a document without a template", "attachments", true},
+    };
+    const QString year = programFolder + "Data/2026";
+    int numer = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ++numer;
+        QDir(year).removeRecursively();
+        if (c.withoutTemplate) {
+            ASSERT_TRUE(QFile::remove(szablony + QString::number(jezykAng) + ".doc"));
+        }
+        killIn(c.scenario, "after");
+        ASSERT_EQ(scalar(QString("SELECT REC_TMP FROM Zlecenie WHERE Numer=%1").arg(numer)), "0");
+        ASSERT_FALSE(QDir(year).exists());
+        const QStringList told = restart();
+
+        EXPECT_EQ(filesIn(orderFolder(numer)), kAttachments);
+        for (const QString& a : kAttachments)
+            EXPECT_EQ(readFile(orderFolder(numer) + a), "attachment " + a.toUtf8()) << a.toStdString();
+        EXPECT_TRUE(filesIn(temp).isEmpty()) << filesIn(temp).join(", ").toStdString();
+        EXPECT_TRUE(QDir(temp).entryList({"odzyskane-*"}, QDir::Dirs).isEmpty());
+        EXPECT_FALSE(fileExists(journal()));
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith(kRecovered)) << told[0].toStdString();
+        for (const QString& a : kAttachments)
+            EXPECT_TRUE(told[0].contains(QString("Zlecenie %1-2026: ").arg(numer) + orderFolder(numer) + a))
+                << told[0].toStdString();
+        for (const QString& folder : QDir(temp).entryList({"odzyskane-*"}, QDir::Dirs))
+            QDir(temp + folder).removeRecursively();
+    }
+}
+
+// The record of file work cannot be rewritten once an order's attachment is in its folder (the
+// disk is full, and other work in the record keeps it from being removed): it still names that
+// attachment when a later order of the same run stages a file of the same name, and the program
+// is killed. The next start puts the staged file only into the order it was staged for; the
+// earlier order's folder keeps its own file where it is.
+TEST_F(KillPointTest, StagedFileGoesOnlyIntoTheOrderItWasStagedFor) {
+    writeFile(outside + "duzy.pdf", QByteArray(256 * 1024, 'x'));
+    // The other work: a renumbered entry's document, open in a word processor, waits for its
+    // rename.
+    enterOrder("Kow", {jezykAng}, {});
+    const int renumbered = idOf("SELECT Id_Repertorium FROM Repertorium WHERE Numer=101");
+    exec(QString("UPDATE Repertorium SET Numer=105 WHERE Id_Repertorium=%1").arg(renumbered));
+    writeFile(orders::editorLockOf(doc(101)), ",jan,komputer,15.12.2026 10:00,;");
+
+    const struct {
+        const char* point; // of the later order
+        bool laterStored;
+    } cases[] = {{"after", true}, {"before", false}, {"stage", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.point);
+        ASSERT_TRUE(orders::writePendingFiles({orders::PendingFile::numer(renumbered, 2026, 101, 105)}));
+        const int earlier = idOf("SELECT max(Numer) FROM Zlecenie") + 1, later = earlier + 1;
+        killIn("full disk", c.point);
+        QList<orders::PendingFile> recorded;
+        ASSERT_TRUE(orders::readPendingFiles(recorded));
+        ASSERT_TRUE(recorded.contains(orders::PendingFile::zalacznik(
+            idOf(QString("SELECT Id_Zlecenie FROM Zlecenie WHERE Numer=%1").arg(earlier)), 2026, earlier, "skan.pdf")));
+        ASSERT_EQ(filesIn(orderFolder(earlier)), QStringList{"skan.pdf"});
+        ASSERT_EQ(filesIn(temp), QStringList{"skan.pdf"});
+        const QStringList told = restart();
+
+        EXPECT_EQ(filesIn(orderFolder(earlier)), QStringList{"skan.pdf"});
+        EXPECT_EQ(readFile(orderFolder(earlier) + "skan.pdf"), QByteArray("skan dla Nowaka"));
+        EXPECT_TRUE(filesIn(temp).isEmpty()) << filesIn(temp).join(", ").toStdString();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_FALSE(told[0].contains(orderFolder(earlier).chopped(1))) << told[0].toStdString();
+        if (c.laterStored) {
+            EXPECT_EQ(filesIn(orderFolder(later)), QStringList{"skan.pdf"});
+            EXPECT_EQ(readFile(orderFolder(later) + "skan.pdf"), QByteArray("skan dla Kowalskiego"));
+            EXPECT_FALSE(QDir(recovery()).exists());
+            EXPECT_TRUE(told[0].contains(QString("Zlecenie %1-2026: ").arg(later) + orderFolder(later) + "skan.pdf"))
+                << told[0].toStdString();
+        } else {
+            EXPECT_FALSE(QDir(orderFolder(later)).exists());
+            EXPECT_EQ(filesIn(recovery()), QStringList{"skan.pdf"});
+            EXPECT_EQ(readFile(recovery() + "skan.pdf"), QByteArray("skan dla Kowalskiego"));
+        }
+        QDir(recovery()).removeRecursively();
     }
 }
 
