@@ -2,8 +2,9 @@
 // copy of it elsewhere, and the similar documents of the register page (open one, or use it in
 // place of the current entry's document). The program never shows a document itself: the shell
 // hands it to the desktop's application. A written entry whose document is missing is said by
-// name when it is opened, printed or saved, and so is a similar document that is not there; a
-// copy of a document that fails is said with its reason.
+// name when it is opened, printed or saved, and so is a similar document that is not there or
+// an entry of the similar list that has none; a copy of a document that fails is said with its
+// reason.
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
@@ -76,10 +77,17 @@ bool writtenDocumentMissing(const TRepertoriumTlumacza* w, const QString& action
 }
 
 // The similar document of the current row of QInne, said when it is missing. The similar
-// entries of an oral entry or a refusal have no document: they are handed on as they are.
+// entries of an oral entry or a refusal are other oral entries and refusals (no category, no
+// kind of translation), which have no document: that is said naming the entry.
 bool similarDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
-    return writtenEntry(w) && documentMissing(w->QInne, action + QStringLiteral(" podobnego dokumentu"),
-                                              QStringLiteral("wybierz inny podobny dokument"));
+    if (!writtenEntry(w)) {
+        warn(QStringLiteral("Nie można %1 podobnego dokumentu: wpis %2/%3 nie ma dokumentu (wpisy tłumaczeń "
+                            "ustnych i odmów tłumaczenia nie mają dokumentów).")
+                 .arg(action, fieldText(w->QInne, "numer"), fieldText(w->QInne, "rok")));
+        return true;
+    }
+    return documentMissing(w->QInne, action + QStringLiteral(" podobnego dokumentu"),
+                           QStringLiteral("wybierz inny podobny dokument"));
 }
 
 } // namespace
@@ -143,11 +151,10 @@ void TRepertoriumTlumacza::WykorzystajClick() {
             QStringLiteral("Zastępowanie dokumentu"),
             platform::MB_YESNO | platform::MB_ICONQUESTION) != platform::IDYES)
         return;
-    // 4. A missing source (an oral entry has no document) leaves the target as it is. A copy
-    // that fails (a full disk, a folder that cannot be written) is said with its reason; the
-    // target is replaced whole or not at all.
+    // 4. A copy that fails (a full disk, a folder that cannot be written) is said with its
+    // reason; the target is replaced whole or not at all.
     QString reason;
-    if (!platform::CopyFile(source, target, false, &reason) && writtenEntry(this))
+    if (!platform::CopyFile(source, target, false, &reason))
         warn(QStringLiteral("Nie można zastąpić dokumentu wpisu %1/%2 podobnym dokumentem %3:\n%4\n\nDokument %5 "
                             "pozostał bez zmian.")
                  .arg(fieldText(QRepertorium, "numer"), fieldText(QRepertorium, "rok"),

@@ -150,9 +150,10 @@ void TDokumentDodaj::DodajClick() {
         orders::pokazUwage(QStringLiteral("Wypelnij wszystkie wymagane pola."));
         return;
     }
-    // A total typed over by hand in the shown pricing panel that cannot be stored is refused
-    // while the document can still be corrected.
-    const QString uwaga = (WycenaGrupa->isHidden() ? QString() : orders::pricingTotalRefusal(this)) +
+    // A date no calendar has, and a total typed over by hand in the shown pricing panel that
+    // cannot be stored, are refused while the document can still be corrected.
+    const QString uwaga = DokumentData->Refusal(QStringLiteral("Data wydania dokumentu")) +
+                          (WycenaGrupa->isHidden() ? QString() : orders::pricingTotalRefusal(this)) +
                           (SprawdzWpis ? SprawdzWpis() : QString());
     if (orders::pokazUwage(uwaga)) return;
     Odp->setText(QStringLiteral("1"));

@@ -162,6 +162,7 @@ void TZlecenie1::ZlecenieDodajClick() {
                          !DokumentOznaczenie->text().isEmpty() && !DokumentInstytucja->text().isEmpty() &&
                          !DokumentData->IsBlank();
     if (!opisany) uwaga += QStringLiteral("\nWypelnij wszystkie wymagane pola opisujące dokument.");
+    uwaga += DokumentData->Refusal(QStringLiteral("Data wydania dokumentu"));
     // A total that cannot be stored is refused here, while the order can still be corrected.
     uwaga += orders::pricingTotalRefusal(this);
     if (orders::pokazUwage(uwaga)) return;

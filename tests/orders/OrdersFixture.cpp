@@ -100,6 +100,52 @@ void typeInto(QLineEdit* e, const QString& text) {
     }
 }
 
+void typeDate(TDateMaskEdit* e, const QString& shown) {
+    for (int i = 0; i < shown.size(); ++i) {
+        if (i == 2 || i == 5 || !shown[i].isDigit()) continue;
+        e->setCursorPosition(i);
+        QTest::keyClick(e, shown[i].toLatin1());
+    }
+}
+
+std::vector<DateCase> dateCases() {
+    const QString f = QStringLiteral("\nData wydania dokumentu: ");
+    const auto day = [&](const char* d) {
+        return f + QStringLiteral("dzień %1 nie istnieje (dni miesiąca mają numery od 01 do 31).").arg(d);
+    };
+    const auto month = [&](const char* m) {
+        return f + QStringLiteral("miesiąc %1 nie istnieje (miesiące mają numery od 01 do 12).").arg(m);
+    };
+    const auto pastEnd = [&](const char* text) { return f + QString::fromUtf8(text); };
+    return {
+        {"00 12 2026", day("00"), ""},
+        {"32 12 2026", day("32"), ""},
+        {"15 13 2026", month("13"), ""},
+        {"15 00 2026", month("00"), ""},
+        {"99 99 2026", day("99") + month("99"), ""},
+        {"31 04 2026", pastEnd("miesiąc 04 roku 2026 ma 30 dni, nie ma w nim dnia 31."), ""},
+        {"29 02 2025", pastEnd("miesiąc 02 roku 2025 ma 28 dni, nie ma w nim dnia 29."), ""},
+        {"29 02 1900", pastEnd("miesiąc 02 roku 1900 ma 28 dni, nie ma w nim dnia 29."), ""},
+        // The year blank or not typed whole: February of a leap year.
+        {"30 02 ____", pastEnd("miesiąc 02 ma najwyżej 29 dni, nie ma w nim dnia 30."), ""},
+        {"31 06 20__", pastEnd("miesiąc 06 ma 30 dni, nie ma w nim dnia 31."), ""},
+        {"__ 13 ____", month("13"), ""},
+        // A day typed with one digit is that digit.
+        {"0_ 12 2026", day("0"), ""},
+        {"_0 __ 2026", day("0"), ""},
+        {"29 02 2028", "", "29-02-2028"},
+        {"29 02 2000", "", "29-02-2000"},
+        {"31 12 2026", "", "31-12-2026"},
+        {"29 02 ____", "", "29-02-    "},
+        {"29 02 20__", "", "29-02-20  "},
+        {"__ 12 2026", "", "  -12-2026"},
+        {"__ __ 2026", "", "  -  -2026"},
+        {"31 __ 2026", "", "31-  -2026"},
+        {"3_ 12 2026", "", "3 -12-2026"},
+        {"_3 1_ 2026", "", " 3-1 -2026"},
+    };
+}
+
 // The document dialog and the one-document order dialog name their document fields alike.
 template <typename Dialog>
 static void fillDocumentFields(testsupport::ScriptedMessages* messages, Dialog* d, const DocumentInput& doc) {

@@ -6,6 +6,7 @@
 #include <QString>
 #include <functional>
 #include <ostream>
+#include <vector>
 #include "support/AppFixture.h"
 
 class TDokumentDodaj;
@@ -14,6 +15,7 @@ class TZlecenie1;
 
 class QLineEdit;
 class QPushButton;
+class TDateMaskEdit;
 
 // Failures show texts as texts.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -22,6 +24,9 @@ namespace orderstest {
 
 // Types a text key by key into an edit, replacing what it held.
 void typeInto(QLineEdit* e, const QString& text);
+// Types the digits of a date as shown ("__ 12 2026", any character at the separator places)
+// into their places of an empty date edit, each at its own place; "_" leaves a place empty.
+void typeDate(TDateMaskEdit* e, const QString& shown);
 
 // What the user types into the document dialog.
 struct DocumentInput {
@@ -38,6 +43,14 @@ struct DocumentInput {
     QString razem, razemGr; // overwrite the total when not empty
     QString szablon;        // a template file chosen with "Wybierz"
 };
+
+// A date typed into the document's date edit ("_" a place left empty), the "Uwaga" box it
+// gets on confirming (empty: it passes) and the text stored when it passes (separator "-").
+struct DateCase {
+    QString typed, refusal, stored;
+};
+// Days and months that no calendar has, February of leap and common years, places left blank.
+std::vector<DateCase> dateCases();
 
 class OrdersFixture : public testsupport::AppFixture {
 protected:

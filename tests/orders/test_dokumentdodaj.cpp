@@ -16,6 +16,7 @@
 #include "platform/Errors.h"
 #include "platform/Format.h"
 
+using orderstest::DocumentInput;
 using orderstest::OrdersFixture;
 
 namespace {
@@ -264,6 +265,64 @@ TEST_F(DokumentDodajTest, DateKeepsItsBlanksAndFollowsTheSeparator) {
     platform::formats().DateSeparator = '-';
     d->DokumentData->SetText(" 5-1 -    ");
     EXPECT_EQ(d->DokumentData->Text(), " 5-1 -    ");
+}
+
+// A day or a month that no calendar has is refused in one "Uwaga" box naming the field, and the
+// dialog stays open; a date with places left blank passes as typed.
+TEST_F(DokumentDodajTest, ImpossibleDatesAreRefusedAndPartlyBlankOnesPass) {
+    for (const orderstest::DateCase& c : orderstest::dateCases()) {
+        SCOPED_TRACE(c.typed.toStdString());
+        messages->clearRecord();
+        d->PrzygotujNowyDokument();
+        DocumentInput doc;
+        doc.data.clear();
+        fillDocument(d, doc);
+        orderstest::typeDate(d->DokumentData, c.typed);
+        d->Odp->setText("0");
+        d->show();
+        d->Dodaj->click();
+        if (!c.refusal.isEmpty()) {
+            EXPECT_EQ(d->Odp->text(), "0");
+            EXPECT_TRUE(d->isVisible());
+            ASSERT_EQ(messages->boxes.size(), 1u);
+            EXPECT_EQ(messages->boxes[0].text, c.refusal);
+            EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+            EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONINFORMATION);
+        } else {
+            EXPECT_EQ(d->Odp->text(), "1");
+            EXPECT_FALSE(d->isVisible());
+            EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+            // What the callers store.
+            EXPECT_EQ(d->DokumentData->Text(), c.stored);
+        }
+        d->hide();
+    }
+}
+
+// A click into the empty date, wherever it lands, starts the typing at the first place; into a
+// date partly typed it puts the cursor where it lands, to mend one place.
+TEST_F(DokumentDodajTest, AClickIntoTheEmptyDateStartsAtItsFirstPlace) {
+    d->show();
+    TDateMaskEdit* e = d->DokumentData;
+    for (const int x : {2, 20, 40, 60, 85, e->width() - 3}) {
+        for (const bool twice : {false, true}) {
+            SCOPED_TRACE(QString("x=%1%2").arg(x).arg(twice ? " double" : "").toStdString());
+            d->PrzygotujNowyDokument();
+            d->DokumentOznaczenie->setFocus();
+            const QPoint at(x, e->height() / 2);
+            QTest::mouseClick(e, Qt::LeftButton, {}, at);
+            if (twice) QTest::mouseDClick(e, Qt::LeftButton, {}, at);
+            QTest::keyClicks(e, "01122026");
+            EXPECT_EQ(e->Text(), "01-12-2026");
+        }
+    }
+    // Partly typed: the click puts the cursor where it lands, to mend a place.
+    d->PrzygotujNowyDokument();
+    orderstest::typeDate(e, "01 __ ____");
+    const QPoint year(e->width() - 20, e->height() / 2);
+    QTest::mouseClick(e, Qt::LeftButton, {}, year);
+    EXPECT_EQ(e->cursorPosition(), e->cursorPositionAt(year));
+    EXPECT_GT(e->cursorPosition(), 5);
 }
 
 TEST_F(DokumentDodajTest, BoxesPairEveryItemWithItsId) {

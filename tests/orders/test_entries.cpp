@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <utility>
 #include "EntriesFixture.h"
 #include "lists/CellDrawing.h"
 #include "orders/DateMaskEdit.h"
@@ -173,6 +174,47 @@ TEST_F(EntriesTest, DateWithEmptyPlacesSurvivesAnUnchangedChange) {
         EXPECT_EQ(entry(a, "DokumentData"), date);
     }
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+}
+
+// A date that an earlier version stored with digits no calendar has is shown as stored and
+// passes a change that leaves it alone; a date the user types is checked, and refused in the
+// "Uwaga" box naming the field while the dialog stays open.
+TEST_F(EntriesTest, AStoredImpossibleDateIsKeptUntouchedAndATypedOneIsChecked) {
+    const int z = order(1);
+    main->TimerTimer(); // the date separator is a blank, as in every real run
+    const int a = written(z, 101, {{"DokumentData", "'99 99 2026'"}});
+    const int b = written(z, 102, {{"DokumentData", "'31 04 2026'"}});
+    for (const auto& [id, date] : {std::pair{a, "99 99 2026"}, std::pair{b, "31 04 2026"}}) {
+        SCOPED_TRACE(date);
+        selectEntry(id);
+        QString shown;
+        change("TDokumentDodaj", [&](QDialog* dlg) {
+            auto* d = static_cast<TDokumentDodaj*>(dlg);
+            shown = d->DokumentData->Text();
+            orderstest::typeInto(d->DokumentOznaczenie, "nowe");
+            d->Dodaj->click();
+        });
+        EXPECT_EQ(shown, date);
+        EXPECT_EQ(entry(id, "DokumentOznaczenie || '|' || DokumentData"), QString("nowe|") + date);
+    }
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+
+    selectEntry(a);
+    bool openAfterRefusal = false;
+    change("TDokumentDodaj", [&](QDialog* dlg) {
+        auto* d = static_cast<TDokumentDodaj*>(dlg);
+        d->DokumentData->selectAll();
+        d->DokumentData->del();
+        orderstest::typeDate(d->DokumentData, "31 06 2026");
+        d->Dodaj->click();
+        openAfterRefusal = d->isVisible();
+        orderstest::typeDate(d->DokumentData, "30 06 2026");
+        d->Dodaj->click();
+    });
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(asked(), (QStringList{"Uwaga: \nData wydania dokumentu: miesiąc 06 roku 2026 ma 30 dni, nie ma w "
+                                    "nim dnia 31."}));
+    EXPECT_EQ(entry(a, "DokumentData"), "30 06 2026");
 }
 
 TEST_F(EntriesTest, RenumberedEntrysDocumentFollowsItsNumberAndIsNeverOverwritten) {

@@ -74,6 +74,19 @@ protected:
         EXPECT_EQ(call.folder, programFolder + "Data/2026/");
         EXPECT_EQ(call.showMode, platform::SW_SHOWNORMAL);
     }
+    // Runs a command on row `row` of the similar documents' list; it must hand nothing to the
+    // shell and say one warning, whose text is returned.
+    QString warningOnSimilar(int row, const std::function<void()>& act) {
+        main->QInne->SetRecNo(row);
+        messages->clearRecord();
+        shell->calls.clear();
+        act();
+        EXPECT_TRUE(shell->calls.empty());
+        EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        if (messages->boxes.size() != 1u) return QString();
+        EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+        return messages->boxes[0].text;
+    }
     void doubleClick(platform::TDBGrid* grid, int row) {
         const QRect cell = grid->visualRect(grid->queryModel()->index(row, 1));
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
@@ -349,17 +362,11 @@ TEST_F(EntryDocumentsTest, OpeningAMissingSimilarDocumentNamesTheFileAndStartsNo
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        main->QInne->SetRecNo(c.row);
-        messages->clearRecord();
-        shell->calls.clear();
-        c.act();
-        EXPECT_TRUE(shell->calls.empty());
-        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
-        EXPECT_TRUE(messages->boxes[0].text.startsWith(
-            QStringLiteral("Nie można otworzyć podobnego dokumentu wpisu %1: plik %2 nie istnieje.\n")
-                .arg(QString::fromLatin1(c.entry), c.file)))
-            << messages->boxes[0].text.toStdString();
-        EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+        const QString said = warningOnSimilar(c.row, c.act);
+        EXPECT_TRUE(
+            said.startsWith(QStringLiteral("Nie można otworzyć podobnego dokumentu wpisu %1: plik %2 nie istnieje.\n")
+                                .arg(QString::fromLatin1(c.entry), c.file)))
+            << said.toStdString();
     }
     // The similar document that is there opens as ever.
     messages->clearRecord();
@@ -556,6 +563,9 @@ TEST_F(EntryDocumentsTest, UsingASimilarDocumentAsksAndCopiesOnYesOnly) {
     expectNoErrors();
 }
 
+// The similar list of an oral entry or a refusal holds other closed oral entries and refusals,
+// which have no document: opening one (menu, popup, double click) or using one (menu, popup)
+// says so in one box naming the entry, hands nothing to the shell and asks nothing.
 TEST_F(EntryDocumentsTest, OralEntriesListOtherClosedOralEntriesAndRefusalsWhichHaveNoDocument) {
     startWithFiveEntries();
     // An oral order with an open and a closed oral entry and a closed refusal (no category and
@@ -573,19 +583,38 @@ TEST_F(EntryDocumentsTest, OralEntriesListOtherClosedOralEntriesAndRefusalsWhich
                  .arg(rodzaj == 2 ? 4 : 5)
                  .arg(closed));
     main->PokazWszystkieDokumentyClick();
+    main->show();
+    settle();
     showPage(main->Repertorium);
     selectEntry(6);
-    EXPECT_EQ(similar(), (QList<qint64>{8, 7}));
-    // Opening one hands a document that does not exist to the shell; nothing is reported.
-    shell->calls.clear();
-    run("Otw2");
-    expectShellCall("open", documentOf(8));
-    // Using one copies nothing: no document appears for the oral entry.
-    messages->answer(platform::IDYES);
-    run("Wykorzystaj1");
-    EXPECT_EQ(messages->boxes.size(), 1u);
-    EXPECT_FALSE(fileExists(documentOf(6)));
-    EXPECT_FALSE(fileExists(documentOf(8)));
+    ASSERT_EQ(similar(), (QList<qint64>{8, 7}));
+    struct Case {
+        const char* what;
+        int row; // of the similar documents' list
+        const char* action;
+        const char* entry;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"popup Otwórz, a refusal", 0, "otworzyć", "8/2026", [&] { run("Otw2"); }},
+        {"menu Otwórz podobny dokument, a refusal", 0, "otworzyć", "8/2026", [&] { run("Otw3"); }},
+        {"double click, a refusal", 0, "otworzyć", "8/2026", [&] { doubleClick(main->GInne, 0); }},
+        {"popup Otwórz, an oral entry", 1, "otworzyć", "7/2026", [&] { run("Otw2"); }},
+        {"double click, an oral entry", 1, "otworzyć", "7/2026", [&] { doubleClick(main->GInne, 1); }},
+        {"popup Wykorzystaj", 0, "wykorzystać", "8/2026", [&] { run("Wykorzystaj1"); }},
+        {"menu Wykorzystaj podobny dokument", 1, "wykorzystać", "7/2026", [&] { run("Wykorzystaj"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(warningOnSimilar(c.row, c.act),
+                  QStringLiteral(
+                      "Nie można %1 podobnego dokumentu: wpis %2 nie ma dokumentu (wpisy tłumaczeń ustnych i "
+                      "odmów tłumaczenia nie mają dokumentów).")
+                      .arg(QString::fromUtf8(c.action), QString::fromLatin1(c.entry)));
+        EXPECT_FALSE(fileExists(documentOf(6)));
+        EXPECT_FALSE(fileExists(documentOf(7)));
+        EXPECT_FALSE(fileExists(documentOf(8)));
+    }
     expectNoErrors();
 }
 

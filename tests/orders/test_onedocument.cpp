@@ -21,6 +21,7 @@
 
 using orderstest::DocumentInput;
 using orderstest::OrdersFixture;
+using orderstest::typeDate;
 using orderstest::typeInto;
 
 namespace {
@@ -346,6 +347,63 @@ TEST_F(OneDocumentOrderTest, ConfirmingIsRefusedUntilClientDocumentAndTotalAreGi
     });
     EXPECT_EQ(scalar("SELECT Numer || '/' || REC_TMP || '/' || printf('%.2f', DoZaplaty) FROM Zlecenie"), "1/0/10.00");
     EXPECT_TRUE(messages->errors().isEmpty());
+}
+
+// A day or a month that no calendar has is refused in one "Uwaga" box naming the field while
+// the dialog stays open and nothing is stored; a date with places left blank is stored as typed.
+TEST_F(OneDocumentOrderTest, ImpossibleDatesAreRefusedAndPartlyBlankOnesAreStored) {
+    startSeeded();
+    for (const orderstest::DateCase& c : orderstest::dateCases()) {
+        SCOPED_TRACE(c.typed.toStdString());
+        messages->clearRecord();
+        const QString before = scalar("SELECT count(*) FROM Zlecenie");
+        bool openAfterRefusal = false;
+        newOneDocumentOrder([&](TZlecenie1* z) {
+            pickClient(z->SpeedButton3, "Kow");
+            DocumentInput doc;
+            doc.data.clear();
+            fillDocument(z, doc);
+            typeDate(z->DokumentData, c.typed);
+            z->ZlecenieDodaj->click();
+            openAfterRefusal = z->isVisible();
+            if (openAfterRefusal) z->close();
+        });
+        if (!c.refusal.isEmpty()) {
+            ASSERT_EQ(messages->boxes.size(), 1u);
+            EXPECT_EQ(messages->boxes[0].text, c.refusal);
+            EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+            EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONINFORMATION);
+            EXPECT_TRUE(openAfterRefusal);
+            EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), before);
+        } else {
+            EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+            EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), QString::number(before.toInt() + 1));
+            EXPECT_EQ(scalar("SELECT DokumentData FROM Repertorium WHERE Rodzaj>0 ORDER BY Id_Repertorium DESC "
+                             "LIMIT 1"),
+                      c.stored);
+        }
+    }
+    EXPECT_TRUE(messages->errors().isEmpty());
+}
+
+// A click into the empty date, wherever it lands, starts the typing at its first place.
+TEST_F(OneDocumentOrderTest, AClickIntoTheEmptyDateStartsAtItsFirstPlace) {
+    startSeeded();
+    main->TimerTimer(); // the date separator is a blank, as in every real run
+    for (const int x : {2, 25, 50, 75, 107}) {
+        SCOPED_TRACE(x);
+        DocumentInput doc;
+        doc.data.clear();
+        enter(doc, [&](TZlecenie1* z) {
+            TDateMaskEdit* e = z->DokumentData;
+            QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(x, e->height() / 2));
+            QTest::keyClicks(e, "01122026");
+            EXPECT_EQ(e->Text(), "01 12 2026");
+        });
+        EXPECT_EQ(scalar("SELECT DokumentData FROM Repertorium WHERE Rodzaj>0 ORDER BY Id_Repertorium DESC LIMIT 1"),
+                  "01 12 2026");
+    }
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
 }
 
 TEST_F(OneDocumentOrderTest, CancellingLeavesNoTraceAndTheNumberIsGivenAgain) {
