@@ -134,8 +134,8 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
             return uwaga;
         };
 
-        // 5. Shown again with everything in it while a new number cannot be stored for want of
-        // the record of its file work.
+        // 5. Shown again with everything in it while the change cannot be stored (the database
+        // or the record of its file work fails).
         do {
             d->Odp->setText(QStringLiteral("0"));
             platform::Services::messages().ExecModal(d);
@@ -160,11 +160,10 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
                 przemianuj.second = DokumentWpisu(numer, rok);
                 przemianowanie = orders::PendingFile::numer(idRepertorium, rok, staryNumer, numer);
             }
-        } while (!orders::storedWithItsRecord(QStringLiteral("Wpis nie został zmieniony."), zapisz));
+        } while (!orders::storedWhole(QStringLiteral("Wpis nie został zmieniony."), &praca, zapisz));
     } else if (rodzaj == 2) {
         // 1. The oral entry as stored; ticking the box follows its closed state.
         TZmienUstne* z = ZmienUstne;
-        z->Odp->setText(QStringLiteral("0"));
         z->UstneMiejsce->setText(field("UstneMiejsce").AsString());
         z->UstneZakres->setText(field("UstneZakres").AsString());
         z->Ukonczone->setChecked(field("Zamkniete").AsBoolean());
@@ -172,27 +171,34 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
         const orders::AmountPair fee = orders::splitStoredAmount(field("PobraneWynagrodzenie").AsFloat());
         z->ZPWynagrodzenie->setText(fee.zlote);
         z->ZPWynagrodzenieGr->setText(fee.grosze);
-        // 2. Its order is not recomputed here.
-        platform::Services::messages().ExecModal(z);
-        if (z->Odp->text() != QStringLiteral("1")) return;
-        const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
-        set << QStringLiteral("SET UstneMiejsce=") + data::sqlText(z->UstneMiejsce->text()) +
-                   QStringLiteral(",UstneZakres=") + data::sqlText(z->UstneZakres->text()) +
-                   QStringLiteral(",Zamkniete=") + data::sqlBool(z->Ukonczone->isChecked()) +
-                   QStringLiteral(",UstneCzasTrwania=") + data::sqlText(z->UstneCzasTrwania->text()) +
-                   QStringLiteral(",PobraneWynagrodzenie=") + data::sqlAmount(wynagrodzenie);
+        // 2. Its order is not recomputed here. Shown again with everything in it while the
+        // change cannot be stored.
+        do {
+            z->Odp->setText(QStringLiteral("0"));
+            platform::Services::messages().ExecModal(z);
+            if (z->Odp->text() != QStringLiteral("1")) return;
+            const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
+            set.clear();
+            set << QStringLiteral("SET UstneMiejsce=") + data::sqlText(z->UstneMiejsce->text()) +
+                       QStringLiteral(",UstneZakres=") + data::sqlText(z->UstneZakres->text()) +
+                       QStringLiteral(",Zamkniete=") + data::sqlBool(z->Ukonczone->isChecked()) +
+                       QStringLiteral(",UstneCzasTrwania=") + data::sqlText(z->UstneCzasTrwania->text()) +
+                       QStringLiteral(",PobraneWynagrodzenie=") + data::sqlAmount(wynagrodzenie);
+        } while (!orders::storedWhole(QStringLiteral("Wpis nie został zmieniony."), &praca, zapisz));
     } else {
-        // A refusal (any other kind): its reason, an empty one too.
+        // A refusal (any other kind): its reason, an empty one too; shown again while the change
+        // cannot be stored.
         TZmienOdmowe* z = ZmienOdmowe;
-        z->Odp->setText(QStringLiteral("0"));
         z->Odmowa->setText(field("OdmowaPrzyczyna").AsString());
-        platform::Services::messages().ExecModal(z);
-        if (z->Odp->text() != QStringLiteral("1")) return;
-        set << QStringLiteral("SET OdmowaPrzyczyna=") + data::sqlText(z->Odmowa->text());
+        do {
+            z->Odp->setText(QStringLiteral("0"));
+            platform::Services::messages().ExecModal(z);
+            if (z->Odp->text() != QStringLiteral("1")) return;
+            set.clear();
+            set << QStringLiteral("SET OdmowaPrzyczyna=") + data::sqlText(z->Odmowa->text());
+        } while (!orders::storedWhole(QStringLiteral("Wpis nie został zmieniony."), &praca, zapisz));
     }
 
-    // An oral entry or a refusal announces no file work.
-    if (rodzaj != 1) zapisz();
     if (!przemianuj.first.isEmpty() && platform::FileGetAttr(przemianuj.first) != -1 &&
         !platform::MoveFile(przemianuj.first, przemianuj.second)) {
         // Tried again at the next start.
