@@ -90,8 +90,9 @@ protected:
             };
         };
         auto orderRow = [this](int numer) {
-            return row("Zlecenie", "REC_TMP || '/' || Id_Klient || '/' || printf('%.2f', DoZaplaty) || '/' || "
-                                   "Zamkniete || '/' || Zaplacone || '/' || DataWydania",
+            return row("Zlecenie",
+                       "REC_TMP || '/' || Id_Klient || '/' || printf('%.2f', DoZaplaty) || '/' || "
+                       "Zamkniete || '/' || Zaplacone || '/' || DataWydania",
                        QString("Rok=2026 AND Numer=%1").arg(numer));
         };
         auto entryOf = [this](int numer, const QString& columns) {
@@ -207,8 +208,8 @@ protected:
                  EXPECT_EQ(z->ZPWynagrodzenie->text(), "150");
              },
              [](QDialog* d) { return static_cast<TZlecenieUstne*>(d)->Zapisz; },
-             [](QDialog* d) { return static_cast<TZlecenieUstne*>(d)->SpeedButton8; },
-             "Zlecenie nie zostało zapisane.", 1, 1,
+             [](QDialog* d) { return static_cast<TZlecenieUstne*>(d)->SpeedButton8; }, "Zlecenie nie zostało zapisane.",
+             1, 1,
              [=, this](int o, int e) {
                  EXPECT_EQ(orderRow(o), QString("0/%1/150.00/1/0/2026-12-15").arg(klientId));
                  EXPECT_EQ(entryOf(e, "Rodzaj || '/' || UstneMiejsce || '/' || UstneZakres"),
@@ -227,8 +228,8 @@ protected:
                  EXPECT_EQ(z->PrzyczynaOdmowy->text(), "brak czasu");
              },
              [](QDialog* d) { return static_cast<TOdmowaZlecenia*>(d)->SpeedButton7; },
-             [](QDialog* d) { return static_cast<TOdmowaZlecenia*>(d)->SpeedButton8; },
-             "Odmowa nie została zapisana.", 1, 1,
+             [](QDialog* d) { return static_cast<TOdmowaZlecenia*>(d)->SpeedButton8; }, "Odmowa nie została zapisana.",
+             1, 1,
              [=, this](int o, int e) {
                  EXPECT_EQ(row("Zlecenie", "REC_TMP || '/' || Id_Klient || '/' || Zamkniete || '/' || Zaplacone",
                                QString("Rok=2026 AND Numer=%1").arg(o)),
@@ -258,14 +259,14 @@ protected:
              [](QDialog* d) { typeInto(static_cast<TZmienUstne*>(d)->UstneMiejsce, "Sąd Rejonowy"); },
              [](QDialog* d, int) { EXPECT_EQ(static_cast<TZmienUstne*>(d)->UstneMiejsce->text(), "Sąd Rejonowy"); },
              [](QDialog* d) { return static_cast<TZmienUstne*>(d)->Zmien; },
-             [](QDialog* d) { return static_cast<TZmienUstne*>(d)->SpeedButton1; }, "Wpis nie został zmieniony.", 0,
-             0, [this](int, int) { EXPECT_EQ(entry(oral102, "UstneMiejsce"), "Sąd Rejonowy"); }},
+             [](QDialog* d) { return static_cast<TZmienUstne*>(d)->SpeedButton1; }, "Wpis nie został zmieniony.", 0, 0,
+             [this](int, int) { EXPECT_EQ(entry(oral102, "UstneMiejsce"), "Sąd Rejonowy"); }},
             {"Zmień wpis (odmowa)", "TZmienOdmowe", change(refusal103),
              [](QDialog* d) { typeInto(static_cast<TZmienOdmowe*>(d)->Odmowa, "brak tłumacza"); },
              [](QDialog* d, int) { EXPECT_EQ(static_cast<TZmienOdmowe*>(d)->Odmowa->text(), "brak tłumacza"); },
              [](QDialog* d) { return static_cast<TZmienOdmowe*>(d)->Zmien; },
-             [](QDialog* d) { return static_cast<TZmienOdmowe*>(d)->SpeedButton1; }, "Wpis nie został zmieniony.", 0,
-             0, [this](int, int) { EXPECT_EQ(entry(refusal103, "OdmowaPrzyczyna"), "brak tłumacza"); }},
+             [](QDialog* d) { return static_cast<TZmienOdmowe*>(d)->SpeedButton1; }, "Wpis nie został zmieniony.", 0, 0,
+             [this](int, int) { EXPECT_EQ(entry(refusal103, "OdmowaPrzyczyna"), "brak tłumacza"); }},
         };
     }
     QString entry(int id, const QString& columns) {
@@ -419,13 +420,15 @@ TEST_F(StoreFailureTest, CancellingThatCannotBeStoredEitherLeavesNoGap) {
         road.expectStored(o, e);
         EXPECT_EQ(scalar(QString("SELECT count(*) FROM Zlecenie WHERE Id_Zlecenie=%1").arg(id)), "0");
     }
-    // One more left so, then the next start.
+    // One more left so, with its two documents, then the next start.
     messages->clearRecord();
     const int o = nextOrder(), e = nextEntry();
-    failOnce(all[4], o, [&](QDialog* again, std::shared_ptr<void>&) { all[4].cancel(again)->click(); });
+    failOnce(all[0], o, [&](QDialog* again, std::shared_ptr<void>&) { all[0].cancel(again)->click(); });
     EXPECT_EQ(messages->errors().size(), 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL"), "2");
     restart();
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL"), "0");
     expectNextNumbers(o, e);
 }
 
