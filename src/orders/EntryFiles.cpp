@@ -109,9 +109,10 @@ void PendingFileWork::finish() {
     QList<PendingFile> files;
     const bool read = readPendingFiles(files);
     for (const PendingFile& f : m_announced) files.removeOne(f);
+    m_announced.clear();
     // A record that cannot be cleared stays: the next start finds its work done, or not to be
     // done (its command was not stored).
-    if (!read || writePendingFiles(files)) m_announced.clear();
+    if (read) writePendingFiles(files);
 }
 
 void PendingFileWork::announce(const QList<PendingFile>& files) {

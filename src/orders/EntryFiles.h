@@ -65,7 +65,7 @@ public:
     void announce(const QList<PendingFile>& files);
     void keep(const PendingFile& file);
     // Clears the record of what was announced and not kept, now (the work is done, or its
-    // command was not stored). A record that cannot be written keeps it for the next finish().
+    // command was not stored).
     void finish();
 
 private:
