@@ -393,7 +393,8 @@ public:
     // What every way into an order shares (orders/OrderEntry.cpp). Each runs on the scratch
     // query ASK and the statement runner SQL and builds its paths from the program folder.
     // The next order number of the year: the largest number of the year plus 1 (1 in a year
-    // without orders; placeholders left behind count).
+    // without orders; placeholders left behind count). The placeholders that this run could not
+    // remove are removed first, so that their numbers are given again.
     int NastepnyNumerZlecenia(int Rok);
     // Inserts the placeholder order (of the kind given, the number, the year, today as both dates and as
     // REC_DATA, REC_TMP true) and returns its id, read back by number, year and REC_TMP. When a
@@ -434,8 +435,10 @@ public:
     // Nothing stored is changed.
     void ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok);
     // Deletes a placeholder order with its entries. The staging folder is left to the commands
-    // that staged files in it.
+    // that staged files in it. One that cannot be deleted (a full disk) is kept in
+    // PorzuconeZlecenia until it is.
     void UsunZlecenieTymczasowe(int IdZlecenia);
+    std::vector<int> PorzuconeZlecenia;
     // The client of a new order's dialog: the current client row's (the name without the first
     // name) when the client page is the active page, else none ("?").
     void KlientZlecenia(QLabel* id_klient, QLineEdit* NazwiskoImie, QLineEdit* Adres, QLineEdit* Telefon);

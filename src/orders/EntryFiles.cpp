@@ -110,7 +110,8 @@ void PendingFileWork::finish() {
     const bool read = readPendingFiles(files);
     for (const PendingFile& f : m_announced) files.removeOne(f);
     m_announced.clear();
-    // A record that cannot be cleared stays: the next start finds its work done.
+    // A record that cannot be cleared stays: the next start finds its work done, or not to be
+    // done (its command was not stored).
     if (read) writePendingFiles(files);
 }
 
@@ -123,15 +124,21 @@ void PendingFileWork::announce(const QList<PendingFile>& files) {
     m_announced += files;
 }
 
-bool storedWithItsRecord(const QString& notStored, const std::function<void()>& store) {
+bool storedWhole(const QString& notStored, PendingFileWork* work, const std::function<void()>& store) {
+    QString why;
     try {
         store();
         return true;
     } catch (const platform::FileError& e) {
-        platform::Services::messages().MessageBox(notStored + QStringLiteral("\n\n") + e.message(),
-                                                  QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
-        return false;
+        why = e.message();
+    } catch (const platform::DatabaseError& e) {
+        // The transaction has been rolled back as the error left it (also a failed commit).
+        why = e.message();
     }
+    if (work) work->finish();
+    platform::Services::messages().MessageBox(notStored + QStringLiteral("\n\n") + why, QStringLiteral("Uwaga"),
+                                              platform::MB_OK | platform::MB_ICONWARNING);
+    return false;
 }
 
 void PendingFileWork::keep(const PendingFile& file) { m_announced.removeOne(file); }

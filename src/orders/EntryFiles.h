@@ -64,18 +64,22 @@ public:
     PendingFileWork& operator=(const PendingFileWork&) = delete;
     void announce(const QList<PendingFile>& files);
     void keep(const PendingFile& file);
-    // Clears the record of what was announced and not kept, now (the work is done).
+    // Clears the record of what was announced and not kept, now (the work is done, or its
+    // command was not stored).
     void finish();
 
 private:
     QList<PendingFile> m_announced;
 };
 
-// Runs `store`, a command's transaction that announces its file work before its commit. When
-// the record cannot be written or read, nothing is stored: the "Uwaga" box says `notStored`
-// ("Zlecenie nie zostało zapisane.") and why, and the result is false, so that the command
-// shows its dialog again with everything in it. Any other error travels on.
-bool storedWithItsRecord(const QString& notStored, const std::function<void()>& store);
+// Runs `store`, the transaction of a command's confirmation, which announces the command's
+// file work in `work` (when it has any) just before its commit. When any of it fails, the
+// database (a full disk, a file that cannot be written, a statement refused, the commit) or the
+// record of file work, nothing is stored: the transaction is rolled back whole, what `work`
+// announced leaves the record, the "Uwaga" box says `notStored` ("Zlecenie nie zostało
+// zapisane.") and why, and the result is false, so that the command shows its dialog again
+// with everything in it and its number. Any other error travels on.
+bool storedWhole(const QString& notStored, PendingFileWork* work, const std::function<void()>& store);
 
 // The lock file that a word processor (LibreOffice, OpenOffice) keeps beside a document it has
 // open: ".~lock.<file name>#" in the document's folder.

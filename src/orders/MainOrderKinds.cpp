@@ -132,8 +132,8 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
     d->PrzygotujNowyDokument();
     d->UstawWycene();
     d->setWindowTitle(QStringLiteral("Dodaj dokument do zlecenia"));
-    // Shown again with everything in it while the document cannot be stored for want of the
-    // record of its file work.
+    // Shown again with everything in it while the document cannot be stored (the database or
+    // the record of its file work fails).
     int idJezyk = 0;
     qint64 numer = 0, numerAll = 0;
     orders::PendingFileWork praca;
@@ -141,7 +141,7 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
         d->Odp->setText(QStringLiteral("0"));
         platform::Services::messages().ExecModal(d);
         if (d->Odp->text() != QStringLiteral("1")) return;
-    } while (!orders::storedWithItsRecord(QStringLiteral("Dokument nie został dodany do zlecenia."), [&] {
+    } while (!orders::storedWhole(QStringLiteral("Dokument nie został dodany do zlecenia."), &praca, [&] {
         // Nothing priced and no template of its own is stored: the entry is open and unpriced.
         const int idKategoria = TDokumentDodaj::IdWybranego(d->Kategoria, IdKategorii);
         idJezyk = TDokumentDodaj::IdWybranego(d->Jezyk, IdJezykow);
@@ -206,14 +206,14 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
     CzyscTEMP();
     z->WyswietlTEMP(path + QStringLiteral("Data/TEMP/*.*"));
     // 11. Shown again, with everything in it and its number held, while its confirmation
-    // cannot be stored for want of the record of its file work.
+    // cannot be stored (the database or the record of its file work fails).
     int idJezyk = 0;
     QString szablon;
     qint64 numer = 0, numerAll = 0;
     orders::PendingFileWork praca;
     do {
         if (!potwierdzone(this, z, id, true)) return;
-    } while (!orders::storedWithItsRecord(QStringLiteral("Zlecenie nie zostało zapisane."), [&] {
+    } while (!orders::storedWhole(QStringLiteral("Zlecenie nie zostało zapisane."), &praca, [&] {
         // Confirmation: what the dialog holds, read before anything is written.
         const orders::PricedFields wycena = z->CzytajWycene();
         const int idKategoria = TDokumentDodaj::IdWybranego(z->Kategoria, IdKategorii);
@@ -274,13 +274,14 @@ void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {
     z->UstneZakres->clear();
     for (QLineEdit* e : {z->UstneCzasTrwania, z->ZPWynagrodzenie, z->ZPWynagrodzenieGr}) e->setEnabled(false);
     platform::setCheckedAndCall(z->Ukonczone, false, [z] { z->UkonczoneClick(); });
-    // 6.
-    if (!potwierdzone(this, z, id)) return;
-
-    // Confirmation.
-    const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
-    const QString ukonczone = data::sqlBool(z->Ukonczone->isChecked());
-    {
+    // 6. Shown again, with everything in it and its number held, while its confirmation
+    // cannot be stored.
+    do {
+        if (!potwierdzone(this, z, id)) return;
+    } while (!orders::storedWhole(QStringLiteral("Zlecenie nie zostało zapisane."), nullptr, [&] {
+        // Confirmation.
+        const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
+        const QString ukonczone = data::sqlBool(z->Ukonczone->isChecked());
         platform::TTransaction transaction;
         // 1.
         runStatement(SQL, kUpdate,
@@ -301,7 +302,7 @@ void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {
                  data::sqlText(z->UstneZakres->text()) + "," + data::sqlText(z->UstneCzasTrwania->text()) + "," +
                  data::sqlAmount(wynagrodzenie) + "," + ukonczone + ")"});
         transaction.Commit();
-    }
+    }));
     // 4 and 5.
     reopen({QZlecenia, QRepertorium, QKlient});
     if (orders::settingOn(QStringLiteral("PDRepertorium"))) System->setCurrentWidget(Repertorium);
@@ -313,11 +314,12 @@ void TRepertoriumTlumacza::Odmowat1Click() {
     // 1 to 4. The reason stays as the last refusal left it.
     const NoweZlecenie n = przygotujZlecenie(this, z, z->Numer, 3);
     const int rok = n.rok, id = n.id;
-    // 5.
-    if (!potwierdzone(this, z, id)) return;
-
-    // Confirmation.
-    {
+    // 5. Shown again, with everything in it and its number held, while its confirmation
+    // cannot be stored.
+    do {
+        if (!potwierdzone(this, z, id)) return;
+    } while (!orders::storedWhole(QStringLiteral("Odmowa nie została zapisana."), nullptr, [&] {
+        // Confirmation.
         platform::TTransaction transaction;
         // 1.
         runStatement(SQL, kUpdate,
@@ -335,7 +337,7 @@ void TRepertoriumTlumacza::Odmowat1Click() {
                           data::sqlInt(rok) + "," + data::sqlInt(id) + ",0,0,5," +
                           data::sqlText(z->PrzyczynaOdmowy->text()) + ",true)"});
         transaction.Commit();
-    }
+    }));
     // 4 and 5.
     reopen({QZlecenia, QRepertorium, QKlient});
     if (orders::settingOn(QStringLiteral("PDRepertorium"))) System->setCurrentWidget(Repertorium);

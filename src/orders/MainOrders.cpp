@@ -60,7 +60,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
     z->WyswietlTEMP(path + QStringLiteral("Data/TEMP/*.*"));
 
     // 9. Shown again, with everything in it and its number, while its confirmation cannot be
-    // stored for want of the record of its file work.
+    // stored (the database or the record of its file work fails).
     QString odp;
     std::vector<PlikWpisu> dokumenty;
     orders::PendingFileWork praca;
@@ -73,7 +73,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
             CzyscTEMP();
             return;
         }
-    } while (!orders::storedWithItsRecord(QStringLiteral("Zlecenie nie zostało zapisane."), [&] {
+    } while (!orders::storedWhole(QStringLiteral("Zlecenie nie zostało zapisane."), &praca, [&] {
         // Confirmation: the order row, the amount due and the numbers of its entries are stored
         // in one transaction, so the order is stored whole or not at all; the files follow once
         // it is committed.

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
 #include "orders/DateMaskEdit.h"
@@ -76,6 +77,19 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
         if (!przemianuj.first.isEmpty()) praca.announce({przemianowanie});
         transakcja.Commit();
     };
+    // Shows `dialog` until what `odczytaj` reads from it into the SET lines is stored: it comes
+    // back with everything in it while the change cannot be stored (the database or the record
+    // of its file work fails). False when it is cancelled.
+    const auto zmien = [&](QDialog* dialog, QLabel* odp, const std::function<void()>& odczytaj) {
+        do {
+            odp->setText(QStringLiteral("0"));
+            platform::Services::messages().ExecModal(dialog);
+            if (odp->text() != QStringLiteral("1")) return false;
+            set.clear();
+            odczytaj();
+        } while (!orders::storedWhole(QStringLiteral("Wpis nie został zmieniony."), &praca, zapisz));
+        return true;
+    };
 
     if (rodzaj == 1) {
         TDokumentDodaj* d = DokumentDodaj;
@@ -134,15 +148,9 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
             return uwaga;
         };
 
-        // 5. Shown again with everything in it while a new number cannot be stored for want of
-        // the record of its file work.
-        do {
-            d->Odp->setText(QStringLiteral("0"));
-            platform::Services::messages().ExecModal(d);
-            if (d->Odp->text() != QStringLiteral("1")) return;
-
+        // 5.
+        const bool zmieniony = zmien(d, d->Odp, [&] {
             // 6. The chosen items' ids (also a category added with "+" meanwhile).
-            set.clear();
             set << QStringLiteral("SET numer=") + data::sqlInt(platform::StrToInt(d->Numer->text())) +
                        QStringLiteral(",czynnosc=") + data::sqlInt(d->Czynnosc->currentIndex()) +
                        QStringLiteral(",id_kategoria=") +
@@ -160,11 +168,11 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
                 przemianuj.second = DokumentWpisu(numer, rok);
                 przemianowanie = orders::PendingFile::numer(idRepertorium, rok, staryNumer, numer);
             }
-        } while (!orders::storedWithItsRecord(QStringLiteral("Wpis nie został zmieniony."), zapisz));
+        });
+        if (!zmieniony) return;
     } else if (rodzaj == 2) {
         // 1. The oral entry as stored; ticking the box follows its closed state.
         TZmienUstne* z = ZmienUstne;
-        z->Odp->setText(QStringLiteral("0"));
         z->UstneMiejsce->setText(field("UstneMiejsce").AsString());
         z->UstneZakres->setText(field("UstneZakres").AsString());
         z->Ukonczone->setChecked(field("Zamkniete").AsBoolean());
@@ -173,26 +181,24 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
         z->ZPWynagrodzenie->setText(fee.zlote);
         z->ZPWynagrodzenieGr->setText(fee.grosze);
         // 2. Its order is not recomputed here.
-        platform::Services::messages().ExecModal(z);
-        if (z->Odp->text() != QStringLiteral("1")) return;
-        const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
-        set << QStringLiteral("SET UstneMiejsce=") + data::sqlText(z->UstneMiejsce->text()) +
-                   QStringLiteral(",UstneZakres=") + data::sqlText(z->UstneZakres->text()) +
-                   QStringLiteral(",Zamkniete=") + data::sqlBool(z->Ukonczone->isChecked()) +
-                   QStringLiteral(",UstneCzasTrwania=") + data::sqlText(z->UstneCzasTrwania->text()) +
-                   QStringLiteral(",PobraneWynagrodzenie=") + data::sqlAmount(wynagrodzenie);
+        const bool zmieniony = zmien(z, z->Odp, [&] {
+            const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
+            set << QStringLiteral("SET UstneMiejsce=") + data::sqlText(z->UstneMiejsce->text()) +
+                       QStringLiteral(",UstneZakres=") + data::sqlText(z->UstneZakres->text()) +
+                       QStringLiteral(",Zamkniete=") + data::sqlBool(z->Ukonczone->isChecked()) +
+                       QStringLiteral(",UstneCzasTrwania=") + data::sqlText(z->UstneCzasTrwania->text()) +
+                       QStringLiteral(",PobraneWynagrodzenie=") + data::sqlAmount(wynagrodzenie);
+        });
+        if (!zmieniony) return;
     } else {
         // A refusal (any other kind): its reason, an empty one too.
         TZmienOdmowe* z = ZmienOdmowe;
-        z->Odp->setText(QStringLiteral("0"));
         z->Odmowa->setText(field("OdmowaPrzyczyna").AsString());
-        platform::Services::messages().ExecModal(z);
-        if (z->Odp->text() != QStringLiteral("1")) return;
-        set << QStringLiteral("SET OdmowaPrzyczyna=") + data::sqlText(z->Odmowa->text());
+        if (!zmien(z, z->Odp,
+                   [&] { set << QStringLiteral("SET OdmowaPrzyczyna=") + data::sqlText(z->Odmowa->text()); }))
+            return;
     }
 
-    // An oral entry or a refusal announces no file work.
-    if (rodzaj != 1) zapisz();
     if (!przemianuj.first.isEmpty() && platform::FileGetAttr(przemianuj.first) != -1 &&
         !platform::MoveFile(przemianuj.first, przemianuj.second)) {
         // Tried again at the next start.

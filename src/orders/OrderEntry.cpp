@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <algorithm>
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
 #include "orders/EntryPaths.h"
@@ -38,6 +39,9 @@ bool tylkoPliki(const QString& folder, const QStringList& names) {
 } // namespace
 
 int TRepertoriumTlumacza::NastepnyNumerZlecenia(int Rok) {
+    // A placeholder whose order was cancelled would hold its number until the next start
+    // removed it, leaving a gap behind the orders numbered meanwhile.
+    for (const int id : std::vector<int>(PorzuconeZlecenia)) UsunZlecenieTymczasowe(id);
     setStatement(ASK, {QStringLiteral("SELECT Max(Numer) as num FROM Zlecenie WHERE Rok=") + data::sqlInt(Rok)});
     ASK->Open();
     const int numer = ASK->FieldByName(QStringLiteral("num")).AsInteger() + 1;
@@ -184,6 +188,8 @@ void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dok
 }
 
 void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
+    if (std::find(PorzuconeZlecenia.begin(), PorzuconeZlecenia.end(), IdZlecenia) == PorzuconeZlecenia.end())
+        PorzuconeZlecenia.push_back(IdZlecenia);
     // The entries and the order go together or not at all.
     platform::TTransaction transaction;
     // 1. Its entries, in one statement.
@@ -204,6 +210,7 @@ void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
     SQL->Slot(2).Add(QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(IdZlecenia));
     SQL->ExecSQL(2);
     transaction.Commit();
+    std::erase(PorzuconeZlecenia, IdZlecenia);
 }
 
 TRepertoriumTlumacza::TRozliczenieZlecenia TRepertoriumTlumacza::RozliczZlecenie(int IdZlecenia) {

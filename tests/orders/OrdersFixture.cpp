@@ -188,6 +188,17 @@ void OrdersFixture::attach(TZlecenie* z, const QString& file) {
     z->PDodaj->click();
 }
 
+DocumentInput OrdersFixture::priced(const QString& oznaczenie, const QString& strony, const QString& stawka,
+                                    const QString& gr) {
+    DocumentInput d;
+    d.oznaczenie = oznaczenie;
+    d.priced = true;
+    d.strony = strony;
+    d.stawka = stawka;
+    d.stawkaGr = gr;
+    return d;
+}
+
 void OrdersFixture::newOrder(const std::function<void(TZlecenie*)>& script) {
     messages->expectModal("TZlecenie", [script](QDialog* d) { script(static_cast<TZlecenie*>(d)); });
     auto* command = main->findChild<QAction*>("FunkcjeNoweZlecenie");

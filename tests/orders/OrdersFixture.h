@@ -73,6 +73,9 @@ protected:
     void fillDocument(TDokumentDodaj* d, const DocumentInput& doc);
     void fillDocument(TZlecenie1* d, const DocumentInput& doc);
     void attach(TZlecenie* z, const QString& file);
+    // A document of the given mark priced by its pages and the rate per page.
+    static DocumentInput priced(const QString& oznaczenie, const QString& strony, const QString& stawka,
+                                const QString& gr);
 
     // Runs "&Nowe zlecenie" from its menu item, the order dialog driven by `script`.
     void newOrder(const std::function<void(TZlecenie*)>& script);

@@ -52,15 +52,6 @@ protected:
             if (q->cellText(r, q->FieldIndex(field)) == value) return true;
         return false;
     }
-    DocumentInput priced(const QString& oznaczenie, const QString& strony, const QString& stawka, const QString& gr) {
-        DocumentInput d;
-        d.oznaczenie = oznaczenie;
-        d.priced = true;
-        d.strony = strony;
-        d.stawka = stawka;
-        d.stawkaGr = gr;
-        return d;
-    }
 };
 
 TEST_F(OrderEntryTest, WrittenOrderWithTwoDocumentsIsNumberedFromTheSeedAndFiled) {

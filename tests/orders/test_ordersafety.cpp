@@ -34,8 +34,9 @@ protected:
         exec("CREATE TRIGGER awaria BEFORE " + event + " ON " + table + " WHEN " + when +
              " BEGIN SELECT RAISE(ABORT, 'awaria zapisu'); END");
     }
-    // An order with two documents and one attachment, confirmed or cancelled.
-    int enterOrder(bool confirm) {
+    // An order with two documents and one attachment, confirmed or cancelled; `again`, when
+    // given, runs on the dialog shown again after a confirmation that could not be stored.
+    int enterOrder(bool confirm, const std::function<void(QDialog*)>& again = {}) {
         int id = 0;
         writeFile(outside + "skan.pdf", "skan");
         newOrder([&](TZlecenie* z) {
@@ -49,6 +50,7 @@ protected:
             addDocument(z, first);
             addDocument(z, DocumentInput{});
             attach(z, outside + "skan.pdf");
+            if (again) messages->expectModal("TZlecenie", again);
             (confirm ? z->SpeedButton7 : z->SpeedButton8)->click();
         });
         return id;
@@ -75,28 +77,38 @@ TEST_F(OrderSafetyTest, ConfirmationThatFailsHalfWayLeavesTheOrderAsItWasAndNoFi
         SCOPED_TRACE(c.failing);
         failWhen("UPDATE OF Numer", "Repertorium", c.when);
         messages->clearRecord();
-        const QString id = QString::number(enterOrder(true));
-        expectOneError();
-        EXPECT_EQ(scalar("SELECT REC_TMP || '/' || ifnull(DoZaplaty, '-') || '/' || ifnull(Id_Klient, '-') "
-                         "FROM Zlecenie WHERE Id_Zlecenie=" +
-                         id),
-                  "1/-/0");
-        EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=" + id), "2");
-        EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj>0 AND Numer IS NOT NULL"), "0");
-        // No file of the order was written or moved: the attachment is still staged.
-        EXPECT_FALSE(QDir(programFolder + "Data/2026").exists());
-        EXPECT_EQ(staged(), QStringList{"skan.pdf"});
+        bool shownAgain = false;
+        // The dialog comes back with the order as it was before the confirmation; it is then
+        // cancelled.
+        enterOrder(true, [&](QDialog* d) {
+            shownAgain = true;
+            const QString id = QString::number(platform::tag(d));
+            ASSERT_EQ(messages->boxes.size(), 1u);
+            EXPECT_TRUE(messages->errors().isEmpty());
+            EXPECT_TRUE(messages->boxes[0].text.startsWith("Zlecenie nie zostało zapisane.\n\n"));
+            EXPECT_TRUE(messages->boxes[0].text.contains("awaria zapisu")) << messages->boxes[0].text.toStdString();
+            EXPECT_EQ(scalar("SELECT REC_TMP || '/' || ifnull(DoZaplaty, '-') || '/' || ifnull(Id_Klient, '-') "
+                             "FROM Zlecenie WHERE Id_Zlecenie=" +
+                             id),
+                      "1/-/0");
+            EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=" + id), "2");
+            EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj>0 AND Numer IS NOT NULL"), "0");
+            // No file of the order was written or moved: the attachment is still staged.
+            EXPECT_FALSE(QDir(programFolder + "Data/2026").exists());
+            EXPECT_EQ(staged(), QStringList{"skan.pdf"});
+            static_cast<TZlecenie*>(d)->SpeedButton8->click();
+        });
+        EXPECT_TRUE(shownAgain);
         exec("DROP TRIGGER awaria");
     }
 
-    // The next start removes the placeholders left unnumbered; nothing staged is deleted.
+    // Cancelled, nothing of the order is left for the next start to remove.
     closeProgram();
     app::DestroyWindows();
     messages->clearRecord();
     startSeeded(); // the register holds the seed alone again: the first-run dialog comes
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Rodzaj>0"), "0");
-    EXPECT_EQ(staged(), QStringList{"skan.pdf"});
 
     // With nothing failing the same order is stored whole.
     messages->clearRecord();

@@ -1,0 +1,435 @@
+// A confirmation whose storing fails in the database (here a full disk at the commit): nothing
+// of the command is stored and no number stays held; the box says that it was not stored and
+// why; the dialog comes back with everything typed in it and its number. Confirming once room
+// is made stores it under that number; cancelling leaves no gap, in this run and after the next
+// start, also when the cancelling itself cannot be stored.
+#include <gtest/gtest.h>
+#include <QAction>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <memory>
+#include "EntriesFixture.h"
+#include "app/Startup.h"
+#include "orders/UDokumentDodaj.h"
+#include "orders/UOdmowaZlecenia.h"
+#include "orders/UZlecenie.h"
+#include "orders/UZlecenie1.h"
+#include "orders/UZlecenieUstne.h"
+#include "orders/UZmienOdmowe.h"
+#include "orders/UZmienUstne.h"
+#include "platform/Database.h"
+#include "platform/Tag.h"
+#include "support/FailingDisk.h"
+
+using orderstest::DocumentInput;
+using orderstest::EntriesFixture;
+using orderstest::typeInto;
+
+namespace {
+
+class StoreFailureTest : public EntriesFixture {
+protected:
+    void SetUp() override {
+        EntriesFixture::SetUp();
+        // An order to add a document to, and an entry of each kind to change.
+        stored = order(1);
+        written101 = written(stored, 101);
+        oral102 = oral(order(2, 2), 102);
+        refusal103 = refusal(order(3, 3), 103);
+        writeFile(doc(101), "przekład 101");
+        writeFile(outside + "skan.pdf", "skan");
+    }
+
+    // A disk so full that no commit of the database fits on it, while the record of file work
+    // (a few short lines) still does.
+    static std::shared_ptr<void> fullDisk() { return std::make_shared<testsupport::FileSizeLimit>(2048); }
+
+    // Everything the register holds, row by row.
+    QString state() {
+        return scalar(
+                   "SELECT group_concat(Id_Zlecenie || '/' || ifnull(Numer, '-') || '/' || REC_TMP || '/' || "
+                   "ifnull(Id_Klient, '-') || '/' || ifnull(DoZaplaty, '-') || '/' || Zamkniete || '/' || "
+                   "Zaplacone || '/' || DataWydania, ';') FROM Zlecenie") +
+               "\n" +
+               scalar(
+                   "SELECT group_concat(Id_Repertorium || '/' || Id_Zlecenie || '/' || Rodzaj || '/' || "
+                   "ifnull(Numer, '-') || '/' || ifnull(NumerAll, '-') || '/' || ifnull(DokumentOznaczenie, '-') "
+                   "|| '/' || ifnull(UstneMiejsce, '-') || '/' || ifnull(OdmowaPrzyczyna, '-') || '/' || "
+                   "Zamkniete || '/' || ifnull(PobraneWynagrodzenie, '-'), ';') FROM Repertorium");
+    }
+    int nextOrder() { return scalar("SELECT ifnull(max(Numer), 0) + 1 FROM Zlecenie WHERE Rok=2026").toInt(); }
+    int nextEntry() { return scalar("SELECT max(Numer) + 1 FROM Repertorium WHERE Rok=2026").toInt(); }
+    QString record() { return programFolder + "travenko.journal"; }
+    QString orderFolder(int numer) { return programFolder + QString("Data/2026/Z-%1-2026/").arg(numer); }
+
+    // One command that stores what its dialog holds: how it is started, what the user types,
+    // what must be there when the dialog comes back, its two buttons, the first line of its
+    // box, how many order and register numbers it gives, and what it stores under them.
+    struct Road {
+        const char* what;
+        QString dialog;
+        std::function<void()> start;
+        std::function<void(QDialog*)> type;
+        std::function<void(QDialog*, int order)> expectTyped;
+        std::function<QPushButton*(QDialog*)> confirm, cancel;
+        QString notStored;
+        int orders = 0, entries = 0;
+        std::function<void(int order, int entry)> expectStored;
+    };
+    std::vector<Road> roads() {
+        auto action = [this](const char* name) { return [this, name] { main->findChild<QAction*>(name)->trigger(); }; };
+        auto change = [this](int id) {
+            return [this, id] {
+                selectEntry(id);
+                choose(main->MenuRepertorium, "ZmienDokumentWRepertorium");
+            };
+        };
+        auto orderRow = [this](int numer) {
+            return row("Zlecenie",
+                       "REC_TMP || '/' || Id_Klient || '/' || printf('%.2f', DoZaplaty) || '/' || "
+                       "Zamkniete || '/' || Zaplacone || '/' || DataWydania",
+                       QString("Rok=2026 AND Numer=%1").arg(numer));
+        };
+        auto entryOf = [this](int numer, const QString& columns) {
+            return row("Repertorium", columns, QString("Rok=2026 AND Numer=%1").arg(numer));
+        };
+        return {
+            {"Nowe zlecenie", "TZlecenie", action("FunkcjeNoweZlecenie"),
+             [this](QDialog* d) {
+                 auto* z = static_cast<TZlecenie*>(d);
+                 pickClient(z, "Kow");
+                 z->SpeedButton2->click(); // ready the day after tomorrow
+                 addDocument(z, priced("AU-1", "2", "30", "00"));
+                 DocumentInput second;
+                 second.oznaczenie = "AU-2";
+                 addDocument(z, second);
+                 attach(z, outside + "skan.pdf");
+             },
+             [this](QDialog* d, int o) {
+                 auto* z = static_cast<TZlecenie*>(d);
+                 EXPECT_EQ(z->Numer->text(), QString("%1-2026").arg(o));
+                 EXPECT_EQ(z->NazwiskoImie->text(), "Kowalski Jan");
+                 EXPECT_EQ(z->DataWydania->date(), QDate(2026, 12, 17));
+                 EXPECT_EQ(z->ASK->RecordCount(), 2);
+                 ASSERT_EQ(z->LV->topLevelItemCount(), 1);
+                 EXPECT_EQ(z->LV->topLevelItem(0)->text(0), "skan.pdf");
+                 EXPECT_EQ(readFile(temp + "skan.pdf"), QByteArray("skan"));
+             },
+             [](QDialog* d) { return static_cast<TZlecenie*>(d)->SpeedButton7; },
+             [](QDialog* d) { return static_cast<TZlecenie*>(d)->SpeedButton8; }, "Zlecenie nie zostało zapisane.", 1,
+             2,
+             [=, this](int o, int e) {
+                 EXPECT_EQ(orderRow(o), QString("0/%1/60.00/0/0/2026-12-17").arg(klientId));
+                 EXPECT_EQ(entryOf(e, "DokumentOznaczenie || '/' || printf('%.2f', PobraneWynagrodzenie)"),
+                           "AU-1/60.00");
+                 EXPECT_EQ(entryOf(e + 1, "DokumentOznaczenie"), "AU-2");
+                 EXPECT_TRUE(fileExists(doc(e)));
+                 EXPECT_TRUE(fileExists(doc(e + 1)));
+                 EXPECT_EQ(readFile(orderFolder(o) + "skan.pdf"), QByteArray("skan"));
+             }},
+            {"Nowe zlecenie (1 dokument)", "TZlecenie1", action("FunkcjeNoweZlecenie1"),
+             [this](QDialog* d) {
+                 auto* z = static_cast<TZlecenie1*>(d);
+                 pickClient(z->SpeedButton3, "Kow");
+                 z->SpeedButton1->click(); // ready tomorrow
+                 fillDocument(z, priced("AU-77", "3", "20", "50"));
+                 messages->chooseFile(outside + "skan.pdf");
+                 z->PDodaj->click();
+             },
+             [this](QDialog* d, int) {
+                 auto* z = static_cast<TZlecenie1*>(d);
+                 EXPECT_EQ(z->NazwiskoImie->text(), "Kowalski Jan");
+                 EXPECT_EQ(z->DataWydania->date(), QDate(2026, 12, 16));
+                 EXPECT_EQ(z->DokumentOznaczenie->text(), "AU-77");
+                 EXPECT_EQ(z->DokumentInstytucja->text(), "USC Kraków");
+                 EXPECT_EQ(z->ZLStron->text(), "3");
+                 EXPECT_EQ(z->ZRazem->text() + "," + z->ZRazemGr->text(), "61,50");
+                 EXPECT_EQ(z->LV->topLevelItemCount(), 1);
+                 EXPECT_EQ(readFile(temp + "skan.pdf"), QByteArray("skan"));
+             },
+             [](QDialog* d) { return static_cast<TZlecenie1*>(d)->ZlecenieDodaj; },
+             [](QDialog* d) { return static_cast<TZlecenie1*>(d)->ZlecenieAnuluj; }, "Zlecenie nie zostało zapisane.",
+             1, 1,
+             [=, this](int o, int e) {
+                 EXPECT_EQ(orderRow(o), QString("0/%1/61.50/0/0/2026-12-16").arg(klientId));
+                 EXPECT_EQ(entryOf(e, "DokumentOznaczenie || '/' || printf('%.2f', PobraneWynagrodzenie)"),
+                           "AU-77/61.50");
+                 EXPECT_TRUE(fileExists(doc(e)));
+                 EXPECT_EQ(readFile(orderFolder(o) + "skan.pdf"), QByteArray("skan"));
+             }},
+            {"Dodaj dokument do zlecenia", "TDokumentDodaj",
+             [this] {
+                 selectOrder(stored);
+                 main->findChild<QAction*>("DodajDokumentDoZlecenia")->trigger();
+             },
+             [this](QDialog* d) {
+                 DocumentInput doc;
+                 doc.oznaczenie = "AU-78";
+                 doc.uwagi = "odpis";
+                 fillDocument(static_cast<TDokumentDodaj*>(d), doc);
+             },
+             [](QDialog* d, int) {
+                 auto* dd = static_cast<TDokumentDodaj*>(d);
+                 EXPECT_EQ(dd->DokumentOznaczenie->text(), "AU-78");
+                 EXPECT_EQ(dd->DokumentUwagi->text(), "odpis");
+                 EXPECT_EQ(dd->Kategoria->currentText(), "Akt urodzenia");
+             },
+             [](QDialog* d) { return static_cast<TDokumentDodaj*>(d)->Dodaj; },
+             [](QDialog* d) { return static_cast<TDokumentDodaj*>(d)->Anuluj; },
+             "Dokument nie został dodany do zlecenia.", 0, 1,
+             [=, this](int, int e) {
+                 EXPECT_EQ(entryOf(e, "Id_Zlecenie || '/' || DokumentOznaczenie || '/' || DokumentUwagi"),
+                           QString("%1/AU-78/odpis").arg(stored));
+                 EXPECT_TRUE(fileExists(doc(e)));
+             }},
+            {"Zlecenie tłumaczenia ustnego", "TZlecenieUstne", action("Nowezlecenietlumaczeniaustnego1"),
+             [this](QDialog* d) {
+                 auto* z = static_cast<TZlecenieUstne*>(d);
+                 pickClient(z->SpeedButton3, "Kow");
+                 typeInto(z->UstneMiejsce, "Sąd Okręgowy");
+                 typeInto(z->UstneZakres, "rozprawa");
+                 z->Ukonczone->click();
+                 typeInto(z->UstneCzasTrwania, "2");
+                 typeInto(z->ZPWynagrodzenie, "150");
+             },
+             [](QDialog* d, int o) {
+                 auto* z = static_cast<TZlecenieUstne*>(d);
+                 EXPECT_EQ(z->Numer->text(), QString("%1-2026").arg(o));
+                 EXPECT_EQ(z->NazwiskoImie->text(), "Kowalski Jan");
+                 EXPECT_EQ(z->UstneMiejsce->text(), "Sąd Okręgowy");
+                 EXPECT_EQ(z->UstneZakres->text(), "rozprawa");
+                 EXPECT_TRUE(z->Ukonczone->isChecked());
+                 EXPECT_EQ(z->UstneCzasTrwania->text(), "2");
+                 EXPECT_EQ(z->ZPWynagrodzenie->text(), "150");
+             },
+             [](QDialog* d) { return static_cast<TZlecenieUstne*>(d)->Zapisz; },
+             [](QDialog* d) { return static_cast<TZlecenieUstne*>(d)->SpeedButton8; }, "Zlecenie nie zostało zapisane.",
+             1, 1,
+             [=, this](int o, int e) {
+                 EXPECT_EQ(orderRow(o), QString("0/%1/150.00/1/0/2026-12-15").arg(klientId));
+                 EXPECT_EQ(entryOf(e, "Rodzaj || '/' || UstneMiejsce || '/' || UstneZakres"),
+                           "2/Sąd Okręgowy/rozprawa");
+             }},
+            {"Odmowa tłumaczenia", "TOdmowaZlecenia", action("Odmowat1"),
+             [this](QDialog* d) {
+                 auto* z = static_cast<TOdmowaZlecenia*>(d);
+                 pickClient(z->SpeedButton3, "Kow");
+                 typeInto(z->PrzyczynaOdmowy, "brak czasu");
+             },
+             [](QDialog* d, int o) {
+                 auto* z = static_cast<TOdmowaZlecenia*>(d);
+                 EXPECT_EQ(z->Numer->text(), QString("%1-2026").arg(o));
+                 EXPECT_EQ(z->NazwiskoImie->text(), "Kowalski Jan");
+                 EXPECT_EQ(z->PrzyczynaOdmowy->text(), "brak czasu");
+             },
+             [](QDialog* d) { return static_cast<TOdmowaZlecenia*>(d)->SpeedButton7; },
+             [](QDialog* d) { return static_cast<TOdmowaZlecenia*>(d)->SpeedButton8; }, "Odmowa nie została zapisana.",
+             1, 1,
+             [=, this](int o, int e) {
+                 EXPECT_EQ(row("Zlecenie", "REC_TMP || '/' || Id_Klient || '/' || Zamkniete || '/' || Zaplacone",
+                               QString("Rok=2026 AND Numer=%1").arg(o)),
+                           QString("0/%1/1/1").arg(klientId));
+                 EXPECT_EQ(entryOf(e, "Rodzaj || '/' || OdmowaPrzyczyna"), "3/brak czasu");
+             }},
+            // "Zmień wpis" gives no number; a written entry renumbered takes its document along.
+            {"Zmień wpis (dokument)", "TDokumentDodaj", change(written101),
+             [](QDialog* d) {
+                 auto* dd = static_cast<TDokumentDodaj*>(d);
+                 dd->Numer->setText("120");
+                 typeInto(dd->DokumentOznaczenie, "AU-101b");
+             },
+             [](QDialog* d, int) {
+                 auto* dd = static_cast<TDokumentDodaj*>(d);
+                 EXPECT_EQ(dd->Numer->text(), "120");
+                 EXPECT_EQ(dd->DokumentOznaczenie->text(), "AU-101b");
+             },
+             [](QDialog* d) { return static_cast<TDokumentDodaj*>(d)->Dodaj; },
+             [](QDialog* d) { return static_cast<TDokumentDodaj*>(d)->Anuluj; }, "Wpis nie został zmieniony.", 0, 0,
+             [this](int, int) {
+                 EXPECT_EQ(entry(written101, "Numer || '/' || DokumentOznaczenie"), "120/AU-101b");
+                 EXPECT_EQ(readFile(doc(120)), QByteArray("przekład 101"));
+                 EXPECT_FALSE(fileExists(doc(101)));
+             }},
+            {"Zmień wpis (ustny)", "TZmienUstne", change(oral102),
+             [](QDialog* d) { typeInto(static_cast<TZmienUstne*>(d)->UstneMiejsce, "Sąd Rejonowy"); },
+             [](QDialog* d, int) { EXPECT_EQ(static_cast<TZmienUstne*>(d)->UstneMiejsce->text(), "Sąd Rejonowy"); },
+             [](QDialog* d) { return static_cast<TZmienUstne*>(d)->Zmien; },
+             [](QDialog* d) { return static_cast<TZmienUstne*>(d)->SpeedButton1; }, "Wpis nie został zmieniony.", 0, 0,
+             [this](int, int) { EXPECT_EQ(entry(oral102, "UstneMiejsce"), "Sąd Rejonowy"); }},
+            {"Zmień wpis (odmowa)", "TZmienOdmowe", change(refusal103),
+             [](QDialog* d) { typeInto(static_cast<TZmienOdmowe*>(d)->Odmowa, "brak tłumacza"); },
+             [](QDialog* d, int) { EXPECT_EQ(static_cast<TZmienOdmowe*>(d)->Odmowa->text(), "brak tłumacza"); },
+             [](QDialog* d) { return static_cast<TZmienOdmowe*>(d)->Zmien; },
+             [](QDialog* d) { return static_cast<TZmienOdmowe*>(d)->SpeedButton1; }, "Wpis nie został zmieniony.", 0, 0,
+             [this](int, int) { EXPECT_EQ(entry(refusal103, "OdmowaPrzyczyna"), "brak tłumacza"); }},
+        };
+    }
+    QString entry(int id, const QString& columns) {
+        return row("Repertorium", columns, "Id_Repertorium=" + QString::number(id));
+    }
+
+    // Runs `road` on a full disk: the box, then the dialog again with everything typed and
+    // nothing of it stored; `second` answers that showing (the disk as it then is up to it).
+    void failOnce(const Road& road, int o, const std::function<void(QDialog*, std::shared_ptr<void>&)>& second) {
+        std::shared_ptr<void> disk;
+        QString atConfirmation;
+        bool shownAgain = false;
+        QDialog* first = nullptr;
+        messages->expectModal(road.dialog, [&](QDialog* d) {
+            first = d;
+            road.type(d);
+            atConfirmation = state();
+            messages->expectModal(road.dialog, [&](QDialog* again) {
+                shownAgain = true;
+                ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+                const QString text = messages->boxes[0].text;
+                EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+                EXPECT_TRUE(text.startsWith(road.notStored + "\n\nNie udało się ")) << text.toStdString();
+                EXPECT_TRUE(messages->errors().isEmpty());
+                EXPECT_EQ(again, first);
+                road.expectTyped(again, o);
+                // Nothing of it stored, nothing of its file work left announced or done.
+                EXPECT_EQ(state(), atConfirmation);
+                EXPECT_FALSE(QFileInfo::exists(record()));
+                EXPECT_FALSE(QDir(orderFolder(o)).exists());
+                second(again, disk);
+            });
+            disk = fullDisk();
+            road.confirm(d)->click();
+        });
+        road.start();
+        disk.reset();
+        expectScriptsDone();
+        EXPECT_TRUE(shownAgain);
+        EXPECT_EQ(messages->modalsShown.count(road.dialog), 2) << messages->modalsShown.join(",").toStdString();
+    }
+
+    // Every dialog came as scripted, and every script ran.
+    void expectScriptsDone() {
+        EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join("\n").toStdString();
+        EXPECT_TRUE(messages->modals.empty());
+    }
+
+    // The next start, as after the user ends the program.
+    void restart() {
+        closeProgram();
+        app::DestroyWindows();
+        main = nullptr;
+        messages->clearRecord();
+        startProgram();
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        messages->clearRecord();
+    }
+    // The numbers an order and its entry get next, seen through the refusal stored now.
+    void expectNextNumbers(int o, int e) {
+        messages->clearRecord();
+        const Road refusal = roads()[4];
+        messages->expectModal(refusal.dialog, [&](QDialog* d) {
+            refusal.type(d);
+            refusal.confirm(d)->click();
+        });
+        refusal.start();
+        expectScriptsDone();
+        EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+        EXPECT_EQ(scalar("SELECT Numer FROM Zlecenie WHERE Rok=2026 ORDER BY Id_Zlecenie DESC LIMIT 1"),
+                  QString::number(o));
+        EXPECT_EQ(scalar("SELECT Numer FROM Repertorium WHERE Rok=2026 ORDER BY Id_Repertorium DESC LIMIT 1"),
+                  QString::number(e));
+    }
+
+    int stored = 0, written101 = 0, oral102 = 0, refusal103 = 0;
+};
+
+TEST_F(StoreFailureTest, EachCommandWhoseStoringFailsComesBackAndStoresItUnderItsNumber) {
+    for (const Road& road : roads()) {
+        SCOPED_TRACE(road.what);
+        messages->clearRecord();
+        const int o = nextOrder(), e = nextEntry();
+        failOnce(road, o, [&](QDialog* again, std::shared_ptr<void>& disk) {
+            disk.reset(); // room made
+            road.confirm(again)->click();
+        });
+        // Stored under the numbers it was shown with; the one box was the failure's.
+        EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+        road.expectStored(o, e);
+        EXPECT_EQ(nextOrder(), o + road.orders);
+        if (road.entries) {
+            EXPECT_EQ(nextEntry(), e + road.entries);
+        }
+        EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "0");
+        EXPECT_FALSE(QFileInfo::exists(record()));
+    }
+}
+
+TEST_F(StoreFailureTest, CancelledOnceItsStoringFailedItLeavesNoGap) {
+    const QString before = state();
+    for (const Road& road : roads()) {
+        SCOPED_TRACE(road.what);
+        messages->clearRecord();
+        failOnce(road, nextOrder(), [&](QDialog* again, std::shared_ptr<void>& disk) {
+            disk.reset();
+            road.cancel(again)->click();
+        });
+        EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+        // Nothing of it is left, no placeholder holds a number.
+        EXPECT_EQ(state(), before);
+        EXPECT_FALSE(QFileInfo::exists(record()));
+    }
+    EXPECT_EQ(readFile(doc(101)), QByteArray("przekład 101"));
+    // The numbers are the next order's, in this run and after the next start.
+    expectNextNumbers(4, 104);
+    restart();
+    expectNextNumbers(5, 105);
+}
+
+// Cancelling on the full disk cannot remove the order's placeholder: the standard error box
+// says why, nothing of it is shown, and its number is still the next order's, whether that
+// is entered in this run once room is made or after the next start.
+TEST_F(StoreFailureTest, CancellingThatCannotBeStoredEitherLeavesNoGap) {
+    const std::vector<Road> all = roads();
+    const Road placeholders[] = {all[0], all[1], all[3], all[4]};
+    for (const Road& road : placeholders) {
+        SCOPED_TRACE(road.what);
+        messages->clearRecord();
+        const int o = nextOrder(), e = nextEntry();
+        int id = 0;
+        failOnce(road, o, [&](QDialog* again, std::shared_ptr<void>&) {
+            id = platform::tag(again);
+            road.cancel(again)->click(); // the disk still full
+        });
+        ASSERT_EQ(messages->errors().size(), 1);
+        EXPECT_TRUE(messages->errors()[0].startsWith("Nie udało się ")) << messages->errors()[0].toStdString();
+        selectOrder(stored);
+        for (int r = 0; r < main->QZlecenia->RecordCount(); ++r)
+            EXPECT_NE(main->QZlecenia->cellInt(r, main->QZlecenia->FieldIndex("id_zlecenie")), id);
+        // Room made, the same command in this run takes the number.
+        messages->clearRecord();
+        messages->expectModal(road.dialog, [&](QDialog* d) {
+            EXPECT_NE(platform::tag(d), id);
+            road.type(d);
+            road.confirm(d)->click();
+        });
+        road.start();
+        expectScriptsDone();
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        road.expectStored(o, e);
+        EXPECT_EQ(scalar(QString("SELECT count(*) FROM Zlecenie WHERE Id_Zlecenie=%1").arg(id)), "0");
+    }
+    // One more left so, with its two documents, then the next start.
+    messages->clearRecord();
+    const int o = nextOrder(), e = nextEntry();
+    failOnce(all[0], o, [&](QDialog* again, std::shared_ptr<void>&) { all[0].cancel(again)->click(); });
+    EXPECT_EQ(messages->errors().size(), 1);
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL"), "2");
+    restart();
+    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "0");
+    EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL"), "0");
+    expectNextNumbers(o, e);
+}
+
+} // namespace
