@@ -462,6 +462,13 @@ TEST_F(StoreFailureTest, EntriesOfAnOrderThatWasNotStoredAreNeverShown) {
     }
     EXPECT_FALSE(listed.contains("AU-1")) << listed.join(",").toStdString();
     EXPECT_FALSE(listed.contains("AU-2")) << listed.join(",").toStdString();
+    // Nor among the similar documents of any entry.
+    ASSERT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL AND Zamkniete=1"), "1");
+    for (int r = 0; r < q->RecordCount(); ++r) {
+        q->SetRecNo(r);
+        for (int s = 0; s < main->QInne->RecordCount(); ++s)
+            EXPECT_FALSE(main->QInne->cellText(s, main->QInne->FieldIndex("Numer")).isEmpty());
+    }
     const QString stored2026 = scalar(
         "SELECT count(*) FROM Repertorium r JOIN Zlecenie z ON z.Id_Zlecenie=r.Id_Zlecenie WHERE z.REC_TMP=0 AND "
         "r.Rodzaj>0 AND strftime('%Y', z.DataPrzyjecia)='2026'");
