@@ -438,6 +438,10 @@ public:
     // that staged files in it. One that cannot be deleted (a full disk) is kept in
     // PorzuconeZlecenia until it is.
     void UsunZlecenieTymczasowe(int IdZlecenia);
+    // "Anuluj" of an order's dialog: the placeholder removed; one that cannot be removed (a
+    // full disk) is said in the "Uwaga" box: the order was not stored and its number goes to the
+    // next order; false then, and the staged files stay for the next order to clear.
+    bool AnulujZlecenieTymczasowe(int IdZlecenia);
     std::vector<int> PorzuconeZlecenia;
     // The client of a new order's dialog: the current client row's (the name without the first
     // name) when the client page is the active page, else none ("?").

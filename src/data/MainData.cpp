@@ -58,10 +58,12 @@ void TRepertoriumTlumacza::CreateDataAccess() {
         this, "QRepertorium",
         {"SELECT Repertorium.*, Kategoria.Kategoria, Jezyk.Skrot, Zlecenie.Numer as Zlecenie, Klient.Nazwisko",
          "FROM (((Repertorium LEFT JOIN Kategoria ON Repertorium.Id_Kategoria = Kategoria.Id_Kategoria) LEFT JOIN Jezyk ON Repertorium.Id_Jezyk = Jezyk.Id_Jezyk) LEFT JOIN Zlecenie ON Repertorium.Id_Zlecenie = Zlecenie.Id_Zlecenie) LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"});
+    // The similar documents: the other closed entries of the entry's category and kind of
+    // translation; an entry without a number (of an order never stored) has no document.
     QInne = makeQuery(this, "QInne",
                       {"SELECT Flaga, DokumentInstytucja, DokumentOznaczenie, NumerAll, Numer, Rok", "FROM Repertorium",
                        "WHERE Id_Kategoria=:Id_Kategoria AND Id_Jezyk=:Id_Jezyk AND Zamkniete=true",
-                       "AND Id_Repertorium<>:Id_Repertorium", "ORDER BY Id_Repertorium DESC"});
+                       "AND Id_Repertorium<>:Id_Repertorium AND Numer IS NOT NULL", "ORDER BY Id_Repertorium DESC"});
     QInne->Master = QRepertorium;
     ASK = makeQuery(this, "ASK", {});
     ASK2 = makeQuery(this, "ASK2", {});

@@ -248,10 +248,11 @@ QString copyForMail(const QString& document, const QString& work) {
     return QStringLiteral("nie można skopiować pliku %1: %2").arg(QDir::toNativeSeparators(document), reason);
 }
 
-// What the user can do about documents that could not go with the mail.
-const char* const kBringBack =
+// What the user can do about documents that could not go with the mail: bring the document
+// back, then send it again (one document) or attach it by hand (an order's mail).
+const char* const kRestore =
     "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do archiwum), "
-    "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia. Potem wyślij ponownie.";
+    "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia.";
 
 void warn(const QString& text) {
     platform::Services::messages().MessageBox(text, QStringLiteral("Uwaga"),
@@ -306,7 +307,8 @@ void sendByMail(QWidget* owner, const QString& path, const QStringList& files, c
 
 void setHandingOnStep(std::function<void(const QString&)> step) { g_handingOnStep = std::move(step); }
 
-void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& files, const QString& notSent) {
+void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& files, const QString& notSent,
+                       const std::function<void(const QString& folder)>& beforeMail) {
     // The folder is filled under a working name in the program's working folder, which every
     // start empties, and put in place in one rename once it holds every file: an end meanwhile
     // leaves it whole or not at all.
@@ -335,6 +337,7 @@ void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& f
         return;
     }
     if (g_handingOnStep) g_handingOnStep(folder);
+    if (beforeMail) beforeMail(folder);
     QStringList handed;
     for (const QString& name : names) handed << folder + name;
     sendByMail(owner, path, handed, folder, platform::NoProgram([notSent, folder, names] {
@@ -554,11 +557,18 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
             if (why.isEmpty()) doWyslania << work + platform::ExtractFileName(dokumenty[i]);
             else if (pisemne[i]) bez << platform::ExtractFileName(dokumenty[i]) + QStringLiteral(": ") + why;
         }
-        if (!bez.isEmpty())
-            warn(QStringLiteral("Ze zleceniem %1-%2 nie zostaną wysłane te dokumenty jego wpisów:\n%3\n\n%4")
-                     .arg(numer, rok, bez.join(QLatin1Char('\n')), QString::fromUtf8(kBringBack)));
+        // The documents left out are said once the folder of what goes is in place, so that the
+        // box can name it: the user attaches them to the mail by hand from where they are.
+        const auto sayLeftOut = [&](const QString& handedFrom) {
+            if (bez.isEmpty()) return;
+            warn(QStringLiteral("Ze zleceniem %1-%2 nie zostaną wysłane te dokumenty jego wpisów:\n%3\n\n"
+                                "Pozostałe pliki zlecenia przekazano programowi pocztowemu z folderu:\n%4\n\n%5 "
+                                "Gdy dokument znów będzie na swoim miejscu, dołącz go do wiadomości ręcznie.")
+                     .arg(numer, rok, bez.join(QLatin1Char('\n')), QDir::toNativeSeparators(handedFrom),
+                          QString::fromUtf8(kRestore)));
+        };
         exchange::sendFromOwnFolder(this, path, doWyslania,
-                                    QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok));
+                                    QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok), sayLeftOut);
     } else {
         QString reason;
         if (!platform::CopyFile(pakiet, Cel, false, &reason, work))
@@ -600,7 +610,7 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     const QString problem = copyForMail(zrodlo, work);
     if (!problem.isEmpty()) {
         warn(QStringLiteral("Dokument %1 nie został wysłany: %2.\n\n%3")
-                 .arg(dokument, problem, QString::fromUtf8(kBringBack)));
+                 .arg(dokument, problem, QString::fromUtf8(kRestore) + QStringLiteral(" Potem wyślij ponownie.")));
         return;
     }
     // 3.

@@ -91,6 +91,10 @@ void TRepertoriumSZaawansowane::SzukajClick() {
                        "LEFT JOIN Zlecenie ON Repertorium.Id_Zlecenie = Zlecenie.Id_Zlecenie) "
                        "LEFT JOIN Klient ON Zlecenie.Id_Klient = Klient.Id_Klient"));
     q->SQL.Add(QStringLiteral("WHERE Repertorium.Rodzaj>0"));
+    // The entries of an order that was never stored (a placeholder whose dialog is open, or one
+    // whose cancel could not be stored and waits to be removed) are no part of the register.
+    // Said of the joined order row, it costs no read of its own.
+    q->SQL.Add(QStringLiteral("AND Zlecenie.REC_TMP IS NOT true"));
     DodajOkres(q->SQL, true);
     DodajKryteria(q->SQL, QStringLiteral("Zlecenie.id_klient"));
     // The client criteria leave only the entries of those clients' orders: said once more as

@@ -108,8 +108,7 @@ bool potwierdzone(TRepertoriumTlumacza* m, TOknoZlecenia* z, int id, bool staged
     platform::Services::messages().ExecModal(z);
     const QString odp = z->Odp->text();
     if (odp == QStringLiteral("1") || odp == QStringLiteral("2")) return true;
-    m->UsunZlecenieTymczasowe(id);
-    if (staged) m->CzyscTEMP();
+    if (m->AnulujZlecenieTymczasowe(id) && staged) m->CzyscTEMP();
     return false;
 }
 

@@ -69,8 +69,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
         platform::Services::messages().ExecModal(z);
         odp = z->Odp->text();
         if (odp != QStringLiteral("1") && odp != QStringLiteral("2")) {
-            UsunZlecenieTymczasowe(id);
-            CzyscTEMP();
+            if (AnulujZlecenieTymczasowe(id)) CzyscTEMP();
             return;
         }
     } while (!orders::storedWhole(QStringLiteral("Zlecenie nie zostało zapisane."), &praca, [&] {

@@ -213,6 +213,23 @@ void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
     std::erase(PorzuconeZlecenia, IdZlecenia);
 }
 
+bool TRepertoriumTlumacza::AnulujZlecenieTymczasowe(int IdZlecenia) {
+    QString why;
+    try {
+        UsunZlecenieTymczasowe(IdZlecenia);
+        return true;
+    } catch (const platform::DatabaseError& e) {
+        why = e.message();
+    } catch (const platform::FileError& e) {
+        why = e.message();
+    }
+    // The placeholder stays in PorzuconeZlecenia, removed before the next number is given.
+    platform::Services::messages().MessageBox(
+        QStringLiteral("Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\n") + why,
+        QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+    return false;
+}
+
 TRepertoriumTlumacza::TRozliczenieZlecenia TRepertoriumTlumacza::RozliczZlecenie(int IdZlecenia) {
     TRozliczenieZlecenia r;
     // The amount due; the sum of an order without entries is empty, which reads as 0.

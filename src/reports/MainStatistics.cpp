@@ -110,18 +110,19 @@ void TRepertoriumTlumacza::BudujStatystyki() {
                                                   QStringLiteral(" AND Zlecenie.") + D +
                                                   (zakres ? QStringLiteral("<=") : QStringLiteral("<")) + OkresDo;
     const bool kwota = StatPobranaKwota->isChecked();
+    // An order that was never stored (a placeholder) and its entries count nowhere.
+    const QString zapisane = QStringLiteral(" WHERE Zlecenie.REC_TMP=false");
     QString zdanie;
     if (kwota) {
-        zdanie = QStringLiteral("SELECT DoZaplaty,") + D + QStringLiteral(" FROM Zlecenie");
-        if (!okres.isEmpty()) zdanie += QStringLiteral(" WHERE ") + okres;
+        zdanie = QStringLiteral("SELECT DoZaplaty,") + D + QStringLiteral(" FROM Zlecenie") + zapisane;
     } else if (StatIloscZlecen->isChecked()) {
-        zdanie = QStringLiteral("SELECT Id_Zlecenie,") + D + QStringLiteral(" FROM Zlecenie");
-        if (!okres.isEmpty()) zdanie += QStringLiteral(" WHERE ") + okres;
+        zdanie = QStringLiteral("SELECT Id_Zlecenie,") + D + QStringLiteral(" FROM Zlecenie") + zapisane;
     } else {
         zdanie = QStringLiteral("SELECT Repertorium.Id_Repertorium,Zlecenie.") + D +
-                 QStringLiteral(" FROM Repertorium, Zlecenie WHERE Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie");
-        if (!okres.isEmpty()) zdanie += QStringLiteral(" AND ") + okres;
+                 QStringLiteral(" FROM Repertorium, Zlecenie") + zapisane +
+                 QStringLiteral(" AND Zlecenie.Id_Zlecenie = Repertorium.Id_Zlecenie");
     }
+    if (!okres.isEmpty()) zdanie += QStringLiteral(" AND ") + okres;
 
     // Steps 3 and 4. A statement the database rejects ends the rebuild here, and the charts
     // keep their points.

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <cerrno>
 #include <cstring>
+#include <functional>
 #include "ExchangeFixture.h"
 #include "app/URepertorium.h"
 #include "exchange/Package.h"
@@ -181,8 +182,11 @@ class NotingMessages : public testsupport::ScriptedMessages {
 public:
     platform::RecordingShell* shell = nullptr;
     std::vector<size_t> mailCallsAtBox;
+    std::function<QStringList()> folderNow; // what the folder of files to send holds
+    std::vector<QStringList> folderAtBox;
     int MessageBox(const QString& text, const QString& caption, int flags) override {
         mailCallsAtBox.push_back(shell->calls.size());
+        if (folderNow) folderAtBox.push_back(folderNow());
         return ScriptedMessages::MessageBox(text, caption, flags);
     }
 };
@@ -196,6 +200,7 @@ TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
     NotingMessages* notes = noting.get();
     installServices(std::move(noting));
     notes->shell = shell;
+    notes->folderNow = [this] { return filesIn(handed()); };
     startWithOrders();
     const QString missing = programFolder + "Data/2026/15-2026.doc";
     const QString unreadable = programFolder + "Data/2026/16-2026.doc";
@@ -203,9 +208,10 @@ TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
     ASSERT_TRUE(QFile::rename(missing, temp + "odzyskane-2026-12-01_09-00-00/15-2026.doc"));
     const testsupport::UnreadableFile cannotRead(unreadable);
     ASSERT_TRUE(cannotRead.ok());
-    const QString bringBack = QStringLiteral(
+    const QString restore = QStringLiteral(
         "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do archiwum), "
-        "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia. Potem wyślij ponownie.");
+        "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia.");
+    const QString bringBack = restore + " Potem wyślij ponownie.";
 
     main->WysylkaZlecenia(idZlecenia, "0");
     ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
@@ -218,7 +224,11 @@ TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
                   missing +
                   " nie istnieje\n"
                   "16-2026.doc: nie można skopiować pliku " +
-                  unreadable + ": " + QString::fromLocal8Bit(std::strerror(EACCES)) + "\n\n" + bringBack);
+                  unreadable + ": " + QString::fromLocal8Bit(std::strerror(EACCES)) +
+                  "\n\nPozostałe pliki zlecenia przekazano programowi pocztowemu z folderu:\n" + handed() + "\n\n" +
+                  restore + " Gdy dokument znów będzie na swoim miejscu, dołącz go do wiadomości ręcznie.");
+    // The box names the folder once it holds what is handed on.
+    EXPECT_EQ(notes->folderAtBox, std::vector<QStringList>{QStringList{"Send_Z-7-2026.tvk"}});
     // The mail tool with the package alone (the oral entry has no document, and is not named).
     ASSERT_EQ(shell->calls.size(), 1u);
     EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters),

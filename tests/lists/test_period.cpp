@@ -290,9 +290,10 @@ TEST_F(PeriodTest, PeriodBoundsAndTheirLineAsTheSearchWritesThem) {
     EXPECT_EQ(main->OkresOd, "");
     EXPECT_EQ(main->OkresDo, "");
     const QStringList lines = main->QRepertorium->SQL.Lines();
-    ASSERT_EQ(lines.size(), 5);
+    ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[3], "WHERE Repertorium.Rodzaj>0");
-    EXPECT_EQ(lines[4], "ORDER BY Repertorium.id_repertorium DESC");
+    EXPECT_EQ(lines[4], "AND Zlecenie.REC_TMP IS NOT true");
+    EXPECT_EQ(lines[5], "ORDER BY Repertorium.id_repertorium DESC");
 }
 
 } // namespace

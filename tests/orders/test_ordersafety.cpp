@@ -125,7 +125,12 @@ TEST_F(OrderSafetyTest, CancellingThatFailsHalfWayKeepsTheEntriesAndTheStagedFil
     startSeeded();
     failWhen("DELETE", "Zlecenie", "1");
     const QString id = QString::number(enterOrder(false));
-    expectOneError();
+    // Not the bare error: what became of the order, and why.
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_TRUE(
+        messages->boxes[0].text.startsWith("Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\n"));
+    EXPECT_TRUE(messages->boxes[0].text.contains("awaria zapisu")) << messages->boxes[0].text.toStdString();
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE Id_Zlecenie=" + id), "1");
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=" + id), "2");
     EXPECT_EQ(staged(), QStringList{"skan.pdf"});

@@ -8,9 +8,14 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <memory>
 #include "EntriesFixture.h"
@@ -23,6 +28,7 @@
 #include "orders/UZmienOdmowe.h"
 #include "orders/UZmienUstne.h"
 #include "platform/Database.h"
+#include "platform/Handlers.h"
 #include "platform/Tag.h"
 #include "support/FailingDisk.h"
 
@@ -387,9 +393,10 @@ TEST_F(StoreFailureTest, CancelledOnceItsStoringFailedItLeavesNoGap) {
     expectNextNumbers(5, 105);
 }
 
-// Cancelling on the full disk cannot remove the order's placeholder: the standard error box
-// says why, nothing of it is shown, and its number is still the next order's, whether that
-// is entered in this run once room is made or after the next start.
+// Cancelling on the full disk cannot remove the order's placeholder: the box says that the order
+// was not stored, that its number goes to the next order, and why; nothing of it is shown, and
+// its number is still the next order's, whether that is entered in this run once room is made
+// or after the next start.
 TEST_F(StoreFailureTest, CancellingThatCannotBeStoredEitherLeavesNoGap) {
     const std::vector<Road> all = roads();
     const Road placeholders[] = {all[0], all[1], all[3], all[4]};
@@ -402,8 +409,12 @@ TEST_F(StoreFailureTest, CancellingThatCannotBeStoredEitherLeavesNoGap) {
             id = platform::tag(again);
             road.cancel(again)->click(); // the disk still full
         });
-        ASSERT_EQ(messages->errors().size(), 1);
-        EXPECT_TRUE(messages->errors()[0].startsWith("Nie udało się ")) << messages->errors()[0].toStdString();
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        ASSERT_EQ(messages->boxes.size(), 2u) << messages->texts().join("\n").toStdString();
+        EXPECT_EQ(messages->boxes[1].caption, "Uwaga");
+        EXPECT_TRUE(messages->boxes[1].text.startsWith(
+            "Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\nNie udało się "))
+            << messages->boxes[1].text.toStdString();
         selectOrder(stored);
         for (int r = 0; r < main->QZlecenia->RecordCount(); ++r)
             EXPECT_NE(main->QZlecenia->cellInt(r, main->QZlecenia->FieldIndex("id_zlecenie")), id);
@@ -424,12 +435,57 @@ TEST_F(StoreFailureTest, CancellingThatCannotBeStoredEitherLeavesNoGap) {
     messages->clearRecord();
     const int o = nextOrder(), e = nextEntry();
     failOnce(all[0], o, [&](QDialog* again, std::shared_ptr<void>&) { all[0].cancel(again)->click(); });
-    EXPECT_EQ(messages->errors().size(), 1);
+    EXPECT_EQ(messages->boxes.size(), 2u);
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL"), "2");
     restart();
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "0");
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL"), "0");
     expectNextNumbers(o, e);
+}
+
+// The entries of an order that was never stored (its confirmation and then its cancel failed on
+// a full disk, its placeholder waits to be removed) are no part of the register: once room is
+// made and the register list searched again, neither the list, the statistics under it nor the
+// register printout shows them, so no command reaches them.
+TEST_F(StoreFailureTest, EntriesOfAnOrderThatWasNotStoredAreNeverShown) {
+    const Road road = roads()[0]; // two documents, AU-1 priced at 60,00
+    failOnce(road, nextOrder(), [&](QDialog* again, std::shared_ptr<void>&) { road.cancel(again)->click(); });
+    ASSERT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL"), "2");
+
+    main->System->setCurrentWidget(main->Repertorium);
+    main->ROK->click();
+    platform::TQuery* q = main->QRepertorium;
+    QStringList listed;
+    for (int r = 0; r < q->RecordCount(); ++r) {
+        EXPECT_FALSE(q->cellText(r, q->FieldIndex("numer")).isEmpty());
+        listed << q->cellText(r, q->FieldIndex("dokumentoznaczenie"));
+    }
+    EXPECT_FALSE(listed.contains("AU-1")) << listed.join(",").toStdString();
+    EXPECT_FALSE(listed.contains("AU-2")) << listed.join(",").toStdString();
+    // Nor among the similar documents of any entry.
+    ASSERT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL AND Zamkniete=1"), "1");
+    for (int r = 0; r < q->RecordCount(); ++r) {
+        q->SetRecNo(r);
+        for (int s = 0; s < main->QInne->RecordCount(); ++s)
+            EXPECT_FALSE(main->QInne->cellText(s, main->QInne->FieldIndex("Numer")).isEmpty());
+    }
+    const QString stored2026 = scalar(
+        "SELECT count(*) FROM Repertorium r JOIN Zlecenie z ON z.Id_Zlecenie=r.Id_Zlecenie WHERE z.REC_TMP=0 AND "
+        "r.Rodzaj>0 AND strftime('%Y', z.DataPrzyjecia)='2026'");
+    EXPECT_EQ(main->Wpisow->text(), QString::number(q->RecordCount()));
+    EXPECT_EQ(main->Wpisow->text(), stored2026);
+    EXPECT_EQ(main->Zlecen->text(),
+              scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=0 AND strftime('%Y', DataPrzyjecia)='2026' AND "
+                     "EXISTS (SELECT 1 FROM Repertorium r WHERE r.Id_Zlecenie=Zlecenie.Id_Zlecenie AND r.Rodzaj>0)"));
+
+    messages->clearRecord();
+    platform::guarded([this] { main->PodgladRepertoriumClick(); });
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    QFile printout(programFolder + "repertorium.htm");
+    ASSERT_TRUE(printout.open(QIODevice::ReadOnly));
+    const QString page = QStringDecoder("windows-1250").decode(printout.readAll());
+    // The placeholder's designations, not the stored entries' AU-101 to AU-103.
+    EXPECT_FALSE(page.contains(QRegularExpression("AU-[12](?![0-9])")));
 }
 
 } // namespace

@@ -74,6 +74,12 @@ protected:
             "(3, 3, 4, 2026, 14, 5, 0, 1), (4, 2, 5, 2026, 15, 4, 0, 1), (5, 1, 20, 2025, 8, 0, 0, 1), "
             "(5, 1, 21, 2025, 9, 2, 0, 0), (5, 1, 22, 2025, 10, 0, 0, 0)");
         startProgram();
+        // An order that was never stored (the placeholder of a cancel that could not be stored,
+        // which the start would have removed), with its unnumbered entry: it counts nowhere.
+        exec(
+            "INSERT INTO Zlecenie (Id_Zlecenie, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania, DoZaplaty, REC_TMP) "
+            "VALUES (70, 1, 60, 2026, '2026-03-02', '2026-03-02', 999, 1)");
+        exec("INSERT INTO Repertorium (Id_Zlecenie, Rodzaj, Czynnosc, PobraneWynagrodzenie) VALUES (70, 1, 0, 999)");
         messages->clearRecord();
     }
 
