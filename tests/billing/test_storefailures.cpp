@@ -57,7 +57,8 @@ struct Road {
 
 TEST_F(BillStoreFailureTest, ANumberThatCannotBeStoredStaysInTheDialogUntilItIs) {
     const Road roads[] = {
-        {"Wystaw rachunek, Zamknij", false, kPisemne, &TRachunki::Zamknij, false, "Numer rachunku nie został zapisany."},
+        {"Wystaw rachunek, Zamknij", false, kPisemne, &TRachunki::Zamknij, false,
+         "Numer rachunku nie został zapisany."},
         {"Wystaw fakturę VAT, Zamknij", true, kUstne, &TRachunki::Zamknij, false, "Numer faktury nie został zapisany."},
         {"Wystaw rachunek, Podgląd", false, kUstne, &TRachunki::Podglad, true, "Numer rachunku nie został zapisany."},
         {"Wystaw fakturę VAT, Drukuj", true, kPisemne, &TRachunki::Drukuj, true, "Numer faktury nie został zapisany."},

@@ -105,11 +105,11 @@ void typeUwagi(TNowyKlient* k) {
     ASSERT_EQ(k->Uwagi->toPlainText(), kUwagi);
 }
 
-std::vector<Edit<TRodzajDodaj>> kindEdits(const QString& skrot) {
+std::vector<Edit<TRodzajDodaj>> kindEdits() {
     return {
-        {&TRodzajDodaj::Skrot, skrot},           {&TRodzajDodaj::JezykZrodlowy, "włoski"},
-        {&TRodzajDodaj::JezykDocelowy, "polski"}, {&TRodzajDodaj::Stawka, "52"},
-        {&TRodzajDodaj::StawkaGr, "50"},         {&TRodzajDodaj::Ile, "2"},
+        {&TRodzajDodaj::Skrot, "IT-PL"},           {&TRodzajDodaj::JezykZrodlowy, "włoski"},
+        {&TRodzajDodaj::JezykDocelowy, "polski"},  {&TRodzajDodaj::Stawka, "52"},
+        {&TRodzajDodaj::StawkaGr, "50"},           {&TRodzajDodaj::Ile, "2"},
         {&TRodzajDodaj::Jednostka, "strona 'A4'"},
     };
 }
@@ -164,8 +164,7 @@ protected:
         return scalar(
                    "SELECT group_concat(Id_Klient || '/' || ifnull(Nazwisko, '-') || '/' || ifnull(Ulica, '-') || "
                    "'/' || ifnull(Miejscowosc, '-') || '/' || ifnull(Uwagi, '-'), ';') FROM Klient") +
-               "\n" +
-               scalar("SELECT group_concat(Id_Kategoria || '/' || Kategoria, ';') FROM Kategoria") + "\n" +
+               "\n" + scalar("SELECT group_concat(Id_Kategoria || '/' || Kategoria, ';') FROM Kategoria") + "\n" +
                scalar(
                    "SELECT group_concat(Id_Jezyk || '/' || Skrot || '/' || JezykSrc || '/' || JezykDest || '/' || "
                    "Stawka || '/' || StawkaIlosc || '/' || StawkaZa, ';') FROM Jezyk") +
@@ -262,12 +261,10 @@ protected:
              typed<TNowyKlient>(clientEdits(), [](TNowyKlient* k) { EXPECT_EQ(k->Uwagi->toPlainText(), kUwagi); }),
              button(&TNowyKlient::Zapisz), button(&TNowyKlient::Anuluj), "Klient nie został zapisany.",
              [this] { EXPECT_EQ(client(klient), kClientStored); }},
-            {"Nowa kategoria", "TNowaKategoriaDokumentu",
-             command(main->Ustawienia, main->MenuZasoby, "NowaKategoria"),
+            {"Nowa kategoria", "TNowaKategoriaDokumentu", command(main->Ustawienia, main->MenuZasoby, "NowaKategoria"),
              typing<TNowaKategoriaDokumentu>({{&TNowaKategoriaDokumentu::Kategoria, "Świadectwo 'pracy'"}}),
-             typed<TNowaKategoriaDokumentu>(
-                 {{&TNowaKategoriaDokumentu::Kategoria, "Świadectwo 'pracy'"}},
-                 [](TNowaKategoriaDokumentu* k) { EXPECT_TRUE(k->Zapisz->isEnabled()); }),
+             typed<TNowaKategoriaDokumentu>({{&TNowaKategoriaDokumentu::Kategoria, "Świadectwo 'pracy'"}},
+                                            [](TNowaKategoriaDokumentu* k) { EXPECT_TRUE(k->Zapisz->isEnabled()); }),
              button(&TNowaKategoriaDokumentu::Zapisz), button(&TNowaKategoriaDokumentu::Anuluj),
              "Kategoria nie została zapisana.",
              [this] {
@@ -291,9 +288,8 @@ protected:
                            "Akt urodzenia (odpis)");
              }},
             {"Nowy rodzaj", "TRodzajDodaj", command(main->Ustawienia, main->MenuZasoby, "NowyRodzaj"),
-             typing<TRodzajDodaj>(kindEdits("IT-PL"), chooseReference),
-             typed<TRodzajDodaj>(kindEdits("IT-PL"), referenceKept), button(&TRodzajDodaj::Zapisz),
-             button(&TRodzajDodaj::Anuluj), "Rodzaj tłumaczenia nie został zapisany.",
+             typing<TRodzajDodaj>(kindEdits(), chooseReference), typed<TRodzajDodaj>(kindEdits(), referenceKept),
+             button(&TRodzajDodaj::Zapisz), button(&TRodzajDodaj::Anuluj), "Rodzaj tłumaczenia nie został zapisany.",
              [this] {
                  const QString id = scalar("SELECT max(Id_Jezyk) FROM Jezyk");
                  EXPECT_NE(id, jezyk);
@@ -306,9 +302,8 @@ protected:
                  selectRow(main->QJezyki, "Id_Jezyk", jezyk);
                  command(main->Ustawienia, main->MenuZasoby, "ZmienRodzaj")();
              },
-             typing<TRodzajDodaj>(kindEdits("IT-PL"), chooseReference),
-             typed<TRodzajDodaj>(kindEdits("IT-PL"), referenceKept), button(&TRodzajDodaj::Zapisz),
-             button(&TRodzajDodaj::Anuluj), "Rodzaj tłumaczenia nie został zapisany.",
+             typing<TRodzajDodaj>(kindEdits(), chooseReference), typed<TRodzajDodaj>(kindEdits(), referenceKept),
+             button(&TRodzajDodaj::Zapisz), button(&TRodzajDodaj::Anuluj), "Rodzaj tłumaczenia nie został zapisany.",
              [this] {
                  EXPECT_EQ(kind(jezyk), "IT-PL/włoski/polski/52.50/2/strona 'A4'");
                  EXPECT_EQ(readFile(szablony + jezyk + ".doc"), "{\\rtf1 wzór}");
@@ -332,8 +327,8 @@ protected:
     // nothing of it stored; `second` answers that showing (the disk as it then is up to it).
     void failOnce(const Road& road, const std::function<void(QDialog*, std::shared_ptr<void>&)>& second) {
         testsupport::confirmOnFullDisk(*messages,
-                                       {road.dialog, road.type, road.confirm, road.notStored, [this] { return state(); },
-                                        road.expectTyped},
+                                       {road.dialog, road.type, road.confirm, road.notStored,
+                                        [this] { return state(); }, road.expectTyped},
                                        fullDisk, road.start, second);
     }
 
