@@ -12,6 +12,7 @@
 #include "app/ProgramKey.h"
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
+#include "orders/EntryFiles.h"
 #include "orders/Wycena.h"
 #include "platform/Format.h"
 #include "platform/Handlers.h"
@@ -272,21 +273,27 @@ QString TRachunki::PlikDokumentu(QString& folder) const {
     return folder + (windowTitle() == kRachunek ? QStringLiteral("Rachunek.htm") : QStringLiteral("Faktura_VAT.htm"));
 }
 
-void TRachunki::ZapiszNumer() {
-    TRepertoriumTlumacza* m = RepertoriumTlumacza;
-    m->SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-    platform::TStrings& update = m->SQL->Slot(0);
-    update.Clear();
-    update.Add(QStringLiteral("UPDATE Zlecenie"));
-    update.Add(QStringLiteral("SET Faktura=") + data::sqlText(Numer->text()));
-    update.Add(QStringLiteral("WHERE id_zlecenie=") +
-               data::sqlInt(zlecenia()->FieldByName(QStringLiteral("Id_Zlecenie")).AsLargeInt()));
-    m->SQL->ExecSQL(0);
+bool TRachunki::ZapiszNumer() {
+    const QString notStored = windowTitle() == kRachunek ? QStringLiteral("Numer rachunku nie został zapisany.")
+                                                         : QStringLiteral("Numer faktury nie został zapisany.");
+    return orders::storedWhole(notStored, nullptr, [this] {
+        TRepertoriumTlumacza* m = RepertoriumTlumacza;
+        m->SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        platform::TStrings& update = m->SQL->Slot(0);
+        update.Clear();
+        update.Add(QStringLiteral("UPDATE Zlecenie"));
+        update.Add(QStringLiteral("SET Faktura=") + data::sqlText(Numer->text()));
+        update.Add(QStringLiteral("WHERE id_zlecenie=") +
+                   data::sqlInt(zlecenia()->FieldByName(QStringLiteral("Id_Zlecenie")).AsLargeInt()));
+        m->SQL->ExecSQL(0);
+    });
 }
 
 void TRachunki::ZamknijClick() {
+    // A number that cannot be stored keeps the dialog open, as the user left it, with its order
+    // still the current one; the same button stores it once the cause is gone.
+    if (!ZapiszNumer()) return;
     close();
-    ZapiszNumer();
     zlecenia()->Close();
     zlecenia()->Open();
 }
@@ -295,7 +302,8 @@ void TRachunki::Wydruk(const QString& verb, int showMode) {
     QString folder;
     const QString plik = PlikDokumentu(folder);
     // A document that could not be written whole is neither shown nor printed; the number is
-    // stored all the same.
+    // stored all the same (the dialog stays open either way, so nothing typed is lost when it
+    // cannot be).
     if (BudujVat(plik)) platform::Services::shell().ShellExecute(this, verb, plik, QString(), folder, showMode);
     ZapiszNumer();
 }

@@ -4,8 +4,9 @@
 // the user types the number, may change the date, the VAT rate (invoice only), the way of
 // payment and the account line, and previews or prints the document, which is written to
 // Rachunek.htm or Faktura_VAT.htm in the program folder. The number reaches Zlecenie.Faktura
-// each time "Drukuj", "Podgląd" or "Zamknij" is pressed. The controls keep their contents
-// from one use to the next, except those that the commands set each time.
+// each time "Drukuj", "Podgląd" or "Zamknij" is pressed; while it cannot be stored the dialog
+// stays open with everything typed in it. The controls keep their contents from one use to the
+// next, except those that the commands set each time.
 #include <QDialog>
 #include <QString>
 #include <QValidator>
@@ -96,8 +97,9 @@ private:
     QString PlikDokumentu(QString& folder) const;
     // Hands the document to the shell after building it, then stores the number.
     void Wydruk(const QString& verb, int showMode);
-    // UPDATE Zlecenie SET Faktura=<Numer> for the current order.
-    void ZapiszNumer();
+    // UPDATE Zlecenie SET Faktura=<Numer> for the current order. False when the database cannot
+    // store it: the "Uwaga" box has said that the number was not stored and why.
+    bool ZapiszNumer();
 };
 
 extern TRachunki* Rachunki;

@@ -12,6 +12,7 @@
 #include "app/ProgramKey.h"
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
+#include "dictionaries/AnswerRow.h"
 #include "dictionaries/UDaneTlumacza.h"
 #include "dictionaries/UNowaKategoria.h"
 #include "dictionaries/UNowyKlient.h"
@@ -31,6 +32,7 @@ using platform::TQuery;
 namespace {
 
 const QString kOdpTak = QStringLiteral("1");
+const QString kRodzajNieZapisany = QStringLiteral("Rodzaj tłumaczenia nie został zapisany.");
 
 // The program folder (the registry value Path), ending with "/".
 QString programFolder() { return platform::IncludeTrailingPathDelimiter(app::programFolder()); }
@@ -163,12 +165,8 @@ void TRepertoriumTlumacza::BuildDictionaryPages() {
 // ---- clients -------------------------------------------------------------------------------
 
 void TRepertoriumTlumacza::FNowyKlientClick() {
-    NowyKlient->WyczyscPola();
-    NowyKlient->Odp->setText(QStringLiteral("0"));
-    platform::Services::messages().ExecModal(NowyKlient);
-    const QString odp = NowyKlient->Odp->text();
+    const QString odp = NowyKlient->DodajKlienta(*SQL, {QStringLiteral("1"), QStringLiteral("2")});
     if (odp != QLatin1String("1") && odp != QLatin1String("2")) return;
-    NowyKlient->WstawKlienta(*SQL);
     reopen(QKlient);
     QKlient->Last();
     if (odp == QLatin1String("2")) FunkcjeNoweZlecenieClick();
@@ -193,11 +191,8 @@ void TRepertoriumTlumacza::FZmienDaneKlientaClick() {
     NowyKlient->Telefon->setText(field("Telefon"));
     NowyKlient->Fax->setText(field("Fax"));
     NowyKlient->Email->setText(field("Email"));
-    NowyKlient->Odp->setText(QStringLiteral("0"));
-    platform::Services::messages().ExecModal(NowyKlient);
-
-    if (NowyKlient->Odp->text() == kOdpTak) {
-        const TNowyKlient* d = NowyKlient;
+    const TNowyKlient* d = NowyKlient;
+    dictionaries::shownUntilStored(NowyKlient, NowyKlient->Odp, QStringLiteral("Klient nie został zapisany."), [&] {
         SQL->DatabaseName = QStringLiteral("RepertoriumDB");
         platform::TStrings& s = SQL->Slot(0);
         s.Clear();
@@ -215,7 +210,7 @@ void TRepertoriumTlumacza::FZmienDaneKlientaClick() {
         s.Add(QStringLiteral("Uwagi=") + sqlText(d->Uwagi->toPlainText()));
         s.Add(QStringLiteral("WHERE Id_Klient=") + sqlInt(id));
         SQL->ExecSQL(0);
-    }
+    });
     reopen(QKlient);
 }
 
@@ -235,7 +230,6 @@ void TRepertoriumTlumacza::FUsunKlientaClick() {
 
 void TRepertoriumTlumacza::ZmienDaneTlumaczaClick() {
     TDaneTlumacza* d = DaneTlumacza;
-    d->Odp->setText(QStringLiteral("0"));
     auto field = [this](const char* name) { return QTlumacz->FieldByName(QString::fromLatin1(name)).AsString(); };
     d->Imie->setText(field("Imie"));
     d->Nazwisko->setText(field("Nazwisko"));
@@ -254,33 +248,34 @@ void TRepertoriumTlumacza::ZmienDaneTlumaczaClick() {
     d->Agent->setText(platform::IntToStr(platform::StrToIntDef(field("Agent"), 0)));
     d->AgentEmail->setText(field("AgentEmail"));
     const qint64 id = QTlumacz->FieldByName(QStringLiteral("id_tlumacz")).AsLargeInt();
-    platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != kOdpTak) return;
-
     auto line = [](const char* column, const QLineEdit* e) {
         return QString::fromLatin1(column) + QLatin1Char('=') + sqlText(e->text()) + QLatin1Char(',');
     };
-    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-    platform::TStrings& s = SQL->Slot(0);
-    s.Clear();
-    s.Add(QStringLiteral("UPDATE Tlumacz SET Imie=") + sqlText(d->Imie->text()) + QLatin1Char(','));
-    s.Add(line("Nazwisko", d->Nazwisko));
-    s.Add(line("DataUrodzenia", d->DataUrodzenia));
-    s.Add(line("MiejsceUrodzenia", d->MiejsceUrodzenia));
-    s.Add(line("Obywatelstwo", d->Obywatelstwo));
-    s.Add(line("ZamieszkanieAdres", d->ZamieszkanieAdres));
-    s.Add(line("ZamieszkanieKodPocztowy", d->ZamieszkanieKodPocztowy));
-    s.Add(line("ZamieszkanieMiejscowosc", d->ZamieszkanieMiejscowosc));
-    s.Add(line("KorespondencjaFirma", d->KorespondencjaFirma));
-    s.Add(line("KorespondencjaNIP", d->KorespondencjaNIP));
-    s.Add(line("KorespondencjaEmail", d->KorespondencjaEmail));
-    s.Add(line("KorespondencjaAdres", d->KorespondencjaAdres));
-    s.Add(line("KorespondencjaKodPocztowy", d->KorespondencjaKodPocztowy));
-    s.Add(line("KorespondencjaMiejscowosc", d->KorespondencjaMiejscowosc));
-    s.Add(QStringLiteral("Agent=") + sqlInt(platform::StrToIntDef(d->Agent->text(), 0)) + QLatin1Char(','));
-    s.Add(QStringLiteral("AgentEmail=") + sqlText(d->AgentEmail->text()));
-    s.Add(QStringLiteral("WHERE id_tlumacz=") + sqlInt(id));
-    SQL->ExecSQL(0);
+    const QString odp =
+        dictionaries::shownUntilStored(d, d->Odp, QStringLiteral("Dane tłumacza nie zostały zapisane."), [&] {
+            SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+            platform::TStrings& s = SQL->Slot(0);
+            s.Clear();
+            s.Add(QStringLiteral("UPDATE Tlumacz SET Imie=") + sqlText(d->Imie->text()) + QLatin1Char(','));
+            s.Add(line("Nazwisko", d->Nazwisko));
+            s.Add(line("DataUrodzenia", d->DataUrodzenia));
+            s.Add(line("MiejsceUrodzenia", d->MiejsceUrodzenia));
+            s.Add(line("Obywatelstwo", d->Obywatelstwo));
+            s.Add(line("ZamieszkanieAdres", d->ZamieszkanieAdres));
+            s.Add(line("ZamieszkanieKodPocztowy", d->ZamieszkanieKodPocztowy));
+            s.Add(line("ZamieszkanieMiejscowosc", d->ZamieszkanieMiejscowosc));
+            s.Add(line("KorespondencjaFirma", d->KorespondencjaFirma));
+            s.Add(line("KorespondencjaNIP", d->KorespondencjaNIP));
+            s.Add(line("KorespondencjaEmail", d->KorespondencjaEmail));
+            s.Add(line("KorespondencjaAdres", d->KorespondencjaAdres));
+            s.Add(line("KorespondencjaKodPocztowy", d->KorespondencjaKodPocztowy));
+            s.Add(line("KorespondencjaMiejscowosc", d->KorespondencjaMiejscowosc));
+            s.Add(QStringLiteral("Agent=") + sqlInt(platform::StrToIntDef(d->Agent->text(), 0)) + QLatin1Char(','));
+            s.Add(QStringLiteral("AgentEmail=") + sqlText(d->AgentEmail->text()));
+            s.Add(QStringLiteral("WHERE id_tlumacz=") + sqlInt(id));
+            SQL->ExecSQL(0);
+        });
+    if (odp != kOdpTak) return;
     reopen(QTlumacz);
 }
 
@@ -289,17 +284,18 @@ void TRepertoriumTlumacza::ZmienDaneTlumaczaClick() {
 void TRepertoriumTlumacza::NowaKategoriaClick() {
     TNowaKategoriaDokumentu* d = NowaKategoriaDokumentu;
     d->Kategoria->setText(QString());
-    d->Odp->setText(QStringLiteral("0"));
-    platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != kOdpTak) return;
     try {
-        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-        platform::TStrings& s = SQL->Slot(1);
-        s.Clear();
-        s.Add(QStringLiteral("INSERT INTO Kategoria"));
-        s.Add(QStringLiteral("(Kategoria)"));
-        s.Add(QStringLiteral("VALUES (") + sqlText(d->Kategoria->text()) + QLatin1Char(')'));
-        SQL->ExecSQL(1);
+        const QString odp =
+            dictionaries::shownUntilStored(d, d->Odp, QStringLiteral("Kategoria nie została zapisana."), [&] {
+                SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+                platform::TStrings& s = SQL->Slot(1);
+                s.Clear();
+                s.Add(QStringLiteral("INSERT INTO Kategoria"));
+                s.Add(QStringLiteral("(Kategoria)"));
+                s.Add(QStringLiteral("VALUES (") + sqlText(d->Kategoria->text()) + QLatin1Char(')'));
+                SQL->ExecSQL(1);
+            });
+        if (odp != kOdpTak) return;
     } catch (...) {
         // The document dialogs read "1" as "a category was inserted".
         d->Odp->setText(QStringLiteral("0"));
@@ -313,16 +309,17 @@ void TRepertoriumTlumacza::ZmienKategorieClick() {
     TNowaKategoriaDokumentu* d = NowaKategoriaDokumentu;
     const qint64 id = QKategorie->FieldByName(QStringLiteral("Id_Kategoria")).AsLargeInt();
     d->Kategoria->setText(QKategorie->FieldByName(QStringLiteral("Kategoria")).AsString());
-    d->Odp->setText(QStringLiteral("0"));
-    platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != kOdpTak) return;
-    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-    platform::TStrings& s = SQL->Slot(0);
-    s.Clear();
-    s.Add(QStringLiteral("UPDATE Kategoria"));
-    s.Add(QStringLiteral("SET Kategoria=") + sqlText(d->Kategoria->text()));
-    s.Add(QStringLiteral("WHERE id_kategoria=") + sqlInt(id));
-    SQL->ExecSQL(0);
+    const QString odp =
+        dictionaries::shownUntilStored(d, d->Odp, QStringLiteral("Kategoria nie została zapisana."), [&] {
+            SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+            platform::TStrings& s = SQL->Slot(0);
+            s.Clear();
+            s.Add(QStringLiteral("UPDATE Kategoria"));
+            s.Add(QStringLiteral("SET Kategoria=") + sqlText(d->Kategoria->text()));
+            s.Add(QStringLiteral("WHERE id_kategoria=") + sqlInt(id));
+            SQL->ExecSQL(0);
+        });
+    if (odp != kOdpTak) return;
     reopen(QKategorie);
 }
 
@@ -343,25 +340,24 @@ void TRepertoriumTlumacza::UsunKategorieClick() {
 void TRepertoriumTlumacza::NowyRodzajClick() {
     TRodzajDodaj* d = RodzajDodaj;
     d->Zapisz->setEnabled(false);
-    d->Odp->setText(QStringLiteral("0"));
     for (QLineEdit* e : {d->Skrot, d->JezykDocelowy, d->JezykZrodlowy, d->Stawka, d->StawkaGr, d->Ile, d->Jednostka})
         e->setText(QString());
     d->DokumentReferencyjny->setText(QString());
     d->StawkaChange();
-    platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != kOdpTak) return;
-
-    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-    platform::TStrings& s = SQL->Slot(1);
-    s.Clear();
-    s.Add(QStringLiteral("INSERT INTO Jezyk (Skrot,JezykDest,JezykSrc,Stawka,StawkaIlosc,StawkaZa)"));
-    s.Add(QStringLiteral("VALUES(") + sqlText(d->Skrot->text()) + QLatin1Char(','));
-    s.Add(sqlText(d->JezykDocelowy->text()) + QLatin1Char(','));
-    s.Add(sqlText(d->JezykZrodlowy->text()) + QLatin1Char(','));
-    s.Add(stawkaSql(d) + QLatin1Char(','));
-    s.Add(sqlInt(wholeNumber(d->Ile)) + QLatin1Char(','));
-    s.Add(sqlText(d->Jednostka->text()) + QLatin1Char(')'));
-    SQL->ExecSQL(1);
+    const QString odp = dictionaries::shownUntilStored(d, d->Odp, kRodzajNieZapisany, [&] {
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        platform::TStrings& s = SQL->Slot(1);
+        s.Clear();
+        s.Add(QStringLiteral("INSERT INTO Jezyk (Skrot,JezykDest,JezykSrc,Stawka,StawkaIlosc,StawkaZa)"));
+        s.Add(QStringLiteral("VALUES(") + sqlText(d->Skrot->text()) + QLatin1Char(','));
+        s.Add(sqlText(d->JezykDocelowy->text()) + QLatin1Char(','));
+        s.Add(sqlText(d->JezykZrodlowy->text()) + QLatin1Char(','));
+        s.Add(stawkaSql(d) + QLatin1Char(','));
+        s.Add(sqlInt(wholeNumber(d->Ile)) + QLatin1Char(','));
+        s.Add(sqlText(d->Jednostka->text()) + QLatin1Char(')'));
+        SQL->ExecSQL(1);
+    });
+    if (odp != kOdpTak) return;
 
     reopen(QJezyki);
     QJezyki->Last();
@@ -386,7 +382,6 @@ void TRepertoriumTlumacza::ZmienRodzajClick() {
     TRodzajDodaj* d = RodzajDodaj;
     const qint64 id = QJezyki->FieldByName(QStringLiteral("Id_Jezyk")).AsLargeInt();
     d->Zapisz->setEnabled(true);
-    d->Odp->setText(QStringLiteral("0"));
     auto field = [this](const char* name) { return QJezyki->FieldByName(QString::fromLatin1(name)); };
     d->Skrot->setText(field("Skrot").AsString());
     d->JezykDocelowy->setText(field("JezykDest").AsString());
@@ -398,21 +393,21 @@ void TRepertoriumTlumacza::ZmienRodzajClick() {
     d->Jednostka->setText(field("StawkaZa").AsString());
     d->DokumentReferencyjny->setText(QString());
     d->StawkaChange();
-    platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != kOdpTak) return;
-
-    SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-    platform::TStrings& s = SQL->Slot(0);
-    s.Clear();
-    s.Add(QStringLiteral("UPDATE Jezyk SET"));
-    s.Add(QStringLiteral("Skrot=") + sqlText(d->Skrot->text()) + QLatin1Char(','));
-    s.Add(QStringLiteral("JezykDest=") + sqlText(d->JezykDocelowy->text()) + QLatin1Char(','));
-    s.Add(QStringLiteral("JezykSrc=") + sqlText(d->JezykZrodlowy->text()) + QLatin1Char(','));
-    s.Add(QStringLiteral("Stawka=") + stawkaSql(d) + QLatin1Char(','));
-    s.Add(QStringLiteral("StawkaIlosc=") + sqlInt(wholeNumber(d->Ile)) + QLatin1Char(','));
-    s.Add(QStringLiteral("StawkaZa=") + sqlText(d->Jednostka->text()));
-    s.Add(QStringLiteral("WHERE id_jezyk=") + sqlInt(id));
-    SQL->ExecSQL(0);
+    const QString odp = dictionaries::shownUntilStored(d, d->Odp, kRodzajNieZapisany, [&] {
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        platform::TStrings& s = SQL->Slot(0);
+        s.Clear();
+        s.Add(QStringLiteral("UPDATE Jezyk SET"));
+        s.Add(QStringLiteral("Skrot=") + sqlText(d->Skrot->text()) + QLatin1Char(','));
+        s.Add(QStringLiteral("JezykDest=") + sqlText(d->JezykDocelowy->text()) + QLatin1Char(','));
+        s.Add(QStringLiteral("JezykSrc=") + sqlText(d->JezykZrodlowy->text()) + QLatin1Char(','));
+        s.Add(QStringLiteral("Stawka=") + stawkaSql(d) + QLatin1Char(','));
+        s.Add(QStringLiteral("StawkaIlosc=") + sqlInt(wholeNumber(d->Ile)) + QLatin1Char(','));
+        s.Add(QStringLiteral("StawkaZa=") + sqlText(d->Jednostka->text()));
+        s.Add(QStringLiteral("WHERE id_jezyk=") + sqlInt(id));
+        SQL->ExecSQL(0);
+    });
+    if (odp != kOdpTak) return;
 
     // A chosen reference document replaces the template once the row is stored; a copy onto
     // itself changes nothing.

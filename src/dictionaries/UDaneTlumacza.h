@@ -6,7 +6,8 @@ class QLineEdit;
 class QPushButton;
 
 // The window "Dane tłumacza": the translator's particulars, one edit per column of Tlumacz,
-// named as the column. Filled from the row at each showing; Odp "1" saves.
+// named as the column. Filled from the row each time the command starts (not when it comes back
+// after a store that failed); Odp "1" saves.
 class TDaneTlumacza : public QDialog {
     Q_OBJECT
 public:

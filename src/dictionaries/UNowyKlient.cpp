@@ -134,3 +134,9 @@ void TNowyKlient::WstawKlienta(platform::TUpdateSQL& runner) const {
     s.Add(QStringLiteral("VALUES (") + values.join(QLatin1Char(',')) + QStringLiteral(")"));
     runner.ExecSQL(1);
 }
+
+QString TNowyKlient::DodajKlienta(platform::TUpdateSQL& runner, const QStringList& stores) {
+    WyczyscPola();
+    return dictionaries::shownUntilStored(
+        this, Odp, QStringLiteral("Klient nie został zapisany."), [&] { WstawKlienta(runner); }, stores);
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,11 @@ public:
     // Runs the INSERT of a new client with the texts of the edits (slot 1 of `runner`, on the
     // register database).
     void WstawKlienta(platform::TUpdateSQL& runner) const;
+    // A new client: the window emptied and shown until the client typed in it is inserted
+    // through `runner` or the user cancels; an insert that fails is said in the "Uwaga" box
+    // and the window comes back with everything typed. `stores` are the answers that insert.
+    // Returns the answer (Odp).
+    QString DodajKlienta(platform::TUpdateSQL& runner, const QStringList& stores);
 };
 
 extern TNowyKlient* NowyKlient;

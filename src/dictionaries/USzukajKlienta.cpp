@@ -124,11 +124,7 @@ void TSzukajKlienta::SpeedButton3Click() {
 void TSzukajKlienta::SpeedButton2Click() { close(); }
 
 void TSzukajKlienta::SpeedButton1Click() {
-    NowyKlient->WyczyscPola();
-    NowyKlient->Odp->setText(QStringLiteral("0"));
-    platform::Services::messages().ExecModal(NowyKlient);
-    if (NowyKlient->Odp->text() != QLatin1String("1")) return;
-    NowyKlient->WstawKlienta(*RepertoriumTlumacza->SQL);
+    if (NowyKlient->DodajKlienta(*RepertoriumTlumacza->SQL, {QStringLiteral("1")}) != QLatin1String("1")) return;
     ASK->Close();
     ASK->Open();
     ASK->Last();

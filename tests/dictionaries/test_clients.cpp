@@ -108,8 +108,9 @@ TEST_F(ClientTest, EmptyClientIsAccepted) {
 }
 
 // A new client that the database cannot store (a full disk, a database of another version):
-// the user reads in Polish what failed and what to do, the database's own words on the last
-// line; the statement, which holds the client's data, is not shown.
+// the user reads in Polish that the client was not stored, what failed and what to do, the
+// database's own words on the last line; the statement, which holds the client's data, is not
+// shown. The dialog comes back with what was typed.
 TEST_F(ClientTest, AClientTheDatabaseCannotStoreIsToldInPolishWithoutHisData) {
     start();
     const struct {
@@ -131,15 +132,25 @@ TEST_F(ClientTest, AClientTheDatabaseCannotStoreIsToldInPolishWithoutHisData) {
         SCOPED_TRACE(c.what);
         messages->clearRecord();
         c.fail();
-        messages->expectModal("TNowyKlient", [](QDialog* d) {
+        messages->expectModal("TNowyKlient", [this](QDialog* d) {
             auto* k = static_cast<TNowyKlient*>(d);
             dicttest::typeText(k->Nazwisko, "Wiśniewska");
             k->Ulica->setText(QString(20000, QLatin1Char('x'))); // pasted: more than a page of the database
+            messages->expectModal("TNowyKlient", [](QDialog* again) {
+                auto* k = static_cast<TNowyKlient*>(again);
+                EXPECT_EQ(k->Nazwisko->text(), "Wiśniewska");
+                EXPECT_EQ(k->Ulica->text().size(), 20000);
+                k->Anuluj->click();
+            });
             k->Zapisz->click();
         });
         main->findChild<QAction*>("FNowyKlient")->trigger();
-        ASSERT_EQ(messages->errors().size(), 1);
-        EXPECT_EQ(messages->errors()[0], QString::fromUtf8(c.told) + "\n" + QString::fromUtf8(c.engine));
+        EXPECT_TRUE(messages->errors().isEmpty());
+        ASSERT_EQ(messages->texts().size(), 1);
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_EQ(messages->texts()[0],
+                  "Klient nie został zapisany.\n\n" + QString::fromUtf8(c.told) + "\n" + QString::fromUtf8(c.engine));
+        EXPECT_TRUE(messages->modals.empty());
         main->Database->Execute("PRAGMA max_page_count=1073741823"); // room again
     }
     EXPECT_EQ(scalar("SELECT count(*) FROM KlientInny"), "0");

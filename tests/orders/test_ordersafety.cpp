@@ -167,14 +167,25 @@ TEST_F(OrderSafetyTest, KindOfTranslationKeepsItsTemplateWhenItsRowCannotBeStore
     main->QJezyki->Open();
     for (main->QJezyki->First(); !main->QJezyki->Eof(); main->QJezyki->Next())
         if (main->QJezyki->FieldByName("Id_Jezyk").AsInteger() == jezykAng) break;
-    messages->expectModal("TRodzajDodaj", [this](QDialog* d) {
+    messages->expectModal("TRodzajDodaj", [&, this](QDialog* d) {
         auto* r = static_cast<TRodzajDodaj*>(d);
         messages->chooseFile(outside + "nowy.doc");
         r->SpeedButton3->click();
+        // The row is not stored: the box says so and why, and the dialog comes back with the
+        // chosen document while the template is as it was.
+        messages->expectModal("TRodzajDodaj", [&, this](QDialog* again) {
+            ASSERT_EQ(messages->texts().size(), 1);
+            EXPECT_TRUE(messages->texts()[0].startsWith("Rodzaj tłumaczenia nie został zapisany.\n\n"));
+            EXPECT_TRUE(messages->texts()[0].contains("awaria zapisu")) << messages->texts()[0].toStdString();
+            EXPECT_EQ(static_cast<TRodzajDodaj*>(again)->DokumentReferencyjny->text(), outside + "nowy.doc");
+            EXPECT_EQ(readFile(szablon), before);
+            static_cast<TRodzajDodaj*>(again)->Anuluj->click();
+        });
         r->Zapisz->click();
     });
     platform::guarded([this] { main->ZmienRodzajClick(); }); // as its menu item runs it
-    expectOneError();
+    EXPECT_TRUE(messages->errors().isEmpty());
+    EXPECT_TRUE(messages->modals.empty());
     EXPECT_EQ(readFile(szablon), before);
 
     exec("DROP TRIGGER awaria");
