@@ -306,9 +306,9 @@ void sweepYearFolders(Recovery& r) {
 // from its template only for an entry that is stored with the number it was announced with and
 // still has none (never replacing a file); a renumbered entry's document is given the number
 // the register holds; the attachments of an order stored with the number they were announced
-// with, still staged, go into its folder. What cannot be done is told, and a rename stays
-// announced for the next start. Runs before the sweep, which must not take a renumbered entry's document for the file
-// of a deleted entry.
+// with, still staged, go into its folder. What cannot be done is told, and a rename or a
+// document that cannot be written stays announced for the next start. Runs before the sweep,
+// which must not take a renumbered entry's document for the file of a deleted entry.
 void finishPendingFileWork(Recovery& r) {
     TRepertoriumTlumacza* main = RepertoriumTlumacza;
     QList<orders::PendingFile> pending;
@@ -316,25 +316,12 @@ void finishPendingFileWork(Recovery& r) {
     if (!main || pending.isEmpty()) return;
     QList<orders::PendingFile> kept;
 
-    for (const orders::PendingFile& f : pending) {
-        if (f.kind != orders::PendingFile::Dokument) continue;
-        const QList<QStringList> rows =
-            rowsOf(QStringLiteral("SELECT r.Numer, r.Rok, r.Szablon, r.Id_Jezyk FROM Repertorium r, Zlecenie z "
-                                  "WHERE r.Id_Repertorium=%1 AND r.Id_Zlecenie=z.Id_Zlecenie AND z.REC_TMP=false "
-                                  "AND r.Rodzaj=1")
-                       .arg(f.IdRepertorium),
-                   {QStringLiteral("Numer"), QStringLiteral("Rok"), QStringLiteral("Szablon"),
-                    QStringLiteral("Id_Jezyk")});
-        // Not stored (the end came before the commit), or changed since.
-        if (rows.isEmpty() || rows[0][0] != QString::number(f.Numer) || rows[0][1] != QString::number(f.Rok)) continue;
-        const QString dokument = main->DokumentWpisu(f.Numer, f.Rok);
-        if (platform::FileGetAttr(dokument) != -1) continue;
-        const QString zrodlo = main->SzablonWpisu(rows[0][2], rows[0][3].toInt());
-        if (!platform::FileExists(zrodlo)) continue;
-        platform::CreateDir(platform::ExtractFilePath(dokument));
-        const QString problem = main->KopiujDokumentWpisu(zrodlo, f.Numer, f.Rok);
-        (problem.isEmpty() ? r.made : r.notDone) << (problem.isEmpty() ? dokument : problem);
-    }
+    // A document that still cannot be made (the disk has no room yet) stays in the record for
+    // the next start, and its command's entry keeps saying so until it is made.
+    QStringList notMade;
+    kept += main->UtworzZapisaneDokumenty(pending, &r.made, &notMade);
+    for (const QString& problem : notMade)
+        r.notDone << problem + QStringLiteral("; program utworzy go z szablonu, ") + orders::whenThereIsRoom();
 
     // The attachments, by order: those still staged go into the folder of an order stored with
     // the number they were announced with; what cannot be moved goes to the recovery folder. A

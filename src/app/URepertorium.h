@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 #include <vector>
+#include "orders/EntryFiles.h"
 #include "platform/Database.h"
 #include "platform/Grid.h"
 #include "platform/Messages.h"
@@ -409,8 +410,25 @@ public:
     QString SzablonWpisu(const QString& Szablon, int IdJezyk);
     // Copies `Zrodlo` to Data/<Rok>/<Numer>-<Rok>.doc, never over a file of that name. Returns
     // "" when the document was written or `Zrodlo` does not exist (the entry then has no
-    // document), else the document's path and why it was not written.
-    QString KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok);
+    // document), else the document's path and why it was not written. `DoPowtorzenia` tells
+    // whether the document is still to be made: the copy failed (a full disk, a folder that
+    // cannot be written), not a file of that name was there.
+    QString KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok, bool* DoPowtorzenia = nullptr);
+    // The documents that the record of file work names to be made (its lines of kind
+    // Dokument among `Zapisane`), each made from its template for a written entry stored with
+    // the number it was announced with that still has none. Returns the lines whose document
+    // still cannot be made, which stay in the record to be tried again; the others are done or
+    // not to be done (the entry not stored, renumbered or deleted since, a file under its name,
+    // no template). `Utworzone` gets the documents made, `Problemy` the ones that could not be
+    // made, each with why.
+    QList<orders::PendingFile> UtworzZapisaneDokumenty(const QList<orders::PendingFile>& Zapisane,
+                                                       QStringList* Utworzone = nullptr,
+                                                       QStringList* Problemy = nullptr);
+    // The document of written entry `IdRepertorium`, not there: made now when the record of
+    // file work names it still to be made (its command could not make it, the disk had no
+    // room), and the record brought up to date. `Problem` gets why it still cannot be made.
+    enum class ZapisanyDokument { Nieznany, Utworzony, Oczekuje };
+    ZapisanyDokument UtworzZapisanyDokument(int IdRepertorium, QString* Problem = nullptr);
     // Empties the staging folder Data/TEMP/ of its plain, read-only and hidden files; folders in
     // it (the recovery folders) stay with everything in them.
     void CzyscTEMP();
@@ -422,18 +440,22 @@ public:
     // moved already, a folder that holds nothing else is the order's own.
     QStringList PrzeniesZalaczniki(int NumerZlecenia, int Rok, const QStringList& Nazwy, QString* Odlozony,
                                    const QStringList* Przeniesione = nullptr);
-    // An entry's document to be made once its order is stored: its template and its number.
+    // An entry's document to be made once its order is stored: its template, its number and
+    // its line in the record of file work.
     struct PlikWpisu {
         QString Zrodlo;
         qint64 Numer = 0;
+        orders::PendingFile Zapis;
     };
     // The files of an order whose rows are committed: the year folder, each entry's document
     // (KopiujDokumentWpisu), the staged attachments moved into the order folder
     // (PrzeniesZalaczniki). A document that cannot be written (its template exists) and an
-    // attachment that cannot be moved are named in one "Uwaga" box; such attachments are put
-    // into a recovery folder in Data/TEMP/ first, so that no later emptying deletes them.
-    // Nothing stored is changed.
-    void ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok);
+    // attachment that cannot be moved are named in one "Uwaga" box; such a document stays in
+    // the record of file work (`Praca` keeps its line) to be made once there is room, and such
+    // attachments are put into a recovery folder in Data/TEMP/ first, so that no later
+    // emptying deletes them. Nothing stored is changed.
+    void ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok,
+                             orders::PendingFileWork& Praca);
     // Deletes a placeholder order with its entries. The staging folder is left to the commands
     // that staged files in it. One that cannot be deleted (a full disk) is kept in
     // PorzuconeZlecenia until it is.
@@ -553,6 +575,12 @@ public:
     void Zamknijdokument1Click();
     void DrukujZakonczDokumentClick();
     void ZapiszDokumentJakoClick();
+    // Whether the current entry of the register list has a document that `Czynnosc`
+    // ("otworzyć", "wysłać") may hand on. An oral entry or a refusal has none, and a written
+    // entry's document that its command could not make (UtworzZapisanyDokument) is made now;
+    // when it still cannot be, that is said: either way in one box naming the entry, and false.
+    // A document missing for another reason is true, left to the command to say.
+    bool DokumentWpisuDostepny(const QString& Czynnosc);
     void N31Click();
     void N32Click();
     void N33Click();

@@ -460,17 +460,25 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     // 4. The documents of its entries, which go with the package by mail (step 9).
     ASK->SQL.Clear();
     // A written entry's document that cannot go is said; the other entries have none.
-    ASK->SQL.Add(QStringLiteral("SELECT numer,rok,Rodzaj FROM Repertorium WHERE Id_Zlecenie=") +
+    ASK->SQL.Add(QStringLiteral("SELECT id_repertorium,numer,rok,Rodzaj FROM Repertorium WHERE Id_Zlecenie=") +
                  data::sqlInt(IdZlecenia));
     ASK->Open();
     QStringList dokumenty;
     QList<bool> pisemne;
+    QList<int> wpisy;
     for (ASK->First(); !ASK->Eof(); ASK->Next()) {
         dokumenty << orders::dokumentWpisu(path, ASK->FieldByName(QStringLiteral("numer")).AsString(),
                                            ASK->FieldByName(QStringLiteral("rok")).AsString());
         pisemne << (ASK->FieldByName(QStringLiteral("Rodzaj")).AsInteger() == 1);
+        wpisy << ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger();
     }
     ASK->Close();
+    // A written entry's document that its command could not make (the disk had no room) is
+    // made now; one that still cannot be is said as such.
+    QList<bool> oczekujace;
+    for (qsizetype i = 0; i < dokumenty.size(); ++i)
+        oczekujace << (pisemne[i] && !QFileInfo(dokumenty[i]).isFile() &&
+                       UtworzZapisanyDokument(wpisy[i]) == ZapisanyDokument::Oczekuje);
 
     // 5. The description. It and the archive are made in the program's working folder, never
     // among the order's attachments: an end while the order is packed leaves nothing there
@@ -546,26 +554,30 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     // 9. To the mail tool with copies of the entries' documents, made in the working folder too
     // and put into a folder of their own only once whole (exchange::sendFromOwnFolder): an end
     // meanwhile leaves nothing among the staged files. A written entry's document that cannot
-    // go (not there, unreadable) is named with its reason in one box before the mail tool is
-    // called, and the rest go. Or to the chosen file: the save dialog asked before a file of that
+    // go (not there, unreadable, not made yet) is named with its reason in one box before the
+    // mail tool is called, and the rest go. Or to the chosen file: the save dialog asked before a file of that
     // name was chosen, so the package takes its place; a package that cannot be saved is not
     // kept.
     if (Cel == QStringLiteral("0")) {
         QStringList doWyslania{pakiet}, bez;
+        bool przywroc = false; // some are to be brought back by the user
         for (qsizetype i = 0; i < dokumenty.size(); ++i) {
-            const QString why = copyForMail(dokumenty[i], work);
+            const QString why = oczekujace[i] ? orders::documentNotMadeYet() : copyForMail(dokumenty[i], work);
             if (why.isEmpty()) doWyslania << work + platform::ExtractFileName(dokumenty[i]);
-            else if (pisemne[i]) bez << platform::ExtractFileName(dokumenty[i]) + QStringLiteral(": ") + why;
+            else if (pisemne[i]) {
+                bez << platform::ExtractFileName(dokumenty[i]) + QStringLiteral(": ") + why;
+                przywroc = przywroc || !oczekujace[i];
+            }
         }
         // The documents left out are said once the folder of what goes is in place, so that the
-        // box can name it: the user attaches them to the mail by hand from where they are.
+        // box can name it: the user attaches them to the mail by hand once they are there.
         const auto sayLeftOut = [&](const QString& handedFrom) {
             if (bez.isEmpty()) return;
             warn(QStringLiteral("Ze zleceniem %1-%2 nie zostaną wysłane te dokumenty jego wpisów:\n%3\n\n"
-                                "Pozostałe pliki zlecenia przekazano programowi pocztowemu z folderu:\n%4\n\n%5 "
-                                "Gdy dokument znów będzie na swoim miejscu, dołącz go do wiadomości ręcznie.")
+                                "Pozostałe pliki zlecenia przekazano programowi pocztowemu z folderu:\n%4\n\n%5"
+                                "Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.")
                      .arg(numer, rok, bez.join(QLatin1Char('\n')), QDir::toNativeSeparators(handedFrom),
-                          QString::fromUtf8(kRestore)));
+                          przywroc ? QString::fromUtf8(kRestore) + QLatin1Char(' ') : QString()));
         };
         exchange::sendFromOwnFolder(this, path, doWyslania,
                                     QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok), sayLeftOut);
@@ -598,6 +610,8 @@ void TRepertoriumTlumacza::WczytajZlecenieZPlikuClick() {}
 // "Wyślij dokument": the current register entry's document to the mail tool.
 void TRepertoriumTlumacza::WyslijDokumentClick() {
     if (System->currentWidget() != Repertorium || QRepertorium->RecordCount() < 1) return;
+    // An entry without a document, or one whose document has not been made yet, is said.
+    if (!DokumentWpisuDostepny(QStringLiteral("wysłać"))) return;
     // 1.
     const QString path = orders::programPath();
     const QString zrodlo = orders::dokumentWpisu(path, QRepertorium->FieldByName(QStringLiteral("numer")).AsString(),

@@ -143,6 +143,26 @@ bool storedWhole(const QString& notStored, PendingFileWork* work, const std::fun
 
 void PendingFileWork::keep(const PendingFile& file) { m_announced.removeOne(file); }
 
+QString whenThereIsRoom() {
+    return QStringLiteral("gdy na dysku będzie miejsce, najpóźniej przy następnym uruchomieniu programu");
+}
+
+QString madeLater(int toBeMade, int listed) {
+    if (toBeMade == 0) return QString();
+    QString who = QStringLiteral("Program utworzy je z szablonów, ");
+    if (listed == 1) who = QStringLiteral("Program utworzy go z szablonu, ");
+    else if (toBeMade < listed)
+        who = QStringLiteral("Te z nich, których nie można było zapisać, program utworzy z szablonów, ");
+    return QStringLiteral("\n\n") + who + whenThereIsRoom() + QStringLiteral(".");
+}
+
+QString documentNotMadeYet() {
+    return QStringLiteral(
+               "dokument nie został jeszcze utworzony, bo jego wpis zapisano, gdy na dysku nie było miejsca; "
+               "program utworzy go z szablonu, ") +
+           whenThereIsRoom();
+}
+
 QString editorLockOf(const QString& document) {
     return platform::ExtractFilePath(document) + QStringLiteral(".~lock.") + platform::ExtractFileName(document) +
            QStringLiteral("#");

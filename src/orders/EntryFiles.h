@@ -81,6 +81,18 @@ private:
 // with everything in it and its number. Any other error travels on.
 bool storedWhole(const QString& notStored, PendingFileWork* work, const std::function<void()>& store);
 
+// When the program makes a document that the command storing its entry could not make (the
+// disk had no room): "gdy na dysku będzie miejsce, najpóźniej przy następnym uruchomieniu
+// programu".
+QString whenThereIsRoom();
+// The advice after the documents of a stored command that could not be made, `toBeMade` of
+// the `listed` (the others had a file under their names): the program makes them from their
+// templates later. "" when there are none to be made.
+QString madeLater(int toBeMade, int listed);
+// What is said of such a document until it is made: that it has not been made yet, why, and
+// when it will be.
+QString documentNotMadeYet();
+
 // The lock file that a word processor (LibreOffice, OpenOffice) keeps beside a document it has
 // open: ".~lock.<file name>#" in the document's folder.
 QString editorLockOf(const QString& document);

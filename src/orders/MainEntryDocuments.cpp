@@ -1,10 +1,11 @@
 // The commands on the entries' documents: open and print the current entry's document, save a
 // copy of it elsewhere, and the similar documents of the register page (open one, or use it in
 // place of the current entry's document). The program never shows a document itself: the shell
-// hands it to the desktop's application. A written entry whose document is missing is said by
-// name when it is opened, printed or saved, and so is a similar document that is not there or
-// an entry of the similar list that has none; a copy of a document that fails is said with its
-// reason.
+// hands it to the desktop's application. An entry that has no document (an oral entry, a
+// refusal) and a written entry whose document is missing are said by name when it is opened,
+// printed or saved, and so is a similar document that is not there or an entry of the similar
+// list that has none; a document that its command could not make is made first; a copy of a
+// document that fails is said with its reason.
 #include <QDir>
 #include <QFileInfo>
 #include <QTabWidget>
@@ -55,6 +56,14 @@ bool writtenEntry(const TRepertoriumTlumacza* w) {
     return w->QRepertorium->FieldByName(QStringLiteral("Rodzaj")).AsInteger() == 1;
 }
 
+// An entry of the current row of `q` that has no document (an oral entry or a refusal), said
+// in one box naming it; `what` is what could not be done ("otworzyć dokumentu").
+void noDocument(const platform::TQuery* q, const QString& what) {
+    warn(QStringLiteral("Nie można %1: wpis %2/%3 nie ma dokumentu (wpisy tłumaczeń ustnych i odmów tłumaczenia nie "
+                        "mają dokumentów).")
+             .arg(what, fieldText(q, "numer"), fieldText(q, "rok")));
+}
+
 // A document that is not there (a recovery folder took it, a renumbering was cut short, its
 // year folder went to an archive) is said in one box naming the file, and true is returned:
 // nothing is handed to the shell or copied. It is the document of the current row of `q`;
@@ -69,11 +78,11 @@ bool documentMissing(const platform::TQuery* q, const QString& action, const QSt
     return true;
 }
 
-// The document of a written entry of the register list, said when it is missing. `action` is
-// what could not be done ("otworzyć").
-bool writtenDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
-    return writtenEntry(w) && documentMissing(w->QRepertorium, action + QStringLiteral(" dokumentu"),
-                                              QStringLiteral("wykorzystaj podobny dokument"));
+// The document of the current entry of the register list, said when the entry has none or it
+// is missing: true, and nothing is handed on. `action` is what could not be done ("otworzyć").
+bool entryDocumentMissing(TRepertoriumTlumacza* w, const QString& action) {
+    return !w->DokumentWpisuDostepny(action) || documentMissing(w->QRepertorium, action + QStringLiteral(" dokumentu"),
+                                                                QStringLiteral("wykorzystaj podobny dokument"));
 }
 
 // The similar document of the current row of QInne, said when it is missing. The similar
@@ -81,9 +90,7 @@ bool writtenDocumentMissing(const TRepertoriumTlumacza* w, const QString& action
 // kind of translation), which have no document: that is said naming the entry.
 bool similarDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
     if (!writtenEntry(w)) {
-        warn(QStringLiteral("Nie można %1 podobnego dokumentu: wpis %2/%3 nie ma dokumentu (wpisy tłumaczeń "
-                            "ustnych i odmów tłumaczenia nie mają dokumentów).")
-                 .arg(action, fieldText(w->QInne, "numer"), fieldText(w->QInne, "rok")));
+        noDocument(w->QInne, action + QStringLiteral(" podobnego dokumentu"));
         return true;
     }
     return documentMissing(w->QInne, action + QStringLiteral(" podobnego dokumentu"),
@@ -92,22 +99,40 @@ bool similarDocumentMissing(const TRepertoriumTlumacza* w, const QString& action
 
 } // namespace
 
+bool TRepertoriumTlumacza::DokumentWpisuDostepny(const QString& Czynnosc) {
+    if (QRepertorium->RecordCount() < 1) return false;
+    if (!writtenEntry(this)) {
+        noDocument(QRepertorium, Czynnosc + QStringLiteral(" dokumentu"));
+        return false;
+    }
+    if (QFileInfo(documentOf(QRepertorium, orders::programPath())).isFile()) return true;
+    QString problem;
+    if (UtworzZapisanyDokument(QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger(), &problem) !=
+        ZapisanyDokument::Oczekuje)
+        return true;
+    warn(QStringLiteral("Nie można %1 dokumentu wpisu %2/%3: %4.\n\n%5")
+             .arg(Czynnosc, fieldText(QRepertorium, "numer"), fieldText(QRepertorium, "rok"),
+                  orders::documentNotMadeYet(), QDir::toNativeSeparators(problem)));
+    return false;
+}
+
 void TRepertoriumTlumacza::EdytujDokumentClick() {
     if (!onRegisterPage(this)) return;
-    if (writtenDocumentMissing(this, QStringLiteral("otworzyć"))) return;
+    if (entryDocumentMissing(this, QStringLiteral("otworzyć"))) return;
     handToShell(this, QStringLiteral("open"), QRepertorium);
 }
 
 void TRepertoriumTlumacza::DrukujDokumentClick() {
     if (!onRegisterPage(this)) return;
-    if (writtenDocumentMissing(this, QStringLiteral("wydrukować"))) return;
+    if (entryDocumentMissing(this, QStringLiteral("wydrukować"))) return;
     handToShell(this, QStringLiteral("print"), QRepertorium);
 }
 
 void TRepertoriumTlumacza::ZapiszDokumentJakoClick() {
-    // 1 and 2. A written entry whose document is not there is said before a name is asked.
+    // 1 and 2. An entry that has no document, or whose document is not there, is said before a
+    // name is asked.
     if (!onRegisterPage(this)) return;
-    if (writtenDocumentMissing(this, QStringLiteral("zapisać"))) return;
+    if (entryDocumentMissing(this, QStringLiteral("zapisać"))) return;
     const QString source = documentOf(QRepertorium, orders::programPath());
     // 3. The dialog asks before it overwrites a file.
     SaveDokument.DefaultExt = QStringLiteral("doc");

@@ -135,6 +135,7 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
     // the record of its file work fails).
     int idJezyk = 0;
     qint64 numer = 0, numerAll = 0;
+    orders::PendingFile dokument;
     orders::PendingFileWork praca;
     do {
         d->Odp->setText(QStringLiteral("0"));
@@ -160,19 +161,24 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
         runStatement(SQL, kUpdate,
                      {QStringLiteral("UPDATE Zlecenie"), QStringLiteral("SET Zamkniete=false"),
                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(idZlecenia)});
-        praca.announce({dokumentWpisu(ASK, idZlecenia, rok, numer)});
+        dokument = dokumentWpisu(ASK, idZlecenia, rok, numer);
+        praca.announce({dokument});
         transaction.Commit();
     }));
     // 5.
     reopen({QZlecenia, QRepertorium});
     // 6 and 7. The document from the language pair's template, in the order's year; what
-    // cannot be written, or a file already under its name, is named.
+    // cannot be written, or a file already under its name, is named. One that cannot be
+    // written stays in the record, to be made once there is room.
     platform::CreateDir(orders::programPath() + QStringLiteral("Data/") + QString::number(rok));
-    const QString problem = KopiujDokumentWpisu(SzablonWpisu(QString(), idJezyk), numer, rok);
+    bool pozniej = false;
+    const QString problem = KopiujDokumentWpisu(SzablonWpisu(QString(), idJezyk), numer, rok, &pozniej);
+    if (pozniej) praca.keep(dokument);
     praca.finish();
     if (!problem.isEmpty())
         platform::Services::messages().MessageBox(
-            QStringLiteral("Dokument został dodany do zlecenia, lecz nie można zapisać dokumentu wpisu:\n") + problem,
+            QStringLiteral("Dokument został dodany do zlecenia, lecz nie można zapisać dokumentu wpisu:\n") + problem +
+                orders::madeLater(pozniej ? 1 : 0, 1),
             QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
 }
 
@@ -209,6 +215,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
     int idJezyk = 0;
     QString szablon;
     qint64 numer = 0, numerAll = 0;
+    orders::PendingFile dokument;
     orders::PendingFileWork praca;
     do {
         if (!potwierdzone(this, z, id, true)) return;
@@ -246,14 +253,14 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
                       QStringLiteral("DoZaplaty=") + data::sqlAmount(wycena.razem) +
                           (zamkniete ? QStringLiteral(",Zamkniete=true") : QStringLiteral(",Zamkniete=false")),
                       QStringLiteral("WHERE id_zlecenie=") + data::sqlInt(id)});
-        praca.announce(QList<orders::PendingFile>{dokumentWpisu(ASK, id, rok, numer)} +
-                       orders::stagedAttachmentsOf(id, rok, n.numer));
+        dokument = dokumentWpisu(ASK, id, rok, numer);
+        praca.announce(QList<orders::PendingFile>{dokument} + orders::stagedAttachmentsOf(id, rok, n.numer));
         transaction.Commit();
     }));
     const QString odp = z->Odp->text();
     // 5, 6 and 9. The entry's document, then the attachments into the order folder, at once
     // after the commit; what cannot be written is named and kept.
-    ZapiszPlikiZlecenia({{SzablonWpisu(szablon, idJezyk), numer}}, n.numer, rok);
+    ZapiszPlikiZlecenia({{SzablonWpisu(szablon, idJezyk), numer, dokument}}, n.numer, rok, praca);
     praca.finish();
     // 8.
     reopen({QZlecenia, QKlient, QRepertorium});

@@ -113,11 +113,11 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
         ASK->Open();
         QList<orders::PendingFile> zapowiedz;
         for (ASK->First(); !ASK->Eof(); ASK->Next()) {
-            dokumenty.push_back({SzablonWpisu(ASK->FieldByName(QStringLiteral("Szablon")).AsString(),
-                                              ASK->FieldByName(QStringLiteral("id_jezyk")).AsInteger()),
-                                 numerRep});
             zapowiedz << orders::PendingFile::dokument(ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger(),
                                                        rok, numerRep);
+            dokumenty.push_back({SzablonWpisu(ASK->FieldByName(QStringLiteral("Szablon")).AsString(),
+                                              ASK->FieldByName(QStringLiteral("id_jezyk")).AsInteger()),
+                                 numerRep, zapowiedz.back()});
             SQL->DatabaseName = QStringLiteral("RepertoriumDB");
             SQL->Slot(0).Clear();
             SQL->Slot(0).Add(QStringLiteral("UPDATE Repertorium"));
@@ -138,7 +138,7 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
 
     // 5, 7 and 8. The year folder, the entries' documents, the attachments in the order's
     // folder: at once, so that nothing that may fail comes between the commit and the files.
-    ZapiszPlikiZlecenia(dokumenty, numer, rok);
+    ZapiszPlikiZlecenia(dokumenty, numer, rok, praca);
     praca.finish();
 
     // 4. The lists.

@@ -66,6 +66,9 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
     QStringList set;                        // the SET lines of the entry's UPDATE
     std::pair<QString, QString> przemianuj; // a renumbered entry's document: old and new name
     orders::PendingFile przemianowanie;     // the same, as announced before the commit
+    // The document of a renumbered entry that its command could not make (the disk had no
+    // room), still to be made: under the new number.
+    QList<orders::PendingFile> doUtworzenia;
     // The rename is on disk before the new number is: whatever instant the program ends at, the
     // next start gives the document the number the register holds.
     orders::PendingFileWork praca;
@@ -74,7 +77,7 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
         wykonaj(SQL, 0,
                 {QStringLiteral("UPDATE Repertorium"), set.join(QString()),
                  QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium)});
-        if (!przemianuj.first.isEmpty()) praca.announce({przemianowanie});
+        if (!przemianuj.first.isEmpty()) praca.announce(QList<orders::PendingFile>{przemianowanie} + doUtworzenia);
         transakcja.Commit();
     };
     // Shows `dialog` until what `odczytaj` reads from it into the SET lines is stored: it comes
@@ -163,10 +166,15 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
             // The document goes with the number, once the change is stored.
             const qint64 numer = platform::StrToInt(d->Numer->text());
             przemianuj = {};
+            doUtworzenia.clear();
             if (numer != staryNumer) {
                 przemianuj.first = DokumentWpisu(staryNumer, rok);
                 przemianuj.second = DokumentWpisu(numer, rok);
                 przemianowanie = orders::PendingFile::numer(idRepertorium, rok, staryNumer, numer);
+                QList<orders::PendingFile> zapis;
+                if (platform::FileGetAttr(przemianuj.first) == -1 && orders::readPendingFiles(zapis) &&
+                    zapis.contains(orders::PendingFile::dokument(idRepertorium, rok, staryNumer)))
+                    doUtworzenia << orders::PendingFile::dokument(idRepertorium, rok, numer);
             }
         });
         if (!zmieniony) return;
@@ -209,6 +217,7 @@ void TRepertoriumTlumacza::ZmienDokumentWRepertoriumClick() {
                 .arg(przemianuj.first, przemianuj.second),
             QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
     }
+    for (const orders::PendingFile& f : doUtworzenia) praca.keep(f);
     praca.finish();
     QRepertorium->Close();
     QRepertorium->Open();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
+#include "orders/EntryFiles.h"
 #include "orders/EntryPaths.h"
 #include "orders/Settings.h"
 #include "orders/Staging.h"
@@ -102,14 +103,73 @@ QString TRepertoriumTlumacza::SzablonWpisu(const QString& Szablon, int IdJezyk) 
     return orders::programPath() + QStringLiteral("Data/Szablony/") + QString::number(IdJezyk) + QStringLiteral(".doc");
 }
 
-QString TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok) {
+QString TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok, bool* DoPowtorzenia) {
+    if (DoPowtorzenia) *DoPowtorzenia = false;
     const QString dokument = DokumentWpisu(Numer, Rok);
     // Whatever already stands under the entry's name may be a translator's work: it is kept.
     if (platform::FileGetAttr(dokument) != -1)
         return dokument + QStringLiteral(": plik o tej nazwie już istnieje i pozostał bez zmian");
     QString reason;
     if (platform::CopyFile(Zrodlo, dokument, true, &reason) || !platform::FileExists(Zrodlo)) return QString();
+    if (DoPowtorzenia) *DoPowtorzenia = true;
     return dokument + QStringLiteral(": ") + reason;
+}
+
+QList<orders::PendingFile> TRepertoriumTlumacza::UtworzZapisaneDokumenty(const QList<orders::PendingFile>& Zapisane,
+                                                                         QStringList* Utworzone,
+                                                                         QStringList* Problemy) {
+    QList<orders::PendingFile> pozostale;
+    for (const orders::PendingFile& f : Zapisane) {
+        if (f.kind != orders::PendingFile::Dokument) continue;
+        platform::TQuery wpis;
+        wpis.SQL.Add(QStringLiteral("SELECT r.Numer, r.Rok, r.Szablon, r.Id_Jezyk FROM Repertorium r, Zlecenie z "
+                                    "WHERE r.Id_Repertorium=") +
+                     data::sqlInt(f.IdRepertorium) +
+                     QStringLiteral(" AND r.Id_Zlecenie=z.Id_Zlecenie AND z.REC_TMP=false AND r.Rodzaj=1"));
+        wpis.Open();
+        const bool zapisany = wpis.RecordCount() > 0 &&
+                              wpis.FieldByName(QStringLiteral("Numer")).AsLargeInt() == f.Numer &&
+                              wpis.FieldByName(QStringLiteral("Rok")).AsInteger() == f.Rok;
+        const QString szablon = SzablonWpisu(wpis.FieldByName(QStringLiteral("Szablon")).AsString(),
+                                             wpis.FieldByName(QStringLiteral("Id_Jezyk")).AsInteger());
+        wpis.Close();
+        // Not stored (the end came before the commit), or changed since; a file under its name,
+        // or no template: nothing to make.
+        const QString dokument = DokumentWpisu(f.Numer, f.Rok);
+        if (!zapisany || platform::FileGetAttr(dokument) != -1 || !platform::FileExists(szablon)) continue;
+        platform::CreateDir(platform::ExtractFilePath(dokument));
+        bool doPowtorzenia = false;
+        const QString problem = KopiujDokumentWpisu(szablon, f.Numer, f.Rok, &doPowtorzenia);
+        if (problem.isEmpty()) {
+            if (Utworzone) *Utworzone << dokument;
+            continue;
+        }
+        if (Problemy) *Problemy << problem;
+        if (doPowtorzenia) pozostale << f;
+    }
+    return pozostale;
+}
+
+TRepertoriumTlumacza::ZapisanyDokument TRepertoriumTlumacza::UtworzZapisanyDokument(int IdRepertorium,
+                                                                                    QString* Problem) {
+    QList<orders::PendingFile> zapis;
+    if (!orders::readPendingFiles(zapis)) return ZapisanyDokument::Nieznany;
+    QList<orders::PendingFile> wpisu;
+    for (const orders::PendingFile& f : zapis)
+        if (f.kind == orders::PendingFile::Dokument && f.IdRepertorium == IdRepertorium) wpisu << f;
+    if (wpisu.isEmpty()) return ZapisanyDokument::Nieznany;
+    QStringList utworzone, problemy;
+    const QList<orders::PendingFile> pozostale = UtworzZapisaneDokumenty(wpisu, &utworzone, &problemy);
+    // The lines done leave the record; one that cannot be rewritten now (the disk still full)
+    // names work that the next start finds done.
+    for (const orders::PendingFile& f : wpisu)
+        if (!pozostale.contains(f)) zapis.removeOne(f);
+    if (pozostale.size() < wpisu.size()) orders::writePendingFiles(zapis);
+    if (!pozostale.isEmpty()) {
+        if (Problem) *Problem = problemy.join(QLatin1Char('\n'));
+        return ZapisanyDokument::Oczekuje;
+    }
+    return utworzone.isEmpty() ? ZapisanyDokument::Nieznany : ZapisanyDokument::Utworzony;
 }
 
 void TRepertoriumTlumacza::CzyscTEMP() {
@@ -144,16 +204,24 @@ QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok,
     return notMoved;
 }
 
-void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok) {
+void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok,
+                                               orders::PendingFileWork& Praca) {
     const QString path = orders::programPath();
     // The year folder; one that exists, or cannot be made, is not reported.
     platform::CreateDir(path + QStringLiteral("Data/") + QString::number(Rok));
     // An entry whose template does not exist has no document, as ever; one whose document
-    // cannot be written, or whose name a file already has, is named.
+    // cannot be written, or whose name a file already has, is named. One that cannot be
+    // written stays in the record, to be made once there is room.
     QStringList documents;
+    int toBeMade = 0;
     for (const PlikWpisu& d : Dokumenty) {
-        const QString problem = KopiujDokumentWpisu(d.Zrodlo, d.Numer, Rok);
+        bool later = false;
+        const QString problem = KopiujDokumentWpisu(d.Zrodlo, d.Numer, Rok, &later);
         if (!problem.isEmpty()) documents << problem;
+        if (later) {
+            Praca.keep(d.Zapis);
+            ++toBeMade;
+        }
     }
     QString odlozony;
     const QStringList attachments = PrzeniesZalaczniki(NumerZlecenia, Rok, orders::stagedAttachments(), &odlozony);
@@ -171,7 +239,8 @@ void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dok
     QString text =
         QStringLiteral("Zlecenie %1-%2 zostało zapisane, lecz nie wszystkie jego pliki.").arg(NumerZlecenia).arg(Rok);
     if (!documents.isEmpty())
-        text += QStringLiteral("\n\nNie można zapisać dokumentów wpisów:\n") + documents.join(QStringLiteral("\n"));
+        text += QStringLiteral("\n\nNie można zapisać dokumentów wpisów:\n") + documents.join(QStringLiteral("\n")) +
+                orders::madeLater(toBeMade, int(documents.size()));
     if (!attachments.isEmpty()) {
         QStringList kept;
         const QString folder = orders::moveToRecoveryFolder(attachments, &kept);

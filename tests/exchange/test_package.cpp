@@ -226,7 +226,7 @@ TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
                   "16-2026.doc: nie można skopiować pliku " +
                   unreadable + ": " + QString::fromLocal8Bit(std::strerror(EACCES)) +
                   "\n\nPozostałe pliki zlecenia przekazano programowi pocztowemu z folderu:\n" + handed() + "\n\n" +
-                  restore + " Gdy dokument znów będzie na swoim miejscu, dołącz go do wiadomości ręcznie.");
+                  restore + " Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.");
     // The box names the folder once it holds what is handed on.
     EXPECT_EQ(notes->folderAtBox, std::vector<QStringList>{QStringList{"Send_Z-7-2026.tvk"}});
     // The mail tool with the package alone (the oral entry has no document, and is not named).
@@ -286,17 +286,17 @@ TEST_F(PackageTest, OneDocumentGoesToTheMailToolFromTheRegisterPageOnly) {
     EXPECT_EQ(shell->calls[0].showMode, platform::SW_HIDE);
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
 
-    // An entry without a document (the oral one): said, nothing handed on.
+    // An entry without a document (the oral one): said naming the entry, nothing handed on.
     for (int r = 0; r < q->RecordCount(); ++r)
         if (q->cellText(r, q->FieldIndex("id_repertorium")) == "103") q->SetRecNo(r);
     shell->calls.clear();
     main->WyslijDokumentClick();
     EXPECT_TRUE(shell->calls.empty());
     ASSERT_EQ(messages->boxes.size(), 1u);
-    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
-    EXPECT_TRUE(messages->boxes[0].text.startsWith("Dokument 17-2026.doc nie został wysłany: plik " + programFolder +
-                                                   "Data/2026/17-2026.doc nie istnieje."))
-        << messages->boxes[0].text.toStdString();
+    EXPECT_EQ(messages->boxes[0].text,
+              "Nie można wysłać dokumentu: wpis 17/2026 nie ma dokumentu (wpisy tłumaczeń ustnych i odmów tłumaczenia "
+              "nie mają dokumentów).");
+    EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
     EXPECT_EQ(filesIn(temp), QStringList{"zostaje.txt"});
     EXPECT_EQ(filesIn(work()), QStringList{});
 }

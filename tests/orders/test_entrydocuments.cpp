@@ -127,8 +127,7 @@ TEST_F(EntryDocumentsTest, OpenAndPrintHandTheCurrentEntrysDocumentToTheShell) {
 
 // A written entry whose document is gone (a recovery folder took it, a renumbering was cut
 // short): opening or printing it says so in one box naming the file and starts nothing. The
-// other entry's document still goes to the shell, and an oral entry, which has no document,
-// is handed on as before.
+// other entry's document still goes to the shell.
 TEST_F(EntryDocumentsTest, OpenAndPrintOfAMissingDocumentNameTheFileAndStartNothing) {
     startWithOrder({DocumentInput{}, DocumentInput{}});
     main->show();
@@ -171,18 +170,83 @@ TEST_F(EntryDocumentsTest, OpenAndPrintOfAMissingDocumentNameTheFileAndStartNoth
         expectShellCall(QString::fromLatin1(c.verb), documentOf(1));
         EXPECT_TRUE(messages->boxes.empty());
     }
-    // An oral entry has no document: handed on, nothing said.
-    exec(QStringLiteral("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, NumerAll, "
-                        "Czynnosc) VALUES (%1, 0, 0, 2, 3, 2026, 3, 4)")
-             .arg(orderId));
+    expectNoErrors();
+}
+
+// An oral entry and a refusal have no document: every command on the entry's document, however
+// it is reached, says so in one box naming the entry and hands nothing to the desktop nor asks
+// for a file name. "Drukuj i zakończ dokument" then goes on to the closing of an oral entry; a
+// refusal is not closed.
+TEST_F(EntryDocumentsTest, EntriesWithoutADocumentSaySoAndHandNothingOn) {
+    startWithOrder({DocumentInput{}});
+    exec(QStringLiteral("INSERT INTO Zlecenie (Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) "
+                        "VALUES (%1, 2, 2, 2026, '2026-12-15', '2026-12-15')")
+             .arg(klientId));
+    const int oral = idOf("SELECT Id_Zlecenie FROM Zlecenie WHERE Rodzaj=2");
+    for (const auto& [numer, rodzaj, closed] : {std::tuple{2, 2, 0}, std::tuple{3, 3, 1}})
+        exec(QStringLiteral("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok, "
+                            "NumerAll, Czynnosc, Zamkniete, UstneMiejsce) VALUES (%1, 0, 0, %2, %3, 2026, %3, %4, %5, "
+                            "'Sąd Okręgowy')")
+                 .arg(oral)
+                 .arg(rodzaj)
+                 .arg(numer)
+                 .arg(rodzaj == 2 ? 4 : 5)
+                 .arg(closed));
     main->PokazWszystkieDokumentyClick();
+    main->show();
+    settle();
     showPage(main->Repertorium);
-    selectEntry(3);
-    messages->clearRecord();
-    shell->calls.clear();
-    run("EdytujDokument");
-    expectShellCall("open", documentOf(3));
-    EXPECT_TRUE(messages->boxes.empty());
+    struct Case {
+        const char* what;
+        const char* action; // what the box says cannot be done
+        bool closes;        // "Drukuj i zakończ dokument"
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"menu Edytuj dokument", "otworzyć", false, [&] { run("EdytujDokument"); }},
+        {"popup Edytuj dokument", "otworzyć", false, [&] { run("Otw1"); }},
+        {"tool button Edytuj dokument", "otworzyć", false, [&] { main->ToolButton("ToolButton9")->click(); }},
+        {"Enter on the grid", "otworzyć", false, [&] { QTest::keyClick(main->GRepertorium, Qt::Key_Return); }},
+        {"double click on the grid", "otworzyć", false,
+         [&] { doubleClick(main->GRepertorium, main->QRepertorium->RecNo()); }},
+        {"menu Drukuj dokument", "wydrukować", false, [&] { run("DrukujDokument"); }},
+        {"popup Drukuj", "wydrukować", false, [&] { run("Drukuj1"); }},
+        {"tool button Drukuj dokument", "wydrukować", false, [&] { main->ToolButton("ToolButton11")->click(); }},
+        {"menu Drukuj i zakończ dokument", "wydrukować", true, [&] { run("DrukujZakonczDokument"); }},
+        {"popup Zakończ i Drukuj", "wydrukować", true, [&] { run("DrukujiZakocz1"); }},
+        {"menu Zapisz dokument jako...", "zapisać", false, [&] { run("ZapiszDokumentJako"); }},
+        {"popup Zapisz dokument jako...", "zapisać", false, [&] { run("ZapiszDokumentJako1"); }},
+        // Its items are hidden: the command only.
+        {"Wyślij dokument", "wysłać", false, [&] { main->WyslijDokumentClick(); }},
+    };
+    for (const Case& c : cases)
+        for (const int numer : {2, 3}) {
+            SCOPED_TRACE(std::string(c.what) + (numer == 2 ? ", an oral entry" : ", a refusal"));
+            selectEntry(numer);
+            messages->clearRecord();
+            shell->calls.clear();
+            const bool closing = c.closes && numer == 2;
+            // The closing of the oral entry comes after the box; cancelled.
+            bool boxFirst = false;
+            if (closing)
+                messages->expectModal("TZakonczUstne", [&](QDialog*) { boxFirst = messages->boxes.size() == 1; });
+            c.act();
+            EXPECT_TRUE(shell->calls.empty());
+            EXPECT_TRUE(messages->fileDialogs.empty());
+            ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+            EXPECT_EQ(messages->boxes[0].text,
+                      QStringLiteral("Nie można %1 dokumentu: wpis %2/2026 nie ma dokumentu (wpisy tłumaczeń ustnych "
+                                     "i odmów tłumaczenia nie mają dokumentów).")
+                          .arg(QString::fromUtf8(c.action))
+                          .arg(numer));
+            EXPECT_EQ(messages->boxes[0].flags & 0xF, platform::MB_OK);
+            EXPECT_EQ(messages->modalsShown, closing ? QStringList{"TZakonczUstne"} : QStringList{});
+            EXPECT_EQ(boxFirst, closing);
+            EXPECT_TRUE(messages->modals.empty());
+            EXPECT_FALSE(fileExists(documentOf(numer)));
+        }
+    // Nothing was closed.
+    EXPECT_EQ(scalar("SELECT group_concat(Numer || '/' || Zamkniete) FROM Repertorium WHERE Rodzaj>1"), "2/0,3/1");
     expectNoErrors();
 }
 

@@ -19,6 +19,9 @@
 #include <QStandardPaths>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include "EntriesFixture.h"
 #include "app/ProgramKey.h"
 #include "app/Startup.h"
@@ -28,6 +31,7 @@
 #include "orders/EntryFiles.h"
 #include "orders/UDokumentDodaj.h"
 #include "orders/UZlecenie.h"
+#include "orders/UZlecenie1.h"
 #include "platform/Activation.h"
 #include "platform/Clock.h"
 #include "platform/Database.h"
@@ -186,6 +190,43 @@ protected:
         choose(main->MenuRepertorium, "ZmienDokumentWRepertorium");
     }
     QString journal() { return programFolder + "travenko.journal"; }
+    // A disk with room for files of up to kRoom bytes: the register's commits and the record of
+    // file work fit on it, the templates, made larger, do not.
+    static constexpr long kRoom = 3 * 1024 * 1024;
+    void largeTemplates() {
+        for (const int jezyk : {jezykAng, jezykNiem})
+            writeFile(szablony + QString::number(jezyk) + ".doc", QByteArray(2 * kRoom, jezyk == jezykAng ? 'a' : 'n'));
+        ASSERT_LT(QFileInfo(databaseFile).size() + QFileInfo(databaseFile + "-wal").size(), kRoom / 2);
+    }
+    // The record naming the documents of the entries numbered `numbers` still to be made.
+    QByteArray recordOf(const QList<int>& numbers) {
+        QByteArray lines;
+        for (const int n : numbers)
+            lines += QString("dokument %1 2026 %2\n")
+                         .arg(idOf(QString("SELECT Id_Repertorium FROM Repertorium WHERE Numer=%1").arg(n)))
+                         .arg(n)
+                         .toUtf8();
+        return lines;
+    }
+    static QString noRoom() { return QString::fromLocal8Bit(std::strerror(EFBIG)); }
+    // What is said of a document not made yet, and when it will be.
+    static QString notMadeYet() {
+        return "dokument nie został jeszcze utworzony, bo jego wpis zapisano, gdy na dysku nie było miejsca; "
+               "program utworzy go z szablonu, gdy na dysku będzie miejsce, najpóźniej przy następnym uruchomieniu "
+               "programu";
+    }
+    // The 7-Zip key names the folder of an archiver `script` (run by /bin/sh; "$REAL" is the
+    // real one).
+    void useArchiver(const QByteArray& script) {
+        const QString real = QStandardPaths::findExecutable("7zz");
+        ASSERT_FALSE(real.isEmpty());
+        const QString bin = outside + "7-Zip/";
+        writeFile(bin + "7zz", "#!/bin/sh\nREAL=\"" + QFile::encodeName(real) + "\"\n" + script);
+        QFile::setPermissions(bin + "7zz", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        platform::TRegistry r;
+        r.OpenKey("SOFTWARE\\7-Zip", true);
+        r.WriteString("Path", bin);
+    }
     // The program's working folder in the staging folder.
     QString work() { return temp + ".robocze/"; }
     // The attachments window shown for the order list's current order; what it lists.
@@ -272,6 +313,14 @@ TEST_F(KillPointTest, DISABLED_Killed) {
             dieAtNextCommit(point);
             z->SpeedButton7->click();
         });
+    } else if (scenario == "no room") {
+        // An order of two documents stored on a disk without room for them; the program then
+        // ends while it runs on.
+        {
+            const testsupport::FileSizeLimit full(kRoom);
+            enterOrder("Kow", {jezykAng, jezykNiem}, {});
+        }
+        ::raise(SIGKILL);
     } else if (scenario == "stage") {
         // The order dialog's Dodaj: a file of the user staged whole, the next one cut short.
         newOrder([&](TZlecenie* z) {
@@ -744,26 +793,13 @@ TEST_F(KillPointTest, CopyOfAnAttachmentCutShortLeavesNothingAmongTheAttachments
 // removes them without a word (nothing of the user's was left); the attachments window and the
 // next package find the order's own files.
 TEST_F(KillPointTest, PackingCutShortLeavesNothingAmongTheAttachments) {
-    const QString real = QStandardPaths::findExecutable("7zz");
-    ASSERT_FALSE(real.isEmpty());
     // The archiver of the 7-Zip key's folder: the real one, except that in the program killed
     // it ends the program when it is run to pack.
-    const QString bin = outside + "7-Zip/";
-    writeFile(bin + "7zz",
-              "#!/bin/sh\n"
-              "if [ \"$1\" = a ] && { [ \"$TRAVENKO_KILL_AT\" = archiver ] || [ \"$TRAVENKO_KILL_AT\" = archive ]; }; "
-              "then\n"
-              "  if [ \"$TRAVENKO_KILL_AT\" = archive ]; then \"" +
-                  QFile::encodeName(real) +
-                  "\" \"$@\" >/dev/null; fi\n"
-                  "  kill -9 $PPID\n  exit 0\nfi\nexec \"" +
-                  QFile::encodeName(real) + "\" \"$@\"\n");
-    QFile::setPermissions(bin + "7zz", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    {
-        platform::TRegistry r;
-        r.OpenKey("SOFTWARE\\7-Zip", true);
-        r.WriteString("Path", bin);
-    }
+    useArchiver(
+        "if [ \"$1\" = a ] && { [ \"$TRAVENKO_KILL_AT\" = archiver ] || [ \"$TRAVENKO_KILL_AT\" = archive ]; }; "
+        "then\n"
+        "  if [ \"$TRAVENKO_KILL_AT\" = archive ]; then \"$REAL\" \"$@\" >/dev/null; fi\n"
+        "  kill -9 $PPID\n  exit 0\nfi\nexec \"$REAL\" \"$@\"\n");
     const int id = enterOrder("Kow", {jezykAng, jezykNiem}, {"skan.pdf"});
     writeFile(doc(102), QByteArray(256 * 1024, 'd'));
 
@@ -803,6 +839,221 @@ TEST_F(KillPointTest, PackingCutShortLeavesNothingAmongTheAttachments) {
         EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
         QDir(handed).removeRecursively();
     }
+}
+
+// An order stored on a disk without room for its documents: the box says so and that the
+// program makes them from their templates once there is room, and the record of file work
+// keeps them. While there is no room, opening, printing, saving or sending one says that it
+// has not been made yet and hands nothing on; so does the order's mail. Once there is room,
+// opening or sending makes it first.
+TEST_F(KillPointTest, DocumentsWithoutRoomAreMadeWhenTheyAreOpenedOnceThereIsRoom) {
+    useArchiver("exec \"$REAL\" \"$@\"\n");
+    largeTemplates();
+    int id = 0;
+    {
+        const testsupport::FileSizeLimit full(kRoom);
+        id = enterOrder("Kow", {jezykAng, jezykNiem}, {});
+    }
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_EQ(messages->texts()[0],
+              "Zlecenie 1-2026 zostało zapisane, lecz nie wszystkie jego pliki.\n\nNie można zapisać dokumentów "
+              "wpisów:\n" +
+                  doc(101) + ": " + noRoom() + "\n" + doc(102) + ": " + noRoom() +
+                  "\n\nProgram utworzy je z szablonów, gdy na dysku będzie miejsce, najpóźniej przy następnym "
+                  "uruchomieniu programu.");
+    EXPECT_EQ(readFile(journal()), recordOf({101, 102}));
+    EXPECT_FALSE(fileExists(doc(101)));
+    EXPECT_FALSE(fileExists(doc(102)));
+    const int entry101 = idOf("SELECT Id_Repertorium FROM Repertorium WHERE Numer=101");
+    const QString handed = temp + "do-wyslania-2026-12-15_10-00-00/";
+
+    {
+        const testsupport::FileSizeLimit full(kRoom);
+        const struct {
+            const char* what;
+            const char* action;
+            std::function<void()> act;
+        } cases[] = {
+            {"Edytuj dokument", "otworzyć", [&] { choose(main->MenuRepertorium, "EdytujDokument"); }},
+            {"Drukuj dokument", "wydrukować", [&] { choose(main->MenuRepertorium, "DrukujDokument"); }},
+            {"Zapisz dokument jako...", "zapisać", [&] { choose(main->MenuRepertorium, "ZapiszDokumentJako"); }},
+            // Its items are hidden: the command only.
+            {"Wyślij dokument", "wysłać", [&] { main->WyslijDokumentClick(); }},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.what);
+            selectEntry(entry101);
+            messages->clearRecord();
+            shell->calls.clear();
+            c.act();
+            EXPECT_TRUE(shell->calls.empty());
+            EXPECT_TRUE(messages->fileDialogs.empty());
+            ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+            EXPECT_EQ(messages->boxes[0].text, QString("Nie można %1 dokumentu wpisu 101/2026: ").arg(c.action) +
+                                                   notMadeYet() + ".\n\n" + doc(101) + ": " + noRoom());
+            EXPECT_FALSE(fileExists(doc(101)));
+            EXPECT_FALSE(QDir(handed).exists());
+            EXPECT_EQ(readFile(journal()), recordOf({101, 102}));
+        }
+        // The order's mail: the package goes, its documents are said not to have been made yet.
+        selectOrder(id);
+        messages->clearRecord();
+        main->WyslijZlecenieClick();
+        EXPECT_EQ(filesIn(handed), QStringList{"Send_Z-1-2026.tvk"});
+        ASSERT_EQ(messages->texts().size(), 1);
+        EXPECT_EQ(messages->texts()[0],
+                  "Ze zleceniem 1-2026 nie zostaną wysłane te dokumenty jego wpisów:\n"
+                  "101-2026.doc: " +
+                      notMadeYet() + "\n102-2026.doc: " + notMadeYet() +
+                      "\n\nPozostałe pliki zlecenia przekazano programowi pocztowemu z folderu:\n" + handed +
+                      "\n\nGdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.");
+        QDir(handed).removeRecursively();
+    }
+
+    // Room is made: opening the document makes it from its template and opens it.
+    selectEntry(entry101);
+    messages->clearRecord();
+    shell->calls.clear();
+    choose(main->MenuRepertorium, "EdytujDokument");
+    ASSERT_EQ(shell->calls.size(), 1u);
+    EXPECT_EQ(shell->calls.front().verb, "open");
+    EXPECT_EQ(shell->calls.front().file, doc(101));
+    EXPECT_EQ(readFile(doc(101)), templateOf(jezykAng));
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(readFile(journal()), recordOf({102}));
+    // And the order's mail makes the other one, and sends both.
+    selectOrder(id);
+    main->WyslijZlecenieClick();
+    EXPECT_EQ(filesIn(handed), (QStringList{"101-2026.doc", "102-2026.doc", "Send_Z-1-2026.tvk"}));
+    EXPECT_EQ(readFile(doc(102)), templateOf(jezykNiem));
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    EXPECT_FALSE(fileExists(journal()));
+}
+
+// The documents that found no room are made by the next start, after a clean end or not; a
+// start that still finds no room says so and keeps them for the next one.
+TEST_F(KillPointTest, DocumentsWithoutRoomAreMadeByTheNextStartCleanOrNot) {
+    largeTemplates();
+    {
+        const testsupport::FileSizeLimit full(kRoom);
+        enterOrder("Kow", {jezykAng, jezykNiem}, {});
+    }
+    ASSERT_EQ(readFile(journal()), recordOf({101, 102}));
+
+    // A clean end, and a start with still no room.
+    endCleanly();
+    QStringList told;
+    {
+        const testsupport::FileSizeLimit full(kRoom);
+        told = restart();
+    }
+    ASSERT_EQ(told.size(), 1);
+    const QString still =
+        "; program utworzy go z szablonu, gdy na dysku będzie miejsce, najpóźniej przy następnym "
+        "uruchomieniu programu";
+    EXPECT_EQ(told[0], "Nie można dokończyć pracy na dokumentach wpisów:\n" + doc(101) + ": " + noRoom() + still +
+                           "\n" + doc(102) + ": " + noRoom() + still);
+    EXPECT_EQ(readFile(journal()), recordOf({101, 102}));
+    EXPECT_FALSE(fileExists(doc(101)));
+
+    // Room made: the next clean start makes them.
+    endCleanly();
+    told = restart();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], "Utworzono z szablonów brakujące dokumenty wpisów:\n" + doc(101) + "\n" + doc(102));
+    EXPECT_EQ(readFile(doc(101)), templateOf(jezykAng));
+    EXPECT_EQ(readFile(doc(102)), templateOf(jezykNiem));
+    EXPECT_FALSE(fileExists(journal()));
+
+    // Another such order, the program killed later while it runs on: the next start makes them.
+    killIn("no room");
+    ASSERT_EQ(readFile(journal()), recordOf({103, 104}));
+    EXPECT_FALSE(fileExists(doc(103)));
+    told = restart();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(kRecovered)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("Utworzono z szablonów brakujące dokumenty wpisów:\n" + doc(103) + "\n" + doc(104)))
+        << told[0].toStdString();
+    EXPECT_EQ(readFile(doc(103)), templateOf(jezykAng));
+    EXPECT_EQ(readFile(doc(104)), templateOf(jezykNiem));
+    EXPECT_FALSE(fileExists(journal()));
+    endCleanly();
+    EXPECT_TRUE(restart().isEmpty());
+}
+
+// The other commands that make an entry's document, on a disk without room for it: the same
+// advice, the same record; a renumbering takes the document still to be made to its new number.
+TEST_F(KillPointTest, OtherCommandsKeepTheDocumentsTheyCouldNotMake) {
+    largeTemplates();
+    int id = 0;
+    const struct {
+        const char* what;
+        std::function<void()> start;
+        QString head; // the box up to the document
+        int numer;
+    } cases[] = {
+        {"Nowe zlecenie (1 dokument)",
+         [&] {
+             messages->expectModal("TZlecenie1", [&](QDialog* d) {
+                 auto* z = static_cast<TZlecenie1*>(d);
+                 id = platform::tag(z);
+                 pickClient(z->SpeedButton3, "Kow");
+                 fillDocument(z, DocumentInput{});
+                 z->ZlecenieDodaj->click();
+             });
+             main->findChild<QAction*>("FunkcjeNoweZlecenie1")->trigger();
+         },
+         "Zlecenie 1-2026 zostało zapisane, lecz nie wszystkie jego pliki.\n\nNie można zapisać dokumentów wpisów:\n",
+         101},
+        {"Dodaj dokument do zlecenia",
+         [&] {
+             selectOrder(id);
+             messages->expectModal("TDokumentDodaj", [&](QDialog* d) {
+                 auto* dd = static_cast<TDokumentDodaj*>(d);
+                 DocumentInput second;
+                 second.jezyk = "niemiecki -> polski";
+                 fillDocument(dd, second);
+                 dd->Dodaj->click();
+             });
+             main->findChild<QAction*>("DodajDokumentDoZlecenia")->trigger();
+         },
+         "Dokument został dodany do zlecenia, lecz nie można zapisać dokumentu wpisu:\n", 102},
+    };
+    QList<int> recorded;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clearRecord();
+        {
+            const testsupport::FileSizeLimit full(kRoom);
+            c.start();
+        }
+        ASSERT_EQ(messages->texts().size(), 1);
+        EXPECT_EQ(messages->texts()[0], c.head + doc(c.numer) + ": " + noRoom() +
+                                            "\n\nProgram utworzy go z szablonu, gdy na dysku będzie miejsce, "
+                                            "najpóźniej przy następnym uruchomieniu programu.");
+        recorded << c.numer;
+        EXPECT_EQ(readFile(journal()), recordOf(recorded));
+        EXPECT_FALSE(fileExists(doc(c.numer)));
+    }
+
+    // Entry 102 renumbered 110 before its document is made: it is made under the new number.
+    messages->clearRecord();
+    renumber102();
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(numberOf(idOf("SELECT Id_Repertorium FROM Repertorium WHERE Numer=110")), "110");
+    for (const int numer : {101, 110}) {
+        SCOPED_TRACE(numer);
+        selectEntry(idOf(QString("SELECT Id_Repertorium FROM Repertorium WHERE Numer=%1").arg(numer)));
+        shell->calls.clear();
+        choose(main->MenuRepertorium, "DrukujDokument");
+        ASSERT_EQ(shell->calls.size(), 1u);
+        EXPECT_EQ(shell->calls.front().verb, "print");
+        EXPECT_EQ(shell->calls.front().file, doc(numer));
+        EXPECT_EQ(readFile(doc(numer)), templateOf(numer == 101 ? jezykAng : jezykNiem));
+    }
+    EXPECT_FALSE(fileExists(doc(102)));
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    EXPECT_FALSE(fileExists(journal()));
 }
 
 } // namespace
