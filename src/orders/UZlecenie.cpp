@@ -258,47 +258,44 @@ void TZlecenie::BZmienClick() {
 
     // 3. The template cannot be changed here. Shown again with everything in it while the
     // change cannot be stored.
+    const HiddenControls templateControls({d->SzablonWybierz, d->SzablonUsun, d->LSzablon, d->Szablon});
+    d->setWindowTitle(QStringLiteral("Popraw dokument"));
     bool zmieniony = false;
-    {
-        const HiddenControls templateControls({d->SzablonWybierz, d->SzablonUsun, d->LSzablon, d->Szablon});
-        d->setWindowTitle(QStringLiteral("Popraw dokument"));
-        do {
-            d->Odp->setText(QStringLiteral("0"));
-            platform::Services::messages().ExecModal(d);
-            zmieniony = d->Odp->text() == QStringLiteral("1");
-        } while (
-            zmieniony && !orders::storedWhole(QStringLiteral("Dokument nie został zapisany."), nullptr, [&] {
-                // 4. Stored closed only when so set and priced above zero.
-                const Document doc = readDocumentDialog(IdKategorii, IdJezykow);
-                const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) && doc.wycena.razem > 0;
-                // 5.
-                platform::TTransaction transaction;
-                SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-                platform::TStrings& s = SQL->Slot(0);
-                s.Clear();
-                s.Add(QStringLiteral("UPDATE Repertorium"));
-                s.Add(QStringLiteral("SET id_zlecenie=") + data::sqlInt(platform::tag(this)) + ",");
-                s.Add(QStringLiteral("id_kategoria=") + data::sqlInt(doc.idKategoria) + ",");
-                s.Add(QStringLiteral("id_jezyk=") + data::sqlInt(doc.idJezyk) + ",");
-                s.Add(QStringLiteral("Czynnosc=") + data::sqlInt(doc.czynnosc) + ",");
-                s.Add(QStringLiteral("DokumentOznaczenie=") + data::sqlText(doc.oznaczenie) + ",");
-                s.Add(QStringLiteral("DokumentInstytucja=") + data::sqlText(doc.instytucja) + ",");
-                s.Add(QStringLiteral("DokumentData=") + data::sqlText(doc.data) + ",");
-                s.Add(QStringLiteral("DokumentUwagi=") + data::sqlText(doc.uwagi) + ",");
-                s.Add(QStringLiteral("Szablon=") + data::sqlText(doc.szablon) + ",");
-                s.Add(QStringLiteral("PisemneLiczbaStron=") + data::sqlInt(doc.wycena.strony) + ",");
-                s.Add(QStringLiteral("PobraneWynagrodzenieJednostkowe=") + data::sqlAmount(doc.wycena.stawka) + ",");
-                s.Add(QStringLiteral("PobraneWynagrodzenieDokument=") + data::sqlAmount(doc.wycena.wynagrodzenie) +
-                      ",");
-                s.Add(QStringLiteral("PisemneLiczbaEgzemplarzy=") + data::sqlInt(doc.wycena.egzemplarze) + ",");
-                s.Add(QStringLiteral("PobraneWynagrodzenieDodatkowe=") + data::sqlAmount(doc.wycena.dodatkowe) + ",");
-                s.Add(QStringLiteral("PobraneWynagrodzenie=") + data::sqlAmount(doc.wycena.razem) + ",");
-                s.Add(QStringLiteral("Zamkniete=") + data::sqlBool(zamkniete));
-                s.Add(QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium));
-                SQL->ExecSQL(0);
-                transaction.Commit();
-            }));
-    }
+    do {
+        d->Odp->setText(QStringLiteral("0"));
+        platform::Services::messages().ExecModal(d);
+        zmieniony = d->Odp->text() == QStringLiteral("1");
+    } while (zmieniony && !orders::storedWhole(QStringLiteral("Dokument nie został zapisany."), nullptr, [&] {
+                 // 4. Stored closed only when so set and priced above zero.
+                 const Document doc = readDocumentDialog(IdKategorii, IdJezykow);
+                 const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) && doc.wycena.razem > 0;
+                 // 5.
+                 platform::TTransaction transaction;
+                 SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+                 platform::TStrings& s = SQL->Slot(0);
+                 s.Clear();
+                 s.Add(QStringLiteral("UPDATE Repertorium"));
+                 s.Add(QStringLiteral("SET id_zlecenie=") + data::sqlInt(platform::tag(this)) + ",");
+                 s.Add(QStringLiteral("id_kategoria=") + data::sqlInt(doc.idKategoria) + ",");
+                 s.Add(QStringLiteral("id_jezyk=") + data::sqlInt(doc.idJezyk) + ",");
+                 s.Add(QStringLiteral("Czynnosc=") + data::sqlInt(doc.czynnosc) + ",");
+                 s.Add(QStringLiteral("DokumentOznaczenie=") + data::sqlText(doc.oznaczenie) + ",");
+                 s.Add(QStringLiteral("DokumentInstytucja=") + data::sqlText(doc.instytucja) + ",");
+                 s.Add(QStringLiteral("DokumentData=") + data::sqlText(doc.data) + ",");
+                 s.Add(QStringLiteral("DokumentUwagi=") + data::sqlText(doc.uwagi) + ",");
+                 s.Add(QStringLiteral("Szablon=") + data::sqlText(doc.szablon) + ",");
+                 s.Add(QStringLiteral("PisemneLiczbaStron=") + data::sqlInt(doc.wycena.strony) + ",");
+                 s.Add(QStringLiteral("PobraneWynagrodzenieJednostkowe=") + data::sqlAmount(doc.wycena.stawka) + ",");
+                 s.Add(QStringLiteral("PobraneWynagrodzenieDokument=") + data::sqlAmount(doc.wycena.wynagrodzenie) +
+                       ",");
+                 s.Add(QStringLiteral("PisemneLiczbaEgzemplarzy=") + data::sqlInt(doc.wycena.egzemplarze) + ",");
+                 s.Add(QStringLiteral("PobraneWynagrodzenieDodatkowe=") + data::sqlAmount(doc.wycena.dodatkowe) + ",");
+                 s.Add(QStringLiteral("PobraneWynagrodzenie=") + data::sqlAmount(doc.wycena.razem) + ",");
+                 s.Add(QStringLiteral("Zamkniete=") + data::sqlBool(zamkniete));
+                 s.Add(QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium));
+                 SQL->ExecSQL(0);
+                 transaction.Commit();
+             }));
     if (!zmieniony) return;
 
     // 6.
