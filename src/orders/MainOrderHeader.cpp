@@ -8,7 +8,9 @@
 #include <QMenu>
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
+#include "orders/EntryFiles.h"
 #include "orders/UZlecenieZmien.h"
+#include "platform/Database.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
 
@@ -51,7 +53,6 @@ void TRepertoriumTlumacza::ZmieDaneZleceniaClick() {
     TZlecenieZmien* d = ZlecenieZmien;
     auto field = [this](const char* name) { return QZlecenia->FieldByName(QString::fromLatin1(name)); };
     // 1 and 2.
-    d->Odp->setText(QStringLiteral("0"));
     d->id_klient->setText(field("id_klient").AsString());
     d->DataPrzyjecia->setDate(field("DataPrzyjecia").AsDateTime());
     d->DataWydania->setDate(field("DataWydania").AsDateTime());
@@ -60,15 +61,22 @@ void TRepertoriumTlumacza::ZmieDaneZleceniaClick() {
                       QStringLiteral(" ") + field("Dom").AsString() + QStringLiteral(" ") + field("Lokal").AsString());
     d->Telefon->setText(field("Telefon").AsString());
     d->Numer->setText(field("Zlecenie").AsString() + QStringLiteral("-") + field("Rok").AsString());
-    // 3.
-    platform::Services::messages().ExecModal(d);
-    if (d->Odp->text() != QStringLiteral("1")) return;
-    // 4. The client id goes in as the whole number the label holds.
-    runStatement(this, {QStringLiteral("UPDATE Zlecenie"),
-                        QStringLiteral("SET Id_Klient=") + data::sqlInt(platform::StrToInt(d->id_klient->text())) +
-                            QStringLiteral(", DataPrzyjecia=") + data::sqlDate(d->DataPrzyjecia->date()) +
-                            QStringLiteral(", DataWydania=") + data::sqlDate(d->DataWydania->date()),
-                        QStringLiteral("WHERE id_zlecenie=") + currentOrderId(this)});
+    const QString idZlecenia = currentOrderId(this);
+    // 3 and 4. Shown again with everything in it while the change cannot be stored; the
+    // client id goes in as the whole number the label holds.
+    do {
+        d->Odp->setText(QStringLiteral("0"));
+        platform::Services::messages().ExecModal(d);
+        if (d->Odp->text() != QStringLiteral("1")) return;
+    } while (!orders::storedWhole(QStringLiteral("Dane zlecenia nie zostały zmienione."), nullptr, [&] {
+        platform::TTransaction transaction;
+        runStatement(this, {QStringLiteral("UPDATE Zlecenie"),
+                            QStringLiteral("SET Id_Klient=") + data::sqlInt(platform::StrToInt(d->id_klient->text())) +
+                                QStringLiteral(", DataPrzyjecia=") + data::sqlDate(d->DataPrzyjecia->date()) +
+                                QStringLiteral(", DataWydania=") + data::sqlDate(d->DataWydania->date()),
+                            QStringLiteral("WHERE id_zlecenie=") + idZlecenia});
+        transaction.Commit();
+    }));
     // 5.
     reopen(QZlecenia);
 }

@@ -2,12 +2,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <functional>
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
+#include "orders/EntryFiles.h"
 #include "orders/Settings.h"
 #include "orders/UZamykanie.h"
 #include "orders/UZamykanieUstne.h"
 #include "orders/Wycena.h"
+#include "platform/Database.h"
 #include "platform/Format.h"
 #include "platform/Services.h"
 
@@ -27,7 +30,11 @@ void TRepertoriumTlumacza::Zamknijdokument1Click() {
     const int idZlecenia = field("id_zlecenie").AsInteger();
     const bool ustne = rodzaj == 2;
 
-    QStringList wpis; // the entry's UPDATE
+    // The entry's UPDATE from what the dialog holds, read after its confirmation.
+    QDialog* dialog = nullptr;
+    QLabel* odp = nullptr;
+    std::function<QStringList()> wpis;
+    bool* ponownie = nullptr;
     if (!ustne) {
         // 4 to 6. The document and its pricing: as priced before, or from the pair's rate.
         TZakoncz* z = Zakoncz;
@@ -53,24 +60,26 @@ void TRepertoriumTlumacza::Zamknijdokument1Click() {
             z->UstawPole(z->ZRazem, QStringLiteral("0"));
             z->UstawPole(z->ZRazemGr, QStringLiteral("00"));
         }
-        // 7.
-        z->Odp->setText(QStringLiteral("0"));
-        platform::Services::messages().ExecModal(z);
-        if (z->Odp->text() != QStringLiteral("1")) return;
-        // 8. Read back first: a field that is no whole number (only the hand-typed total can
-        // be one) ends the command before anything is stored.
-        const int strony = orders::readCount(z->ZLStron);
-        const qint64 egzemplarze = qint64(orders::readCount(z->ZLDodEgzemplarzy)) + 1;
-        const qint64 stawka = orders::readAmount(z->ZStawka, z->ZStawkaGr);
-        const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
-        const qint64 dodatkowe = orders::readAmount(z->ZLEgzemplarzy, z->ZLEgzemplarzyGr);
-        const qint64 razem = orders::readAmount(z->ZRazem, z->ZRazemGr);
-        wpis << QStringLiteral("UPDATE Repertorium SET Zamkniete=true,PisemneLiczbaStron=") + data::sqlInt(strony) +
-                    QStringLiteral(",PisemneLiczbaEgzemplarzy=") + data::sqlInt(egzemplarze) +
-                    QStringLiteral(",PobraneWynagrodzenie=") + data::sqlAmount(razem) +
-                    QStringLiteral(",PobraneWynagrodzenieJednostkowe=") + data::sqlAmount(stawka) +
-                    QStringLiteral(",PobraneWynagrodzenieDokument=") + data::sqlAmount(wynagrodzenie) +
-                    QStringLiteral(",PobraneWynagrodzenieDodatkowe=") + data::sqlAmount(dodatkowe);
+        dialog = z;
+        odp = z->Odp;
+        ponownie = &z->Ponownie;
+        // 8. A field that is no whole number (only the hand-typed total can be one) ends the
+        // command before anything is stored.
+        wpis = [z] {
+            const int strony = orders::readCount(z->ZLStron);
+            const qint64 egzemplarze = qint64(orders::readCount(z->ZLDodEgzemplarzy)) + 1;
+            const qint64 stawka = orders::readAmount(z->ZStawka, z->ZStawkaGr);
+            const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
+            const qint64 dodatkowe = orders::readAmount(z->ZLEgzemplarzy, z->ZLEgzemplarzyGr);
+            const qint64 razem = orders::readAmount(z->ZRazem, z->ZRazemGr);
+            return QStringList{QStringLiteral("UPDATE Repertorium SET Zamkniete=true,PisemneLiczbaStron=") +
+                               data::sqlInt(strony) + QStringLiteral(",PisemneLiczbaEgzemplarzy=") +
+                               data::sqlInt(egzemplarze) + QStringLiteral(",PobraneWynagrodzenie=") +
+                               data::sqlAmount(razem) + QStringLiteral(",PobraneWynagrodzenieJednostkowe=") +
+                               data::sqlAmount(stawka) + QStringLiteral(",PobraneWynagrodzenieDokument=") +
+                               data::sqlAmount(wynagrodzenie) + QStringLiteral(",PobraneWynagrodzenieDodatkowe=") +
+                               data::sqlAmount(dodatkowe)};
+        };
     } else {
         // 12 and 13. The interpreting: place, scope, duration and fee.
         TZakonczUstne* z = ZakonczUstne;
@@ -81,32 +90,40 @@ void TRepertoriumTlumacza::Zamknijdokument1Click() {
         const orders::AmountPair fee = orders::splitStoredAmount(field("PobraneWynagrodzenie").AsFloat());
         z->ZPWynagrodzenie->setText(fee.zlote);
         z->ZPWynagrodzenieGr->setText(fee.grosze);
-        z->Odp->setText(QStringLiteral("0"));
-        platform::Services::messages().ExecModal(z);
-        if (z->Odp->text() != QStringLiteral("1")) return;
+        dialog = z;
+        odp = z->Odp;
         // 14.
-        const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
-        wpis << QStringLiteral("UPDATE Repertorium SET Zamkniete=true,UstneMiejsce=") +
-                    data::sqlText(z->Miejsce->text()) + QStringLiteral(",UstneZakres=") +
-                    data::sqlText(z->Zakres->text()) + QStringLiteral(",UstneCzasTrwania=") +
-                    data::sqlText(z->CzasTrwania->text()) + QStringLiteral(",PobraneWynagrodzenie=") +
-                    data::sqlAmount(wynagrodzenie);
+        wpis = [z] {
+            const qint64 wynagrodzenie = orders::readAmount(z->ZPWynagrodzenie, z->ZPWynagrodzenieGr);
+            return QStringList{QStringLiteral("UPDATE Repertorium SET Zamkniete=true,UstneMiejsce=") +
+                               data::sqlText(z->Miejsce->text()) + QStringLiteral(",UstneZakres=") +
+                               data::sqlText(z->Zakres->text()) + QStringLiteral(",UstneCzasTrwania=") +
+                               data::sqlText(z->CzasTrwania->text()) + QStringLiteral(",PobraneWynagrodzenie=") +
+                               data::sqlAmount(wynagrodzenie)};
+        };
     }
-    wpis << QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium);
 
-    // 8, 14 and 9a to 9c: the entry and its order's roll-up are stored together or not at all.
+    // 7, 8, 14 and 9a to 9c: the entry and its order's roll-up are stored together or not at
+    // all; the dialog is shown again, with everything as typed, while they cannot be.
     TRozliczenieZlecenia rozliczenie;
-    {
+    bool pokazany = false;
+    do {
+        if (ponownie) *ponownie = pokazany;
+        pokazany = true;
+        odp->setText(QStringLiteral("0"));
+        platform::Services::messages().ExecModal(dialog);
+        if (odp->text() != QStringLiteral("1")) return;
+    } while (!orders::storedWhole(QStringLiteral("Wpis nie został zamknięty."), nullptr, [&] {
+        const QStringList linie = wpis() << QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium);
         platform::TTransaction transakcja;
         SQL->DatabaseName = QStringLiteral("RepertoriumDB");
         platform::TStrings& s = SQL->Slot(0);
         s.Clear();
-        for (const QString& line : wpis) s.Add(line);
+        for (const QString& line : linie) s.Add(line);
         SQL->ExecSQL(0);
-
         rozliczenie = ZapiszRozliczenie(idZlecenia, ustne);
         transakcja.Commit();
-    }
+    }));
 
     // 9d.
     QRepertorium->Close();

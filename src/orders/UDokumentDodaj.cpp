@@ -151,8 +151,9 @@ void TDokumentDodaj::DodajClick() {
         return;
     }
     // A date no calendar has, and a total typed over by hand in the shown pricing panel that
-    // cannot be stored, are refused while the document can still be corrected.
-    const QString uwaga = DokumentData->Refusal(QStringLiteral("Data wydania dokumentu")) +
+    // cannot be stored, are refused while the document can still be corrected; the date's
+    // line, when there is one, opens the box.
+    const QString uwaga = DokumentData->Refusal(QStringLiteral("Data wydania dokumentu"), true) +
                           (WycenaGrupa->isHidden() ? QString() : orders::pricingTotalRefusal(this)) +
                           (SprawdzWpis ? SprawdzWpis() : QString());
     if (orders::pokazUwage(uwaga)) return;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
+#include "orders/EntryFiles.h"
 #include "platform/Clock.h"
 #include "platform/Handlers.h"
 #include "platform/Numbers.h"
@@ -216,34 +217,38 @@ void TFirstTime::OKClick() {
                                               : 0;
     const int year = platform::Date().year();
 
-    // 1. A seed stored by an earlier confirmation is replaced; a real entry never goes. The old
-    // seed goes only together with the new one coming.
-    platform::TTransaction transaction;
-    m->ASK->Close();
-    m->ASK->SQL.Clear();
-    m->ASK->SQL.Add(QStringLiteral("SELECT id_repertorium, rodzaj, id_zlecenie FROM repertorium"));
-    m->ASK->Open();
-    const bool singleSeed = m->ASK->RecordCount() == 1 &&
-                            m->ASK->FieldByName(QStringLiteral("rodzaj")).AsString().isEmpty() &&
-                            m->ASK->FieldByName(QStringLiteral("id_zlecenie")).AsInteger() == 0;
-    m->SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-    if (singleSeed) {
-        m->SQL->Slot(2).Clear();
-        m->SQL->Slot(2).Add(QStringLiteral("DELETE FROM Repertorium WHERE id_repertorium=") +
-                            data::sqlInt(m->ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger()));
-        m->SQL->ExecSQL(2);
-    }
-    m->ASK->Close();
+    // 1 and 2 in one transaction; while it cannot be stored the dialog stays as it is.
+    if (!orders::storedWhole(QStringLiteral("Numeracja nie została zapisana."), nullptr, [&] {
+            // 1. A seed stored by an earlier confirmation is replaced; a real entry never goes. The old
+            // seed goes only together with the new one coming.
+            platform::TTransaction transaction;
+            m->ASK->Close();
+            m->ASK->SQL.Clear();
+            m->ASK->SQL.Add(QStringLiteral("SELECT id_repertorium, rodzaj, id_zlecenie FROM repertorium"));
+            m->ASK->Open();
+            const bool singleSeed = m->ASK->RecordCount() == 1 &&
+                                    m->ASK->FieldByName(QStringLiteral("rodzaj")).AsString().isEmpty() &&
+                                    m->ASK->FieldByName(QStringLiteral("id_zlecenie")).AsInteger() == 0;
+            m->SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+            if (singleSeed) {
+                m->SQL->Slot(2).Clear();
+                m->SQL->Slot(2).Add(QStringLiteral("DELETE FROM Repertorium WHERE id_repertorium=") +
+                                    data::sqlInt(m->ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger()));
+                m->SQL->ExecSQL(2);
+            }
+            m->ASK->Close();
 
-    // 2. The seed.
-    platform::TStrings& insert = m->SQL->Slot(1);
-    insert.Clear();
-    insert.Add(QStringLiteral("INSERT INTO Repertorium"));
-    insert.Add(QStringLiteral("(id_zlecenie,id_kategoria,id_jezyk,NumerAll,Numer,Rok)"));
-    insert.Add(QStringLiteral("VALUES (0,0,0,") + data::sqlInt(numerAll) + "," + data::sqlInt(numer) + "," +
-               data::sqlInt(year) + ")");
-    m->SQL->ExecSQL(1);
-    transaction.Commit();
+            // 2. The seed.
+            platform::TStrings& insert = m->SQL->Slot(1);
+            insert.Clear();
+            insert.Add(QStringLiteral("INSERT INTO Repertorium"));
+            insert.Add(QStringLiteral("(id_zlecenie,id_kategoria,id_jezyk,NumerAll,Numer,Rok)"));
+            insert.Add(QStringLiteral("VALUES (0,0,0,") + data::sqlInt(numerAll) + "," + data::sqlInt(numer) + "," +
+                       data::sqlInt(year) + ")");
+            m->SQL->ExecSQL(1);
+            transaction.Commit();
+        }))
+        return;
 
     // 3.
     m_stored = true;

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 #include "dictionaries/AnswerRow.h"
 #include "orders/OrderDialogParts.h"
 #include "orders/PricingPanel.h"
@@ -75,6 +76,7 @@ void TZakoncz::showEvent(QShowEvent* event) {
 
 void TZakoncz::FormShow() {
     Odp->setText(QStringLiteral("0"));
+    if (std::exchange(Ponownie, false)) return;
     ZLStronChange();
 }
 

@@ -36,6 +36,10 @@ public:
     QPushButton* Anuluj = nullptr;
     QPushButton* SpeedButton1 = nullptr; // "Kalkulator"
     QLabel* Odp = nullptr;               // hidden result label: "0" preset by the caller, "1" confirmed
+    // Set by the caller when it shows the dialog again because its closing could not be
+    // stored: that showing keeps every field as it was typed (nothing is worked out anew).
+    // Each showing clears it.
+    bool Ponownie = false;
 
     void OKClick();
     void AnulujClick();

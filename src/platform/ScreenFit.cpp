@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -32,7 +33,12 @@ const QString kKeeper = QStringLiteral("travenkoScreenKeeper");
 
 // Watches a window while it is shown; the fit runs once a change has settled (after the
 // platform has placed the window, after the layout has given it its new size), once however
-// many changes came.
+// many changes came. A window shown again over an owner that has not moved, on the same
+// screen, comes back where it stood when it was hidden: the place is kept as the position of
+// its contents (without the frame), which the platform reports alike whether or not the window
+// manager's frame is known at that instant; what the platform does on showing it again (a
+// window manager that adds its frame's offset to a window it maps again, a dialog centred
+// anew) does not move it.
 class ScreenKeeper : public QObject {
 public:
     explicit ScreenKeeper(QWidget* window) : QObject(window), m_window(window) {
@@ -40,15 +46,25 @@ public:
         window->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != m_window) return false;
+        if (event->type() == QEvent::Hide && !event->spontaneous()) {
+            m_stood = Place{m_window->geometry().topLeft(), ownerPlace(), m_window->screen()};
+            m_known = true;
+        }
+        if (event->type() == QEvent::Show && !event->spontaneous())
+            m_comeBack = m_known && m_stood.owner == ownerPlace() && m_stood.screen == m_window->screen();
         // Shown (the platform has placed it: centred, with its frame) or resized while shown.
         const bool changed = event->type() == QEvent::Show || event->type() == QEvent::Resize;
-        if (watched == m_window && changed && m_window->isVisible() && !m_pending) {
+        if (changed && m_window->isVisible() && !m_pending) {
             m_pending = true;
             QMetaObject::invokeMethod(
                 this,
                 [this] {
                     m_pending = false;
-                    if (m_window->isVisible()) fitToScreen(m_window);
+                    if (!m_window->isVisible()) return;
+                    if (std::exchange(m_comeBack, false) && m_window->geometry().topLeft() != m_stood.at)
+                        m_window->setGeometry(QRect(m_stood.at, m_window->size()));
+                    fitToScreen(m_window);
                 },
                 Qt::QueuedConnection);
         }
@@ -56,8 +72,20 @@ public:
     }
 
 private:
+    struct Place {
+        QPoint at;    // the window's contents
+        QPoint owner; // its owner's contents
+        QScreen* screen = nullptr;
+    };
+    QPoint ownerPlace() const {
+        const QWidget* owner = m_window->parentWidget() ? m_window->parentWidget()->window() : nullptr;
+        return owner ? owner->geometry().topLeft() : QPoint();
+    }
     QWidget* m_window;
     bool m_pending = false;
+    bool m_known = false;
+    bool m_comeBack = false;
+    Place m_stood;
 };
 
 } // namespace
@@ -79,6 +107,10 @@ void keepInsideArea(QWidget* window, const QRect& area) {
             window->setMinimumSize(window->minimumSize().boundedTo(size));
         window->resize(size);
     }
+    // A window never placed (not shown, not moved) has no position yet: the platform places it
+    // when it is shown (a dialog centred over its owner), and it is kept inside then. Moving it
+    // now would keep it at the area's corner and stop that placing at every later showing.
+    if (!window->isVisible() && !window->testAttribute(Qt::WA_Moved)) return;
     QPoint pos = window->pos(); // the frame's top-left corner
     pos.setX(std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width() - frame.width())));
     pos.setY(std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height() - frame.height())));

@@ -23,6 +23,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QWindow>
+#include <memory>
 #include "app/URepertorium.h"
 #include "exchange/UZalaczniki.h"
 #include "lists/USzukajKlient.h"
@@ -33,10 +34,12 @@
 #include "orders/UZamykanieUstne.h"
 #include "orders/UZlecenie.h"
 #include "orders/UZlecenie1.h"
+#include "orders/UZlecenieZmien.h"
 #include "platform/Grid.h"
 #include "platform/ScreenFit.h"
 #include "platform/Services.h"
 #include "support/AppFixture.h"
+#include "support/FailingDisk.h"
 #include "test_display_support.h"
 
 namespace {
@@ -454,6 +457,73 @@ TEST_F(StayOnTopTest, AttachmentsWindowGoesBeneathEveryDialogAndBoxWhileItRuns) 
     EXPECT_TRUE(onTop());
     EXPECT_TRUE(Zalaczniki->isVisible());
     EXPECT_EQ(Zalaczniki->pos(), place);
+}
+
+// ---- a dialog shown again ----
+
+// A confirmation that cannot be stored shows its dialog again: it comes back where it stood,
+// where it opened or where the user dragged it, however many times it comes back.
+TEST_F(WindowsTest, ADialogShownAgainAfterAFailedStoreComesBackWhereItStood) {
+    start();
+    main->System->setCurrentWidget(main->Zlecenia);
+    main->ROKClick();
+    settle();
+    for (const bool dragged : {false, true}) {
+        SCOPED_TRACE(dragged ? "dragged by the user" : "where it opened");
+        messages->clearRecord();
+        std::shared_ptr<void> disk;
+        QList<QPoint> places;
+        QPoint stood;
+        messages->expectModal("TZlecenieZmien", [&](QDialog* d) {
+            // A drag by the title bar: the window system moves the frame.
+            if (dragged) d->windowHandle()->setFramePosition(d->frameGeometry().topLeft() + QPoint(150, -60));
+            settle();
+            stood = d->pos();
+            for (int i = 0; i < 3; ++i)
+                messages->expectModal("TZlecenieZmien", [&, i](QDialog* again) {
+                    places << again->pos();
+                    if (i == 2) disk.reset(); // room made: this confirmation stores it
+                    static_cast<TZlecenieZmien*>(again)->Zmien->click();
+                });
+            disk = std::make_shared<testsupport::FileSizeLimit>(2048);
+            static_cast<TZlecenieZmien*>(d)->Zmien->click();
+        });
+        main->ZmieDaneZleceniaClick();
+        EXPECT_EQ(places, QList<QPoint>(3, stood));
+        EXPECT_EQ(messages->texts().size(), 3) << messages->texts().join("\n").toStdString();
+        EXPECT_TRUE(messages->modals.empty());
+    }
+}
+
+// A dialog fitted to its screen before its first showing keeps no position of its own: the
+// platform centres it over its owner at each showing. Pinned to the corner of a screen whose
+// area does not begin at the corner of the desktop, it was never centred again, and a window
+// manager put it where it remembered it, adding its frame's offset at each showing.
+TEST_F(WindowsTest, ADialogFittedBeforeItsFirstShowingIsCentredOverItsOwner) {
+    QScreen* large = nullptr;
+    for (QScreen* s : QGuiApplication::screens())
+        if (s->name() == "Wielki") large = s;
+    ASSERT_NE(large, nullptr);
+    QWidget owner;
+    owner.setGeometry(QRect(large->availableGeometry().topLeft() + QPoint(200, 150), QSize(900, 600)));
+    owner.show();
+    settle();
+    QDialog dialog(&owner);
+    dialog.setObjectName("Okno");
+    dialog.resize(300, 200);
+    dialog.setScreen(large);
+    QList<QPoint> offCentre;
+    for (int shown = 0; shown < 2; ++shown) {
+        messages->expectModal("Okno", [&](QDialog* d) {
+            settle();
+            EXPECT_FALSE(d->testAttribute(Qt::WA_Moved));
+            offCentre << d->frameGeometry().center() - owner.frameGeometry().center();
+        });
+        platform::Services::messages().ExecModal(&dialog);
+    }
+    ASSERT_EQ(offCentre.size(), 2);
+    EXPECT_LE(offCentre[0].manhattanLength(), 12) << offCentre[0].x() << "," << offCentre[0].y();
+    EXPECT_EQ(offCentre[1], offCentre[0]);
 }
 
 } // namespace

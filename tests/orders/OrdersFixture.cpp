@@ -109,7 +109,7 @@ void typeDate(TDateMaskEdit* e, const QString& shown) {
 }
 
 std::vector<DateCase> dateCases() {
-    const QString f = QStringLiteral("\nData wydania dokumentu: ");
+    const QString f = QStringLiteral("Data wydania dokumentu: ");
     const auto day = [&](const char* d) {
         return f + QStringLiteral("dzień %1 nie istnieje (dni miesiąca mają numery od 01 do 31).").arg(d);
     };
@@ -122,7 +122,7 @@ std::vector<DateCase> dateCases() {
         {"32 12 2026", day("32"), ""},
         {"15 13 2026", month("13"), ""},
         {"15 00 2026", month("00"), ""},
-        {"99 99 2026", day("99") + month("99"), ""},
+        {"99 99 2026", day("99") + "\n" + month("99"), ""},
         {"31 04 2026", pastEnd("miesiąc 04 roku 2026 ma 30 dni, nie ma w nim dnia 31."), ""},
         {"29 02 2025", pastEnd("miesiąc 02 roku 2025 ma 28 dni, nie ma w nim dnia 29."), ""},
         {"29 02 1900", pastEnd("miesiąc 02 roku 1900 ma 28 dni, nie ma w nim dnia 29."), ""},

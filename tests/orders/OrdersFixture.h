@@ -47,7 +47,7 @@ struct DocumentInput {
 // A date typed into the document's date edit ("_" a place left empty), the "Uwaga" box it
 // gets on confirming (empty: it passes) and the text stored when it passes (separator "-").
 struct DateCase {
-    QString typed, refusal, stored;
+    QString typed, refusal, stored; // refusal: the whole text of the box, "" when the date passes
 };
 // Days and months that no calendar has, February of leap and common years, places left blank.
 std::vector<DateCase> dateCases();

@@ -473,21 +473,30 @@ TEST_F(ClosingTest, EveryItemClosesAndNothingHappensOffTheRegisterOrForARefusal)
 }
 
 // The entry and its order's roll-up are stored together: when the order cannot be written,
-// the entry stays open and unpriced.
+// the entry stays open and unpriced; the box says so and why, and the dialog comes back with
+// the pages typed until it is cancelled.
 TEST_F(ClosingTest, EntryStaysOpenWhenItsOrderCannotBeUpdated) {
     const int z = order(1);
     const int a = written(z, 101);
     exec("CREATE TRIGGER blokada BEFORE UPDATE ON Zlecenie BEGIN SELECT RAISE(ABORT, 'zlecenie zablokowane'); END");
     selectEntry(a);
+    QString again;
     closeWritten([&](TZakoncz* d) {
         type(d->ZLStron, "3");
+        messages->expectModal("TZakoncz", [&](QDialog* shown) {
+            again = static_cast<TZakoncz*>(shown)->ZLStron->text();
+            static_cast<TZakoncz*>(shown)->Anuluj->click();
+        });
         d->OK->click();
     });
-    ASSERT_EQ(messages->errors().size(), 1);
-    EXPECT_TRUE(messages->errors()[0].contains("zlecenie zablokowane"));
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    ASSERT_EQ(messages->texts().size(), 1);
+    EXPECT_TRUE(messages->texts()[0].startsWith("Wpis nie został zamknięty.\n\n"));
+    EXPECT_TRUE(messages->texts()[0].contains("zlecenie zablokowane")) << messages->texts()[0].toStdString();
+    EXPECT_EQ(again, "3");
     EXPECT_EQ(pricing(a), "0|0|1|0.00|0.00|0.00|0.00");
     EXPECT_EQ(orderState(z), "0.00|0|0");
-    EXPECT_TRUE(messages->texts().isEmpty());
+    EXPECT_TRUE(messages->modals.empty());
 }
 
 } // namespace

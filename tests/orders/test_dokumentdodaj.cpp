@@ -285,6 +285,9 @@ TEST_F(DokumentDodajTest, ImpossibleDatesAreRefusedAndPartlyBlankOnesPass) {
             EXPECT_EQ(d->Odp->text(), "0");
             EXPECT_TRUE(d->isVisible());
             ASSERT_EQ(messages->boxes.size(), 1u);
+            // The box opens with the date's line, no empty line before it.
+            EXPECT_TRUE(messages->boxes[0].text.startsWith("Data wydania dokumentu: "))
+                << messages->boxes[0].text.toStdString();
             EXPECT_EQ(messages->boxes[0].text, c.refusal);
             EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
             EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONINFORMATION);

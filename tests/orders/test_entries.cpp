@@ -212,8 +212,8 @@ TEST_F(EntriesTest, AStoredImpossibleDateIsKeptUntouchedAndATypedOneIsChecked) {
         d->Dodaj->click();
     });
     EXPECT_TRUE(openAfterRefusal);
-    EXPECT_EQ(asked(), (QStringList{"Uwaga: \nData wydania dokumentu: miesiąc 06 roku 2026 ma 30 dni, nie ma w "
-                                    "nim dnia 31."}));
+    EXPECT_EQ(asked(), (QStringList{"Uwaga: Data wydania dokumentu: miesiąc 06 roku 2026 ma 30 dni, nie ma w nim "
+                                    "dnia 31."}));
     EXPECT_EQ(entry(a, "DokumentData"), "30 06 2026");
 }
 

@@ -10,6 +10,7 @@
 #include "app/URepertorium.h"
 #include "orders/UFirstTime.h"
 #include "support/AppFixture.h"
+#include "support/FailingDisk.h"
 
 using testsupport::AppFixture;
 
@@ -192,6 +193,33 @@ TEST_F(FirstTimeTest, ALaterConfirmationReplacesTheSeedButNeverARealEntry) {
     main->FormActivate();
     EXPECT_EQ(int(messages->modalsShown.size()), shown);
     EXPECT_TRUE(messages->unexpected.isEmpty()) << messages->unexpected.join("\n").toStdString();
+}
+
+// A numbering that the database cannot store (a full disk) is said with its reason; the
+// dialog stays with the numbers as typed, nothing stored, and stores them once room is made.
+TEST_F(FirstTimeTest, ANumberingThatCannotBeStoredIsSaidAndStoredOnceRoomIsMade) {
+    startWith([&](TFirstTime* f) {
+        f->NumerAll->setText("1200");
+        f->Numer->setText("57");
+        {
+            const testsupport::FileSizeLimit full(2048);
+            f->OK->click();
+        }
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_TRUE(messages->boxes[0].text.startsWith("Numeracja nie została zapisana.\n\nNie udało się "))
+            << messages->boxes[0].text.toStdString();
+        EXPECT_TRUE(messages->errors().isEmpty());
+        EXPECT_TRUE(f->isVisible());
+        EXPECT_TRUE(f->RBNumer->isChecked());
+        EXPECT_EQ(f->NumerAll->text() + "/" + f->Numer->text(), "1200/57");
+        EXPECT_TRUE(f->OK->isEnabled());
+        EXPECT_EQ(seeds(), "");
+        f->OK->click();
+    });
+    EXPECT_EQ(seeds(), "/0/1200/57/2026");
+    EXPECT_EQ(messages->boxes.size(), 1u);
+    EXPECT_FALSE(FirstTime->isVisible());
 }
 
 } // namespace

@@ -146,8 +146,13 @@ TEST_F(OrderSafetyTest, FirstRunNumberingThatFailsHalfWayKeepsTheEarlierSeed) {
         f->NumerAll->setText("900");
         f->Numer->setText("70");
         f->OK->click();
-        expectOneError();
+        // Said in the "Uwaga" box with its reason; the dialog stays with the numbers typed.
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        ASSERT_EQ(messages->texts().size(), 1);
+        EXPECT_TRUE(messages->texts()[0].startsWith("Numeracja nie została zapisana.\n\n"));
+        EXPECT_TRUE(messages->texts()[0].contains("awaria zapisu")) << messages->texts()[0].toStdString();
         EXPECT_TRUE(f->isVisible());
+        EXPECT_EQ(f->NumerAll->text() + "/" + f->Numer->text(), "900/70");
         EXPECT_EQ(scalar("SELECT group_concat(NumerAll || '/' || Numer) FROM Repertorium"), "500/40");
         // The fault mended, the same answer stores the new numbering.
         exec("DROP TRIGGER awaria");

@@ -20,11 +20,15 @@
 #include <memory>
 #include "EntriesFixture.h"
 #include "app/Startup.h"
+#include "orders/DateMaskEdit.h"
 #include "orders/UDokumentDodaj.h"
 #include "orders/UOdmowaZlecenia.h"
+#include "orders/UZamykanie.h"
+#include "orders/UZamykanieUstne.h"
 #include "orders/UZlecenie.h"
 #include "orders/UZlecenie1.h"
 #include "orders/UZlecenieUstne.h"
+#include "orders/UZlecenieZmien.h"
 #include "orders/UZmienOdmowe.h"
 #include "orders/UZmienUstne.h"
 #include "platform/Database.h"
@@ -45,8 +49,18 @@ protected:
         // An order to add a document to, and an entry of each kind to change.
         stored = order(1);
         written101 = written(stored, 101);
-        oral102 = oral(order(2, 2), 102);
+        const int ustne = order(2, 2);
+        oral102 = oral(ustne, 102);
         refusal103 = refusal(order(3, 3), 103);
+        // An entry of each kind to close, each beside another open one of its order; numbered
+        // below the others, so that the next numbers stay as they were.
+        written90 = written(stored, 90);
+        oral92 = oral(ustne, 92);
+        ustneZlecenie = ustne;
+        exec(
+            "INSERT INTO Klient (Nazwisko, Imie, Miejscowosc, Ulica, Dom, Lokal, Telefon) "
+            "VALUES ('Nowak', 'Anna', 'Gdańsk', 'Morska', '1', '2', '500600700')");
+        nowakId = idOf("SELECT Id_Klient FROM Klient WHERE Nazwisko='Nowak'");
         writeFile(doc(101), "przekład 101");
         writeFile(outside + "skan.pdf", "skan");
     }
@@ -273,7 +287,195 @@ protected:
              [](QDialog* d) { return static_cast<TZmienOdmowe*>(d)->Zmien; },
              [](QDialog* d) { return static_cast<TZmienOdmowe*>(d)->SpeedButton1; }, "Wpis nie został zmieniony.", 0, 0,
              [this](int, int) { EXPECT_EQ(entry(refusal103, "OdmowaPrzyczyna"), "brak tłumacza"); }},
+            // The document dialog inside "Nowe zlecenie": its row goes into the order's
+            // placeholder; the order is entered afterwards, and its entry numbered.
+            {"Nowe zlecenie: Dodaj", "TDokumentDodaj", inNewOrder([](TZlecenie* z) { z->BDodaj->click(); }),
+             [this](QDialog* d) {
+                 DocumentInput doc = priced("AU-5", "2", "30", "00");
+                 doc.instytucja = "USC Gdańsk";
+                 doc.data = "01022020";
+                 doc.uwagi = "odpis";
+                 doc.razem = "75"; // the total typed over by hand
+                 fillDocument(static_cast<TDokumentDodaj*>(d), doc);
+             },
+             [](QDialog* d, int) {
+                 auto* dd = static_cast<TDokumentDodaj*>(d);
+                 EXPECT_EQ(dd->windowTitle(), "Dodaj dokument");
+                 EXPECT_EQ(typedDocument(dd),
+                           "AU-5|USC Gdańsk|01-02-2020|odpis|Akt urodzenia|angielski -> polski|"
+                           "0 0 00 2 30 00 60 00 75 00");
+             },
+             [](QDialog* d) { return static_cast<TDokumentDodaj*>(d)->Dodaj; },
+             [](QDialog* d) { return static_cast<TDokumentDodaj*>(d)->Anuluj; }, "Dokument nie został zapisany.", 1, 1,
+             [=, this](int o, int e) {
+                 EXPECT_EQ(entryOf(e, storedDocument), "AU-5/USC Gdańsk/01-02-2020/odpis/2/30.00/60.00/75.00/1");
+                 EXPECT_EQ(orderRow(o), QString("0/%1/75.00/1/0/2026-12-15").arg(klientId));
+             }},
+            {"Nowe zlecenie: Popraw dokument", "TDokumentDodaj", inNewOrder([this](TZlecenie* z) {
+                 // A document added first, then corrected.
+                 messages->modals.push_front({"TDokumentDodaj", [this](QDialog* d) {
+                                                  auto* dd = static_cast<TDokumentDodaj*>(d);
+                                                  fillDocument(dd, priced("AU-6", "2", "30", "00"));
+                                                  dd->Dodaj->click();
+                                              }});
+                 z->BDodaj->click();
+                 z->BZmien->click();
+             }),
+             [](QDialog* d) {
+                 auto* dd = static_cast<TDokumentDodaj*>(d);
+                 typeInto(dd->DokumentOznaczenie, "AU-6b");
+                 typeInto(dd->DokumentInstytucja, "USC Gdańsk");
+                 typeInto(dd->DokumentUwagi, "kopia");
+                 typeInto(dd->ZLStron, "4");
+                 typeInto(dd->ZRazem, "130");
+                 typeInto(dd->ZRazemGr, "50");
+             },
+             [](QDialog* d, int) {
+                 auto* dd = static_cast<TDokumentDodaj*>(d);
+                 EXPECT_EQ(dd->windowTitle(), "Popraw dokument");
+                 EXPECT_TRUE(dd->LSzablon->isHidden());
+                 EXPECT_EQ(typedDocument(dd),
+                           "AU-6b|USC Gdańsk|12-03-2007|kopia|Akt urodzenia|angielski -> polski|"
+                           "0 0 00 4 30 00 120 00 130 50");
+             },
+             [](QDialog* d) { return static_cast<TDokumentDodaj*>(d)->Dodaj; },
+             [](QDialog* d) { return static_cast<TDokumentDodaj*>(d)->Anuluj; }, "Dokument nie został zapisany.", 1, 1,
+             [=, this](int o, int e) {
+                 EXPECT_EQ(entryOf(e, storedDocument), "AU-6b/USC Gdańsk/12-03-2007/kopia/4/30.00/120.00/130.50/0");
+                 EXPECT_EQ(orderRow(o), QString("0/%1/130.50/0/0/2026-12-15").arg(klientId));
+                 EXPECT_FALSE(DokumentDodaj->LSzablon->isHidden());
+             }},
+            // Closing: the entry and its order's roll-up; a total typed over by hand stays.
+            {"Wyceń/zakończ dokument (pisemny)", "TZakoncz", closeEntry(written90),
+             [](QDialog* d) {
+                 auto* z = static_cast<TZakoncz*>(d);
+                 typeInto(z->ZLStron, "3");
+                 typeInto(z->ZStawka, "20");
+                 typeInto(z->ZStawkaGr, "50");
+                 typeInto(z->ZLDodEgzemplarzy, "1");
+                 typeInto(z->ZLEgzemplarzy, "5");
+                 typeInto(z->ZRazem, "70");
+                 typeInto(z->ZRazemGr, "00");
+             },
+             [](QDialog* d, int) {
+                 auto* z = static_cast<TZakoncz*>(d);
+                 EXPECT_EQ(z->ZOznaczenie->text(), "AU-90");
+                 EXPECT_EQ(pricingOf(z), "1 5 00 3 20 50 61 50 70 00");
+                 EXPECT_TRUE(z->OK->isEnabled());
+             },
+             [](QDialog* d) { return static_cast<TZakoncz*>(d)->OK; },
+             [](QDialog* d) { return static_cast<TZakoncz*>(d)->Anuluj; }, "Wpis nie został zamknięty.", 0, 0,
+             [this](int, int) {
+                 EXPECT_EQ(entry(written90,
+                                 "Zamkniete || '/' || PisemneLiczbaStron || '/' || PisemneLiczbaEgzemplarzy || '/' || "
+                                 "printf('%.2f', PobraneWynagrodzenieJednostkowe) || '/' || "
+                                 "printf('%.2f', PobraneWynagrodzenieDokument) || '/' || "
+                                 "printf('%.2f', PobraneWynagrodzenieDodatkowe) || '/' || "
+                                 "printf('%.2f', PobraneWynagrodzenie)"),
+                           "1/3/2/20.50/61.50/5.00/70.00");
+                 // The roll-up: the sum of the order's fees, the order still open.
+                 EXPECT_EQ(orderOf(stored, "printf('%.2f', DoZaplaty) || '/' || Zamkniete"), "70.00/0");
+             }},
+            {"Wyceń/zakończ dokument (ustny)", "TZakonczUstne", closeEntry(oral92),
+             [](QDialog* d) {
+                 auto* z = static_cast<TZakonczUstne*>(d);
+                 typeInto(z->Miejsce, "Sąd Rejonowy");
+                 typeInto(z->Zakres, "przesłuchanie");
+                 typeInto(z->CzasTrwania, "3");
+                 typeInto(z->ZPWynagrodzenie, "240");
+                 typeInto(z->ZPWynagrodzenieGr, "50");
+             },
+             [](QDialog* d, int) {
+                 auto* z = static_cast<TZakonczUstne*>(d);
+                 EXPECT_EQ(QStringList({z->Miejsce->text(), z->Zakres->text(), z->CzasTrwania->text(),
+                                        z->ZPWynagrodzenie->text(), z->ZPWynagrodzenieGr->text()})
+                               .join("|"),
+                           "Sąd Rejonowy|przesłuchanie|3|240|50");
+                 EXPECT_TRUE(z->OK->isEnabled());
+             },
+             [](QDialog* d) { return static_cast<TZakonczUstne*>(d)->OK; },
+             [](QDialog* d) { return static_cast<TZakonczUstne*>(d)->Anuluj; }, "Wpis nie został zamknięty.", 0, 0,
+             [this](int, int) {
+                 EXPECT_EQ(entry(oral92,
+                                 "Zamkniete || '/' || UstneMiejsce || '/' || UstneZakres || '/' || "
+                                 "UstneCzasTrwania || '/' || printf('%.2f', PobraneWynagrodzenie)"),
+                           "1/Sąd Rejonowy/przesłuchanie/3/240.50");
+                 EXPECT_EQ(orderOf(ustneZlecenie, "printf('%.2f', DoZaplaty) || '/' || Zamkniete"), "240.50/0");
+             }},
+            {"Zmień dane zlecenia", "TZlecenieZmien",
+             [this] {
+                 selectOrder(stored);
+                 choose(main->MenuZlecenia, "ZmieDaneZlecenia");
+             },
+             [this](QDialog* d) {
+                 auto* z = static_cast<TZlecenieZmien*>(d);
+                 pickClient(z->SpeedButton3, "Now");
+                 z->DataPrzyjecia->setDate(QDate(2026, 12, 10));
+                 z->DataWydania->setDate(QDate(2026, 12, 20));
+             },
+             [this](QDialog* d, int) {
+                 auto* z = static_cast<TZlecenieZmien*>(d);
+                 EXPECT_EQ(z->id_klient->text(), QString::number(nowakId));
+                 EXPECT_EQ(z->NazwiskoImie->text(), "Nowak Anna");
+                 EXPECT_EQ(z->DataPrzyjecia->date(), QDate(2026, 12, 10));
+                 EXPECT_EQ(z->DataWydania->date(), QDate(2026, 12, 20));
+             },
+             [](QDialog* d) { return static_cast<TZlecenieZmien*>(d)->Zmien; },
+             [](QDialog* d) { return static_cast<TZlecenieZmien*>(d)->Anuluj; }, "Dane zlecenia nie zostały zmienione.",
+             0, 0,
+             [this](int, int) {
+                 EXPECT_EQ(orderOf(stored, "Id_Klient || '/' || DataPrzyjecia || '/' || DataWydania"),
+                           QString("%1/2026-12-10/2026-12-20").arg(nowakId));
+             }},
         };
+    }
+    // "Nowe zlecenie" with `inside` done in its dialog first; the order is then entered (its
+    // client chosen) when the document dialog was last confirmed, else cancelled with all
+    // that its placeholder holds.
+    std::function<void()> inNewOrder(const std::function<void(TZlecenie*)>& inside) {
+        return [this, inside] {
+            messages->modals.push_front({"TZlecenie", [this, inside](QDialog* d) {
+                                             auto* z = static_cast<TZlecenie*>(d);
+                                             inside(z);
+                                             if (DokumentDodaj->Odp->text() != "1") {
+                                                 z->SpeedButton8->click();
+                                                 return;
+                                             }
+                                             pickClient(z, "Kow");
+                                             z->SpeedButton7->click();
+                                         }});
+            main->findChild<QAction*>("FunkcjeNoweZlecenie")->trigger();
+        };
+    }
+    // "Wyceń/zakończ dokument" of the entry.
+    std::function<void()> closeEntry(int id) {
+        return [this, id] {
+            selectEntry(id);
+            choose(main->MenuRepertorium, "ZamknijDokument");
+        };
+    }
+    // What the document dialog holds: its description, then its ten pricing fields.
+    static QString typedDocument(TDokumentDodaj* d) {
+        return QStringList({d->DokumentOznaczenie->text(), d->DokumentInstytucja->text(), d->DokumentData->Text(),
+                            d->DokumentUwagi->text(), d->Kategoria->currentText(), d->Jezyk->currentText(),
+                            pricingOf(d)})
+            .join("|");
+    }
+    template <class Dialog>
+    static QString pricingOf(const Dialog* d) {
+        QStringList out;
+        for (const QLineEdit* e : {d->ZLDodEgzemplarzy, d->ZLEgzemplarzy, d->ZLEgzemplarzyGr, d->ZLStron, d->ZStawka,
+                                   d->ZStawkaGr, d->ZPWynagrodzenie, d->ZPWynagrodzenieGr, d->ZRazem, d->ZRazemGr})
+            out << e->text();
+        return out.join(" ");
+    }
+    static inline const QString storedDocument =
+        "DokumentOznaczenie || '/' || DokumentInstytucja || '/' || DokumentData || '/' || DokumentUwagi || '/' || "
+        "PisemneLiczbaStron || '/' || printf('%.2f', PobraneWynagrodzenieJednostkowe) || '/' || "
+        "printf('%.2f', PobraneWynagrodzenieDokument) || '/' || printf('%.2f', PobraneWynagrodzenie) || '/' || "
+        "Zamkniete";
+    QString orderOf(int id, const QString& columns) {
+        return row("Zlecenie", columns, "Id_Zlecenie=" + QString::number(id));
     }
     QString entry(int id, const QString& columns) {
         return row("Repertorium", columns, "Id_Repertorium=" + QString::number(id));
@@ -286,8 +488,10 @@ protected:
         QString atConfirmation;
         bool shownAgain = false;
         QDialog* first = nullptr;
+        int shown = 0; // the dialog's showings up to its failing one
         messages->expectModal(road.dialog, [&](QDialog* d) {
             first = d;
+            shown = int(messages->modalsShown.count(road.dialog));
             road.type(d);
             atConfirmation = state();
             messages->expectModal(road.dialog, [&](QDialog* again) {
@@ -312,7 +516,7 @@ protected:
         disk.reset();
         expectScriptsDone();
         EXPECT_TRUE(shownAgain);
-        EXPECT_EQ(messages->modalsShown.count(road.dialog), 2) << messages->modalsShown.join(",").toStdString();
+        EXPECT_EQ(messages->modalsShown.count(road.dialog), shown + 1) << messages->modalsShown.join(",").toStdString();
     }
 
     // Every dialog came as scripted, and every script ran.
@@ -349,6 +553,7 @@ protected:
     }
 
     int stored = 0, written101 = 0, oral102 = 0, refusal103 = 0;
+    int written90 = 0, oral92 = 0, ustneZlecenie = 0, nowakId = 0;
 };
 
 TEST_F(StoreFailureTest, EachCommandWhoseStoringFailsComesBackAndStoresItUnderItsNumber) {
