@@ -12,11 +12,11 @@
 #include "app/ProgramKey.h"
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
-#include "dictionaries/AnswerRow.h"
 #include "dictionaries/UDaneTlumacza.h"
 #include "dictionaries/UNowaKategoria.h"
 #include "dictionaries/UNowyKlient.h"
 #include "dictionaries/URodzajDodaj.h"
+#include "orders/EntryFiles.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
 #include "platform/Messages.h"
@@ -192,7 +192,7 @@ void TRepertoriumTlumacza::FZmienDaneKlientaClick() {
     NowyKlient->Fax->setText(field("Fax"));
     NowyKlient->Email->setText(field("Email"));
     const TNowyKlient* d = NowyKlient;
-    dictionaries::shownUntilStored(NowyKlient, NowyKlient->Odp, QStringLiteral("Klient nie został zapisany."), [&] {
+    orders::shownUntilStored(NowyKlient, NowyKlient->Odp, QStringLiteral("Klient nie został zapisany."), [&] {
         SQL->DatabaseName = QStringLiteral("RepertoriumDB");
         platform::TStrings& s = SQL->Slot(0);
         s.Clear();
@@ -251,30 +251,29 @@ void TRepertoriumTlumacza::ZmienDaneTlumaczaClick() {
     auto line = [](const char* column, const QLineEdit* e) {
         return QString::fromLatin1(column) + QLatin1Char('=') + sqlText(e->text()) + QLatin1Char(',');
     };
-    const QString odp =
-        dictionaries::shownUntilStored(d, d->Odp, QStringLiteral("Dane tłumacza nie zostały zapisane."), [&] {
-            SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-            platform::TStrings& s = SQL->Slot(0);
-            s.Clear();
-            s.Add(QStringLiteral("UPDATE Tlumacz SET Imie=") + sqlText(d->Imie->text()) + QLatin1Char(','));
-            s.Add(line("Nazwisko", d->Nazwisko));
-            s.Add(line("DataUrodzenia", d->DataUrodzenia));
-            s.Add(line("MiejsceUrodzenia", d->MiejsceUrodzenia));
-            s.Add(line("Obywatelstwo", d->Obywatelstwo));
-            s.Add(line("ZamieszkanieAdres", d->ZamieszkanieAdres));
-            s.Add(line("ZamieszkanieKodPocztowy", d->ZamieszkanieKodPocztowy));
-            s.Add(line("ZamieszkanieMiejscowosc", d->ZamieszkanieMiejscowosc));
-            s.Add(line("KorespondencjaFirma", d->KorespondencjaFirma));
-            s.Add(line("KorespondencjaNIP", d->KorespondencjaNIP));
-            s.Add(line("KorespondencjaEmail", d->KorespondencjaEmail));
-            s.Add(line("KorespondencjaAdres", d->KorespondencjaAdres));
-            s.Add(line("KorespondencjaKodPocztowy", d->KorespondencjaKodPocztowy));
-            s.Add(line("KorespondencjaMiejscowosc", d->KorespondencjaMiejscowosc));
-            s.Add(QStringLiteral("Agent=") + sqlInt(platform::StrToIntDef(d->Agent->text(), 0)) + QLatin1Char(','));
-            s.Add(QStringLiteral("AgentEmail=") + sqlText(d->AgentEmail->text()));
-            s.Add(QStringLiteral("WHERE id_tlumacz=") + sqlInt(id));
-            SQL->ExecSQL(0);
-        });
+    const QString odp = orders::shownUntilStored(d, d->Odp, QStringLiteral("Dane tłumacza nie zostały zapisane."), [&] {
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        platform::TStrings& s = SQL->Slot(0);
+        s.Clear();
+        s.Add(QStringLiteral("UPDATE Tlumacz SET Imie=") + sqlText(d->Imie->text()) + QLatin1Char(','));
+        s.Add(line("Nazwisko", d->Nazwisko));
+        s.Add(line("DataUrodzenia", d->DataUrodzenia));
+        s.Add(line("MiejsceUrodzenia", d->MiejsceUrodzenia));
+        s.Add(line("Obywatelstwo", d->Obywatelstwo));
+        s.Add(line("ZamieszkanieAdres", d->ZamieszkanieAdres));
+        s.Add(line("ZamieszkanieKodPocztowy", d->ZamieszkanieKodPocztowy));
+        s.Add(line("ZamieszkanieMiejscowosc", d->ZamieszkanieMiejscowosc));
+        s.Add(line("KorespondencjaFirma", d->KorespondencjaFirma));
+        s.Add(line("KorespondencjaNIP", d->KorespondencjaNIP));
+        s.Add(line("KorespondencjaEmail", d->KorespondencjaEmail));
+        s.Add(line("KorespondencjaAdres", d->KorespondencjaAdres));
+        s.Add(line("KorespondencjaKodPocztowy", d->KorespondencjaKodPocztowy));
+        s.Add(line("KorespondencjaMiejscowosc", d->KorespondencjaMiejscowosc));
+        s.Add(QStringLiteral("Agent=") + sqlInt(platform::StrToIntDef(d->Agent->text(), 0)) + QLatin1Char(','));
+        s.Add(QStringLiteral("AgentEmail=") + sqlText(d->AgentEmail->text()));
+        s.Add(QStringLiteral("WHERE id_tlumacz=") + sqlInt(id));
+        SQL->ExecSQL(0);
+    });
     if (odp != kOdpTak) return;
     reopen(QTlumacz);
 }
@@ -285,16 +284,15 @@ void TRepertoriumTlumacza::NowaKategoriaClick() {
     TNowaKategoriaDokumentu* d = NowaKategoriaDokumentu;
     d->Kategoria->setText(QString());
     try {
-        const QString odp =
-            dictionaries::shownUntilStored(d, d->Odp, QStringLiteral("Kategoria nie została zapisana."), [&] {
-                SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-                platform::TStrings& s = SQL->Slot(1);
-                s.Clear();
-                s.Add(QStringLiteral("INSERT INTO Kategoria"));
-                s.Add(QStringLiteral("(Kategoria)"));
-                s.Add(QStringLiteral("VALUES (") + sqlText(d->Kategoria->text()) + QLatin1Char(')'));
-                SQL->ExecSQL(1);
-            });
+        const QString odp = orders::shownUntilStored(d, d->Odp, QStringLiteral("Kategoria nie została zapisana."), [&] {
+            SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+            platform::TStrings& s = SQL->Slot(1);
+            s.Clear();
+            s.Add(QStringLiteral("INSERT INTO Kategoria"));
+            s.Add(QStringLiteral("(Kategoria)"));
+            s.Add(QStringLiteral("VALUES (") + sqlText(d->Kategoria->text()) + QLatin1Char(')'));
+            SQL->ExecSQL(1);
+        });
         if (odp != kOdpTak) return;
     } catch (...) {
         // The document dialogs read "1" as "a category was inserted".
@@ -309,16 +307,15 @@ void TRepertoriumTlumacza::ZmienKategorieClick() {
     TNowaKategoriaDokumentu* d = NowaKategoriaDokumentu;
     const qint64 id = QKategorie->FieldByName(QStringLiteral("Id_Kategoria")).AsLargeInt();
     d->Kategoria->setText(QKategorie->FieldByName(QStringLiteral("Kategoria")).AsString());
-    const QString odp =
-        dictionaries::shownUntilStored(d, d->Odp, QStringLiteral("Kategoria nie została zapisana."), [&] {
-            SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-            platform::TStrings& s = SQL->Slot(0);
-            s.Clear();
-            s.Add(QStringLiteral("UPDATE Kategoria"));
-            s.Add(QStringLiteral("SET Kategoria=") + sqlText(d->Kategoria->text()));
-            s.Add(QStringLiteral("WHERE id_kategoria=") + sqlInt(id));
-            SQL->ExecSQL(0);
-        });
+    const QString odp = orders::shownUntilStored(d, d->Odp, QStringLiteral("Kategoria nie została zapisana."), [&] {
+        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+        platform::TStrings& s = SQL->Slot(0);
+        s.Clear();
+        s.Add(QStringLiteral("UPDATE Kategoria"));
+        s.Add(QStringLiteral("SET Kategoria=") + sqlText(d->Kategoria->text()));
+        s.Add(QStringLiteral("WHERE id_kategoria=") + sqlInt(id));
+        SQL->ExecSQL(0);
+    });
     if (odp != kOdpTak) return;
     reopen(QKategorie);
 }
@@ -344,7 +341,7 @@ void TRepertoriumTlumacza::NowyRodzajClick() {
         e->setText(QString());
     d->DokumentReferencyjny->setText(QString());
     d->StawkaChange();
-    const QString odp = dictionaries::shownUntilStored(d, d->Odp, kRodzajNieZapisany, [&] {
+    const QString odp = orders::shownUntilStored(d, d->Odp, kRodzajNieZapisany, [&] {
         SQL->DatabaseName = QStringLiteral("RepertoriumDB");
         platform::TStrings& s = SQL->Slot(1);
         s.Clear();
@@ -393,7 +390,7 @@ void TRepertoriumTlumacza::ZmienRodzajClick() {
     d->Jednostka->setText(field("StawkaZa").AsString());
     d->DokumentReferencyjny->setText(QString());
     d->StawkaChange();
-    const QString odp = dictionaries::shownUntilStored(d, d->Odp, kRodzajNieZapisany, [&] {
+    const QString odp = orders::shownUntilStored(d, d->Odp, kRodzajNieZapisany, [&] {
         SQL->DatabaseName = QStringLiteral("RepertoriumDB");
         platform::TStrings& s = SQL->Slot(0);
         s.Clear();

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include "data/SqlText.h"
+#include "orders/EntryFiles.h"
 #include "platform/Database.h"
 #include "platform/Handlers.h"
 
@@ -137,6 +138,6 @@ void TNowyKlient::WstawKlienta(platform::TUpdateSQL& runner) const {
 
 QString TNowyKlient::DodajKlienta(platform::TUpdateSQL& runner, const QStringList& stores) {
     WyczyscPola();
-    return dictionaries::shownUntilStored(
+    return orders::shownUntilStored(
         this, Odp, QStringLiteral("Klient nie został zapisany."), [&] { WstawKlienta(runner); }, stores);
 }

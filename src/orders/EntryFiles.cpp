@@ -1,6 +1,8 @@
 #include "orders/EntryFiles.h"
 
+#include <QDialog>
 #include <QFile>
+#include <QLabel>
 
 #include "orders/Settings.h"
 #include "orders/Staging.h"
@@ -139,6 +141,18 @@ bool storedWhole(const QString& notStored, PendingFileWork* work, const std::fun
     platform::Services::messages().MessageBox(notStored + QStringLiteral("\n\n") + why, QStringLiteral("Uwaga"),
                                               platform::MB_OK | platform::MB_ICONWARNING);
     return false;
+}
+
+QString shownUntilStored(QDialog* dialog, QLabel* odp, const QString& notStored, const std::function<void()>& store,
+                         const QStringList& stores) {
+    QString answer;
+    do {
+        odp->setText(QStringLiteral("0"));
+        platform::Services::messages().ExecModal(dialog);
+        answer = odp->text();
+        if (!stores.contains(answer)) break;
+    } while (!storedWhole(notStored, nullptr, store));
+    return answer;
 }
 
 void PendingFileWork::keep(const PendingFile& file) { m_announced.removeOne(file); }

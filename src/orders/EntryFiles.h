@@ -12,6 +12,9 @@
 #include <QStringList>
 #include <functional>
 
+class QDialog;
+class QLabel;
+
 namespace orders {
 
 // One piece of announced work on the document of entry `IdRepertorium` of year `Rok`, or on
@@ -80,6 +83,12 @@ private:
 // zapisane.") and why, and the result is false, so that the command shows its dialog again
 // with everything in it and its number. Any other error travels on.
 bool storedWhole(const QString& notStored, PendingFileWork* work, const std::function<void()>& store);
+// Shows `dialog`, its answer `odp` preset to "0", until the user leaves it with an answer that is
+// not among `stores` (nothing is stored) or `store` stores what it holds (storedWhole): while
+// the store fails, the "Uwaga" box says `notStored` ("Klient nie został zapisany.") and why, and
+// the dialog comes back as the user left it, with everything typed in it. Returns the answer.
+QString shownUntilStored(QDialog* dialog, QLabel* odp, const QString& notStored, const std::function<void()>& store,
+                         const QStringList& stores = {QStringLiteral("1")});
 
 // When the program makes a document that the command storing its entry could not make (the
 // disk had no room): "gdy na dysku będzie miejsce, najpóźniej przy następnym uruchomieniu

@@ -64,19 +64,17 @@ void TRepertoriumTlumacza::ZmieDaneZleceniaClick() {
     const QString idZlecenia = currentOrderId(this);
     // 3 and 4. Shown again with everything in it while the change cannot be stored; the
     // client id goes in as the whole number the label holds.
-    do {
-        d->Odp->setText(QStringLiteral("0"));
-        platform::Services::messages().ExecModal(d);
-        if (d->Odp->text() != QStringLiteral("1")) return;
-    } while (!orders::storedWhole(QStringLiteral("Dane zlecenia nie zostały zmienione."), nullptr, [&] {
-        platform::TTransaction transaction;
-        runStatement(this, {QStringLiteral("UPDATE Zlecenie"),
-                            QStringLiteral("SET Id_Klient=") + data::sqlInt(platform::StrToInt(d->id_klient->text())) +
-                                QStringLiteral(", DataPrzyjecia=") + data::sqlDate(d->DataPrzyjecia->date()) +
-                                QStringLiteral(", DataWydania=") + data::sqlDate(d->DataWydania->date()),
-                            QStringLiteral("WHERE id_zlecenie=") + idZlecenia});
-        transaction.Commit();
-    }));
+    if (orders::shownUntilStored(d, d->Odp, QStringLiteral("Dane zlecenia nie zostały zmienione."), [&] {
+            platform::TTransaction transaction;
+            runStatement(this,
+                         {QStringLiteral("UPDATE Zlecenie"),
+                          QStringLiteral("SET Id_Klient=") + data::sqlInt(platform::StrToInt(d->id_klient->text())) +
+                              QStringLiteral(", DataPrzyjecia=") + data::sqlDate(d->DataPrzyjecia->date()) +
+                              QStringLiteral(", DataWydania=") + data::sqlDate(d->DataWydania->date()),
+                          QStringLiteral("WHERE id_zlecenie=") + idZlecenia});
+            transaction.Commit();
+        }) != QStringLiteral("1"))
+        return;
     // 5.
     reopen(QZlecenia);
 }

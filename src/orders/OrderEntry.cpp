@@ -283,20 +283,10 @@ void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
 }
 
 bool TRepertoriumTlumacza::AnulujZlecenieTymczasowe(int IdZlecenia) {
-    QString why;
-    try {
-        UsunZlecenieTymczasowe(IdZlecenia);
-        return true;
-    } catch (const platform::DatabaseError& e) {
-        why = e.message();
-    } catch (const platform::FileError& e) {
-        why = e.message();
-    }
-    // The placeholder stays in PorzuconeZlecenia, removed before the next number is given.
-    platform::Services::messages().MessageBox(
-        QStringLiteral("Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\n") + why,
-        QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
-    return false;
+    // A placeholder that cannot be removed stays in PorzuconeZlecenia, removed before the next
+    // number is given.
+    return orders::storedWhole(QStringLiteral("Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie."),
+                               nullptr, [&] { UsunZlecenieTymczasowe(IdZlecenia); });
 }
 
 TRepertoriumTlumacza::TRozliczenieZlecenia TRepertoriumTlumacza::RozliczZlecenie(int IdZlecenia) {

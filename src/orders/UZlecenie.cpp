@@ -188,35 +188,32 @@ void TZlecenie::BDodajClick() {
     d->UstawWycene();
     d->setWindowTitle(QStringLiteral("Dodaj dokument"));
     // 2 and 3. Shown again with everything in it while its row cannot be stored.
-    do {
-        d->Odp->setText(QStringLiteral("0"));
-        platform::Services::messages().ExecModal(d);
-        if (d->Odp->text() != QStringLiteral("1")) return;
-    } while (!orders::storedWhole(QStringLiteral("Dokument nie został zapisany."), nullptr, [&] {
-        // The priced fields; a document priced above zero is stored closed.
-        const Document doc = readDocumentDialog(IdKategorii, IdJezykow);
-        const bool zamkniete = doc.wycena.razem > 0;
-        platform::TTransaction transaction;
-        SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-        platform::TStrings& s = SQL->Slot(1);
-        s.Clear();
-        s.Add(QStringLiteral("INSERT INTO Repertorium"));
-        s.Add(
-            QStringLiteral("(rodzaj,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,DokumentOznaczenie,DokumentInstytucja,"
-                           "DokumentData,DokumentUwagi,Szablon,PisemneLiczbaStron,PobraneWynagrodzenieJednostkowe,"
-                           "PobraneWynagrodzenieDokument,PisemneLiczbaEgzemplarzy,PobraneWynagrodzenieDodatkowe,"
-                           "PobraneWynagrodzenie,Zamkniete)"));
-        s.Add(QStringLiteral("VALUES (1,") + data::sqlInt(platform::tag(this)) + "," + data::sqlInt(doc.idKategoria) +
-              "," + data::sqlInt(doc.idJezyk) + "," + data::sqlInt(doc.czynnosc) + "," + data::sqlText(doc.oznaczenie) +
-              "," + data::sqlText(doc.instytucja) + "," + data::sqlText(doc.data) + "," + data::sqlText(doc.uwagi) +
-              "," + data::sqlText(doc.szablon) + ",");
-        s.Add(data::sqlInt(doc.wycena.strony) + "," + data::sqlAmount(doc.wycena.stawka) + "," +
-              data::sqlAmount(doc.wycena.wynagrodzenie) + "," + data::sqlInt(doc.wycena.egzemplarze) + "," +
-              data::sqlAmount(doc.wycena.dodatkowe) + "," + data::sqlAmount(doc.wycena.razem) + "," +
-              data::sqlBool(zamkniete) + ")");
-        SQL->ExecSQL(1);
-        transaction.Commit();
-    }));
+    if (orders::shownUntilStored(d, d->Odp, QStringLiteral("Dokument nie został zapisany."), [&] {
+            // The priced fields; a document priced above zero is stored closed.
+            const Document doc = readDocumentDialog(IdKategorii, IdJezykow);
+            const bool zamkniete = doc.wycena.razem > 0;
+            platform::TTransaction transaction;
+            SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+            platform::TStrings& s = SQL->Slot(1);
+            s.Clear();
+            s.Add(QStringLiteral("INSERT INTO Repertorium"));
+            s.Add(QStringLiteral(
+                "(rodzaj,id_zlecenie,id_kategoria,id_jezyk,Czynnosc,DokumentOznaczenie,DokumentInstytucja,"
+                "DokumentData,DokumentUwagi,Szablon,PisemneLiczbaStron,PobraneWynagrodzenieJednostkowe,"
+                "PobraneWynagrodzenieDokument,PisemneLiczbaEgzemplarzy,PobraneWynagrodzenieDodatkowe,"
+                "PobraneWynagrodzenie,Zamkniete)"));
+            s.Add(QStringLiteral("VALUES (1,") + data::sqlInt(platform::tag(this)) + "," +
+                  data::sqlInt(doc.idKategoria) + "," + data::sqlInt(doc.idJezyk) + "," + data::sqlInt(doc.czynnosc) +
+                  "," + data::sqlText(doc.oznaczenie) + "," + data::sqlText(doc.instytucja) + "," +
+                  data::sqlText(doc.data) + "," + data::sqlText(doc.uwagi) + "," + data::sqlText(doc.szablon) + ",");
+            s.Add(data::sqlInt(doc.wycena.strony) + "," + data::sqlAmount(doc.wycena.stawka) + "," +
+                  data::sqlAmount(doc.wycena.wynagrodzenie) + "," + data::sqlInt(doc.wycena.egzemplarze) + "," +
+                  data::sqlAmount(doc.wycena.dodatkowe) + "," + data::sqlAmount(doc.wycena.razem) + "," +
+                  data::sqlBool(zamkniete) + ")");
+            SQL->ExecSQL(1);
+            transaction.Commit();
+        }) != QStringLiteral("1"))
+        return;
 
     // 4.
     reopenDocuments();
@@ -260,43 +257,37 @@ void TZlecenie::BZmienClick() {
     // change cannot be stored.
     const HiddenControls templateControls({d->SzablonWybierz, d->SzablonUsun, d->LSzablon, d->Szablon});
     d->setWindowTitle(QStringLiteral("Popraw dokument"));
-    bool zmieniony = false;
-    do {
-        d->Odp->setText(QStringLiteral("0"));
-        platform::Services::messages().ExecModal(d);
-        zmieniony = d->Odp->text() == QStringLiteral("1");
-    } while (zmieniony && !orders::storedWhole(QStringLiteral("Dokument nie został zapisany."), nullptr, [&] {
-                 // 4. Stored closed only when so set and priced above zero.
-                 const Document doc = readDocumentDialog(IdKategorii, IdJezykow);
-                 const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) && doc.wycena.razem > 0;
-                 // 5.
-                 platform::TTransaction transaction;
-                 SQL->DatabaseName = QStringLiteral("RepertoriumDB");
-                 platform::TStrings& s = SQL->Slot(0);
-                 s.Clear();
-                 s.Add(QStringLiteral("UPDATE Repertorium"));
-                 s.Add(QStringLiteral("SET id_zlecenie=") + data::sqlInt(platform::tag(this)) + ",");
-                 s.Add(QStringLiteral("id_kategoria=") + data::sqlInt(doc.idKategoria) + ",");
-                 s.Add(QStringLiteral("id_jezyk=") + data::sqlInt(doc.idJezyk) + ",");
-                 s.Add(QStringLiteral("Czynnosc=") + data::sqlInt(doc.czynnosc) + ",");
-                 s.Add(QStringLiteral("DokumentOznaczenie=") + data::sqlText(doc.oznaczenie) + ",");
-                 s.Add(QStringLiteral("DokumentInstytucja=") + data::sqlText(doc.instytucja) + ",");
-                 s.Add(QStringLiteral("DokumentData=") + data::sqlText(doc.data) + ",");
-                 s.Add(QStringLiteral("DokumentUwagi=") + data::sqlText(doc.uwagi) + ",");
-                 s.Add(QStringLiteral("Szablon=") + data::sqlText(doc.szablon) + ",");
-                 s.Add(QStringLiteral("PisemneLiczbaStron=") + data::sqlInt(doc.wycena.strony) + ",");
-                 s.Add(QStringLiteral("PobraneWynagrodzenieJednostkowe=") + data::sqlAmount(doc.wycena.stawka) + ",");
-                 s.Add(QStringLiteral("PobraneWynagrodzenieDokument=") + data::sqlAmount(doc.wycena.wynagrodzenie) +
-                       ",");
-                 s.Add(QStringLiteral("PisemneLiczbaEgzemplarzy=") + data::sqlInt(doc.wycena.egzemplarze) + ",");
-                 s.Add(QStringLiteral("PobraneWynagrodzenieDodatkowe=") + data::sqlAmount(doc.wycena.dodatkowe) + ",");
-                 s.Add(QStringLiteral("PobraneWynagrodzenie=") + data::sqlAmount(doc.wycena.razem) + ",");
-                 s.Add(QStringLiteral("Zamkniete=") + data::sqlBool(zamkniete));
-                 s.Add(QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium));
-                 SQL->ExecSQL(0);
-                 transaction.Commit();
-             }));
-    if (!zmieniony) return;
+    if (orders::shownUntilStored(d, d->Odp, QStringLiteral("Dokument nie został zapisany."), [&] {
+            // 4. Stored closed only when so set and priced above zero.
+            const Document doc = readDocumentDialog(IdKategorii, IdJezykow);
+            const bool zamkniete = orders::settingOn(QStringLiteral("ZamykajPoWycenie")) && doc.wycena.razem > 0;
+            // 5.
+            platform::TTransaction transaction;
+            SQL->DatabaseName = QStringLiteral("RepertoriumDB");
+            platform::TStrings& s = SQL->Slot(0);
+            s.Clear();
+            s.Add(QStringLiteral("UPDATE Repertorium"));
+            s.Add(QStringLiteral("SET id_zlecenie=") + data::sqlInt(platform::tag(this)) + ",");
+            s.Add(QStringLiteral("id_kategoria=") + data::sqlInt(doc.idKategoria) + ",");
+            s.Add(QStringLiteral("id_jezyk=") + data::sqlInt(doc.idJezyk) + ",");
+            s.Add(QStringLiteral("Czynnosc=") + data::sqlInt(doc.czynnosc) + ",");
+            s.Add(QStringLiteral("DokumentOznaczenie=") + data::sqlText(doc.oznaczenie) + ",");
+            s.Add(QStringLiteral("DokumentInstytucja=") + data::sqlText(doc.instytucja) + ",");
+            s.Add(QStringLiteral("DokumentData=") + data::sqlText(doc.data) + ",");
+            s.Add(QStringLiteral("DokumentUwagi=") + data::sqlText(doc.uwagi) + ",");
+            s.Add(QStringLiteral("Szablon=") + data::sqlText(doc.szablon) + ",");
+            s.Add(QStringLiteral("PisemneLiczbaStron=") + data::sqlInt(doc.wycena.strony) + ",");
+            s.Add(QStringLiteral("PobraneWynagrodzenieJednostkowe=") + data::sqlAmount(doc.wycena.stawka) + ",");
+            s.Add(QStringLiteral("PobraneWynagrodzenieDokument=") + data::sqlAmount(doc.wycena.wynagrodzenie) + ",");
+            s.Add(QStringLiteral("PisemneLiczbaEgzemplarzy=") + data::sqlInt(doc.wycena.egzemplarze) + ",");
+            s.Add(QStringLiteral("PobraneWynagrodzenieDodatkowe=") + data::sqlAmount(doc.wycena.dodatkowe) + ",");
+            s.Add(QStringLiteral("PobraneWynagrodzenie=") + data::sqlAmount(doc.wycena.razem) + ",");
+            s.Add(QStringLiteral("Zamkniete=") + data::sqlBool(zamkniete));
+            s.Add(QStringLiteral("WHERE id_repertorium=") + data::sqlInt(idRepertorium));
+            SQL->ExecSQL(0);
+            transaction.Commit();
+        }) != QStringLiteral("1"))
+        return;
 
     // 6.
     reopenDocuments();

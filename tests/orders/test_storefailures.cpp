@@ -35,6 +35,7 @@
 #include "platform/Handlers.h"
 #include "platform/Tag.h"
 #include "support/FailingDisk.h"
+#include "support/StoreFailure.h"
 
 using orderstest::DocumentInput;
 using orderstest::EntriesFixture;
@@ -484,39 +485,16 @@ protected:
     // Runs `road` on a full disk: the box, then the dialog again with everything typed and
     // nothing of it stored; `second` answers that showing (the disk as it then is up to it).
     void failOnce(const Road& road, int o, const std::function<void(QDialog*, std::shared_ptr<void>&)>& second) {
-        std::shared_ptr<void> disk;
-        QString atConfirmation;
-        bool shownAgain = false;
-        QDialog* first = nullptr;
-        int shown = 0; // the dialog's showings up to its failing one
-        messages->expectModal(road.dialog, [&](QDialog* d) {
-            first = d;
-            shown = int(messages->modalsShown.count(road.dialog));
-            road.type(d);
-            atConfirmation = state();
-            messages->expectModal(road.dialog, [&](QDialog* again) {
-                shownAgain = true;
-                ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
-                const QString text = messages->boxes[0].text;
-                EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
-                EXPECT_TRUE(text.startsWith(road.notStored + "\n\nNie udało się ")) << text.toStdString();
-                EXPECT_TRUE(messages->errors().isEmpty());
-                EXPECT_EQ(again, first);
-                road.expectTyped(again, o);
-                // Nothing of it stored, nothing of its file work left announced or done.
-                EXPECT_EQ(state(), atConfirmation);
-                EXPECT_FALSE(QFileInfo::exists(record()));
-                EXPECT_FALSE(QDir(orderFolder(o)).exists());
-                second(again, disk);
-            });
-            disk = fullDisk();
-            road.confirm(d)->click();
-        });
-        road.start();
-        disk.reset();
-        expectScriptsDone();
-        EXPECT_TRUE(shownAgain);
-        EXPECT_EQ(messages->modalsShown.count(road.dialog), shown + 1) << messages->modalsShown.join(",").toStdString();
+        testsupport::confirmOnFullDisk(*messages,
+                                       {road.dialog, road.type, road.confirm, road.notStored,
+                                        [this] { return state(); },
+                                        [&](QDialog* again) {
+                                            road.expectTyped(again, o);
+                                            // Nothing of its file work left announced or done.
+                                            EXPECT_FALSE(QFileInfo::exists(record()));
+                                            EXPECT_FALSE(QDir(orderFolder(o)).exists());
+                                        }},
+                                       fullDisk, road.start, second);
     }
 
     // Every dialog came as scripted, and every script ran.

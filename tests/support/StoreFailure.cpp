@@ -14,8 +14,10 @@ void confirmOnFullDisk(ScriptedMessages& messages, const FailedConfirmation& c,
     QString atConfirmation;
     bool shownAgain = false;
     QDialog* first = nullptr;
+    int shown = 0; // the dialog's showings up to its failing one
     messages.expectModal(c.dialog, [&](QDialog* d) {
         first = d;
+        shown = int(messages.modalsShown.count(c.dialog));
         c.type(d);
         atConfirmation = c.state();
         messages.expectModal(c.dialog, [&](QDialog* again) {
@@ -36,7 +38,7 @@ void confirmOnFullDisk(ScriptedMessages& messages, const FailedConfirmation& c,
     start();
     disk.reset();
     EXPECT_TRUE(shownAgain);
-    EXPECT_EQ(messages.modalsShown.count(c.dialog), 2) << messages.modalsShown.join(",").toStdString();
+    EXPECT_EQ(messages.modalsShown.count(c.dialog), shown + 1) << messages.modalsShown.join(",").toStdString();
     EXPECT_TRUE(messages.unexpected.isEmpty()) << messages.unexpected.join("\n").toStdString();
     EXPECT_TRUE(messages.modals.empty());
     messages.modals.clear();

@@ -24,7 +24,8 @@ struct FailedConfirmation {
 
 // Runs `start`, the command, with its dialog scripted: typed, confirmed with the disk made full
 // by `fullDisk`, then checked when it comes back; `second` answers that showing (the disk as it
-// then is up to it). Afterwards every scripted dialog has come and the dialog was shown twice.
+// then is up to it). Afterwards every scripted dialog has come and the dialog was shown once
+// more than up to its failing showing.
 void confirmOnFullDisk(ScriptedMessages& messages, const FailedConfirmation& c,
                        const std::function<std::shared_ptr<void>()>& fullDisk, const std::function<void()>& start,
                        const std::function<void(QDialog*, std::shared_ptr<void>&)>& second);
