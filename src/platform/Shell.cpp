@@ -304,6 +304,15 @@ QString withBareEntitiesClosed(QString html) {
     return html.replace(bare, QStringLiteral("&nbsp;"));
 }
 
+// The page's tables as a browser lays them out: a table whose tag gives no cellpadding has one
+// pixel of room between each cell's text and its ruled lines, where QTextDocument would give it
+// none and print the text against the lines. A table that gives its cellpadding keeps it.
+QString withBrowserCellPadding(QString html) {
+    static const QRegularExpression unpadded(QStringLiteral("(<table\\b)(?![^>]*\\bcellpadding\\s*=)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    return html.replace(unpadded, QStringLiteral("\\1 cellpadding=1"));
+}
+
 // Lines of the printed page break at blanks only, as a word of a cell is one unit on paper
 // ("Syg.21/2026" is not split after its dot): every other break opportunity that Unicode
 // gives inside a word is taken away with a word joiner, which prints as nothing.
@@ -379,7 +388,7 @@ bool printHtmlFile(const QString& file) {
     QTextOption option = doc.defaultTextOption();
     option.setWrapMode(QTextOption::WordWrap);
     doc.setDefaultTextOption(option);
-    doc.setHtml(withBareEntitiesClosed(decodeHtml(f.readAll())));
+    doc.setHtml(withBrowserCellPadding(withBareEntitiesClosed(decodeHtml(f.readAll()))));
     joinWords(doc);
     QPrinter printer(QPrinter::HighResolution);
     const bool form = isForm(doc, printableWidth(printer, QPageLayout::Portrait));

@@ -1,8 +1,13 @@
 #include "support/PrintedPage.h"
 
+#include <QFile>
 #include <QProcess>
+#include <QRectF>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <vector>
 
 namespace testsupport {
 
@@ -75,6 +80,108 @@ QStringList wordsNotOnPage(const PrintedPdf& pdf, const QByteArray& page) {
     };
     for (const QString& w : pdf.words)
         if (!known.contains(w) && !joined(w)) out << w;
+    return out;
+}
+
+namespace {
+
+// A grey page as pdftoppm writes it (binary PGM, one byte a pixel).
+struct Raster {
+    int width = 0, height = 0;
+    QByteArray pixels;
+    // Ink of any shade: text, and the grey lines Qt draws a table's borders with.
+    bool inked(int x, int y) const { return quint8(pixels[qsizetype(y) * width + x]) < 224; }
+};
+
+Raster readPgm(const QString& file) {
+    Raster out;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    const QByteArray bytes = f.readAll();
+    static const QRegularExpression head(QStringLiteral("^P5\\s+(\\d+)\\s+(\\d+)\\s+255\\s"));
+    const auto m = head.match(QString::fromLatin1(bytes.left(64)));
+    if (!m.hasMatch()) return out;
+    const int width = m.captured(1).toInt(), height = m.captured(2).toInt();
+    if (bytes.size() - m.capturedLength() < qsizetype(width) * height) return out;
+    out.width = width;
+    out.height = height;
+    out.pixels = bytes.mid(m.capturedLength(), qsizetype(width) * height);
+    return out;
+}
+
+// A straight run of ink: along a column (x, from y0 to y1) or along a row (y, from x0 to x1).
+struct Run {
+    bool vertical;
+    int at, from, to;
+};
+
+std::vector<Run> runsLongerThan(const Raster& r, double length) {
+    std::vector<Run> out;
+    const auto scan = [&](bool vertical, int lines, int along) {
+        for (int line = 0; line < lines; ++line)
+            for (int i = 0; i < along;) {
+                const auto inked = [&](int k) { return vertical ? r.inked(line, k) : r.inked(k, line); };
+                if (!inked(i)) {
+                    ++i;
+                    continue;
+                }
+                const int from = i;
+                while (i < along && inked(i)) ++i;
+                if (i - from > length) out.push_back({vertical, line, from, i - 1});
+            }
+    };
+    scan(true, r.width, r.height);
+    scan(false, r.height, r.width);
+    return out;
+}
+
+} // namespace
+
+QStringList wordsOnRuledLines(const QString& pdf) {
+    constexpr double dpi = 300.0, perPoint = dpi / 72.0;
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("page"));
+    popplerOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                               QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                               QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, image});
+    const Raster raster = readPgm(image + QStringLiteral(".pgm"));
+    const QString boxes = popplerOutput(QStringLiteral("pdftotext"),
+                                        {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                         QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    struct Word {
+        QRectF box; // pixels
+        QString text;
+    };
+    std::vector<Word> words;
+    double tallest = 0;
+    for (auto it = word.globalMatch(boxes); it.hasNext();) {
+        const auto m = it.next();
+        const QPointF topLeft(m.captured(1).toDouble() * perPoint, m.captured(2).toDouble() * perPoint);
+        const QPointF bottomRight(m.captured(3).toDouble() * perPoint, m.captured(4).toDouble() * perPoint);
+        words.push_back({QRectF(topLeft, bottomRight), decodeEntities(m.captured(5))});
+        tallest = std::max(tallest, words.back().box.height());
+    }
+    if (raster.width == 0 || words.empty()) return {QStringLiteral("(not read)")};
+
+    // A line longer than the tallest line of text is no part of a letter.
+    const std::vector<Run> rules = runsLongerThan(raster, tallest + 2);
+    QStringList out;
+    for (const Word& w : words) {
+        // The box grown by one pixel: ink of a line there touches the word.
+        const QRectF near = w.box.adjusted(-1, -1, 1, 1);
+        const bool touches = std::any_of(rules.begin(), rules.end(), [&](const Run& rule) {
+            const QRectF ink = rule.vertical ? QRectF(rule.at, rule.from, 1, rule.to - rule.from + 1)
+                                             : QRectF(rule.from, rule.at, rule.to - rule.from + 1, 1);
+            return near.intersects(ink);
+        });
+        if (touches)
+            out << QStringLiteral("%1 (%2, %3)")
+                       .arg(w.text)
+                       .arg(w.box.left() / perPoint, 0, 'f', 1)
+                       .arg(w.box.top() / perPoint, 0, 'f', 1);
+    }
     return out;
 }
 

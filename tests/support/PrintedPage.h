@@ -33,4 +33,11 @@ QSet<QString> pageWords(const QByteArray& html);
 // it is written).
 QStringList wordsNotOnPage(const PrintedPdf& pdf, const QByteArray& page);
 
+// The words of the first page of `pdf` that touch or cross a ruled line, as the page looks
+// printed at 300 dpi: a word's box (pdftotext's, as high as the line of text) with no blank
+// pixel between it and a line (a table's border, a rule) that is longer than any line of text
+// is high. Each is given as "word (x, y)", its place in points; {"(not read)"} when poppler's
+// tools could not read the file.
+QStringList wordsOnRuledLines(const QString& pdf);
+
 } // namespace testsupport
