@@ -248,11 +248,44 @@ QString copyForMail(const QString& document, const QString& work) {
     return QStringLiteral("nie można skopiować pliku %1: %2").arg(QDir::toNativeSeparators(document), reason);
 }
 
-// What the user can do about documents that could not go with the mail: bring the document
-// back, then send it again (one document) or attach it by hand (an order's mail).
+// What the user can do about a document that could not go with the mail: bring it back, then
+// attach it to the mail by hand.
 const char* const kRestore =
     "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do archiwum), "
     "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia.";
+const char* const kAttachLater = "Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.";
+
+// Why a written entry's document that is not there never was: neither the entry's own template
+// nor the one of its kind of translation is there, so the entry was stored without a document
+// and there is nothing to bring back. "" when there is a template.
+QString neverMade(TRepertoriumTlumacza* w, int idRepertorium) {
+    platform::TQuery wpis;
+    wpis.SQL.Add(QStringLiteral("SELECT Szablon, Id_Jezyk FROM Repertorium WHERE Id_Repertorium=") +
+                 data::sqlInt(idRepertorium));
+    wpis.Open();
+    const QString szablon = w->SzablonWpisu(wpis.FieldByName(QStringLiteral("Szablon")).AsString(),
+                                            wpis.FieldByName(QStringLiteral("Id_Jezyk")).AsInteger());
+    wpis.Close();
+    if (platform::FileExists(szablon)) return QString();
+    return QStringLiteral(
+               "dokumentu nigdy nie utworzono, bo dla rodzaju tłumaczenia tego wpisu nie ma szablonu "
+               "(plik %1 nie istnieje)")
+        .arg(QDir::toNativeSeparators(szablon));
+}
+
+// What the user can send (`verb`: "wysłać", "skopiować") by hand when an order's package does
+// not go: the documents of its entries that are there and the folder of its attachments; ""
+// when there is neither.
+QString byHand(const QString& verb, const QStringList& documents, const QString& attachments) {
+    QStringList there, parts;
+    for (const QString& d : documents)
+        if (QFileInfo(d).isFile()) there << QDir::toNativeSeparators(d);
+    if (!there.isEmpty()) parts << QStringLiteral("dokumenty jego wpisów:\n") + there.join(QLatin1Char('\n'));
+    if (platform::DirectoryExists(attachments))
+        parts << QStringLiteral("załączniki z folderu:\n") + QDir::toNativeSeparators(attachments);
+    if (parts.isEmpty()) return QString();
+    return QStringLiteral("Możesz %1 ręcznie ").arg(verb) + parts.join(QStringLiteral("\noraz "));
+}
 
 void warn(const QString& text) {
     platform::Services::messages().MessageBox(text, QStringLiteral("Uwaga"),
@@ -308,7 +341,7 @@ void sendByMail(QWidget* owner, const QString& path, const QStringList& files, c
 void setHandingOnStep(std::function<void(const QString&)> step) { g_handingOnStep = std::move(step); }
 
 void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& files, const QString& notSent,
-                       const std::function<void(const QString& folder)>& beforeMail) {
+                       const QString& instead, const std::function<void(const QString& folder)>& beforeMail) {
     // The folder is filled under a working name in the program's working folder, which every
     // start empties, and put in place in one rename once it holds every file: an end meanwhile
     // leaves it whole or not at all.
@@ -329,10 +362,12 @@ void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& f
             platform::RemoveDir(filling);
         }
         platform::Services::messages().MessageBox(
-            notSent + QStringLiteral(": w folderze %1 nie można utworzyć folderu na pliki do wysłania ani przenieść "
-                                     "do niego plików.\nSprawdź wolne miejsce na dysku i to, czy ten folder można "
-                                     "zapisywać, i wyślij ponownie.")
-                          .arg(QDir::toNativeSeparators(orders::stagingPath())),
+            notSent +
+                QStringLiteral(": w folderze %1 nie można utworzyć folderu na pliki do wysłania ani przenieść "
+                               "do niego plików.\nSprawdź wolne miejsce na dysku i to, czy ten folder można "
+                               "zapisywać.")
+                    .arg(QDir::toNativeSeparators(orders::stagingPath())) +
+                (instead.isEmpty() ? QString() : QStringLiteral("\n\n") + instead),
             QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
         return;
     }
@@ -496,13 +531,22 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
          platform::FindFiles(folder, QStringLiteral("Metryka.tvkm*"), platform::faReadOnly | platform::faArchive))
         if (leftover.match(rec.Name).hasMatch()) platform::DeleteFile(folder + QStringLiteral("/") + rec.Name);
     platform::DeleteFile(folder + QStringLiteral("/") + nazwa + QStringLiteral(".7z"));
+    // A package that is not made is said with why, and with what became of the order (it is
+    // stored, under its number) and of what would have gone.
+    const bool doPoczty = Cel == QStringLiteral("0");
     const auto notPacked = [&](const QString& why) {
-        return QStringLiteral("Nie udało się spakować zlecenia %1-%2: %3").arg(numer, rok, why);
+        const QString instead =
+            byHand(doPoczty ? QStringLiteral("wysłać") : QStringLiteral("skopiować"), dokumenty, folder);
+        return QStringLiteral(
+                   "Nie udało się spakować zlecenia %1-%2: %3\n\nZlecenie jest zapisane pod numerem %1-%2, "
+                   "lecz jego paczka nie została utworzona ani %4.")
+                   .arg(numer, rok, why,
+                        doPoczty ? QStringLiteral("wysłana")
+                                 : QStringLiteral("zapisana do pliku %1").arg(QDir::toNativeSeparators(Cel))) +
+               (instead.isEmpty() ? QString() : QStringLiteral("\n") + instead);
     };
     if (!platform::DirectoryExists(folder))
-        throw platform::FileError(
-            notPacked(QStringLiteral("folder zlecenia %1 nie istnieje.\nZlecenie nie zostało wysłane ani zapisane.")
-                          .arg(folder)));
+        throw platform::FileError(notPacked(QStringLiteral("folder zlecenia %1 nie istnieje.").arg(folder)));
     // A description that cannot be written whole (a full disk, a read-only folder) is not left
     // behind in part.
     platform::DeleteFile(metryka);
@@ -511,9 +555,7 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     } catch (const platform::FileError& e) {
         platform::DeleteFile(metryka);
         throw platform::FileError(notPacked(QStringLiteral("nie można zapisać opisu zlecenia %1.\nSprawdź, czy na "
-                                                           "dysku jest wolne miejsce i czy folder %2 można zapisywać, "
-                                                           "i wyślij zlecenie ponownie. Zlecenie nie zostało wysłane "
-                                                           "ani zapisane.")
+                                                           "dysku jest wolne miejsce i czy folder %2 można zapisywać.")
                                                 .arg(metryka, work)),
                                   e.reason());
     } catch (...) {
@@ -543,11 +585,7 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         problem = QStringLiteral("nie można przenieść archiwum %1 do %2").arg(archiwum, pakiet);
     if (!problem.isEmpty()) {
         platform::DeleteFile(archiwum);
-        platform::Services::messages().MessageBox(
-            notPacked(problem) +
-                QStringLiteral(".\nSprawdź program 7-Zip (7zz) i wolne miejsce na dysku, i wyślij zlecenie ponownie. "
-                               "Zlecenie nie zostało wysłane ani zapisane."),
-            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        warn(notPacked(problem + QStringLiteral(".\nSprawdź program 7-Zip (7zz) i wolne miejsce na dysku.")));
         return;
     }
 
@@ -558,29 +596,40 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     // mail tool is called, and the rest go. Or to the chosen file: the save dialog asked before a file of that
     // name was chosen, so the package takes its place; a package that cannot be saved is not
     // kept.
-    if (Cel == QStringLiteral("0")) {
+    if (doPoczty) {
         QStringList doWyslania{pakiet}, bez;
         bool przywroc = false; // some are to be brought back by the user
+        bool bedzie = false;   // some will be there to attach by hand: brought back, or made later
         for (qsizetype i = 0; i < dokumenty.size(); ++i) {
             const QString why = oczekujace[i] ? orders::documentNotMadeYet() : copyForMail(dokumenty[i], work);
             if (why.isEmpty()) doWyslania << work + platform::ExtractFileName(dokumenty[i]);
             else if (pisemne[i]) {
-                bez << platform::ExtractFileName(dokumenty[i]) + QStringLiteral(": ") + why;
-                przywroc = przywroc || !oczekujace[i];
+                // A document that never was (no template to make it from) has nothing to bring back.
+                const QString nigdy =
+                    oczekujace[i] || QFileInfo::exists(dokumenty[i]) ? QString() : neverMade(this, wpisy[i]);
+                bez << platform::ExtractFileName(dokumenty[i]) + QStringLiteral(": ") + (nigdy.isEmpty() ? why : nigdy);
+                przywroc = przywroc || (!oczekujace[i] && nigdy.isEmpty());
+                bedzie = bedzie || nigdy.isEmpty();
             }
         }
         // The documents left out are said once the folder of what goes is in place, so that the
-        // box can name it: the user attaches them to the mail by hand once they are there.
+        // box can name it and the files that the mail program is about to get: the user attaches
+        // the others to the mail by hand once they are there.
+        QStringList nazwy;
+        for (const QString& file : doWyslania) nazwy << platform::ExtractFileName(file);
         const auto sayLeftOut = [&](const QString& handedFrom) {
             if (bez.isEmpty()) return;
+            const QString advice = (przywroc ? QString::fromUtf8(kRestore) + QLatin1Char(' ') : QString()) +
+                                   (bedzie ? QString::fromUtf8(kAttachLater) : QString());
             warn(QStringLiteral("Ze zleceniem %1-%2 nie zostaną wysłane te dokumenty jego wpisów:\n%3\n\n"
-                                "Pozostałe pliki zlecenia przekazano programowi pocztowemu z folderu:\n%4\n\n%5"
-                                "Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.")
+                                "Programowi pocztowemu zostaną przekazane pozostałe pliki zlecenia z folderu %4:\n%5")
                      .arg(numer, rok, bez.join(QLatin1Char('\n')), QDir::toNativeSeparators(handedFrom),
-                          przywroc ? QString::fromUtf8(kRestore) + QLatin1Char(' ') : QString()));
+                          nazwy.join(QLatin1Char('\n'))) +
+                 (advice.isEmpty() ? QString() : QStringLiteral("\n\n") + advice));
         };
         exchange::sendFromOwnFolder(this, path, doWyslania,
-                                    QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok), sayLeftOut);
+                                    QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok),
+                                    byHand(QStringLiteral("wysłać"), dokumenty, folder), sayLeftOut);
     } else {
         QString reason;
         if (!platform::CopyFile(pakiet, Cel, false, &reason, work))
@@ -621,13 +670,20 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     // own once whole (exchange::sendFromOwnFolder); one that cannot be made (the document not
     // there, unreadable) is said, and nothing is handed on.
     const QString work = orders::workingFolder();
+    // A document that never was (no template to make it from) is said as such.
     const QString problem = copyForMail(zrodlo, work);
     if (!problem.isEmpty()) {
-        warn(QStringLiteral("Dokument %1 nie został wysłany: %2.\n\n%3")
-                 .arg(dokument, problem, QString::fromUtf8(kRestore) + QStringLiteral(" Potem wyślij ponownie.")));
+        const QString nigdy =
+            QFileInfo::exists(zrodlo)
+                ? QString()
+                : neverMade(this, QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger());
+        warn(nigdy.isEmpty() ? QStringLiteral("Dokument %1 nie został wysłany: %2.\n\n%3 %4")
+                                   .arg(dokument, problem, QString::fromUtf8(kRestore), QString::fromUtf8(kAttachLater))
+                             : QStringLiteral("Dokument %1 nie został wysłany: %2.").arg(dokument, nigdy));
         return;
     }
     // 3.
-    exchange::sendFromOwnFolder(this, path, {work + dokument},
-                                QStringLiteral("Dokument %1 nie został wysłany").arg(dokument));
+    exchange::sendFromOwnFolder(
+        this, path, {work + dokument}, QStringLiteral("Dokument %1 nie został wysłany").arg(dokument),
+        QStringLiteral("Możesz wysłać ręcznie dokument:\n%1").arg(QDir::toNativeSeparators(zrodlo)));
 }

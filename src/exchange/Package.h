@@ -36,13 +36,14 @@ void sendByMail(QWidget* owner, const QString& path, const QStringList& files, c
 // they stay there until the user removes them. `notSent` ("Zlecenie 7-2026 nie zostało
 // wysłane") begins the one box said when they are not handed on: with no mail program (the box
 // names the folder and the files), or when the folder cannot be made or the files moved into
-// it (nothing is handed on, and the files, the program's copies, are removed).
+// it (nothing is handed on, and the files, the program's copies, are removed; `instead`, what
+// the user can send by hand, ends that box).
 // The folder is filled under a working name in the program's working folder and put in place
 // in one rename once whole, so that an end meanwhile never leaves it with part of the files.
 // `beforeMail`, when given, runs with the folder in place (ending with "/"), just before the
 // mail program is called.
 void sendFromOwnFolder(QWidget* owner, const QString& path, const QStringList& files, const QString& notSent,
-                       const std::function<void(const QString& folder)>& beforeMail = {});
+                       const QString& instead, const std::function<void(const QString& folder)>& beforeMail = {});
 // For the tests: runs with each path put in place while files are handed on, each file moved
 // into the folder being filled and then that folder once in place (ending with "/").
 void setHandingOnStep(std::function<void(const QString&)> step);

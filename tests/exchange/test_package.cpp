@@ -7,12 +7,14 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include "ExchangeFixture.h"
 #include "app/URepertorium.h"
 #include "exchange/Package.h"
@@ -52,6 +54,16 @@ protected:
     }
     // The program's working folder, where the description and the archive are made.
     QString work() const { return temp + ".robocze/"; }
+    // The end of the box said when order 7/2026's package is not made: the order is stored, and
+    // what it holds can go by hand; `notDone` is what became of the package besides.
+    QString storedButNotPacked(const QString& notDone = "wysłana", const QString& verb = "wysłać") const {
+        return "\n\nZlecenie jest zapisane pod numerem 7-2026, lecz jego paczka nie została utworzona ani " + notDone +
+               ".\n" + byHand(verb);
+    }
+    QString byHand(const QString& verb = "wysłać") const {
+        return "Możesz " + verb + " ręcznie dokumenty jego wpisów:\n" + programFolder + "Data/2026/15-2026.doc\n" +
+               programFolder + "Data/2026/16-2026.doc\noraz załączniki z folderu:\n" + folder;
+    }
     // What the order folder holds once a package is made or given up: its own files only.
     void expectFolderUntouched() { EXPECT_EQ(filesIn(folder), (QStringList{".ukryty", "README", "skan.pdf"})); }
     const QStringList packed{".ukryty", "Metryka.tvkm", "README", "podfolder", "podfolder/wewnatrz.txt", "skan.pdf"};
@@ -211,7 +223,7 @@ TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
     const QString restore = QStringLiteral(
         "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do archiwum), "
         "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia.");
-    const QString bringBack = restore + " Potem wyślij ponownie.";
+    const QString bringBack = restore + " Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.";
 
     main->WysylkaZlecenia(idZlecenia, "0");
     ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
@@ -225,8 +237,8 @@ TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
                   " nie istnieje\n"
                   "16-2026.doc: nie można skopiować pliku " +
                   unreadable + ": " + QString::fromLocal8Bit(std::strerror(EACCES)) +
-                  "\n\nPozostałe pliki zlecenia przekazano programowi pocztowemu z folderu:\n" + handed() + "\n\n" +
-                  restore + " Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.");
+                  "\n\nProgramowi pocztowemu zostaną przekazane pozostałe pliki zlecenia z folderu " + handed() +
+                  ":\nSend_Z-7-2026.tvk\n\n" + bringBack);
     // The box names the folder once it holds what is handed on.
     EXPECT_EQ(notes->folderAtBox, std::vector<QStringList>{QStringList{"Send_Z-7-2026.tvk"}});
     // The mail tool with the package alone (the oral entry has no document, and is not named).
@@ -262,6 +274,68 @@ TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
         EXPECT_FALSE(QDir(handed(2)).exists());
         EXPECT_EQ(filesIn(work()), QStringList{});
     }
+}
+
+// The box of documents left out comes before the mail program is called: it says which files
+// the mail program is about to get, not that it got them. With no mail program the next box says
+// the order was not sent.
+TEST_F(PackageTest, TheBoxOfDocumentsLeftOutSaysWhatIsAboutToBeHandedOn) {
+    auto noting = std::make_unique<NotingMessages>();
+    NotingMessages* notes = noting.get();
+    installServices(std::move(noting));
+    notes->shell = shell;
+    startWithOrders();
+    shell->noApplication = true;
+    const QString missing = programFolder + "Data/2026/15-2026.doc";
+    ASSERT_TRUE(QFile::remove(missing));
+    main->WysylkaZlecenia(idZlecenia, "0");
+    ASSERT_EQ(messages->boxes.size(), 2u) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_EQ(notes->mailCallsAtBox, (std::vector<size_t>{0, 1}));
+    EXPECT_EQ(messages->boxes[0].text,
+              "Ze zleceniem 7-2026 nie zostaną wysłane te dokumenty jego wpisów:\n15-2026.doc: plik " + missing +
+                  " nie istnieje\n\nProgramowi pocztowemu zostaną przekazane pozostałe pliki zlecenia z folderu " +
+                  handed() +
+                  ":\nSend_Z-7-2026.tvk\n16-2026.doc\n\nJeśli dokument przeniesiono (na przykład do folderu "
+                  "odzyskanych plików w Data/TEMP albo do archiwum), przywróć go pod tą nazwą; jeśli nie można go "
+                  "odczytać, sprawdź jego uprawnienia. Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości "
+                  "ręcznie.");
+    EXPECT_TRUE(messages->boxes[1].text.startsWith(
+        "Zlecenie 7-2026 nie zostało wysłane: na tym komputerze nie ustawiono programu pocztowego."))
+        << messages->boxes[1].text.toStdString();
+}
+
+// An entry whose kind of translation had no template (nor a template of its own) was stored
+// without a document: the mail's box and "Wyślij dokument" say that it never had one, with no
+// advice to bring back what never was.
+TEST_F(PackageTest, ADocumentThatNeverWasIsSaidAsSuchAndNotToBeBroughtBack) {
+    startSeeded();
+    regWriteInt("WysylajZleceniePoWprowadzeniu", 1);
+    const QString szablon = szablony + QString::number(jezykAng) + ".doc";
+    ASSERT_TRUE(QFile::remove(szablon));
+    newOrder([&](TZlecenie* z) {
+        pickClient(z, "Kow");
+        addDocument(z, orderstest::DocumentInput{});
+        z->SpeedButton7->click();
+    });
+    EXPECT_FALSE(QFileInfo::exists(programFolder + "Data/2026/1-2026.doc"));
+    const QString never =
+        "dokumentu nigdy nie utworzono, bo dla rodzaju tłumaczenia tego wpisu nie ma szablonu (plik " + szablon +
+        " nie istnieje)";
+    ASSERT_EQ(shell->calls.size(), 1u);
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_EQ(messages->texts()[0],
+              "Ze zleceniem 1-2026 nie zostaną wysłane te dokumenty jego wpisów:\n1-2026.doc: " + never +
+                  "\n\nProgramowi pocztowemu zostaną przekazane pozostałe pliki zlecenia z folderu " + handed() +
+                  ":\nSend_Z-1-2026.tvk");
+
+    messages->clearRecord();
+    shell->calls.clear();
+    main->System->setCurrentWidget(main->Repertorium);
+    main->QRepertorium->First();
+    main->WyslijDokumentClick();
+    EXPECT_TRUE(shell->calls.empty());
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_EQ(messages->texts()[0], "Dokument 1-2026.doc nie został wysłany: " + never + ".");
 }
 
 TEST_F(PackageTest, OneDocumentGoesToTheMailToolFromTheRegisterPageOnly) {
@@ -360,7 +434,9 @@ TEST_F(PackageTest, AnArchiverThatFailsEndsWithAWarningAndLeavesNoPartialPackage
         EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONWARNING);
         EXPECT_TRUE(box.text.startsWith("Nie udało się spakować zlecenia 7-2026: ")) << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
-        EXPECT_TRUE(box.text.endsWith("Zlecenie nie zostało wysłane ani zapisane.")) << box.text.toStdString();
+        EXPECT_TRUE(
+            box.text.endsWith(".\nSprawdź program 7-Zip (7zz) i wolne miejsce na dysku." + storedButNotPacked()))
+            << box.text.toStdString();
         // No partial archive, no description, no package, nothing sent.
         expectFolderUntouched();
         EXPECT_EQ(filesIn(temp), QStringList{});
@@ -376,7 +452,13 @@ TEST_F(PackageTest, ADescriptionThatCannotBeWrittenEndsWithTheErrorBox) {
     selectOrder("40");
     main->WyslijZlecenie->setEnabled(true);
     main->WyslijZlecenie->trigger();
-    EXPECT_EQ(messages->errors().size(), 1);
+    ASSERT_EQ(messages->errors().size(), 1);
+    // The order is stored; its documents can go by hand (it has no attachments folder).
+    EXPECT_EQ(messages->errors()[0],
+              "Nie udało się spakować zlecenia 7-2026: folder zlecenia " + folder +
+                  " nie istnieje.\n\nZlecenie jest zapisane pod numerem 7-2026, lecz jego paczka nie została "
+                  "utworzona ani wysłana.\nMożesz wysłać ręcznie dokumenty jego wpisów:\n" +
+                  programFolder + "Data/2026/15-2026.doc\n" + programFolder + "Data/2026/16-2026.doc");
     EXPECT_FALSE(QDir(folder).exists());
     EXPECT_EQ(filesIn(temp), QStringList{});
     EXPECT_TRUE(shell->calls.empty());
@@ -399,9 +481,9 @@ TEST_F(PackageTest, ADescriptionOnAFullDiskIsToldInPolishAndLeavesNoPartOfIt) {
     const QString shown = messages->errors()[0];
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Nie udało się spakować zlecenia 7-2026: nie można zapisać opisu "
                                                 "zlecenia %1Metryka.tvkm.\nSprawdź, czy na dysku jest wolne "
-                                                "miejsce i czy folder %1 można zapisywać, i wyślij zlecenie "
-                                                "ponownie. Zlecenie nie zostało wysłane ani zapisane.\n")
-                                     .arg(work())))
+                                                "miejsce i czy folder %1 można zapisywać.")
+                                     .arg(work()) +
+                                 storedButNotPacked() + "\n"))
         << shown.toStdString();
     EXPECT_FALSE(shown.section('\n', -1).isEmpty()) << shown.toStdString(); // the system's words
     expectFolderUntouched();
@@ -449,7 +531,9 @@ TEST_F(PackageTest, AnArchiveThatIsNotAWhole7ZipArchiveNeverLeaves) {
             << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(QString::fromUtf8("jest uszkodzone (nie przeszło sprawdzenia „7zz t”)")))
             << box.text.toStdString();
-        EXPECT_TRUE(box.text.endsWith("Zlecenie nie zostało wysłane ani zapisane.")) << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith(target == "0" ? storedButNotPacked()
+                                                    : storedButNotPacked("zapisana do pliku " + target, "skopiować")))
+            << box.text.toStdString();
         expectFolderUntouched();
         EXPECT_EQ(filesIn(temp), QStringList{});
         EXPECT_FALSE(QFile::exists(outside + "wynik.tvk"));
@@ -476,6 +560,74 @@ TEST_F(PackageTest, AnOrderEnteredWithSendingGoesToTheMailTool) {
     EXPECT_EQ(platform::splitParameters(shell->calls[0].parameters),
               (QStringList{"--attach", handed() + "Send_Z-1-2026.tvk", "--attach", handed() + "1-2026.doc"}));
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+}
+
+// Sending right after order entry when the package cannot be made (no 7zz anywhere; a disk with
+// room for the order but not for its package): the order stays stored with its entry under its
+// number, and the box says so, why no package was made or sent, and where the order's document
+// and attachments are to be sent by hand; it names no command that sends again.
+TEST_F(PackageTest, AnOrderEnteredWhosePackageCannotBeMadeStaysStoredAndIsSaidSo) {
+    const QString empty = outside + "empty";
+    QDir().mkpath(empty);
+    // A scan that does not pack smaller than it is.
+    QByteArray scan(400 * 1024, '\0');
+    QRandomGenerator random(7);
+    for (char& b : scan) b = char(random.bounded(256));
+    const struct {
+        const char* cause;
+        long room; // bytes a file may grow to from the order's confirmation on; 0: no limit
+        QString why;
+    } cases[] = {
+        {"7zz missing", 0, "nie można uruchomić programu 7zz"},
+        {"full disk", 320 * 1024, "program 7zz zakończył pracę z błędem"},
+    };
+    startSeeded();
+    regWriteInt("WysylajZleceniePoWprowadzeniu", 1);
+    int numer = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cause);
+        messages->clearRecord();
+        shell->calls.clear();
+        const QString n = QString::number(++numer) + "-2026";
+        writeFile(outside + "skan zlecenia.pdf", scan);
+        if (c.room == 0) {
+            setSevenZipFolder(empty);
+            qputenv("PATH", QFile::encodeName(empty));
+        }
+        std::unique_ptr<testsupport::FileSizeLimit> fullDisk;
+        newOrder([&](TZlecenie* z) {
+            pickClient(z, "Kow");
+            addDocument(z, orderstest::DocumentInput{});
+            attach(z, outside + "skan zlecenia.pdf");
+            if (c.room > 0) fullDisk = std::make_unique<testsupport::FileSizeLimit>(c.room);
+            z->SpeedButton7->click();
+        });
+        fullDisk.reset();
+        qputenv("PATH", savedPath);
+        // The order and its entry are stored, with the entry's document and the attachment.
+        const QString stored = QString(
+                                   "SELECT COUNT(*) FROM Zlecenie z, Repertorium r WHERE z.Numer=%1 AND "
+                                   "z.Rok=2026 AND z.REC_TMP=false AND r.Id_Zlecenie=z.Id_Zlecenie AND r.Numer=%1")
+                                   .arg(numer);
+        EXPECT_EQ(scalar(stored), "1");
+        const QString document = programFolder + "Data/2026/" + n + ".doc";
+        const QString attachments = programFolder + "Data/2026/Z-" + n;
+        EXPECT_TRUE(QFileInfo(document).isFile());
+        EXPECT_EQ(filesIn(attachments), QStringList{"skan zlecenia.pdf"});
+        // Nothing went; one box says it all.
+        EXPECT_TRUE(shell->calls.empty());
+        EXPECT_EQ(filesIn(temp), QStringList{});
+        EXPECT_EQ(filesIn(work()), QStringList{});
+        const QStringList said = messages->texts() + messages->errors();
+        ASSERT_EQ(said.size(), 1) << said.join("\n---\n").toStdString();
+        EXPECT_TRUE(said[0].startsWith("Nie udało się spakować zlecenia " + n + ": " + c.why)) << said[0].toStdString();
+        EXPECT_TRUE(said[0].endsWith("\n\nZlecenie jest zapisane pod numerem " + n +
+                                     ", lecz jego paczka nie została utworzona ani wysłana.\nMożesz wysłać ręcznie "
+                                     "dokumenty jego wpisów:\n" +
+                                     document + "\noraz załączniki z folderu:\n" + attachments))
+            << said[0].toStdString();
+        EXPECT_FALSE(said[0].contains("ponownie")) << said[0].toStdString();
+    }
 }
 
 TEST(QuotedParameter, TheShellsSplittingGivesTheArgumentBack) {
@@ -543,25 +695,54 @@ TEST_F(PackageTest, SendingWithNoMailProgramLeavesThePackageWhereTheNextOrderKee
     EXPECT_TRUE(messages->boxes[0].text.contains(second + ":\n16-2026.doc\n"));
 }
 
-// A folder of their own that cannot be made (a file has its name): nothing is handed to the mail
-// tool, one box says so, and no copy is left in the staging folder for the next order to clear.
+// A folder of their own that cannot be made (a file has its name; the staging folder cannot be
+// written): nothing is handed to the mail tool, one box says so and what the user can send by
+// hand instead, and no copy is left in the staging folder for the next order to clear.
 TEST_F(PackageTest, FilesThatCannotBePutAsideAreNotHandedOn) {
     startWithOrders();
-    writeFile(temp + "do-wyslania-2026-12-15_10-00-00", "plik o nazwie folderu");
-    main->System->setCurrentWidget(main->Repertorium);
-    platform::TQuery* q = main->QRepertorium;
-    for (int r = 0; r < q->RecordCount(); ++r)
-        if (q->cellText(r, q->FieldIndex("id_repertorium")) == "102") q->SetRecNo(r);
-    main->WyslijDokumentClick();
-    EXPECT_TRUE(shell->calls.empty());
-    EXPECT_EQ(filesIn(temp), QStringList{"do-wyslania-2026-12-15_10-00-00"});
-    EXPECT_EQ(filesIn(work()), QStringList{});
-    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
-    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
-    EXPECT_EQ(messages->boxes[0].text,
-              "Dokument 16-2026.doc nie został wysłany: w folderze " + temp +
-                  " nie można utworzyć folderu na pliki do wysłania ani przenieść do niego plików.\nSprawdź wolne "
-                  "miejsce na dysku i to, czy ten folder można zapisywać, i wyślij ponownie.");
+    QDir().mkpath(work());
+    const QString cannot = ": w folderze " + temp +
+                           " nie można utworzyć folderu na pliki do wysłania ani przenieść do niego plików.\nSprawdź "
+                           "wolne miejsce na dysku i to, czy ten folder można zapisywać.\n\n";
+    const struct {
+        const char* what;
+        std::function<void()> send;
+        QString text;
+        QStringList staged; // what the staging folder holds afterwards
+    } cases[] = {
+        {"Wyślij dokument, a file with the folder's name",
+         [&] {
+             writeFile(temp + "do-wyslania-2026-12-15_10-00-00", "plik o nazwie folderu");
+             main->System->setCurrentWidget(main->Repertorium);
+             platform::TQuery* q = main->QRepertorium;
+             for (int r = 0; r < q->RecordCount(); ++r)
+                 if (q->cellText(r, q->FieldIndex("id_repertorium")) == "102") q->SetRecNo(r);
+             main->WyslijDokumentClick();
+         },
+         "Dokument 16-2026.doc nie został wysłany" + cannot + "Możesz wysłać ręcznie dokument:\n" + programFolder +
+             "Data/2026/16-2026.doc",
+         {"do-wyslania-2026-12-15_10-00-00"}},
+        {"the order's mail, a staging folder that cannot be written",
+         [&] {
+             const testsupport::ReadOnlyFolder readOnly(temp);
+             ASSERT_TRUE(readOnly.ok());
+             main->WysylkaZlecenia(idZlecenia, "0");
+         },
+         "Zlecenie 7-2026 nie zostało wysłane" + cannot + byHand(),
+         {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clearRecord();
+        c.send();
+        EXPECT_TRUE(shell->calls.empty());
+        EXPECT_EQ(filesIn(temp), c.staged);
+        EXPECT_EQ(filesIn(work()), QStringList{});
+        QFile::remove(temp + "do-wyslania-2026-12-15_10-00-00");
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_EQ(messages->boxes[0].text, c.text);
+    }
 }
 
 // The package and the documents handed to the mail program are its to read until the mail is

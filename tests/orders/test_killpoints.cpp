@@ -905,8 +905,8 @@ TEST_F(KillPointTest, DocumentsWithoutRoomAreMadeWhenTheyAreOpenedOnceThereIsRoo
                   "Ze zleceniem 1-2026 nie zostaną wysłane te dokumenty jego wpisów:\n"
                   "101-2026.doc: " +
                       notMadeYet() + "\n102-2026.doc: " + notMadeYet() +
-                      "\n\nPozostałe pliki zlecenia przekazano programowi pocztowemu z folderu:\n" + handed +
-                      "\n\nGdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.");
+                      "\n\nProgramowi pocztowemu zostaną przekazane pozostałe pliki zlecenia z folderu " + handed +
+                      ":\nSend_Z-1-2026.tvk\n\nGdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.");
         QDir(handed).removeRecursively();
     }
 
