@@ -234,6 +234,8 @@ struct Recovery {
     QStringList kept;     // documents whose renaming waits for the next start: never swept
     QString folder;       // the recovery folder
     QStringList notMoved; // full paths
+    QStringList placed;   // templates of kinds of translation put in place
+    QStringList unplaced; // such templates that could not be, and why
 };
 
 // 1. The staging folder: its files may belong to an order stored just before the end, whose
@@ -302,7 +304,8 @@ void sweepYearFolders(Recovery& r) {
 
 // 4. The file work that a run announced before a commit and did not finish (orders::
 // PendingFileWork), done now; nothing else is looked at, so a register of many years whose
-// older documents the user has moved away is never filled with new ones. A document is made
+// older documents the user has moved away is never filled with new ones. (Of the templates of
+// the kinds of translation, the unfinished copies that no record names go too.) A document is made
 // from its template only for an entry that is stored with the number it was announced with and
 // still has none (never replacing a file); a renumbered entry's document is given the number
 // the register holds; the attachments of an order stored with the number they were announced
@@ -313,8 +316,10 @@ void finishPendingFileWork(Recovery& r) {
     TRepertoriumTlumacza* main = RepertoriumTlumacza;
     QList<orders::PendingFile> pending;
     if (!orders::readPendingFiles(pending, &r.unreadable)) return;
-    if (!main || pending.isEmpty()) return;
-    QList<orders::PendingFile> kept;
+    if (!main) return;
+    // The templates of the kinds of translation, and every unfinished copy of one.
+    QList<orders::PendingFile> kept = main->DokonczSzablony(pending, &r.placed, &r.unplaced);
+    if (pending.isEmpty()) return;
 
     // A document that still cannot be made (the disk has no room yet) stays in the record for
     // the next start, and its command's entry keeps saying so until it is made.
@@ -474,6 +479,11 @@ QString recoveryText(const Recovery& r, bool unclean) {
                QStringLiteral("Foldery, które istniały przed zapisaniem zleceń i nie należą do nich, przeniesiono:"),
                r.asides, room);
     appendList(text, QStringLiteral("Nie można przenieść do folderów zleceń załączników:"), r.detached, room);
+    appendList(text, QStringLiteral("Dokończono zapisywanie szablonów rodzajów tłumaczeń:"), r.placed, room);
+    appendList(text,
+               QStringLiteral("Nie można dokończyć zapisywania szablonów rodzajów tłumaczeń (program spróbuje "
+                              "ponownie przy następnym uruchomieniu):"),
+               r.unplaced, room);
     if (!r.unreadable.isEmpty())
         text += QLatin1Char('\n') + r.unreadable +
                 QStringLiteral(
@@ -493,7 +503,8 @@ void cleanUpInterruptedRun() {
 
     // Everything is put right first and told afterwards, so that an end while the box waits
     // leaves nothing of this undone. The announced file work is finished at every start: after
-    // a clean end only a renaming that failed during its command can be waiting.
+    // a clean end only a renaming that failed during its command (an entry's document, a kind's
+    // template) can be waiting.
     orders::emptyWorkingFolder();
     if (unclean) collectStaged(r);
     removeAbandonedPlaceholders();
@@ -504,7 +515,8 @@ void cleanUpInterruptedRun() {
         r.folder = orders::movePathsToRecoveryFolder(r.staged + r.orphaned, &r.notMoved);
 
     if (!r.staged.isEmpty() || !r.orphaned.isEmpty() || !r.made.isEmpty() || !r.renamed.isEmpty() ||
-        !r.notDone.isEmpty() || !r.attached.isEmpty() || !r.asides.isEmpty() || !r.unreadable.isEmpty())
+        !r.notDone.isEmpty() || !r.attached.isEmpty() || !r.asides.isEmpty() || !r.unreadable.isEmpty() ||
+        !r.placed.isEmpty() || !r.unplaced.isEmpty())
         tell(recoveryText(r, unclean),
              r.unreadable.isEmpty() ? platform::MB_ICONINFORMATION : platform::MB_ICONWARNING);
 }

@@ -1,6 +1,7 @@
 // The dictionaries of the main window: clients (new, change, delete), the translator's
 // particulars on the page Tlumacz, and on the page Ustawienia the document categories and the
 // kinds of translation with their templates Data/Szablony/<Id_Jezyk>.doc.
+#include <QCryptographicHash>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include "app/ProgramKey.h"
 #include "app/URepertorium.h"
@@ -17,6 +20,7 @@
 #include "dictionaries/UNowyKlient.h"
 #include "dictionaries/URodzajDodaj.h"
 #include "orders/EntryFiles.h"
+#include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
 #include "platform/Messages.h"
@@ -40,6 +44,68 @@ QString programFolder() { return platform::IncludeTrailingPathDelimiter(app::pro
 // The template of a kind of translation.
 QString szablonRodzaju(const QString& folder, qint64 idJezyk) {
     return folder + QStringLiteral("Data/Szablony/") + QString::number(idJezyk) + QStringLiteral(".doc");
+}
+
+// The digest of the row of kind `id` as the register database holds it now (inside a
+// transaction: as the transaction left it), `skrot` getting its short name; "" when there is no
+// such row. It tells a start whether the command that recorded it committed its row.
+QString wierszRodzaju(qint64 id, QString* skrot = nullptr) {
+    TQuery q;
+    q.SQL.Add(QStringLiteral("SELECT Skrot, JezykSrc, JezykDest, Stawka, StawkaIlosc, StawkaZa FROM Jezyk"));
+    q.SQL.Add(QStringLiteral("WHERE Id_Jezyk=") + sqlInt(id));
+    q.Open();
+    QByteArray values;
+    const bool found = !q.Eof();
+    if (found) {
+        for (const char* column : {"Skrot", "JezykSrc", "JezykDest", "Stawka", "StawkaIlosc", "StawkaZa"})
+            values += q.FieldByName(QString::fromLatin1(column)).AsString().toUtf8() + '\0';
+        if (skrot) *skrot = q.FieldByName(QStringLiteral("Skrot")).AsString();
+    }
+    q.Close();
+    return found ? QString::fromLatin1(QCryptographicHash::hash(values, QCryptographicHash::Sha256).toHex())
+                 : QString();
+}
+
+// Stores kind `id`, whose row the open `transakcja` holds as the dialog gave it, with its
+// template replaced by a copy of `zrodlo` ("": the template stays as it is). The copy is made
+// whole beside the template before the commit; one that cannot be made (a full disk, an I/O
+// error, a folder that cannot be written) raises the platform's FileError, so that nothing is
+// stored. Putting it over the template is recorded before the commit and done after it: after an
+// end at any instant the kind has its old row and template or its new ones, a start finishing
+// the work of a committed row (TRepertoriumTlumacza::DokonczSzablony). A source that does not
+// exist leaves the template as it is, and nothing is said.
+void zapiszZSzablonem(platform::TTransaction& transakcja, qint64 id, const QString& zrodlo) {
+    if (zrodlo.isEmpty() || platform::FileGetAttr(zrodlo) == -1) {
+        transakcja.Commit();
+        return;
+    }
+    const QString szablon = szablonRodzaju(programFolder(), id);
+    QString why;
+    const QString kopia = platform::CopyToTemporary(zrodlo, szablon, &why);
+    if (kopia.isEmpty())
+        throw platform::FileError(QStringLiteral(
+                                      "Nie udało się zapisać szablonu rodzaju tłumaczenia %1 (kopii pliku %2).\n"
+                                      "Sprawdź, czy na dysku jest wolne miejsce i czy folder szablonów można "
+                                      "zapisywać, a potem zapisz rodzaj ponownie.")
+                                      .arg(szablon, zrodlo),
+                                  why);
+    bool wMiejscu = false; // the copy is the template now, or waits for the next start
+    const auto usunKopie = qScopeGuard([&] {
+        if (!wMiejscu) platform::DeleteFile(kopia);
+    });
+    orders::PendingFileWork praca;
+    const orders::PendingFile zapis =
+        orders::PendingFile::szablon(int(id), platform::ExtractFileName(kopia), wierszRodzaju(id));
+    praca.announce({zapis});
+    transakcja.Commit();
+    wMiejscu = true;
+    if (platform::RenameOver(kopia, szablon, &why)) return;
+    praca.keep(zapis);
+    platform::Services::messages().MessageBox(
+        QStringLiteral("Rodzaj tłumaczenia został zapisany, lecz jego nowego szablonu nie można umieścić w pliku\n%1\n"
+                       "Program umieści go tam przy następnym uruchomieniu.\n%2")
+            .arg(szablon, why),
+        QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
 }
 
 bool hasCurrentRow(const TQuery* q) { return q && q->Active() && q->RecNo() >= 0; }
@@ -342,6 +408,7 @@ void TRepertoriumTlumacza::NowyRodzajClick() {
     d->DokumentReferencyjny->setText(QString());
     d->StawkaChange();
     const QString odp = orders::shownUntilStored(d, d->Odp, kRodzajNieZapisany, [&] {
+        platform::TTransaction transakcja;
         SQL->DatabaseName = QStringLiteral("RepertoriumDB");
         platform::TStrings& s = SQL->Slot(1);
         s.Clear();
@@ -353,25 +420,22 @@ void TRepertoriumTlumacza::NowyRodzajClick() {
         s.Add(sqlInt(wholeNumber(d->Ile)) + QLatin1Char(','));
         s.Add(sqlText(d->Jednostka->text()) + QLatin1Char(')'));
         SQL->ExecSQL(1);
+        // The row just inserted has the largest id (ids are never given twice).
+        ASK->Close();
+        ASK->SQL.Clear();
+        ASK->SQL.Add(QStringLiteral("SELECT Max(Id_Jezyk) as Id FROM Jezyk"));
+        ASK->Open();
+        const qint64 id = ASK->FieldByName(QStringLiteral("Id")).AsLargeInt();
+        ASK->Close();
+        // Without a reference document the pair gets a copy of Default.doc.
+        const QString zrodlo = d->DokumentReferencyjny->text().isEmpty()
+                                   ? programFolder() + QStringLiteral("Data/Szablony/Default.doc")
+                                   : d->DokumentReferencyjny->text();
+        zapiszZSzablonem(transakcja, id, zrodlo);
     });
     if (odp != kOdpTak) return;
-
     reopen(QJezyki);
     QJezyki->Last();
-    // The row just inserted has the largest id (ids are never given twice).
-    ASK->Close();
-    ASK->SQL.Clear();
-    ASK->SQL.Add(QStringLiteral("SELECT Max(Id_Jezyk) as Id FROM Jezyk"));
-    ASK->Open();
-    const qint64 id = ASK->FieldByName(QStringLiteral("Id")).AsLargeInt();
-    ASK->Close();
-
-    const QString folder = programFolder();
-    const QString source = d->DokumentReferencyjny->text().isEmpty()
-                               ? folder + QStringLiteral("Data/Szablony/Default.doc")
-                               : d->DokumentReferencyjny->text();
-    // A missing source leaves the pair without a template; nothing is reported.
-    platform::CopyFile(source, szablonRodzaju(folder, id), false);
 }
 
 void TRepertoriumTlumacza::ZmienRodzajClick() {
@@ -391,6 +455,7 @@ void TRepertoriumTlumacza::ZmienRodzajClick() {
     d->DokumentReferencyjny->setText(QString());
     d->StawkaChange();
     const QString odp = orders::shownUntilStored(d, d->Odp, kRodzajNieZapisany, [&] {
+        platform::TTransaction transakcja;
         SQL->DatabaseName = QStringLiteral("RepertoriumDB");
         platform::TStrings& s = SQL->Slot(0);
         s.Clear();
@@ -403,13 +468,10 @@ void TRepertoriumTlumacza::ZmienRodzajClick() {
         s.Add(QStringLiteral("StawkaZa=") + sqlText(d->Jednostka->text()));
         s.Add(QStringLiteral("WHERE id_jezyk=") + sqlInt(id));
         SQL->ExecSQL(0);
+        // A chosen reference document replaces the template; without one it stays.
+        zapiszZSzablonem(transakcja, id, d->DokumentReferencyjny->text());
     });
     if (odp != kOdpTak) return;
-
-    // A chosen reference document replaces the template once the row is stored; a copy onto
-    // itself changes nothing.
-    if (!d->DokumentReferencyjny->text().isEmpty())
-        platform::CopyFile(d->DokumentReferencyjny->text(), szablonRodzaju(programFolder(), id), false);
     reopen(QJezyki);
 }
 
@@ -431,6 +493,54 @@ void TRepertoriumTlumacza::Edytujdokumentreferencyjny1Click() {
     if (!hasCurrentRow(QJezyki)) return;
     const QString folder = programFolder();
     const qint64 id = QJezyki->FieldByName(QStringLiteral("id_jezyk")).AsLargeInt();
-    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), szablonRodzaju(folder, id), QString(),
+    const QString szablon = szablonRodzaju(folder, id);
+    if (!platform::FileExists(szablon)) {
+        auto field = [this](const char* name) { return QJezyki->FieldByName(QString::fromLatin1(name)).AsString(); };
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Rodzaj tłumaczenia %1 (%2 -> %3) nie ma szablonu: plik\n%4\nnie istnieje.\n\n"
+                           "Aby nadać mu szablon, wybierz dokument referencyjny w oknie polecenia „Zmień rodzaj” i "
+                           "zapisz rodzaj.")
+                .arg(field("Skrot"), field("JezykSrc"), field("JezykDest"), szablon),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
+    platform::Services::shell().ShellExecute(this, QStringLiteral("open"), szablon, QString(),
                                              folder + QStringLiteral("Data/Szablony/"), platform::SW_SHOWNORMAL);
+}
+
+QList<orders::PendingFile> TRepertoriumTlumacza::DokonczSzablony(const QList<orders::PendingFile>& Zapisy,
+                                                                 QStringList* Zapisane, QStringList* Problemy) {
+    const QString folder = programFolder();
+    const QString szablony = folder + QStringLiteral("Data/Szablony/");
+    static const QRegularExpression kopiaSzablonu(QStringLiteral("^([0-9]+)\\.doc\\.tmp-[0-9a-z]+$"));
+    QList<orders::PendingFile> pozostale;
+    QStringList czekajace; // the copies of the lines that stay
+    for (const orders::PendingFile& f : Zapisy) {
+        if (f.kind != orders::PendingFile::Szablon) continue;
+        // Only a copy of this kind's template, made by the program, is ever taken.
+        const QRegularExpressionMatch m = kopiaSzablonu.match(f.Plik);
+        const QString kopia = szablony + f.Plik;
+        if (!m.hasMatch() || m.captured(1) != QString::number(f.IdJezyk) || platform::FileGetAttr(kopia) == -1)
+            continue;
+        QString skrot;
+        if (wierszRodzaju(f.IdJezyk, &skrot) != f.Wiersz) {
+            // Its row was not stored: the kind keeps its template.
+            platform::DeleteFile(kopia);
+            continue;
+        }
+        const QString szablon = szablonRodzaju(folder, f.IdJezyk);
+        QString why;
+        if (platform::RenameOver(kopia, szablon, &why)) {
+            if (Zapisane) *Zapisane << skrot + QStringLiteral(": ") + szablon;
+        } else {
+            pozostale << f;
+            czekajace << f.Plik;
+            if (Problemy) *Problemy << szablon + QStringLiteral(": ") + why;
+        }
+    }
+    for (const platform::TSearchRec& rec :
+         platform::FindFiles(szablony, QStringLiteral("*.*"), platform::faReadOnly | platform::faArchive))
+        if (kopiaSzablonu.match(rec.Name).hasMatch() && !czekajace.contains(rec.Name))
+            platform::DeleteFile(szablony + rec.Name);
+    return pozostale;
 }

@@ -15,10 +15,14 @@ namespace orders {
 
 namespace {
 
-// One line a record: "dokument <id> <year> <number>", "numer <id> <year> <old> <new>" or
-// "zalacznik <order id> <year> <order number> <name>", the name's bytes percent-encoded, so that
-// a name of any characters is one word of the line.
+// One line a record: "dokument <id> <year> <number>", "numer <id> <year> <old> <new>",
+// "zalacznik <order id> <year> <order number> <name>" or "szablon <kind id> <copy's name>
+// <row's digest>", a name's bytes percent-encoded, so that a name of any characters is one word
+// of the line.
 QByteArray lineOf(const PendingFile& f) {
+    if (f.kind == PendingFile::Szablon)
+        return QStringLiteral("szablon %1 ").arg(f.IdJezyk).toUtf8() + QFile::encodeName(f.Plik).toPercentEncoding() +
+               " " + f.Wiersz.toLatin1() + "\n";
     if (f.kind == PendingFile::Dokument)
         return QStringLiteral("dokument %1 %2 %3\n").arg(f.IdRepertorium).arg(f.Rok).arg(f.Numer).toUtf8();
     if (f.kind == PendingFile::Zalacznik)
@@ -52,6 +56,11 @@ bool parse(const QByteArray& line, PendingFile& f) {
         f.Rok = w[2].toInt(&ok[1]);
         f.Numer = w[3].toLongLong(&ok[2]);
         f.Plik = QFile::decodeName(QByteArray::fromPercentEncoding(w[4]));
+    } else if (w.size() == 4 && w[0] == "szablon") {
+        f.kind = PendingFile::Szablon;
+        f.IdJezyk = w[1].toInt(&ok[0]);
+        f.Plik = QFile::decodeName(QByteArray::fromPercentEncoding(w[2]));
+        f.Wiersz = QString::fromLatin1(w[3]);
     } else {
         return false;
     }

@@ -1,8 +1,9 @@
 #pragma once
-// The file work on entries' documents and orders' attachments that follows a commit, kept safe
-// from an end at any instant: a command records what it is about to do (make a document from
-// its template, rename a renumbered entry's document, move a staged attachment into its order's
-// folder) in the file "travenko.journal" beside the lock file of
+// The file work on entries' documents, orders' attachments and the templates of the kinds of
+// translation that follows a commit, kept safe from an end at any instant: a command records
+// what it is about to do (make a document from its template, rename a renumbered entry's
+// document, move a staged attachment into its order's folder, put a kind's new template in
+// place) in the file "travenko.journal" beside the lock file of
 // the program folder, on disk before its transaction commits, and clears the record once the
 // work is done. A start finds there exactly what a run that ended meanwhile left undone.
 // Besides: the check that an entry's document is not open in a word processor before the
@@ -17,23 +18,30 @@ class QLabel;
 
 namespace orders {
 
-// One piece of announced work on the document of entry `IdRepertorium` of year `Rok`, or on
-// the staged attachment `Plik` of order `IdZlecenia`.
+// One piece of announced work on the document of entry `IdRepertorium` of year `Rok`, on
+// the staged attachment `Plik` of order `IdZlecenia`, or on the template of kind of
+// translation `IdJezyk`: its new content, copied whole into the temporary file `Plik` beside
+// it, to be renamed over it once the kind's row holds the values whose digest is `Wiersz`.
 struct PendingFile {
-    enum Kind { Dokument, Przemianowanie, Zalacznik };
+    enum Kind { Dokument, Przemianowanie, Zalacznik, Szablon };
     Kind kind = Dokument;
     int IdRepertorium = 0;
     int Rok = 0;
     qint64 Numer = 0;      // the entry's number (the new one when it is renumbered); the order's
     qint64 StaryNumer = 0; // renumbering: the number its document was named by
     int IdZlecenia = 0;    // an attachment: the order whose folder it goes to
-    QString Plik;          // an attachment: its name in the staging folder
-    static PendingFile dokument(int id, int rok, qint64 numer) { return {Dokument, id, rok, numer, 0, 0, {}}; }
+    QString Plik;          // an attachment: its name in the staging folder; a template: the name of its copy
+    int IdJezyk = 0;       // a template: the kind of translation
+    QString Wiersz;        // a template: the digest of the kind's row as the command stored it
+    static PendingFile dokument(int id, int rok, qint64 numer) { return {Dokument, id, rok, numer, 0, 0, {}, 0, {}}; }
     static PendingFile numer(int id, int rok, qint64 stary, qint64 nowy) {
-        return {Przemianowanie, id, rok, nowy, stary, 0, {}};
+        return {Przemianowanie, id, rok, nowy, stary, 0, {}, 0, {}};
     }
     static PendingFile zalacznik(int idZlecenia, int rok, qint64 numerZlecenia, const QString& plik) {
-        return {Zalacznik, 0, rok, numerZlecenia, 0, idZlecenia, plik};
+        return {Zalacznik, 0, rok, numerZlecenia, 0, idZlecenia, plik, 0, {}};
+    }
+    static PendingFile szablon(int idJezyk, const QString& kopia, const QString& wiersz) {
+        return {Szablon, 0, 0, 0, 0, 0, kopia, idJezyk, wiersz};
     }
     bool operator==(const PendingFile&) const = default;
 };

@@ -168,6 +168,20 @@ QByteArray copyToTemp(int in, const struct stat& srcStat, const QByteArray& targ
     return temp;
 }
 
+// Opens `source` for reading when it is a regular file, with its status in `st`. The
+// descriptor, or -1 with errno set (EISDIR for a folder, EINVAL for anything else).
+int openRegularFile(const QByteArray& source, struct stat& st) {
+    const int in = ::open(source.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return -1;
+    int err = 0;
+    if (::fstat(in, &st) != 0) err = errno;
+    else if (!S_ISREG(st.st_mode)) err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    if (err == 0) return in;
+    ::close(in);
+    errno = err;
+    return -1;
+}
+
 } // namespace
 
 int FileGetAttr(const QString& path) {
@@ -250,18 +264,9 @@ bool CopyFile(const QString& source, const QString& target, bool failIfExists, Q
     };
     if (source.isEmpty() || target.isEmpty()) return fail(ENOENT);
     QByteArray src = native(source), dst = native(target);
-    int in = ::open(src.constData(), O_RDONLY | O_CLOEXEC);
-    if (in < 0) return fail(errno);
     struct stat srcStat;
-    if (::fstat(in, &srcStat) != 0) {
-        const int err = errno;
-        ::close(in);
-        return fail(err);
-    }
-    if (!S_ISREG(srcStat.st_mode)) {
-        ::close(in);
-        return fail(S_ISDIR(srcStat.st_mode) ? EISDIR : EINVAL);
-    }
+    int in = openRegularFile(src, srcStat);
+    if (in < 0) return fail(errno);
     struct stat dstStat;
     if (failIfExists && ::lstat(dst.constData(), &dstStat) == 0) {
         ::close(in);
@@ -299,6 +304,35 @@ bool CopyFile(const QString& source, const QString& target, bool failIfExists, Q
     if (err == -1) err = attempt(dst);
     ::close(in);
     if (err != 0) return fail(err);
+    syncFolderOf(dst);
+    return true;
+}
+
+QString CopyToTemporary(const QString& source, const QString& target, QString* error) {
+    int err = ENOENT;
+    if (!source.isEmpty() && !target.isEmpty()) {
+        struct stat srcStat;
+        const int in = openRegularFile(native(source), srcStat);
+        err = errno;
+        if (in >= 0) {
+            const QByteArray temp = copyToTemp(in, srcStat, native(target));
+            err = errno;
+            ::close(in);
+            if (!temp.isEmpty()) return QFile::decodeName(temp);
+        }
+    }
+    if (error) *error = reason(err);
+    return QString();
+}
+
+bool RenameOver(const QString& temporary, const QString& target, QString* error) {
+    auto fail = [error](int err) {
+        if (error) *error = reason(err);
+        return false;
+    };
+    if (temporary.isEmpty() || target.isEmpty()) return fail(ENOENT);
+    const QByteArray dst = native(target);
+    if (::rename(native(temporary).constData(), dst.constData()) != 0) return fail(errno);
     syncFolderOf(dst);
     return true;
 }

@@ -55,6 +55,16 @@ bool DirectoryExists(const QString& path);
 // `error` (when given) gets the reason, and the target is as it was.
 bool CopyFile(const QString& source, const QString& target, bool failIfExists, QString* error = nullptr,
               const QString& tempFolder = QString());
+// The first half of such a copy, for a copy that is put in place later: `source` copied whole
+// (written and flushed to disk) into a new temporary file beside `target`, named
+// "<target>.tmp-<letters and digits>"; the target is not touched. Returns the temporary's path;
+// "" on failure (a missing source too), `error` (when given) getting the reason, and nothing
+// is left behind.
+QString CopyToTemporary(const QString& source, const QString& target, QString* error = nullptr);
+// The second half: `temporary` renamed over `target` (one step: the target is the old file or
+// the new one, never neither), then the folder flushed to disk. Returns success; on failure
+// `error` (when given) gets the reason.
+bool RenameOver(const QString& temporary, const QString& target, QString* error = nullptr);
 // Move never replaces an existing file. Returns success.
 bool MoveFile(const QString& source, const QString& target);
 // Delete one file; never a folder, never through a link's target. Returns success; on failure

@@ -522,10 +522,29 @@ TEST_F(KindTest, TemplateOpensInTheShellWhateverPageIsActive) {
     expectNoErrors();
 }
 
+TEST_F(KindTest, TemplateThatIsNotThereIsSaidAndNothingIsHandedToTheShell) {
+    QFile::remove(szablony + "Default.doc");
+    start();
+    const QString id = newKind({});
+    ASSERT_FALSE(QFile::exists(szablony + id + ".doc"));
+    selectRow(main->QJezyki, "Id_Jezyk", id);
+    main->Edytujdokumentreferencyjny1Click();
+    EXPECT_TRUE(shell->calls.empty());
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].text, "Rodzaj tłumaczenia PL-EN (polski -> angielski) nie ma szablonu: plik\n" +
+                                           szablony + id +
+                                           ".doc\nnie istnieje.\n\nAby nadać mu szablon, wybierz dokument "
+                                           "referencyjny w oknie polecenia „Zmień rodzaj” i zapisz rodzaj.");
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    EXPECT_TRUE(messages->errors().isEmpty());
+}
+
 TEST_F(KindTest, GridPopupsAndTheResourcesMenuReachTheCommands) {
     exec("INSERT INTO Kategoria (Kategoria) VALUES ('Akt')");
     const QString kategoria = scalar("SELECT Max(Id_Kategoria) FROM Kategoria");
     const QString jezyk = addKind("PL-EN");
+    writeFile(szablony + jezyk + ".doc", "{\\rtf1 szablon PL-EN}");
     exec("INSERT INTO Repertorium (Id_Zlecenie, Id_Kategoria, Id_Jezyk, Rodzaj, Numer, Rok) VALUES (7, " + kategoria +
          ", " + jezyk + ", 1, 2, 2026)");
     start();

@@ -5,9 +5,12 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <cerrno>
+#include <cstring>
 #include <memory>
 #include <ostream>
 #include "DictionaryFixture.h"
@@ -149,11 +152,17 @@ protected:
         jezyk = scalar("SELECT max(Id_Jezyk) FROM Jezyk");
         szablony = programFolder + "Data/Szablony/";
         wzor = programFolder + "wzor.doc";
+        writeReference("{\\rtf1 wzór}");
+        start();
+    }
+
+    // The reference document that the kinds' dialog chooses.
+    void writeReference(const QByteArray& content) {
         QFile f(wzor);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("{\\rtf1 wzór}");
+        f.write(content);
         f.close();
-        start();
+        reference = content;
     }
 
     // A disk so full that no change of the database fits on it.
@@ -294,7 +303,7 @@ protected:
                  const QString id = scalar("SELECT max(Id_Jezyk) FROM Jezyk");
                  EXPECT_NE(id, jezyk);
                  EXPECT_EQ(kind(id), "IT-PL/włoski/polski/52.50/2/strona 'A4'");
-                 EXPECT_EQ(readFile(szablony + id + ".doc"), "{\\rtf1 wzór}");
+                 EXPECT_EQ(readFile(szablony + id + ".doc"), reference);
              }},
             {"Zmień rodzaj", "TRodzajDodaj",
              [this] {
@@ -306,7 +315,7 @@ protected:
              button(&TRodzajDodaj::Zapisz), button(&TRodzajDodaj::Anuluj), "Rodzaj tłumaczenia nie został zapisany.",
              [this] {
                  EXPECT_EQ(kind(jezyk), "IT-PL/włoski/polski/52.50/2/strona 'A4'");
-                 EXPECT_EQ(readFile(szablony + jezyk + ".doc"), "{\\rtf1 wzór}");
+                 EXPECT_EQ(readFile(szablony + jezyk + ".doc"), reference);
              }},
             {"Zmień dane tłumacza", "TDaneTlumacza", command(main->Tlumacz, main->MenuZasoby, "ZmienDaneTlumacza"),
              typing<TDaneTlumacza>(translatorEdits()), typed<TDaneTlumacza>(translatorEdits()),
@@ -325,14 +334,16 @@ protected:
 
     // Runs `road` on a full disk: the box, then the dialog again with everything typed and
     // nothing of it stored; `second` answers that showing (the disk as it then is up to it).
-    void failOnce(const Road& road, const std::function<void(QDialog*, std::shared_ptr<void>&)>& second) {
+    void failOnce(const Road& road, const std::function<void(QDialog*, std::shared_ptr<void>&)>& second,
+                  const std::function<std::shared_ptr<void>()>& disk = fullDisk) {
         testsupport::confirmOnFullDisk(*messages,
                                        {road.dialog, road.type, road.confirm, road.notStored,
                                         [this] { return state(); }, road.expectTyped},
-                                       fullDisk, road.start, second);
+                                       disk, road.start, second);
     }
 
     QString klient, kategoria, jezyk, szablony, wzor;
+    QByteArray reference;
 };
 
 TEST_F(DictionaryStoreFailureTest, EachDialogWhoseStoringFailsComesBackAndStoresWhatWasTyped) {
@@ -360,6 +371,78 @@ TEST_F(DictionaryStoreFailureTest, CancelledOnceItsStoringFailedItStoresNothing)
         });
         EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
         EXPECT_EQ(state(), before);
+    }
+}
+
+// Room on the disk for the register's commits and the record of file work, not for the
+// templates made larger than it.
+constexpr long kRoom = 3 * 1024 * 1024;
+
+// The template is part of what the kinds' dialog stores: when the copy of the reference
+// document, or of Default.doc, cannot be made whole (a disk with room for the row and not for
+// the template, a templates folder that cannot be written), nothing of the kind is stored and
+// the dialog comes back with its template chosen; once the copy can be made, the kind is stored
+// with it, and nothing of the failed copy is left.
+TEST_F(DictionaryStoreFailureTest, KindWhoseTemplateCannotBeCopiedIsNotStoredAndComesBackWithIt) {
+    ASSERT_LT(QFileInfo(databaseFile).size() + QFileInfo(databaseFile + "-wal").size(), kRoom / 2);
+    writeReference(QByteArray(2 * kRoom, 'w'));
+    QFile defaultDoc(szablony + "Default.doc");
+    ASSERT_TRUE(defaultDoc.open(QIODevice::WriteOnly));
+    defaultDoc.write(QByteArray(2 * kRoom, 'd'));
+    defaultDoc.close();
+
+    std::vector<Road> kinds;
+    for (const Road& r : roads())
+        if (r.dialog == "TRodzajDodaj") kinds.push_back(r);
+    ASSERT_EQ(kinds.size(), 2u);
+    Road withDefault = kinds[0];
+    withDefault.what = "Nowy rodzaj (Default.doc)";
+    withDefault.type = typing<TRodzajDodaj>(kindEdits());
+    withDefault.expectTyped =
+        typed<TRodzajDodaj>(kindEdits(), [](TRodzajDodaj* r) { EXPECT_EQ(r->DokumentReferencyjny->text(), ""); });
+    withDefault.expectStored = [this] {
+        const QString id = scalar("SELECT max(Id_Jezyk) FROM Jezyk");
+        EXPECT_EQ(kind(id), "IT-PL/włoski/polski/52.50/2/strona 'A4'");
+        EXPECT_EQ(readFile(szablony + id + ".doc"), QByteArray(2 * kRoom, 'd'));
+    };
+    kinds.push_back(withDefault);
+
+    struct Disk {
+        const char* what;
+        std::function<std::shared_ptr<void>()> make;
+        QString why; // the system's words, on the box's last line
+    };
+    const std::vector<Disk> disks = {
+        {"a full disk", [] { return std::make_shared<testsupport::FileSizeLimit>(kRoom); },
+         QString::fromLocal8Bit(std::strerror(EFBIG))},
+        {"a templates folder that cannot be written",
+         [this] { return std::make_shared<testsupport::ReadOnlyFolder>(szablony); }, QString()},
+    };
+    const bool canLock = testsupport::ReadOnlyFolder(szablony).ok();
+    for (const Disk& disk : disks) {
+        if (disk.why.isEmpty() && !canLock) continue; // no folder can be made unwritable here
+        for (const Road& road : kinds) {
+            SCOPED_TRACE(std::string(disk.what) + ": " + road.what);
+            messages->clearRecord();
+            failOnce(
+                road,
+                [&](QDialog* again, std::shared_ptr<void>& made) {
+                    const QString text = messages->boxes.at(0).text;
+                    EXPECT_TRUE(
+                        text.startsWith("Rodzaj tłumaczenia nie został zapisany.\n\n"
+                                        "Nie udało się zapisać szablonu rodzaju tłumaczenia " +
+                                        szablony))
+                        << text.toStdString();
+                    EXPECT_TRUE(disk.why.isEmpty() || text.endsWith("\n" + disk.why)) << text.toStdString();
+                    made.reset(); // room made, the folder writable again
+                    road.confirm(again)->click();
+                },
+                disk.make);
+            EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+            road.expectStored();
+            EXPECT_EQ(QDir(szablony).entryList({"*.tmp-*"}, QDir::Files), QStringList());
+            EXPECT_FALSE(QFile::exists(programFolder + "travenko.journal"));
+        }
     }
 }
 

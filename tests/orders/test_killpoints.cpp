@@ -26,6 +26,7 @@
 #include "app/ProgramKey.h"
 #include "app/Startup.h"
 #include "app/URepertorium.h"
+#include "dictionaries/URodzajDodaj.h"
 #include "exchange/UZalaczniki.h"
 #include "install/Setup.h"
 #include "orders/EntryFiles.h"
@@ -337,6 +338,27 @@ TEST_F(KillPointTest, DISABLED_Killed) {
         messages->chooseFile(outside + "duzy.pdf");
         dieWritingPast(32 * 1024);
         Zalaczniki->PDodaj->click();
+    } else if (scenario == "new kind" || scenario == "change kind") {
+        // "Nowy rodzaj" ("WŁO", włoski -> polski) or "Zmień rodzaj" of ANG (its rate 60,50 zł),
+        // either with the reference document wzór.doc.
+        main->System->setCurrentWidget(main->Ustawienia);
+        if (scenario == "change kind") select(main->QJezyki, "Id_Jezyk", jezykAng);
+        messages->expectModal("TRodzajDodaj", [&](QDialog* d) {
+            auto* r = static_cast<TRodzajDodaj*>(d);
+            if (scenario == "new kind") {
+                r->Skrot->setText("WŁO");
+                r->JezykZrodlowy->setText("włoski");
+                r->JezykDocelowy->setText("polski");
+                r->StawkaGr->setText("00");
+                r->Ile->setText("1");
+            }
+            r->Stawka->setText("60");
+            messages->chooseFile(outside + "wzór.doc");
+            r->SpeedButton3->click();
+            dieAtNextCommit(point);
+            r->Zapisz->click();
+        });
+        choose(main->MenuZasoby, scenario == "new kind" ? "NowyRodzaj" : "ZmienRodzaj");
     } else if (scenario == "send") {
         // The order packed: dying while its description is written, or through the archiver
         // (tests' 7zz), as soon as it is started or once the archive is whole, or while the
@@ -753,6 +775,108 @@ TEST_F(KillPointTest, RenameThatFailsEndsAtTheNextStartAsAKillBetweenCommitAndRe
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith(kRecovered)) << told[0].toStdString();
     EXPECT_TRUE(told[0].contains(doc(102) + " -> " + doc(110))) << told[0].toStdString();
+}
+
+// "Nowy rodzaj" and "Zmień rodzaj" with a reference document, killed just before the kind's
+// row commits or between the commit and the renaming of its template's copy: the kind has its
+// old row and template or its new row and new template. The next start, clean or not, removes
+// the program's unfinished copies of templates; a file of the user's whose name ends like one
+// stays.
+TEST_F(KillPointTest, KindOfTranslationKeepsTheTemplateChosenForItWhateverInstantTheKillCame) {
+    writeFile(outside + "wzór.doc", "nowy wzór");
+    writeFile(szablony + "notatki.doc.tmp-1", "notatki użytkownika");
+    const QByteArray ang = templateOf(jezykAng);
+    const QString kinds = "SELECT group_concat(Id_Jezyk || '/' || Skrot || '/' || Stawka, ';') FROM Jezyk";
+    const QString before = scalar(kinds);
+    const auto copies = [this] { return QDir(szablony).entryList({"*.doc.tmp-*"}, QDir::Files); };
+
+    // Killed before the commit: nothing of either command, and nothing said.
+    for (const char* scenario : {"change kind", "new kind"}) {
+        SCOPED_TRACE(scenario);
+        killIn(scenario, "before");
+        EXPECT_EQ(copies().size(), 2) << copies().join(",").toStdString();
+        EXPECT_TRUE(restart().isEmpty());
+        EXPECT_EQ(scalar(kinds), before);
+        EXPECT_EQ(templateOf(jezykAng), ang);
+        EXPECT_EQ(copies(), QStringList{"notatki.doc.tmp-1"});
+        EXPECT_FALSE(fileExists(journal()));
+    }
+    EXPECT_EQ(QDir(szablony).entryList({"*.doc"}, QDir::Files).size(), 3); // ANG, NIEM, Default
+
+    // Killed between the commit and the renaming: the next start puts the new template in place
+    // and says so.
+    killIn("change kind", "after");
+    EXPECT_EQ(row("Jezyk", "printf('%.2f', Stawka)", QString("Id_Jezyk=%1").arg(jezykAng)), "60.50");
+    EXPECT_EQ(templateOf(jezykAng), ang);
+    QStringList told = restart();
+    EXPECT_EQ(templateOf(jezykAng), QByteArray("nowy wzór"));
+    EXPECT_EQ(copies(), QStringList{"notatki.doc.tmp-1"});
+    EXPECT_FALSE(fileExists(journal()));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith(kRecovered)) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains("Dokończono zapisywanie szablonów rodzajów tłumaczeń:\nANG: " + szablony +
+                                 QString::number(jezykAng) + ".doc"))
+        << told[0].toStdString();
+
+    killIn("new kind", "after");
+    const int wlo = idOf("SELECT Id_Jezyk FROM Jezyk WHERE Skrot='WŁO'");
+    EXPECT_FALSE(fileExists(szablony + QString::number(wlo) + ".doc"));
+    told = restart();
+    EXPECT_EQ(templateOf(wlo), QByteArray("nowy wzór"));
+    EXPECT_EQ(copies(), QStringList{"notatki.doc.tmp-1"});
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("WŁO: " + szablony + QString::number(wlo) + ".doc")) << told[0].toStdString();
+
+    // A copy that no record names, after a clean end: removed, nothing said.
+    writeFile(szablony + QString::number(jezykNiem) + ".doc.tmp-zz9", "przerwana kopia");
+    endCleanly();
+    EXPECT_TRUE(restart().isEmpty());
+    EXPECT_EQ(copies(), QStringList{"notatki.doc.tmp-1"});
+}
+
+// A template's copy that cannot be put in place once its kind is stored (a folder stands in the
+// template's place): the box says that the kind was stored and that the next start puts its
+// template in place; each start tries, says what it could not do, and does it once it can.
+TEST_F(KillPointTest, TemplateThatCannotBePutInPlaceIsPutThereByALaterStart) {
+    writeFile(outside + "wzór.doc", "nowy wzór");
+    const QString szablon = szablony + QString::number(jezykNiem) + ".doc";
+    ASSERT_TRUE(QFile::remove(szablon));
+    ASSERT_TRUE(QDir().mkdir(szablon));
+    const QString isFolder = QString::fromLocal8Bit(std::strerror(EISDIR));
+    main->System->setCurrentWidget(main->Ustawienia);
+    select(main->QJezyki, "Id_Jezyk", jezykNiem);
+    messages->expectModal("TRodzajDodaj", [&](QDialog* d) {
+        auto* r = static_cast<TRodzajDodaj*>(d);
+        r->Stawka->setText("41");
+        messages->chooseFile(outside + "wzór.doc");
+        r->SpeedButton3->click();
+        r->Zapisz->click();
+    });
+    choose(main->MenuZasoby, "ZmienRodzaj");
+    EXPECT_EQ(row("Jezyk", "printf('%.2f', Stawka)", QString("Id_Jezyk=%1").arg(jezykNiem)), "41.00");
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].text,
+              "Rodzaj tłumaczenia został zapisany, lecz jego nowego szablonu nie można umieścić w pliku\n" + szablon +
+                  "\nProgram umieści go tam przy następnym uruchomieniu.\n" + isFolder);
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+
+    endCleanly();
+    QStringList told = restart();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0],
+              "Nie można dokończyć zapisywania szablonów rodzajów tłumaczeń (program spróbuje ponownie przy "
+              "następnym uruchomieniu):\n" +
+                  szablon + ": " + isFolder);
+    EXPECT_TRUE(fileExists(journal()));
+
+    ASSERT_TRUE(QDir().rmdir(szablon));
+    endCleanly();
+    told = restart();
+    EXPECT_EQ(readFile(szablon), QByteArray("nowy wzór"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], "Dokończono zapisywanie szablonów rodzajów tłumaczeń:\nNIEM: " + szablon);
+    EXPECT_FALSE(fileExists(journal()));
+    EXPECT_EQ(QDir(szablony).entryList({"*.tmp-*"}, QDir::Files), QStringList());
 }
 
 // Dodaj cut short in the middle of the copy, in the order dialog and in the attachments
