@@ -453,9 +453,9 @@ public:
     // (KopiujDokumentWpisu), the staged attachments moved into the order folder
     // (PrzeniesZalaczniki). A document that cannot be written (its template exists) and an
     // attachment that cannot be moved are named in one "Uwaga" box; such a document stays in
-    // the record of file work (`Praca` keeps its line) to be made later (orders::madeLater), and such
-    // attachments are put into a recovery folder in Data/TEMP/ first, so that no later
-    // emptying deletes them. Nothing stored is changed.
+    // the record of file work (`Praca` keeps its line) to be made later (orders::madeLater),
+    // and such attachments are put into a recovery folder in Data/TEMP/ first, so that no
+    // later emptying deletes them. Nothing stored is changed.
     void ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok,
                              orders::PendingFileWork& Praca);
     // Deletes a placeholder order with its entries. The staging folder is left to the commands
