@@ -227,6 +227,7 @@ struct Recovery {
     QStringList made;     // entry documents made from their templates
     QStringList renamed;  // renumbered entries' documents given their numbers ("old -> new")
     QStringList notDone;  // announced work that could not be done, and why
+    QString later;        // what to check about the documents not made, and when they are made
     QStringList attached; // attachments of stored orders moved into their folders
     QStringList detached; // such attachments that could not be moved (they are among `staged`)
     QStringList asides;   // order folders in their way, put aside ("old -> new")
@@ -321,12 +322,13 @@ void finishPendingFileWork(Recovery& r) {
     QList<orders::PendingFile> kept = main->DokonczSzablony(pending, &r.placed, &r.unplaced);
     if (pending.isEmpty()) return;
 
-    // A document that still cannot be made (the disk has no room yet) stays in the record for
-    // the next start, and its command's entry keeps saying so until it is made.
-    QStringList notMade;
+    // A document that still cannot be made (no room on the disk, a template that cannot be
+    // read, a year folder that cannot be written) stays in the record, and is said with why and
+    // what to check; its entry keeps saying so until it is made.
+    QList<orders::DocumentNotMade> notMade;
     kept += main->UtworzZapisaneDokumenty(pending, &r.made, &notMade);
-    for (const QString& problem : notMade)
-        r.notDone << problem + QStringLiteral("; program utworzy go z szablonu, ") + orders::whenThereIsRoom();
+    for (const orders::DocumentNotMade& d : notMade) r.notDone << d.line();
+    r.later = orders::madeLater(notMade);
 
     // The attachments, by order: those still staged go into the folder of an order stored with
     // the number they were announced with; what cannot be moved goes to the recovery folder. A
@@ -473,6 +475,7 @@ QString recoveryText(const Recovery& r, bool unclean) {
     appendList(text, QStringLiteral("Utworzono z szablonów brakujące dokumenty wpisów:"), r.made, room);
     appendList(text, QStringLiteral("Dokumenty wpisów o zmienionych numerach przemianowano:"), r.renamed, room);
     appendList(text, QStringLiteral("Nie można dokończyć pracy na dokumentach wpisów:"), r.notDone, room);
+    text += r.later;
     appendList(text, QStringLiteral("Załączniki zapisanych zleceń przeniesiono do folderów tych zleceń:"), r.attached,
                room);
     appendList(text,

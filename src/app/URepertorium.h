@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <vector>
 #include "orders/EntryFiles.h"
 #include "platform/Database.h"
@@ -409,11 +410,11 @@ public:
     // else Data/Szablony/<IdJezyk>.doc.
     QString SzablonWpisu(const QString& Szablon, int IdJezyk);
     // Copies `Zrodlo` to Data/<Rok>/<Numer>-<Rok>.doc, never over a file of that name. Returns
-    // "" when the document was written or `Zrodlo` does not exist (the entry then has no
-    // document), else the document's path and why it was not written. `DoPowtorzenia` tells
-    // whether the document is still to be made: the copy failed (a full disk, a folder that
-    // cannot be written), not a file of that name was there.
-    QString KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok, bool* DoPowtorzenia = nullptr);
+    // nothing when the document was written or `Zrodlo` does not exist (the entry then has no
+    // document), else the document and why it was not written: a file of that name was there,
+    // or the copy failed (the disk has no room, the template cannot be read, the year folder
+    // cannot be written), and then the document is still to be made.
+    std::optional<orders::DocumentNotMade> KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok);
     // The documents that the record of file work names to be made (its lines of kind
     // Dokument among `Zapisane`), each made from its template for a written entry stored with
     // the number it was announced with that still has none. Returns the lines whose document
@@ -423,12 +424,13 @@ public:
     // made, each with why.
     QList<orders::PendingFile> UtworzZapisaneDokumenty(const QList<orders::PendingFile>& Zapisane,
                                                        QStringList* Utworzone = nullptr,
-                                                       QStringList* Problemy = nullptr);
+                                                       QList<orders::DocumentNotMade>* Problemy = nullptr);
     // The document of written entry `IdRepertorium`, not there: made now when the record of
-    // file work names it still to be made (its command could not make it, the disk had no
-    // room), and the record brought up to date. `Problem` gets why it still cannot be made.
+    // file work names it still to be made (its command could not make it: no room on the disk,
+    // a template that could not be read, a year folder that could not be written), and the
+    // record brought up to date. `Problem` gets why it still cannot be made.
     enum class ZapisanyDokument { Nieznany, Utworzony, Oczekuje };
-    ZapisanyDokument UtworzZapisanyDokument(int IdRepertorium, QString* Problem = nullptr);
+    ZapisanyDokument UtworzZapisanyDokument(int IdRepertorium, orders::DocumentNotMade* Problem = nullptr);
     // Empties the staging folder Data/TEMP/ of its plain, read-only and hidden files; folders in
     // it (the recovery folders) stay with everything in them.
     void CzyscTEMP();
@@ -451,9 +453,9 @@ public:
     // (KopiujDokumentWpisu), the staged attachments moved into the order folder
     // (PrzeniesZalaczniki). A document that cannot be written (its template exists) and an
     // attachment that cannot be moved are named in one "Uwaga" box; such a document stays in
-    // the record of file work (`Praca` keeps its line) to be made once there is room, and such
-    // attachments are put into a recovery folder in Data/TEMP/ first, so that no later
-    // emptying deletes them. Nothing stored is changed.
+    // the record of file work (`Praca` keeps its line) to be made later (orders::madeLater),
+    // and such attachments are put into a recovery folder in Data/TEMP/ first, so that no
+    // later emptying deletes them. Nothing stored is changed.
     void ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok,
                              orders::PendingFileWork& Praca);
     // Deletes a placeholder order with its entries. The staging folder is left to the commands

@@ -508,12 +508,16 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         wpisy << ASK->FieldByName(QStringLiteral("id_repertorium")).AsInteger();
     }
     ASK->Close();
-    // A written entry's document that its command could not make (the disk had no room) is
-    // made now; one that still cannot be is said as such.
+    // A written entry's document that its command could not make is made now; one that still
+    // cannot be is said as such, with why.
     QList<bool> oczekujace;
-    for (qsizetype i = 0; i < dokumenty.size(); ++i)
+    QList<orders::DocumentNotMade> nieutworzone;
+    for (qsizetype i = 0; i < dokumenty.size(); ++i) {
+        orders::DocumentNotMade problem;
         oczekujace << (pisemne[i] && !QFileInfo(dokumenty[i]).isFile() &&
-                       UtworzZapisanyDokument(wpisy[i]) == ZapisanyDokument::Oczekuje);
+                       UtworzZapisanyDokument(wpisy[i], &problem) == ZapisanyDokument::Oczekuje);
+        nieutworzone << problem;
+    }
 
     // 5. The description. It and the archive are made in the program's working folder, never
     // among the order's attachments: an end while the order is packed leaves nothing there
@@ -601,7 +605,8 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         bool przywroc = false; // some are to be brought back by the user
         bool bedzie = false;   // some will be there to attach by hand: brought back, or made later
         for (qsizetype i = 0; i < dokumenty.size(); ++i) {
-            const QString why = oczekujace[i] ? orders::documentNotMadeYet() : copyForMail(dokumenty[i], work);
+            const QString why =
+                oczekujace[i] ? orders::documentNotMadeYet(nieutworzone[i]) : copyForMail(dokumenty[i], work);
             if (why.isEmpty()) doWyslania << work + platform::ExtractFileName(dokumenty[i]);
             else if (pisemne[i]) {
                 // A document that never was (no template to make it from) has nothing to bring back.

@@ -166,24 +166,81 @@ QString shownUntilStored(QDialog* dialog, QLabel* odp, const QString& notStored,
 
 void PendingFileWork::keep(const PendingFile& file) { m_announced.removeOne(file); }
 
-QString whenThereIsRoom() {
-    return QStringLiteral("gdy na dysku będzie miejsce, najpóźniej przy następnym uruchomieniu programu");
+QString DocumentNotMade::why() const {
+    switch (cause) {
+        case FileThere:
+            return QStringLiteral("plik o tej nazwie już istnieje i pozostał bez zmian");
+        case NoRoom:
+            return QStringLiteral("na dysku nie ma miejsca");
+        case Template:
+            return QStringLiteral("nie można odczytać szablonu ") + place;
+        case Folder:
+            return QStringLiteral("nie można zapisać pliku w folderze ") + place;
+        case Other:
+            break;
+    }
+    return QStringLiteral("nie można go zapisać");
 }
 
-QString madeLater(int toBeMade, int listed) {
-    if (toBeMade == 0) return QString();
-    QString who = QStringLiteral("Program utworzy je z szablonów, ");
-    if (listed == 1) who = QStringLiteral("Program utworzy go z szablonu, ");
-    else if (toBeMade < listed)
-        who = QStringLiteral("Te z nich, których nie można było zapisać, program utworzy z szablonów, ");
-    return QStringLiteral("\n\n") + who + whenThereIsRoom() + QStringLiteral(".");
+QString DocumentNotMade::line() const {
+    return document + QStringLiteral(": ") + why() + (toBeMade() ? QStringLiteral(": ") + reason : QString());
 }
 
-QString documentNotMadeYet() {
+QString whenMadeLater() {
     return QStringLiteral(
-               "dokument nie został jeszcze utworzony, bo jego wpis zapisano, gdy na dysku nie było miejsca; "
-               "program utworzy go z szablonu, ") +
-           whenThereIsRoom();
+        "przy najbliższym otwarciu, wydrukowaniu, zapisaniu lub wysłaniu dokumentu wpisu albo przy następnym "
+        "uruchomieniu programu");
+}
+
+namespace {
+
+// madeLater without its leading blank line.
+QString adviceAfter(const QList<DocumentNotMade>& listed) {
+    int toBeMade = 0;
+    bool noRoom = false;
+    QStringList templates, folders;
+    for (const DocumentNotMade& d : listed) {
+        if (!d.toBeMade()) continue;
+        ++toBeMade;
+        noRoom = noRoom || d.cause == DocumentNotMade::NoRoom;
+        QStringList* places = d.cause == DocumentNotMade::Template ? &templates
+                              : d.cause == DocumentNotMade::Folder ? &folders
+                                                                   : nullptr;
+        if (places && !places->contains(d.place)) *places << d.place;
+    }
+    if (toBeMade == 0) return QString();
+    QString text;
+    if (noRoom) text += QStringLiteral("Zwolnij miejsce na dysku. ");
+    if (templates.size() == 1)
+        text += QStringLiteral(
+            "Sprawdź uprawnienia tego szablonu i jego folderu: użytkownik, który uruchamia program, musi móc go "
+            "odczytywać. ");
+    else if (templates.size() > 1)
+        text += QStringLiteral(
+            "Sprawdź uprawnienia tych szablonów i ich folderów: użytkownik, który uruchamia program, musi móc je "
+            "odczytywać. ");
+    if (folders.size() == 1)
+        text += QStringLiteral(
+            "Sprawdź, czy ten folder istnieje i czy użytkownik, który uruchamia program, może w nim zapisywać. ");
+    else if (folders.size() > 1)
+        text += QStringLiteral(
+            "Sprawdź, czy te foldery istnieją i czy użytkownik, który uruchamia program, może w nich zapisywać. ");
+    if (listed.size() == 1) text += QStringLiteral("Program utworzy dokument z szablonu ");
+    else if (toBeMade == listed.size()) text += QStringLiteral("Program utworzy te dokumenty z szablonów ");
+    else text += QStringLiteral("Dokumenty, których nie można było zapisać, program utworzy z szablonów ");
+    return text + whenMadeLater() + QStringLiteral(".");
+}
+
+} // namespace
+
+QString madeLater(const QList<DocumentNotMade>& listed) {
+    const QString advice = adviceAfter(listed);
+    return advice.isEmpty() ? advice : QStringLiteral("\n\n") + advice;
+}
+
+QString documentNotMadeYet(const DocumentNotMade& notMade) {
+    return QStringLiteral("dokument nie został jeszcze utworzony, bo ") + notMade.why() + QStringLiteral(". ") +
+           adviceAfter({notMade});
 }
 
 QString editorLockOf(const QString& document) {

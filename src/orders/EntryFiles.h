@@ -98,17 +98,37 @@ bool storedWhole(const QString& notStored, PendingFileWork* work, const std::fun
 QString shownUntilStored(QDialog* dialog, QLabel* odp, const QString& notStored, const std::function<void()>& store,
                          const QStringList& stores = {QStringLiteral("1")});
 
-// When the program makes a document that the command storing its entry could not make (the
-// disk had no room): "gdy na dysku będzie miejsce, najpóźniej przy następnym uruchomieniu
-// programu".
-QString whenThereIsRoom();
-// The advice after the documents of a stored command that could not be made, `toBeMade` of
-// the `listed` (the others had a file under their names): the program makes them from their
-// templates later. "" when there are none to be made.
-QString madeLater(int toBeMade, int listed);
-// What is said of such a document until it is made: that it has not been made yet, why, and
-// when it will be.
-QString documentNotMadeYet();
+// An entry's document that could not be made from its template, and why: a file has its name
+// already (kept as it is: nothing to make); the disk or the user's quota has no room for it; its
+// template cannot be read; no file can be made in its year folder (its permissions, a read-only
+// medium, the folder missing and not to be made); another error. All but the first stay in the
+// record of file work, to be made later (whenMadeLater).
+struct DocumentNotMade {
+    enum Cause { FileThere, NoRoom, Template, Folder, Other };
+    Cause cause = Other;
+    QString document; // its path
+    QString place;    // the template, or the folder, at fault
+    QString reason;   // the system's words
+    bool toBeMade() const { return cause != FileThere; }
+    // Why, naming the template or the folder at fault: "na dysku nie ma miejsca", "nie można
+    // odczytać szablonu <template>", ...
+    QString why() const;
+    // "<document>: <why>: <the system's words>", as the boxes list it.
+    QString line() const;
+};
+
+// When the program makes a document that could not be made: "przy najbliższym otwarciu,
+// wydrukowaniu, zapisaniu lub wysłaniu dokumentu wpisu albo przy następnym uruchomieniu
+// programu". The one wording of it in every box.
+QString whenMadeLater();
+// The advice after the documents `listed` that could not be made, after a blank line: what to
+// do about each cause among them (make room, check the template's permissions, check the
+// folder), and that the program makes the ones to be made from their templates later (when). ""
+// when none is to be made.
+QString madeLater(const QList<DocumentNotMade>& listed);
+// What is said of such a document until it is made: that it has not been made yet, why, what to
+// check, and when it will be.
+QString documentNotMadeYet(const DocumentNotMade& notMade);
 
 // The lock file that a word processor (LibreOffice, OpenOffice) keeps beside a document it has
 // open: ".~lock.<file name>#" in the document's folder.

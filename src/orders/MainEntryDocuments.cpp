@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QTabWidget>
 #include "app/URepertorium.h"
+#include "data/SqlText.h"
 #include "orders/EntryFiles.h"
 #include "orders/EntryPaths.h"
 #include "orders/OrderDialogParts.h"
@@ -85,16 +86,41 @@ bool entryDocumentMissing(TRepertoriumTlumacza* w, const QString& action) {
                                                                 QStringLiteral("wykorzystaj podobny dokument"));
 }
 
+// The written entry `id` of the current row of `q` whose document is not there: a document
+// that its command could not make is made now, and while it still cannot be, that is said in
+// one box naming the entry, why and when it will be made, and true is returned. `what` is what
+// could not be done ("otworzyć dokumentu").
+bool notMadeYetSaid(TRepertoriumTlumacza* w, const platform::TQuery* q, int id, const QString& what) {
+    orders::DocumentNotMade problem;
+    if (QFileInfo(documentOf(q, orders::programPath())).isFile() ||
+        w->UtworzZapisanyDokument(id, &problem) != TRepertoriumTlumacza::ZapisanyDokument::Oczekuje)
+        return false;
+    warn(QStringLiteral("Nie można %1 wpisu %2/%3: %4\n\n%5: %6")
+             .arg(what, fieldText(q, "numer"), fieldText(q, "rok"), orders::documentNotMadeYet(problem),
+                  QDir::toNativeSeparators(problem.document), problem.reason));
+    return true;
+}
+
 // The similar document of the current row of QInne, said when it is missing. The similar
 // entries of an oral entry or a refusal are other oral entries and refusals (no category, no
-// kind of translation), which have no document: that is said naming the entry.
-bool similarDocumentMissing(const TRepertoriumTlumacza* w, const QString& action) {
+// kind of translation), which have no document: that is said naming the entry. One that its
+// command could not make is made first, as the entry's own document is.
+bool similarDocumentMissing(TRepertoriumTlumacza* w, const QString& action) {
+    const QString what = action + QStringLiteral(" podobnego dokumentu");
     if (!writtenEntry(w)) {
-        noDocument(w->QInne, action + QStringLiteral(" podobnego dokumentu"));
+        noDocument(w->QInne, what);
         return true;
     }
-    return documentMissing(w->QInne, action + QStringLiteral(" podobnego dokumentu"),
-                           QStringLiteral("wybierz inny podobny dokument"));
+    // The similar list does not show its entries' ids.
+    platform::TQuery entry;
+    entry.SQL.Add(QStringLiteral("SELECT Id_Repertorium FROM Repertorium WHERE Rodzaj=1 AND Numer=") +
+                  data::sqlInt(w->QInne->FieldByName(QStringLiteral("Numer")).AsLargeInt()) +
+                  QStringLiteral(" AND Rok=") + data::sqlInt(w->QInne->FieldByName(QStringLiteral("Rok")).AsInteger()));
+    entry.Open();
+    const int id = entry.FieldByName(QStringLiteral("Id_Repertorium")).AsInteger();
+    entry.Close();
+    return notMadeYetSaid(w, w->QInne, id, what) ||
+           documentMissing(w->QInne, what, QStringLiteral("wybierz inny podobny dokument"));
 }
 
 } // namespace
@@ -105,15 +131,8 @@ bool TRepertoriumTlumacza::DokumentWpisuDostepny(const QString& Czynnosc) {
         noDocument(QRepertorium, Czynnosc + QStringLiteral(" dokumentu"));
         return false;
     }
-    if (QFileInfo(documentOf(QRepertorium, orders::programPath())).isFile()) return true;
-    QString problem;
-    if (UtworzZapisanyDokument(QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger(), &problem) !=
-        ZapisanyDokument::Oczekuje)
-        return true;
-    warn(QStringLiteral("Nie można %1 dokumentu wpisu %2/%3: %4.\n\n%5")
-             .arg(Czynnosc, fieldText(QRepertorium, "numer"), fieldText(QRepertorium, "rok"),
-                  orders::documentNotMadeYet(), QDir::toNativeSeparators(problem)));
-    return false;
+    return !notMadeYetSaid(this, QRepertorium, QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger(),
+                           Czynnosc + QStringLiteral(" dokumentu"));
 }
 
 void TRepertoriumTlumacza::EdytujDokumentClick() {

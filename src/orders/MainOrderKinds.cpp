@@ -168,17 +168,17 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
     // 5.
     reopen({QZlecenia, QRepertorium});
     // 6 and 7. The document from the language pair's template, in the order's year; what
-    // cannot be written, or a file already under its name, is named. One that cannot be
-    // written stays in the record, to be made once there is room.
+    // cannot be written, or a file already under its name, is named with why. One that cannot
+    // be written stays in the record, to be made later.
     platform::CreateDir(orders::programPath() + QStringLiteral("Data/") + QString::number(rok));
-    bool pozniej = false;
-    const QString problem = KopiujDokumentWpisu(SzablonWpisu(QString(), idJezyk), numer, rok, &pozniej);
-    if (pozniej) praca.keep(dokument);
+    const std::optional<orders::DocumentNotMade> problem =
+        KopiujDokumentWpisu(SzablonWpisu(QString(), idJezyk), numer, rok);
+    if (problem && problem->toBeMade()) praca.keep(dokument);
     praca.finish();
-    if (!problem.isEmpty())
+    if (problem)
         platform::Services::messages().MessageBox(
-            QStringLiteral("Dokument został dodany do zlecenia, lecz nie można zapisać dokumentu wpisu:\n") + problem +
-                orders::madeLater(pozniej ? 1 : 0, 1),
+            QStringLiteral("Dokument został dodany do zlecenia, lecz nie można zapisać dokumentu wpisu:\n") +
+                problem->line() + orders::madeLater({*problem}),
             QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
 }
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QTabWidget>
 #include <algorithm>
+#include <optional>
 #include "app/URepertorium.h"
 #include "data/SqlText.h"
 #include "orders/EntryFiles.h"
@@ -103,21 +104,40 @@ QString TRepertoriumTlumacza::SzablonWpisu(const QString& Szablon, int IdJezyk) 
     return orders::programPath() + QStringLiteral("Data/Szablony/") + QString::number(IdJezyk) + QStringLiteral(".doc");
 }
 
-QString TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer, int Rok, bool* DoPowtorzenia) {
-    if (DoPowtorzenia) *DoPowtorzenia = false;
-    const QString dokument = DokumentWpisu(Numer, Rok);
+std::optional<orders::DocumentNotMade> TRepertoriumTlumacza::KopiujDokumentWpisu(const QString& Zrodlo, qint64 Numer,
+                                                                                 int Rok) {
+    orders::DocumentNotMade problem;
+    problem.document = DokumentWpisu(Numer, Rok);
     // Whatever already stands under the entry's name may be a translator's work: it is kept.
-    if (platform::FileGetAttr(dokument) != -1)
-        return dokument + QStringLiteral(": plik o tej nazwie już istnieje i pozostał bez zmian");
-    QString reason;
-    if (platform::CopyFile(Zrodlo, dokument, true, &reason) || !platform::FileExists(Zrodlo)) return QString();
-    if (DoPowtorzenia) *DoPowtorzenia = true;
-    return dokument + QStringLiteral(": ") + reason;
+    if (platform::FileGetAttr(problem.document) != -1) {
+        problem.cause = orders::DocumentNotMade::FileThere;
+        return problem;
+    }
+    platform::CopyFault fault = platform::CopyFault::None;
+    if (platform::CopyFile(Zrodlo, problem.document, true, &problem.reason, QString(), &fault) ||
+        fault == platform::CopyFault::SourceMissing)
+        return std::nullopt;
+    switch (fault) {
+        case platform::CopyFault::NoRoom:
+            problem.cause = orders::DocumentNotMade::NoRoom;
+            break;
+        case platform::CopyFault::SourceUnreadable:
+            problem.cause = orders::DocumentNotMade::Template;
+            problem.place = Zrodlo;
+            break;
+        case platform::CopyFault::TargetFolder:
+            problem.cause = orders::DocumentNotMade::Folder;
+            problem.place = platform::ExtractFilePath(problem.document);
+            break;
+        default:
+            problem.cause = orders::DocumentNotMade::Other;
+    }
+    return problem;
 }
 
 QList<orders::PendingFile> TRepertoriumTlumacza::UtworzZapisaneDokumenty(const QList<orders::PendingFile>& Zapisane,
                                                                          QStringList* Utworzone,
-                                                                         QStringList* Problemy) {
+                                                                         QList<orders::DocumentNotMade>* Problemy) {
     QList<orders::PendingFile> pozostale;
     for (const orders::PendingFile& f : Zapisane) {
         if (f.kind != orders::PendingFile::Dokument) continue;
@@ -138,27 +158,27 @@ QList<orders::PendingFile> TRepertoriumTlumacza::UtworzZapisaneDokumenty(const Q
         const QString dokument = DokumentWpisu(f.Numer, f.Rok);
         if (!zapisany || platform::FileGetAttr(dokument) != -1 || !platform::FileExists(szablon)) continue;
         platform::CreateDir(platform::ExtractFilePath(dokument));
-        bool doPowtorzenia = false;
-        const QString problem = KopiujDokumentWpisu(szablon, f.Numer, f.Rok, &doPowtorzenia);
-        if (problem.isEmpty()) {
+        const std::optional<orders::DocumentNotMade> problem = KopiujDokumentWpisu(szablon, f.Numer, f.Rok);
+        if (!problem) {
             if (Utworzone) *Utworzone << dokument;
             continue;
         }
-        if (Problemy) *Problemy << problem;
-        if (doPowtorzenia) pozostale << f;
+        if (Problemy) *Problemy << *problem;
+        if (problem->toBeMade()) pozostale << f;
     }
     return pozostale;
 }
 
 TRepertoriumTlumacza::ZapisanyDokument TRepertoriumTlumacza::UtworzZapisanyDokument(int IdRepertorium,
-                                                                                    QString* Problem) {
+                                                                                    orders::DocumentNotMade* Problem) {
     QList<orders::PendingFile> zapis;
     if (!orders::readPendingFiles(zapis)) return ZapisanyDokument::Nieznany;
     QList<orders::PendingFile> wpisu;
     for (const orders::PendingFile& f : zapis)
         if (f.kind == orders::PendingFile::Dokument && f.IdRepertorium == IdRepertorium) wpisu << f;
     if (wpisu.isEmpty()) return ZapisanyDokument::Nieznany;
-    QStringList utworzone, problemy;
+    QStringList utworzone;
+    QList<orders::DocumentNotMade> problemy;
     const QList<orders::PendingFile> pozostale = UtworzZapisaneDokumenty(wpisu, &utworzone, &problemy);
     // The lines done leave the record; one that cannot be rewritten now (the disk still full)
     // names work that the next start finds done.
@@ -166,7 +186,7 @@ TRepertoriumTlumacza::ZapisanyDokument TRepertoriumTlumacza::UtworzZapisanyDokum
         if (!pozostale.contains(f)) zapis.removeOne(f);
     if (pozostale.size() < wpisu.size()) orders::writePendingFiles(zapis);
     if (!pozostale.isEmpty()) {
-        if (Problem) *Problem = problemy.join(QLatin1Char('\n'));
+        if (Problem && !problemy.isEmpty()) *Problem = problemy.constFirst();
         return ZapisanyDokument::Oczekuje;
     }
     return utworzone.isEmpty() ? ZapisanyDokument::Nieznany : ZapisanyDokument::Utworzony;
@@ -207,21 +227,18 @@ QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok,
 void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok,
                                                orders::PendingFileWork& Praca) {
     const QString path = orders::programPath();
-    // The year folder; one that exists, or cannot be made, is not reported.
+    // The year folder; one that exists, or cannot be made, is not reported here (a document
+    // that cannot be written into it names it).
     platform::CreateDir(path + QStringLiteral("Data/") + QString::number(Rok));
     // An entry whose template does not exist has no document, as ever; one whose document
-    // cannot be written, or whose name a file already has, is named. One that cannot be
-    // written stays in the record, to be made once there is room.
-    QStringList documents;
-    int toBeMade = 0;
+    // cannot be written, or whose name a file already has, is named with why. One that cannot
+    // be written stays in the record, to be made later.
+    QList<orders::DocumentNotMade> documents;
     for (const PlikWpisu& d : Dokumenty) {
-        bool later = false;
-        const QString problem = KopiujDokumentWpisu(d.Zrodlo, d.Numer, Rok, &later);
-        if (!problem.isEmpty()) documents << problem;
-        if (later) {
-            Praca.keep(d.Zapis);
-            ++toBeMade;
-        }
+        const std::optional<orders::DocumentNotMade> problem = KopiujDokumentWpisu(d.Zrodlo, d.Numer, Rok);
+        if (!problem) continue;
+        documents << *problem;
+        if (problem->toBeMade()) Praca.keep(d.Zapis);
     }
     QString odlozony;
     const QStringList attachments = PrzeniesZalaczniki(NumerZlecenia, Rok, orders::stagedAttachments(), &odlozony);
@@ -238,9 +255,12 @@ void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dok
 
     QString text =
         QStringLiteral("Zlecenie %1-%2 zostało zapisane, lecz nie wszystkie jego pliki.").arg(NumerZlecenia).arg(Rok);
-    if (!documents.isEmpty())
-        text += QStringLiteral("\n\nNie można zapisać dokumentów wpisów:\n") + documents.join(QStringLiteral("\n")) +
-                orders::madeLater(toBeMade, int(documents.size()));
+    if (!documents.isEmpty()) {
+        QStringList lines;
+        for (const orders::DocumentNotMade& d : documents) lines << d.line();
+        text += QStringLiteral("\n\nNie można zapisać dokumentów wpisów:\n") + lines.join(QStringLiteral("\n")) +
+                orders::madeLater(documents);
+    }
     if (!attachments.isEmpty()) {
         QStringList kept;
         const QString folder = orders::moveToRecoveryFolder(attachments, &kept);

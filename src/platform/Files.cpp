@@ -257,16 +257,31 @@ bool DirectoryExists(const QString& path) {
 }
 
 bool CopyFile(const QString& source, const QString& target, bool failIfExists, QString* error,
-              const QString& tempFolder) {
-    auto fail = [error](int err) {
+              const QString& tempFolder, CopyFault* fault) {
+    // A failure of the target's side: the disk, the folder, or something else.
+    auto fail = [error, fault](int err) {
         if (error) *error = reason(err);
+        if (fault) {
+            if (err == ENOSPC || err == EDQUOT || err == EFBIG) *fault = CopyFault::NoRoom;
+            else if (err == EACCES || err == EPERM || err == EROFS || err == ENOENT || err == ENOTDIR)
+                *fault = CopyFault::TargetFolder;
+            else *fault = CopyFault::Other;
+        }
         return false;
     };
-    if (source.isEmpty() || target.isEmpty()) return fail(ENOENT);
+    // The source cannot be read.
+    auto failSource = [error, fault](int err) {
+        if (error) *error = reason(err);
+        if (fault) *fault = err == ENOENT || err == ENOTDIR ? CopyFault::SourceMissing : CopyFault::SourceUnreadable;
+        return false;
+    };
+    if (fault) *fault = CopyFault::None;
+    if (source.isEmpty()) return failSource(ENOENT);
+    if (target.isEmpty()) return fail(ENOENT);
     QByteArray src = native(source), dst = native(target);
     struct stat srcStat;
     int in = openRegularFile(src, srcStat);
-    if (in < 0) return fail(errno);
+    if (in < 0) return failSource(errno);
     struct stat dstStat;
     if (failIfExists && ::lstat(dst.constData(), &dstStat) == 0) {
         ::close(in);

@@ -47,14 +47,22 @@ inline void FindClose(TSearchState& state) { state = {}; }
 
 bool FileExists(const QString& path); // a file, not a folder
 bool DirectoryExists(const QString& path);
+// What stopped a copy: the source is not there (no file of that name, or a folder of its path
+// missing); it is there and cannot be opened for reading (its permissions or its folder's, a
+// folder in its place); the disk or the user's quota has no room for the copy (ENOSPC, EDQUOT,
+// EFBIG); no file can be made in the target's folder (its permissions, a read-only medium, the
+// folder missing); anything else (the reason says what).
+enum class CopyFault { None, SourceMissing, SourceUnreadable, NoRoom, TargetFolder, Other };
+
 // Copy with overwrite unless failIfExists: a missing source leaves the target untouched; a copy
 // of a file onto itself changes nothing (and succeeds); otherwise a temporary file is written
 // and renamed over the target. The temporary is written in `tempFolder` when it is given and
 // exists on the target's file system (so that a copy cut short leaves nothing beside the
 // target), else beside the target. The copy is owner-writable. Returns success; on failure
-// `error` (when given) gets the reason, and the target is as it was.
+// `error` (when given) gets the reason, `fault` (when given) what stopped it, and the target is
+// as it was.
 bool CopyFile(const QString& source, const QString& target, bool failIfExists, QString* error = nullptr,
-              const QString& tempFolder = QString());
+              const QString& tempFolder = QString(), CopyFault* fault = nullptr);
 // The first half of such a copy, for a copy that is put in place later: `source` copied whole
 // (written and flushed to disk) into a new temporary file beside `target`, named
 // "<target>.tmp-<letters and digits>"; the target is not touched. Returns the temporary's path;

@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -22,6 +23,7 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include "EntriesFixture.h"
 #include "app/ProgramKey.h"
 #include "app/Startup.h"
@@ -169,6 +171,41 @@ protected:
         });
         return id;
     }
+    // "Nowe zlecenie (1 dokument)": an order of Kowalski's of one document; its id.
+    int enterOneDocumentOrder() {
+        int id = 0;
+        messages->expectModal("TZlecenie1", [&](QDialog* d) {
+            auto* z = static_cast<TZlecenie1*>(d);
+            id = platform::tag(z);
+            pickClient(z->SpeedButton3, "Kow");
+            fillDocument(z, DocumentInput{});
+            z->ZlecenieDodaj->click();
+        });
+        main->findChild<QAction*>("FunkcjeNoweZlecenie1")->trigger();
+        return id;
+    }
+    // "Dodaj dokument do zlecenia": the document `input` added to order `id`.
+    void addDocumentTo(int id, const DocumentInput& input) {
+        selectOrder(id);
+        messages->expectModal("TDokumentDodaj", [&](QDialog* d) {
+            auto* dd = static_cast<TDokumentDodaj*>(d);
+            fillDocument(dd, input);
+            dd->Dodaj->click();
+        });
+        main->findChild<QAction*>("DodajDokumentDoZlecenia")->trigger();
+    }
+    // `act` makes the document of entry `numer` from the English template and hands it to the
+    // shell to be opened, without a box.
+    void openedMadeBy(int numer, const std::function<void()>& act) {
+        messages->clearRecord();
+        shell->calls.clear();
+        act();
+        ASSERT_EQ(shell->calls.size(), 1u);
+        EXPECT_EQ(shell->calls.front().verb, "open");
+        EXPECT_EQ(shell->calls.front().file, doc(numer));
+        EXPECT_EQ(readFile(doc(numer)), templateOf(jezykAng));
+        EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    }
     QString orderFolder(int numer) { return programFolder + QString("Data/2026/Z-%1-2026/").arg(numer); }
     QString recovery() { return temp + "odzyskane-2026-12-15_10-00-00/"; }
     QStringList filesIn(const QString& folder) {
@@ -210,11 +247,18 @@ protected:
         return lines;
     }
     static QString noRoom() { return QString::fromLocal8Bit(std::strerror(EFBIG)); }
-    // What is said of a document not made yet, and when it will be.
+    // When a document that could not be made is made.
+    static QString whenMade() {
+        return "przy najbliższym otwarciu, wydrukowaniu, zapisaniu lub wysłaniu dokumentu wpisu albo przy następnym "
+               "uruchomieniu programu";
+    }
+    // The line of the document of entry `numer` that found no room on the disk.
+    QString noRoomFor(int numer) { return doc(numer) + ": na dysku nie ma miejsca: " + noRoom(); }
+    // What is said of a document not made yet for lack of room, and when it will be made.
     static QString notMadeYet() {
-        return "dokument nie został jeszcze utworzony, bo jego wpis zapisano, gdy na dysku nie było miejsca; "
-               "program utworzy go z szablonu, gdy na dysku będzie miejsce, najpóźniej przy następnym uruchomieniu "
-               "programu";
+        return "dokument nie został jeszcze utworzony, bo na dysku nie ma miejsca. Zwolnij miejsce na dysku. Program "
+               "utworzy dokument z szablonu " +
+               whenMade() + ".";
     }
     // The 7-Zip key names the folder of an archiver `script` (run by /bin/sh; "$REAL" is the
     // real one).
@@ -965,11 +1009,11 @@ TEST_F(KillPointTest, PackingCutShortLeavesNothingAmongTheAttachments) {
     }
 }
 
-// An order stored on a disk without room for its documents: the box says so and that the
-// program makes them from their templates once there is room, and the record of file work
-// keeps them. While there is no room, opening, printing, saving or sending one says that it
-// has not been made yet and hands nothing on; so does the order's mail. Once there is room,
-// opening or sending makes it first.
+// An order stored on a disk without room for its documents: the box says so, to make room,
+// and that the program makes them from their templates when they are next opened, printed,
+// saved or sent, or at the next start; the record of file work keeps them. While there is no
+// room, opening, printing, saving or sending one says that it has not been made yet and hands
+// nothing on; so does the order's mail. Once there is room, opening or sending makes it first.
 TEST_F(KillPointTest, DocumentsWithoutRoomAreMadeWhenTheyAreOpenedOnceThereIsRoom) {
     useArchiver("exec \"$REAL\" \"$@\"\n");
     largeTemplates();
@@ -982,9 +1026,8 @@ TEST_F(KillPointTest, DocumentsWithoutRoomAreMadeWhenTheyAreOpenedOnceThereIsRoo
     EXPECT_EQ(messages->texts()[0],
               "Zlecenie 1-2026 zostało zapisane, lecz nie wszystkie jego pliki.\n\nNie można zapisać dokumentów "
               "wpisów:\n" +
-                  doc(101) + ": " + noRoom() + "\n" + doc(102) + ": " + noRoom() +
-                  "\n\nProgram utworzy je z szablonów, gdy na dysku będzie miejsce, najpóźniej przy następnym "
-                  "uruchomieniu programu.");
+                  noRoomFor(101) + "\n" + noRoomFor(102) +
+                  "\n\nZwolnij miejsce na dysku. Program utworzy te dokumenty z szablonów " + whenMade() + ".");
     EXPECT_EQ(readFile(journal()), recordOf({101, 102}));
     EXPECT_FALSE(fileExists(doc(101)));
     EXPECT_FALSE(fileExists(doc(102)));
@@ -1014,7 +1057,7 @@ TEST_F(KillPointTest, DocumentsWithoutRoomAreMadeWhenTheyAreOpenedOnceThereIsRoo
             EXPECT_TRUE(messages->fileDialogs.empty());
             ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
             EXPECT_EQ(messages->boxes[0].text, QString("Nie można %1 dokumentu wpisu 101/2026: ").arg(c.action) +
-                                                   notMadeYet() + ".\n\n" + doc(101) + ": " + noRoom());
+                                                   notMadeYet() + "\n\n" + doc(101) + ": " + noRoom());
             EXPECT_FALSE(fileExists(doc(101)));
             EXPECT_FALSE(QDir(handed).exists());
             EXPECT_EQ(readFile(journal()), recordOf({101, 102}));
@@ -1036,14 +1079,7 @@ TEST_F(KillPointTest, DocumentsWithoutRoomAreMadeWhenTheyAreOpenedOnceThereIsRoo
 
     // Room is made: opening the document makes it from its template and opens it.
     selectEntry(entry101);
-    messages->clearRecord();
-    shell->calls.clear();
-    choose(main->MenuRepertorium, "EdytujDokument");
-    ASSERT_EQ(shell->calls.size(), 1u);
-    EXPECT_EQ(shell->calls.front().verb, "open");
-    EXPECT_EQ(shell->calls.front().file, doc(101));
-    EXPECT_EQ(readFile(doc(101)), templateOf(jezykAng));
-    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    openedMadeBy(101, [&] { choose(main->MenuRepertorium, "EdytujDokument"); });
     EXPECT_EQ(readFile(journal()), recordOf({102}));
     // And the order's mail makes the other one, and sends both.
     selectOrder(id);
@@ -1072,11 +1108,9 @@ TEST_F(KillPointTest, DocumentsWithoutRoomAreMadeByTheNextStartCleanOrNot) {
         told = restart();
     }
     ASSERT_EQ(told.size(), 1);
-    const QString still =
-        "; program utworzy go z szablonu, gdy na dysku będzie miejsce, najpóźniej przy następnym "
-        "uruchomieniu programu";
-    EXPECT_EQ(told[0], "Nie można dokończyć pracy na dokumentach wpisów:\n" + doc(101) + ": " + noRoom() + still +
-                           "\n" + doc(102) + ": " + noRoom() + still);
+    EXPECT_EQ(told[0], "Nie można dokończyć pracy na dokumentach wpisów:\n" + noRoomFor(101) + "\n" + noRoomFor(102) +
+                           "\n\nZwolnij miejsce na dysku. Program utworzy te dokumenty z szablonów " + whenMade() +
+                           ".");
     EXPECT_EQ(readFile(journal()), recordOf({101, 102}));
     EXPECT_FALSE(fileExists(doc(101)));
 
@@ -1116,30 +1150,14 @@ TEST_F(KillPointTest, OtherCommandsKeepTheDocumentsTheyCouldNotMake) {
         QString head; // the box up to the document
         int numer;
     } cases[] = {
-        {"Nowe zlecenie (1 dokument)",
-         [&] {
-             messages->expectModal("TZlecenie1", [&](QDialog* d) {
-                 auto* z = static_cast<TZlecenie1*>(d);
-                 id = platform::tag(z);
-                 pickClient(z->SpeedButton3, "Kow");
-                 fillDocument(z, DocumentInput{});
-                 z->ZlecenieDodaj->click();
-             });
-             main->findChild<QAction*>("FunkcjeNoweZlecenie1")->trigger();
-         },
+        {"Nowe zlecenie (1 dokument)", [&] { id = enterOneDocumentOrder(); },
          "Zlecenie 1-2026 zostało zapisane, lecz nie wszystkie jego pliki.\n\nNie można zapisać dokumentów wpisów:\n",
          101},
         {"Dodaj dokument do zlecenia",
          [&] {
-             selectOrder(id);
-             messages->expectModal("TDokumentDodaj", [&](QDialog* d) {
-                 auto* dd = static_cast<TDokumentDodaj*>(d);
-                 DocumentInput second;
-                 second.jezyk = "niemiecki -> polski";
-                 fillDocument(dd, second);
-                 dd->Dodaj->click();
-             });
-             main->findChild<QAction*>("DodajDokumentDoZlecenia")->trigger();
+             DocumentInput second;
+             second.jezyk = "niemiecki -> polski";
+             addDocumentTo(id, second);
          },
          "Dokument został dodany do zlecenia, lecz nie można zapisać dokumentu wpisu:\n", 102},
     };
@@ -1152,9 +1170,9 @@ TEST_F(KillPointTest, OtherCommandsKeepTheDocumentsTheyCouldNotMake) {
             c.start();
         }
         ASSERT_EQ(messages->texts().size(), 1);
-        EXPECT_EQ(messages->texts()[0], c.head + doc(c.numer) + ": " + noRoom() +
-                                            "\n\nProgram utworzy go z szablonu, gdy na dysku będzie miejsce, "
-                                            "najpóźniej przy następnym uruchomieniu programu.");
+        EXPECT_EQ(messages->texts()[0], c.head + noRoomFor(c.numer) +
+                                            "\n\nZwolnij miejsce na dysku. Program utworzy dokument z szablonu " +
+                                            whenMade() + ".");
         recorded << c.numer;
         EXPECT_EQ(readFile(journal()), recordOf(recorded));
         EXPECT_FALSE(fileExists(doc(c.numer)));
@@ -1179,5 +1197,148 @@ TEST_F(KillPointTest, OtherCommandsKeepTheDocumentsTheyCouldNotMake) {
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
     EXPECT_FALSE(fileExists(journal()));
 }
+
+// Why a document cannot be made from its template, each on a real cause: no room on the disk,
+// a template that cannot be read, a year folder that cannot be written.
+enum class Cause { NoRoom, Template, Folder };
+
+class DocumentNotMadeTest : public KillPointTest, public testing::WithParamInterface<Cause> {
+protected:
+    void SetUp() override {
+        KillPointTest::SetUp();
+        if (GetParam() == Cause::NoRoom) largeTemplates();
+        ASSERT_TRUE(QDir().mkpath(year()));
+        if (GetParam() == Cause::Folder && !testsupport::ReadOnlyFolder(year()).ok())
+            GTEST_SKIP() << "no folder can be made unwritable here";
+    }
+    QString year() { return programFolder + "Data/2026/"; }
+    QString templateFile() { return szablony + QString::number(jezykAng) + ".doc"; }
+    // Brings the cause about while what it returns lives.
+    std::shared_ptr<void> cause() {
+        if (GetParam() == Cause::NoRoom) return std::make_shared<testsupport::FileSizeLimit>(kRoom);
+        if (GetParam() == Cause::Template) {
+            auto unreadable = std::make_shared<testsupport::UnreadableFile>(templateFile());
+            EXPECT_TRUE(unreadable->ok());
+            return unreadable;
+        }
+        return std::make_shared<testsupport::ReadOnlyFolder>(year());
+    }
+    // Why, as the boxes say it, naming the template or the folder.
+    QString why() {
+        if (GetParam() == Cause::NoRoom) return "na dysku nie ma miejsca";
+        if (GetParam() == Cause::Template) return "nie można odczytać szablonu " + templateFile();
+        return "nie można zapisać pliku w folderze " + year();
+    }
+    // The system's words: a folder marked immutable refuses even root.
+    QString reason() {
+        const int err = GetParam() == Cause::NoRoom                       ? EFBIG
+                        : GetParam() == Cause::Folder && ::geteuid() == 0 ? EPERM
+                                                                          : EACCES;
+        return QString::fromLocal8Bit(std::strerror(err));
+    }
+    QString line(int numer) { return doc(numer) + ": " + why() + ": " + reason(); }
+    // What to check; room is spoken of only when it is the cause.
+    QString check() {
+        if (GetParam() == Cause::NoRoom) return "Zwolnij miejsce na dysku. ";
+        if (GetParam() == Cause::Template)
+            return "Sprawdź uprawnienia tego szablonu i jego folderu: użytkownik, który uruchamia program, musi móc "
+                   "go odczytywać. ";
+        return "Sprawdź, czy ten folder istnieje i czy użytkownik, który uruchamia program, może w nim zapisywać. ";
+    }
+    // The box of a command on a document not made yet: `what` could not be done ("otworzyć
+    // dokumentu wpisu 101/2026") on the document of entry `numer`.
+    QString notMadeBox(const QString& what, int numer) {
+        return "Nie można " + what + ": dokument nie został jeszcze utworzony, bo " + why() + ". " + check() +
+               "Program utworzy dokument z szablonu " + whenMade() + ".\n\n" + doc(numer) + ": " + reason();
+    }
+    // Runs `act` on the register page; it hands nothing to the shell and says one box, returned.
+    QString saidBy(const std::function<void()>& act) {
+        messages->clearRecord();
+        shell->calls.clear();
+        act();
+        EXPECT_TRUE(shell->calls.empty());
+        EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        return messages->boxes.empty() ? QString() : messages->boxes[0].text;
+    }
+};
+
+// The documents of the three commands that store an entry, not made for the cause: each
+// confirmation's box names the document, the template or folder at fault and the system's
+// words, says what to check (room only when room is the cause) and when the program makes it.
+// So do the entry's document commands, the similar-document commands and every start while the
+// cause holds; once it is gone, opening or using a similar document makes it first.
+TEST_P(DocumentNotMadeTest, IsSaidWithItsCauseUntilItIsGoneAndTheSimilarDocumentCommandsMakeIt) {
+    const QString later = "\n\n" + check() + "Program utworzy dokument z szablonu " + whenMade() + ".";
+    int entry101 = 0;
+    {
+        const std::shared_ptr<void> holds = cause();
+        messages->clearRecord();
+        enterOrder("Kow", {jezykAng}, {});
+        const int id = enterOneDocumentOrder();
+        addDocumentTo(id, DocumentInput{});
+        const QStringList said = messages->texts();
+        ASSERT_EQ(said.size(), 3) << said.join("\n---\n").toStdString();
+        EXPECT_EQ(said[0],
+                  "Zlecenie 1-2026 zostało zapisane, lecz nie wszystkie jego pliki.\n\nNie można zapisać "
+                  "dokumentów wpisów:\n" +
+                      line(101) + later);
+        EXPECT_EQ(said[1],
+                  "Zlecenie 2-2026 zostało zapisane, lecz nie wszystkie jego pliki.\n\nNie można zapisać "
+                  "dokumentów wpisów:\n" +
+                      line(102) + later);
+        EXPECT_EQ(said[2],
+                  "Dokument został dodany do zlecenia, lecz nie można zapisać dokumentu wpisu:\n" + line(103) + later);
+        EXPECT_EQ(readFile(journal()), recordOf({101, 102, 103}));
+
+        // The entry's own document, and the similar ones: 102 and 103 closed are 101's similar
+        // documents, the newest first.
+        exec("UPDATE Repertorium SET Zamkniete=1 WHERE Numer IN (102, 103)");
+        entry101 = idOf("SELECT Id_Repertorium FROM Repertorium WHERE Numer=101");
+        selectEntry(entry101);
+        ASSERT_EQ(main->QInne->RecordCount(), 2);
+        EXPECT_EQ(saidBy([&] { choose(main->MenuRepertorium, "EdytujDokument"); }),
+                  notMadeBox("otworzyć dokumentu wpisu 101/2026", 101));
+        main->QInne->SetRecNo(0);
+        EXPECT_EQ(saidBy([&] { choose(main->MenuRepertorium, "Otw3"); }),
+                  notMadeBox("otworzyć podobnego dokumentu wpisu 103/2026", 103));
+        main->QInne->SetRecNo(1);
+        EXPECT_EQ(saidBy([&] { choose(main->MenuRepertorium, "Wykorzystaj"); }),
+                  notMadeBox("wykorzystać podobnego dokumentu wpisu 102/2026", 102));
+        EXPECT_EQ(readFile(journal()), recordOf({101, 102, 103}));
+
+        // A start while the cause holds says the same, and keeps them.
+        endCleanly();
+        const QStringList told = restart();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_EQ(told[0], "Nie można dokończyć pracy na dokumentach wpisów:\n" + line(101) + "\n" + line(102) + "\n" +
+                               line(103) + "\n\n" + check() + "Program utworzy te dokumenty z szablonów " + whenMade() +
+                               ".");
+        EXPECT_EQ(readFile(journal()), recordOf({101, 102, 103}));
+    }
+
+    // The cause gone: the similar document opened is made and opened; the one used is made
+    // and replaces the entry's document.
+    selectEntry(entry101);
+    main->QInne->SetRecNo(0);
+    openedMadeBy(103, [&] { choose(main->MenuRepertorium, "Otw3"); });
+    main->QInne->SetRecNo(1);
+    messages->answer(platform::IDYES);
+    choose(main->MenuRepertorium, "Wykorzystaj");
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].caption, "Zastępowanie dokumentu");
+    EXPECT_EQ(readFile(doc(102)), templateOf(jezykAng));
+    EXPECT_EQ(readFile(doc(101)), templateOf(jezykAng));
+    // Nothing is left for the next start, which says nothing.
+    endCleanly();
+    EXPECT_TRUE(restart().isEmpty()) << messages->texts().join("\n").toStdString();
+    EXPECT_FALSE(fileExists(journal()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Causes, DocumentNotMadeTest, testing::Values(Cause::NoRoom, Cause::Template, Cause::Folder),
+                         [](const testing::TestParamInfo<Cause>& p) {
+                             return std::string(p.param == Cause::NoRoom     ? "NoRoom"
+                                                : p.param == Cause::Template ? "Template"
+                                                                             : "Folder");
+                         });
 
 } // namespace

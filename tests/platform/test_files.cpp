@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include <sys/stat.h>
 #include <QDir>
@@ -175,6 +177,54 @@ TEST_F(FilesTest, CopyFile) {
     // nothing temporary is left behind
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
               (QStringList{"copy.doc", "fresh.doc", "link.doc", "ro.doc", "source.doc", "target.doc"}));
+}
+
+// The condition `T` on `path` while what it returns lives; null when this machine cannot have it.
+template <class T>
+std::shared_ptr<void> heldIfOk(const QString& path) {
+    auto condition = std::make_shared<T>(path);
+    return condition->ok() ? condition : nullptr;
+}
+
+// A copy that fails says what stopped it, each on a real cause, so that the user can be told
+// what to check: the source (not there, unreadable, a folder), the room on the disk, the
+// target's folder (read-only, not there), or something else.
+TEST_F(FilesTest, CopyFileSaysWhatStoppedIt) {
+    put("source.doc", QByteArray(8192, 's'));
+    put("target.doc", "old");
+    ASSERT_TRUE(CreateDir(at("folder")));
+    ASSERT_TRUE(CreateDir(at("read-only")));
+    const struct {
+        const char* what;
+        QString source, target;
+        std::function<std::shared_ptr<void>()> cause;
+        CopyFault fault;
+    } cases[] = {
+        {"no source", at("missing.doc"), at("x.doc"), {}, CopyFault::SourceMissing},
+        {"no folder of the source", at("missing/s.doc"), at("x.doc"), {}, CopyFault::SourceMissing},
+        {"an unreadable source", at("source.doc"), at("x.doc"),
+         [&] { return heldIfOk<testsupport::UnreadableFile>(at("source.doc")); }, CopyFault::SourceUnreadable},
+        {"a folder as the source", at("folder"), at("x.doc"), {}, CopyFault::SourceUnreadable},
+        {"a full disk", at("source.doc"), at("x.doc"),
+         [] { return std::make_shared<testsupport::FileSizeLimit>(1024); }, CopyFault::NoRoom},
+        {"a read-only folder", at("source.doc"), at("read-only/x.doc"),
+         [&] { return heldIfOk<testsupport::ReadOnlyFolder>(at("read-only")); }, CopyFault::TargetFolder},
+        {"no folder of the target", at("source.doc"), at("missing/x.doc"), {}, CopyFault::TargetFolder},
+        {"a folder as the target", at("source.doc"), at("folder"), {}, CopyFault::Other},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::shared_ptr<void> holds = c.cause ? c.cause() : nullptr;
+        if (c.cause && !holds) continue; // not to be had on this machine
+        CopyFault fault = CopyFault::None;
+        QString reason;
+        EXPECT_FALSE(CopyFile(c.source, c.target, false, &reason, QString(), &fault));
+        EXPECT_EQ(fault, c.fault);
+        EXPECT_FALSE(reason.isEmpty());
+    }
+    CopyFault fault = CopyFault::Other;
+    EXPECT_TRUE(CopyFile(at("source.doc"), at("target.doc"), false, nullptr, QString(), &fault));
+    EXPECT_EQ(fault, CopyFault::None);
 }
 
 // A copy whose temporary is written in a folder of its own: the target is replaced or refused
