@@ -478,7 +478,7 @@ TEST_F(OrderEntryTest, DocumentsAreAddedChangedAndRemovedWhileTheDialogIsOpen) {
                 EXPECT_EQ(dd->ZRazem->text(), bad);
                 EXPECT_EQ(dd->DokumentOznaczenie->text(), "changed");
                 EXPECT_EQ(messages->texts(),
-                          QStringList{QString::fromUtf8("\nKwota Razem musi być liczbą całkowitą złotych i groszy.")});
+                          QStringList{QString::fromUtf8("Kwota Razem musi być liczbą całkowitą złotych i groszy.")});
                 dd->Anuluj->click();
             });
             z->BZmien->click();
