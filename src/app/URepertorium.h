@@ -28,6 +28,7 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TOknoZlecenia;
 class TStatusBar;
 namespace reports {
 class TSeria;
@@ -403,6 +404,21 @@ public:
     // bounded number of reads never finds exactly one row, what was inserted is removed and
     // the platform error raised.
     int WstawZlecenieTymczasowe(int Numer, int Rok, const QDate& Dzis, int Rodzaj = 1);
+    // A new order's dialog prepared up to its placeholder: today as both dates, the client, the
+    // next order number of the year (shown in `Numer` when the dialog has one) and the
+    // placeholder order of the kind, whose id becomes the dialog's Tag; then `ZeZleceniem`, what
+    // the dialog needs of the placeholder before it shows. The year is fixed here for the order
+    // number, the register numbers and every path. False when the order cannot be begun (a full
+    // disk): the "Uwaga" box says `NieRozpoczete` ("Nie można rozpocząć nowego zlecenia.") and
+    // why; nothing of it is left in the register and no number is held.
+    struct NoweZlecenie {
+        QDate dzis;
+        int rok = 0;
+        int numer = 0;
+        int id = 0;
+    };
+    bool RozpocznijZlecenie(TOknoZlecenia* Okno, QLineEdit* Numer, int Rodzaj, const QString& NieRozpoczete,
+                            NoweZlecenie& Nowe, const std::function<void(int IdZlecenia)>& ZeZleceniem = {});
     // The next register number of the year and the next running number (the numbering seed
     // row included in both maxima).
     void NumeryRepertorium(int Rok, qint64& Numer, qint64& NumerAll);

@@ -80,13 +80,7 @@ void TDateMaskEdit::SetText(const QString& text) {
 
 bool TDateMaskEdit::IsBlank() { return digitPlaces(Text()).trimmed().isEmpty(); }
 
-QString TDateMaskEdit::Refusal(const QString& caption, bool opensBox) {
-    QString out = refusalLines(caption);
-    if (opensBox && out.startsWith(QLatin1Char('\n'))) out.remove(0, 1);
-    return out;
-}
-
-QString TDateMaskEdit::refusalLines(const QString& caption) {
+QString TDateMaskEdit::Refusal(const QString& caption) {
     const QString places = digitPlaces(Text());
     if (places == m_setDigits) return QString();
     // A place left blank does not count: "3 " and " 3" are the day 3.

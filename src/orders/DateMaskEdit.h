@@ -22,14 +22,13 @@ public:
     // blank (and the same under any other separator).
     bool IsBlank();
     // Why the date cannot be confirmed, as lines ("\n" before each) that name the field by
-    // `caption`; empty when it can. When `opensBox`, they open their "Uwaga" box: no empty line
-    // before the first. Only a day or a month that is typed and that no calendar has
+    // `caption`; empty when it can. Only a day or a month that is typed and that no calendar has
     // is refused: 00 or above 31, a month 00 or above 12, a day past the end of its month (of
     // its year when the year is typed whole, of a leap year otherwise). A place left blank
     // passes, and a day or month typed with one digit is read as that digit, as the register
     // shows it. The date last put in by SetText (a stored date) passes as it stands: an
     // earlier version may have stored any digits.
-    QString Refusal(const QString& caption, bool opensBox = false);
+    QString Refusal(const QString& caption);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -41,7 +40,6 @@ private:
     void applyMask(QChar separator);
     void placeDigits(const QString& text);
     void startAtFirstPlaceWhenEmpty();
-    QString refusalLines(const QString& caption);
     QChar m_separator;
     QString m_setDigits; // the digit places of the text last put in by SetText
 };

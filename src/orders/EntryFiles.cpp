@@ -135,16 +135,16 @@ void PendingFileWork::announce(const QList<PendingFile>& files) {
     m_announced += files;
 }
 
-bool storedWhole(const QString& notStored, PendingFileWork* work, const std::function<void()>& store) {
+bool storedWhole(const QString& notStored, PendingFileWork* work, const std::function<void()>& store, bool toRepeat) {
     QString why;
     try {
         store();
         return true;
     } catch (const platform::FileError& e) {
-        why = e.message();
+        why = toRepeat ? e.message() : e.withoutAdvice();
     } catch (const platform::DatabaseError& e) {
         // The transaction has been rolled back as the error left it (also a failed commit).
-        why = e.message();
+        why = toRepeat ? e.message() : e.withoutAdvice();
     }
     if (work) work->finish();
     platform::Services::messages().MessageBox(notStored + QStringLiteral("\n\n") + why, QStringLiteral("Uwaga"),

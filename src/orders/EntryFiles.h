@@ -89,8 +89,11 @@ private:
 // record of file work, nothing is stored: the transaction is rolled back whole, what `work`
 // announced leaves the record, the "Uwaga" box says `notStored` ("Zlecenie nie zostało
 // zapisane.") and why, and the result is false, so that the command shows its dialog again
-// with everything in it and its number. Any other error travels on.
-bool storedWhole(const QString& notStored, PendingFileWork* work, const std::function<void()>& store);
+// with everything in it and its number. Any other error travels on. Unless `toRepeat`, nothing
+// is left for the user to repeat (the work was let go, as a cancel does): the box gives the
+// reason without the advice to repeat the command.
+bool storedWhole(const QString& notStored, PendingFileWork* work, const std::function<void()>& store,
+                 bool toRepeat = true);
 // Shows `dialog`, its answer `odp` preset to "0", until the user leaves it with an answer that is
 // not among `stores` (nothing is stored) or `store` stores what it holds (storedWhole): while
 // the store fails, the "Uwaga" box says `notStored` ("Klient nie został zapisany.") and why, and

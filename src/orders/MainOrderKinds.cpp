@@ -19,13 +19,11 @@
 #include "orders/UZlecenie1.h"
 #include "orders/UZlecenieUstne.h"
 #include "orders/Wycena.h"
-#include "platform/Clock.h"
 #include "platform/Database.h"
 #include "platform/Files.h"
 #include "platform/Handlers.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
-#include "platform/Tag.h"
 
 namespace {
 
@@ -74,31 +72,6 @@ QString klientIDaty(const TOknoZlecenia* z) {
     return QStringLiteral("SET Id_Klient=") + data::sqlInt(platform::StrToInt(z->id_klient->text())) +
            QStringLiteral(", DataPrzyjecia=") + data::sqlDate(z->DataPrzyjecia->date()) +
            QStringLiteral(", DataWydania=") + data::sqlDate(z->DataWydania->date());
-}
-
-// A new order's dialog prepared up to its placeholder: today as both dates, the client, the
-// next order number of the year (shown in `numer` when the dialog has one) and the
-// placeholder order of the kind, whose id becomes the dialog's Tag. The year is fixed here for
-// the order number, the register number and every path.
-struct NoweZlecenie {
-    QDate dzis;
-    int rok = 0;
-    int numer = 0;
-    int id = 0;
-};
-
-NoweZlecenie przygotujZlecenie(TRepertoriumTlumacza* m, TOknoZlecenia* z, QLineEdit* numer, int rodzaj) {
-    NoweZlecenie n;
-    z->DataPrzyjecia->setDate(platform::Date());
-    z->DataWydania->setDate(z->DataPrzyjecia->date());
-    n.dzis = z->DataPrzyjecia->date();
-    n.rok = n.dzis.year();
-    m->KlientZlecenia(z->id_klient, z->NazwiskoImie, z->Adres, z->Telefon);
-    n.numer = m->NastepnyNumerZlecenia(n.rok);
-    if (numer) numer->setText(QString::number(n.numer) + QStringLiteral("-") + QString::number(n.rok));
-    n.id = m->WstawZlecenieTymczasowe(n.numer, n.rok, n.dzis, rodzaj);
-    platform::setTag(z, n.id);
-    return n;
 }
 
 // Shows the dialog with `Odp` "0"; an answer that does not confirm removes the placeholder,
@@ -202,12 +175,14 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
     orders::clearPricingPanel(z);
     z->WycenaButton->setChecked(orders::settingOn(QStringLiteral("Wycena")));
     z->WycenaButtonClick();
-    // 6 to 8.
-    const NoweZlecenie n = przygotujZlecenie(this, z, nullptr, 1);
-    const int rok = n.rok, id = n.id;
-    // 9 and 10.
+    // 9. Read before anything is written.
     const QString path = orders::programPath();
     const bool pdRepertorium = orders::settingOn(QStringLiteral("PDRepertorium"));
+    // 6 to 8.
+    NoweZlecenie n;
+    if (!RozpocznijZlecenie(z, nullptr, 1, QStringLiteral("Nie można rozpocząć nowego zlecenia."), n)) return;
+    const int rok = n.rok, id = n.id;
+    // 10.
     CzyscTEMP();
     z->WyswietlTEMP(path + QStringLiteral("Data/TEMP/*.*"));
     // 11. Shown again, with everything in it and its number held, while its confirmation
@@ -273,7 +248,8 @@ void TRepertoriumTlumacza::FunkcjeNoweZlecenie1Click() {
 void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {
     TZlecenieUstne* z = ZlecenieUstne;
     // 1 to 4.
-    const NoweZlecenie n = przygotujZlecenie(this, z, z->Numer, 2);
+    NoweZlecenie n;
+    if (!RozpocznijZlecenie(z, z->Numer, 2, QStringLiteral("Nie można rozpocząć nowego zlecenia."), n)) return;
     const int rok = n.rok, id = n.id;
     // 5.
     z->UstneMiejsce->clear();
@@ -318,7 +294,8 @@ void TRepertoriumTlumacza::Nowezlecenietlumaczeniaustnego1Click() {
 void TRepertoriumTlumacza::Odmowat1Click() {
     TOdmowaZlecenia* z = OdmowaZlecenia;
     // 1 to 4. The reason stays as the last refusal left it.
-    const NoweZlecenie n = przygotujZlecenie(this, z, z->Numer, 3);
+    NoweZlecenie n;
+    if (!RozpocznijZlecenie(z, z->Numer, 3, QStringLiteral("Nie można rozpocząć nowej odmowy tłumaczenia."), n)) return;
     const int rok = n.rok, id = n.id;
     // 5. Shown again, with everything in it and its number held, while its confirmation
     // cannot be stored.

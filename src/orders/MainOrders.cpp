@@ -8,10 +8,8 @@
 #include "orders/EntryFiles.h"
 #include "orders/Settings.h"
 #include "orders/UZlecenie.h"
-#include "platform/Clock.h"
 #include "platform/Numbers.h"
 #include "platform/Services.h"
-#include "platform/Tag.h"
 
 // "&Nowe zlecenie": one written order of one client with its documents and attachments. The
 // order exists from the moment the dialog opens, as a placeholder row that the documents added
@@ -20,42 +18,35 @@
 void TRepertoriumTlumacza::FunkcjeNoweZlecenieClick() {
     TZlecenie* z = Zlecenie;
 
-    // 1. Dates; the year of the order number, of the register numbers and of every path is
-    // fixed here, also when the dialog is confirmed after midnight of 31 December.
-    z->DataPrzyjecia->setDate(platform::Date());
-    z->DataWydania->setDate(z->DataPrzyjecia->date());
-    const QDate dzis = z->DataPrzyjecia->date();
-    const int rok = dzis.year();
-
-    // 2. The client of the current client row when started from the client page.
-    KlientZlecenia(z->id_klient, z->NazwiskoImie, z->Adres, z->Telefon);
-
-    // 3 and 4. The number, and the placeholder order.
-    const int numer = NastepnyNumerZlecenia(rok);
-    z->Numer->setText(QString::number(numer) + QStringLiteral("-") + QString::number(rok));
-    const int id = WstawZlecenieTymczasowe(numer, rok, dzis);
-    platform::setTag(z, id);
-
-    // 5. Its documents (none yet).
-    z->ASK->Close();
-    z->ASK->SQL.Clear();
-    z->ASK->SQL.Add(
-        QStringLiteral("SELECT r.czynnosc, r.id_repertorium, r.dokumentoznaczenie, r.dokumentinstytucja, "
-                       "r.dokumentdata, r.dokumentuwagi, k.kategoria, r.id_kategoria, j.skrot, r.id_jezyk, "
-                       "r.szablon,"));
-    z->ASK->SQL.Add(
-        QStringLiteral("r.PisemneLiczbaStron, r.PobraneWynagrodzenieJednostkowe, "
-                       "r.PobraneWynagrodzenieDokument, r.PisemneLiczbaEgzemplarzy, "
-                       "r.PobraneWynagrodzenieDodatkowe, r.PobraneWynagrodzenie"));
-    z->ASK->SQL.Add(QStringLiteral("FROM Repertorium r,Jezyk j,Kategoria k WHERE r.id_jezyk = j.id_jezyk AND "
-                                   "r.id_kategoria = k.id_kategoria AND r.id_zlecenie=") +
-                    data::sqlInt(id));
-    z->ASK->Close();
-    z->ASK->Open();
-
-    // 6 to 8. The staging folder, emptied, and the attachment list over it.
+    // 6. The program folder and the setting, read before anything is written.
     const QString path = orders::programPath();
     const bool pdRepertorium = orders::settingOn(QStringLiteral("PDRepertorium"));
+
+    // 1 to 5. The dates, the client, the number and the placeholder order with its documents
+    // (none yet); the year of the order number, of the register numbers and of every path is
+    // fixed here, also when the dialog is confirmed after midnight of 31 December.
+    NoweZlecenie n;
+    if (!RozpocznijZlecenie(z, z->Numer, 1, QStringLiteral("Nie można rozpocząć nowego zlecenia."), n, [z](int id) {
+            z->ASK->Close();
+            z->ASK->SQL.Clear();
+            z->ASK->SQL.Add(
+                QStringLiteral("SELECT r.czynnosc, r.id_repertorium, r.dokumentoznaczenie, r.dokumentinstytucja, "
+                               "r.dokumentdata, r.dokumentuwagi, k.kategoria, r.id_kategoria, j.skrot, r.id_jezyk, "
+                               "r.szablon,"));
+            z->ASK->SQL.Add(
+                QStringLiteral("r.PisemneLiczbaStron, r.PobraneWynagrodzenieJednostkowe, "
+                               "r.PobraneWynagrodzenieDokument, r.PisemneLiczbaEgzemplarzy, "
+                               "r.PobraneWynagrodzenieDodatkowe, r.PobraneWynagrodzenie"));
+            z->ASK->SQL.Add(QStringLiteral("FROM Repertorium r,Jezyk j,Kategoria k WHERE r.id_jezyk = j.id_jezyk AND "
+                                           "r.id_kategoria = k.id_kategoria AND r.id_zlecenie=") +
+                            data::sqlInt(id));
+            z->ASK->Close();
+            z->ASK->Open();
+        }))
+        return;
+    const int rok = n.rok, numer = n.numer, id = n.id;
+
+    // 7 and 8. The staging folder, emptied, and the attachment list over it.
     CzyscTEMP();
     z->WyswietlTEMP(path + QStringLiteral("Data/TEMP/*.*"));
 

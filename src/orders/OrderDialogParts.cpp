@@ -101,6 +101,10 @@ bool pokazUwage(const QString& uwaga) {
     return true;
 }
 
+void dopiszUwage(QString& uwaga, const QString& wiersze) {
+    uwaga += uwaga.isEmpty() && wiersze.startsWith(QLatin1Char('\n')) ? wiersze.mid(1) : wiersze;
+}
+
 namespace {
 
 void fillBox(QComboBox* box, platform::TQuery* query, std::vector<int>& ids, const char* idField,

@@ -131,6 +131,10 @@ void wypelnijJezyki(QComboBox* box, platform::TQuery* query, std::vector<int>& i
 // What a dialog's confirm handler collected ("\nWybierz klienta." and so on), shown in one
 // box captioned "Uwaga"; false when there was nothing to show.
 bool pokazUwage(const QString& uwaga);
+// Adds the program's own refusal `wiersze` (each line after a line break) to what a confirm
+// handler collected: lines that open the box begin it with their first line, not with an
+// empty one.
+void dopiszUwage(QString& uwaga, const QString& wiersze);
 
 // ---- the staged attachments ----
 

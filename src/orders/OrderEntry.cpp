@@ -1,5 +1,6 @@
 // The mechanics that every way into an order shares: numbers, the placeholder order, the
 // entry document copy, the staging folder and the order folder.
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
@@ -11,9 +12,12 @@
 #include "orders/EntryPaths.h"
 #include "orders/Settings.h"
 #include "orders/Staging.h"
+#include "orders/UOknoZlecenia.h"
+#include "platform/Clock.h"
 #include "platform/Errors.h"
 #include "platform/Files.h"
 #include "platform/Services.h"
+#include "platform/Tag.h"
 
 namespace {
 
@@ -86,6 +90,36 @@ int TRepertoriumTlumacza::WstawZlecenieTymczasowe(int Numer, int Rok, const QDat
             .arg(Numer)
             .arg(Rok)
             .arg(found));
+}
+
+bool TRepertoriumTlumacza::RozpocznijZlecenie(TOknoZlecenia* Okno, QLineEdit* Numer, int Rodzaj,
+                                              const QString& NieRozpoczete, NoweZlecenie& Nowe,
+                                              const std::function<void(int IdZlecenia)>& ZeZleceniem) {
+    Okno->DataPrzyjecia->setDate(platform::Date());
+    Okno->DataWydania->setDate(Okno->DataPrzyjecia->date());
+    Nowe.dzis = Okno->DataPrzyjecia->date();
+    Nowe.rok = Nowe.dzis.year();
+    KlientZlecenia(Okno->id_klient, Okno->NazwiskoImie, Okno->Adres, Okno->Telefon);
+    // The placeholder is the only write before the dialog shows, and it is rolled back whole
+    // when it fails; once it is stored, a failure before the dialog removes it again.
+    return orders::storedWhole(NieRozpoczete, nullptr, [&] {
+        Nowe.numer = NastepnyNumerZlecenia(Nowe.rok);
+        if (Numer) Numer->setText(QString::number(Nowe.numer) + QStringLiteral("-") + QString::number(Nowe.rok));
+        Nowe.id = WstawZlecenieTymczasowe(Nowe.numer, Nowe.rok, Nowe.dzis, Rodzaj);
+        platform::setTag(Okno, Nowe.id);
+        if (!ZeZleceniem) return;
+        try {
+            ZeZleceniem(Nowe.id);
+        } catch (...) {
+            // One that cannot be removed now waits in PorzuconeZlecenia: the failure that
+            // ended the beginning is the one told.
+            try {
+                UsunZlecenieTymczasowe(Nowe.id);
+            } catch (const platform::Error&) {
+            }
+            throw;
+        }
+    });
 }
 
 void TRepertoriumTlumacza::NumeryRepertorium(int Rok, qint64& Numer, qint64& NumerAll) {
@@ -304,9 +338,10 @@ void TRepertoriumTlumacza::UsunZlecenieTymczasowe(int IdZlecenia) {
 
 bool TRepertoriumTlumacza::AnulujZlecenieTymczasowe(int IdZlecenia) {
     // A placeholder that cannot be removed stays in PorzuconeZlecenia, removed before the next
-    // number is given.
-    return orders::storedWhole(QStringLiteral("Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie."),
-                               nullptr, [&] { UsunZlecenieTymczasowe(IdZlecenia); });
+    // number is given: the order is let go all the same, nothing is left to repeat.
+    return orders::storedWhole(
+        QStringLiteral("Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie."), nullptr,
+        [&] { UsunZlecenieTymczasowe(IdZlecenia); }, false);
 }
 
 TRepertoriumTlumacza::TRozliczenieZlecenia TRepertoriumTlumacza::RozliczZlecenie(int IdZlecenia) {

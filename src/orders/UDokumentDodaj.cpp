@@ -151,11 +151,11 @@ void TDokumentDodaj::DodajClick() {
         return;
     }
     // A date no calendar has, and a total typed over by hand in the shown pricing panel that
-    // cannot be stored, are refused while the document can still be corrected; the date's
-    // line, when there is one, opens the box.
-    const QString uwaga = DokumentData->Refusal(QStringLiteral("Data wydania dokumentu"), true) +
-                          (WycenaGrupa->isHidden() ? QString() : orders::pricingTotalRefusal(this)) +
-                          (SprawdzWpis ? SprawdzWpis() : QString());
+    // cannot be stored, are refused while the document can still be corrected.
+    QString uwaga;
+    orders::dopiszUwage(uwaga, DokumentData->Refusal(QStringLiteral("Data wydania dokumentu")));
+    if (!WycenaGrupa->isHidden()) orders::dopiszUwage(uwaga, orders::pricingTotalRefusal(this));
+    if (SprawdzWpis) orders::dopiszUwage(uwaga, SprawdzWpis());
     if (orders::pokazUwage(uwaga)) return;
     Odp->setText(QStringLiteral("1"));
     close();

@@ -82,7 +82,9 @@ void TZakoncz::FormShow() {
 
 void TZakoncz::OKClick() {
     // A total typed over by hand that cannot be stored is refused while it can be corrected.
-    if (orders::pokazUwage(orders::pricingTotalRefusal(this))) return;
+    QString uwaga;
+    orders::dopiszUwage(uwaga, orders::pricingTotalRefusal(this));
+    if (orders::pokazUwage(uwaga)) return;
     Odp->setText(QStringLiteral("1"));
     close();
 }

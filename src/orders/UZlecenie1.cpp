@@ -162,10 +162,9 @@ void TZlecenie1::ZlecenieDodajClick() {
                          !DokumentOznaczenie->text().isEmpty() && !DokumentInstytucja->text().isEmpty() &&
                          !DokumentData->IsBlank();
     if (!opisany) uwaga += QStringLiteral("\nWypelnij wszystkie wymagane pola opisujące dokument.");
-    // The date's line opens the box without an empty line before it when it comes first.
-    uwaga += DokumentData->Refusal(QStringLiteral("Data wydania dokumentu"), uwaga.isEmpty());
+    orders::dopiszUwage(uwaga, DokumentData->Refusal(QStringLiteral("Data wydania dokumentu")));
     // A total that cannot be stored is refused here, while the order can still be corrected.
-    uwaga += orders::pricingTotalRefusal(this);
+    orders::dopiszUwage(uwaga, orders::pricingTotalRefusal(this));
     if (orders::pokazUwage(uwaga)) return;
     Odp->setText(orders::settingOn(QStringLiteral("WysylajZleceniePoWprowadzeniu")) ? QStringLiteral("2")
                                                                                     : QStringLiteral("1"));

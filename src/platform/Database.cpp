@@ -13,6 +13,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -127,7 +128,23 @@ QString failureText(int code) {
     statementError(failureText(sqlite3_extended_errcode(db)), sqliteMessage(db), statement);
 }
 
-QString cannotOpenText(const QString& file) {
+// True when what failed with `rc` on `db` (nullptr when it has no connection) ran out of room
+// on the disk: the database says so, or the system call under its input or output did (no space
+// left, the user's quota used up, a file that may grow no more).
+bool diskFull(sqlite3* db, int rc) {
+    if ((rc & 0xff) == SQLITE_FULL) return true;
+    if ((rc & 0xff) != SQLITE_IOERR && (rc & 0xff) != SQLITE_CANTOPEN) return false;
+    const int error = db ? sqlite3_system_errno(db) : 0;
+    return error == ENOSPC || error == EDQUOT || error == EFBIG;
+}
+
+// `file` could not be opened, failing with `rc` on `db`.
+QString cannotOpenText(const QString& file, sqlite3* db, int rc) {
+    if (diskFull(db, rc))
+        return QStringLiteral(
+                   "Nie można otworzyć pliku bazy danych %1: na dysku zabrakło miejsca.\n"
+                   "Zwolnij miejsce na dysku, na którym jest ten plik, i spróbuj ponownie.")
+            .arg(file);
     return QStringLiteral(
                "Nie można otworzyć pliku bazy danych %1.\n"
                "Sprawdź, czy ten plik jest bazą danych programu i czy można go odczytywać i zapisywać.")
@@ -147,10 +164,10 @@ struct StatementGuard {
 
 void execPragma(sqlite3* db, const char* sql, const QString& file) {
     char* err = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+    if (const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err); rc != SQLITE_OK) {
         const QString msg = err ? QString::fromUtf8(err) : sqliteMessage(db);
         sqlite3_free(err);
-        throw DatabaseError(cannotOpenText(file), msg);
+        throw DatabaseError(cannotOpenText(file, db, rc), msg);
     }
 }
 
@@ -326,8 +343,9 @@ sqlite3* openSqlite(const QString& file, bool create, bool ownFile) {
     const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString msg = db ? sqliteMessage(db) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString text = cannotOpenText(file, db, rc);
         sqlite3_close(db);
-        throw DatabaseError(cannotOpenText(file), msg);
+        throw DatabaseError(text, msg);
     }
     try {
         sqlite3_extended_result_codes(db, 1);

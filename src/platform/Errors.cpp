@@ -18,9 +18,15 @@ std::string developers(const QString& message, const QString& statement) {
 
 Error::Error(const QString& text, const QString& reason, const QString& statement)
     : std::runtime_error(developers(shown(text, reason), statement)),
+      m_text(text),
       m_message(shown(text, reason)),
       m_reason(reason),
       m_statement(statement) {}
+
+QString Error::withoutAdvice() const {
+    const qsizetype advice = m_text.lastIndexOf(QLatin1Char('\n'));
+    return shown(advice < 0 ? m_text : m_text.left(advice), m_reason);
+}
 
 FileError fileNotWritten(const QString& path, const QString& reason) {
     return FileError(QStringLiteral("Nie można zapisać pliku %1.\n"

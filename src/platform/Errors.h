@@ -21,8 +21,12 @@ public:
     const QString& reason() const noexcept { return m_reason; }
     // The statement (or other developer's detail) that failed; "" when none. Never shown.
     const QString& statement() const noexcept { return m_statement; }
+    // The message without the advice that ends its sentence (its last line, when it has more
+    // than one), the reason still below: for a box after which nothing is left to repeat.
+    QString withoutAdvice() const;
 
 private:
+    QString m_text;
     QString m_message;
     QString m_reason;
     QString m_statement;

@@ -2,12 +2,15 @@
 // written on a fresh installation, the window's place and pages, the first-run dialog, and what
 // closing stores.
 #include <gtest/gtest.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include "app/Startup.h"
 #include "app/UInformacje.h"
 #include "app/URepertorium.h"
@@ -15,8 +18,10 @@
 #include "dictionaries/UNowyKlient.h"
 #include "exchange/UZalaczniki.h"
 #include "platform/Activation.h"
+#include "platform/Database.h"
 #include "platform/Registry.h"
 #include "support/AppFixture.h"
+#include "support/FailingDisk.h"
 
 using testsupport::AppFixture;
 
@@ -264,6 +269,85 @@ TEST_F(StartupTest, MissingDatabaseShowsOneErrorAndCreatesNoFile) {
     EXPECT_TRUE(messages->boxes[0].isError);
     EXPECT_FALSE(QFile::exists(databaseFile));
     EXPECT_EQ(RepertoriumTlumacza, nullptr);
+}
+
+// A database that cannot be opened ends the start-up with one error box that says why, the
+// database's own words on its last line: a disk too full for the files that the database keeps
+// beside its own (here no file may grow past 16 KB) says so and to make room; a file that is no
+// database says to check the file.
+TEST_F(StartupTest, DatabaseThatCannotBeOpenedSaysWhy) {
+    fillRegister();
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>()> cause;
+        QString text;
+    };
+    const Case cases[] = {
+        {"a full disk", [] { return std::make_shared<testsupport::FileSizeLimit>(16 * 1024); },
+         "Nie można otworzyć pliku bazy danych " + databaseFile +
+             ": na dysku zabrakło miejsca.\n"
+             "Zwolnij miejsce na dysku, na którym jest ten plik, i spróbuj ponownie.\n"
+             "disk I/O error"},
+        {"a file that is no database",
+         [this] {
+             QFile f(databaseFile);
+             EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(8192, 'x'));
+             return std::shared_ptr<void>();
+         },
+         "Nie można otworzyć pliku bazy danych " + databaseFile +
+             ".\n"
+             "Sprawdź, czy ten plik jest bazą danych programu i czy można go odczytywać i zapisywać.\n"
+             "file is not a database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        messages->clearRecord();
+        {
+            const std::shared_ptr<void> cause = c.cause();
+            EXPECT_EQ(app::Run(false), 0);
+        }
+        EXPECT_EQ(RepertoriumTlumacza, nullptr);
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+        EXPECT_TRUE(messages->boxes[0].isError);
+        EXPECT_EQ(messages->boxes[0].text, c.text) << messages->boxes[0].text.toStdString();
+        app::DestroyWindows();
+    }
+}
+
+// The same on a disk that is really full: the database on a file system of its own with 16 KB
+// left. Only where such a file system can be mounted (as root).
+TEST_F(StartupTest, DatabaseOnAFullDiskSaysSo) {
+    fillRegister();
+    QTemporaryDir disk;
+    ASSERT_TRUE(disk.isValid());
+    const QByteArray at = QFile::encodeName(disk.path());
+    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=1m") != 0)
+        GTEST_SKIP() << "no file system of its own can be mounted here";
+    struct Unmount {
+        QByteArray at;
+        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+    } unmount{at};
+    const QString file = disk.path() + "/Repertorium.db";
+    ASSERT_TRUE(QFile::copy(databaseFile, file));
+    platform::writeAlias("Repertorium", file, platform::readAlias("Repertorium").password);
+    struct statvfs room {};
+    ASSERT_EQ(::statvfs(at.constData(), &room), 0);
+    QFile filler(disk.path() + "/filler");
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly));
+    const qint64 taken = qint64(room.f_bavail) * qint64(room.f_frsize) - 16 * 1024;
+    ASSERT_EQ(filler.write(QByteArray(taken, 'x')), taken);
+    filler.close();
+
+    EXPECT_EQ(app::Run(false), 0);
+    EXPECT_EQ(RepertoriumTlumacza, nullptr);
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_TRUE(messages->boxes[0].isError);
+    EXPECT_EQ(messages->boxes[0].text, "Nie można otworzyć pliku bazy danych " + file +
+                                           ": na dysku zabrakło miejsca.\n"
+                                           "Zwolnij miejsce na dysku, na którym jest ten plik, i spróbuj ponownie.\n"
+                                           "disk I/O error")
+        << messages->boxes[0].text.toStdString();
 }
 
 TEST_F(StartupTest, PicturesComeFromTheProgramFolderAndAMissingOneIsSaidByName) {

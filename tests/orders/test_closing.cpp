@@ -205,7 +205,7 @@ TEST_F(ClosingTest, PricedEntryReopensWithItsStoredPricingAndCancellingStoresNot
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
     ASSERT_EQ(messages->boxes.size(), 1u);
     EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
-    EXPECT_EQ(messages->boxes[0].text, QString::fromUtf8("\nKwota Razem musi być liczbą całkowitą złotych i groszy."));
+    EXPECT_EQ(messages->boxes[0].text, QString::fromUtf8("Kwota Razem musi być liczbą całkowitą złotych i groszy."));
     EXPECT_EQ(pricing(a), before);
     EXPECT_EQ(orderState(z), orderBefore);
 }
@@ -373,7 +373,7 @@ TEST_F(ClosingTest, WrittenClosingRefusesWhatCannotBeStored) {
     });
     EXPECT_EQ(pricing(b), "1|2147483647|1|1.00|2147483647.00|0.00|2147483647.00");
 
-    const QString uwaga = QString::fromUtf8("\nKwota Razem musi być liczbą całkowitą złotych i groszy.");
+    const QString uwaga = QString::fromUtf8("Kwota Razem musi być liczbą całkowitą złotych i groszy.");
     const std::pair<const char*, const char*> totals[] = {{"12a", "00"},
                                                           {"99999999999", "00"},
                                                           {"12", "1,5"},

@@ -144,8 +144,8 @@ TEST_F(EntriesTest, NumberOfAnotherEntryOfTheYearIsRefusedAndTheDialogStaysOpen)
         d->Numer->setText("104");
         d->Dodaj->click();
     });
-    EXPECT_EQ(refused, (QStringList{"Uwaga: \nNumer 102 ma już inny wpis repertorium z roku 2026.",
-                                    "Uwaga: \nNumer 103 ma już inny wpis repertorium z roku 2026."}));
+    EXPECT_EQ(refused, (QStringList{"Uwaga: Numer 102 ma już inny wpis repertorium z roku 2026.",
+                                    "Uwaga: Numer 103 ma już inny wpis repertorium z roku 2026."}));
     EXPECT_EQ(entry(a, "Numer || '/' || Rok"), "104/2026");
     EXPECT_EQ(count("Repertorium", "Rok=2026 AND Numer=104"), 1);
 
@@ -278,7 +278,7 @@ TEST_F(EntriesTest, RenumberedEntrysDocumentFollowsItsNumberAndIsNeverOverwritte
     });
     EXPECT_TRUE(stayedOpen);
     EXPECT_EQ(asked(),
-              QStringList{"Uwaga: \nPlik " + doc(104) + " już istnieje; dokument wpisu nie może przyjąć numeru 104."});
+              QStringList{"Uwaga: Plik " + doc(104) + " już istnieje; dokument wpisu nie może przyjąć numeru 104."});
     EXPECT_EQ(entry(b, "Numer || '|' || DokumentOznaczenie"), "101|AU-102");
     EXPECT_EQ(readFile(doc(101)), QByteArray("tłumaczenie 102"));
     EXPECT_EQ(readFile(doc(104)), QByteArray("jeszcze inny plik"));
@@ -311,7 +311,7 @@ TEST_F(EntriesTest, EntryWhoseDocumentIsOpenInAWordProcessorIsNeitherRenumberedN
     });
     EXPECT_TRUE(stayedOpen);
     ASSERT_EQ(asked().size(), 1);
-    EXPECT_TRUE(asked()[0].startsWith("Uwaga: \n" + refusal + "zmianą numeru wpisu.")) << asked()[0].toStdString();
+    EXPECT_TRUE(asked()[0].startsWith("Uwaga: " + refusal + "zmianą numeru wpisu.")) << asked()[0].toStdString();
     EXPECT_TRUE(asked()[0].contains(lock)) << asked()[0].toStdString();
     EXPECT_EQ(entry(a, "Numer || '|' || DokumentOznaczenie"), "101|AU-zmienione");
     EXPECT_EQ(readFile(doc(101)), QByteArray("praca w toku"));

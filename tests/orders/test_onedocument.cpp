@@ -274,6 +274,8 @@ TEST_F(OneDocumentOrderTest, ConfirmingIsRefusedUntilClientDocumentAndTotalAreGi
     const QString client = "\nWybierz klienta.";
     const QString document = QString::fromUtf8("\nWypelnij wszystkie wymagane pola opisujące dokument.");
     const QString total = QString::fromUtf8("\nKwota Razem musi być liczbą całkowitą złotych i groszy.");
+    // The program's own line, opening the box, begins it without an empty line.
+    const QString totalFirst = QString::fromUtf8("Kwota Razem musi być liczbą całkowitą złotych i groszy.");
     struct Case {
         const char* name;
         bool client;
@@ -294,13 +296,13 @@ TEST_F(OneDocumentOrderTest, ConfirmingIsRefusedUntilClientDocumentAndTotalAreGi
              d.priced = true;
              d.razem = "12a";
          },
-         total},
+         totalFirst},
         {"total grosze typed over", true,
          [](DocumentInput& d) {
              d.priced = true;
              d.razemGr = "5,5";
          },
-         total},
+         totalFirst},
         {"no client and a bad total", false,
          [](DocumentInput& d) {
              d.priced = true;

@@ -47,6 +47,17 @@ protected:
             "ORDER BY Id_Repertorium");
     }
     QStringList staged() { return QDir(temp).entryList(QDir::Files | QDir::Hidden | QDir::System); }
+    // "Nowe zlecenie" that cannot be begun: no dialog, the "Uwaga" box that says so and `why`, and
+    // no order left.
+    void expectNotBegun(const QString& why) {
+        main->findChild<QAction*>("FunkcjeNoweZlecenie")->trigger();
+        EXPECT_TRUE(messages->modalsShown.isEmpty());
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        ASSERT_EQ(messages->boxes.size(), 1u);
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_EQ(messages->boxes[0].text, "Nie można rozpocząć nowego zlecenia.\n\n" + why);
+        EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");
+    }
     bool listHas(platform::TQuery* q, const QString& field, const QString& value) {
         for (int r = 0; r < q->RecordCount(); ++r)
             if (q->cellText(r, q->FieldIndex(field)) == value) return true;
@@ -380,13 +391,20 @@ TEST_F(OrderEntryTest, PlaceholderThatCannotBeReadBackIsRemovedAndReported) {
         "CREATE TRIGGER doubled AFTER INSERT ON Zlecenie WHEN NEW.REC_TMP=1 AND NEW.Rodzaj=1 BEGIN "
         "INSERT INTO Zlecenie (rodzaj, numer, rok, REC_TMP) VALUES (9, NEW.numer, NEW.rok, 1); END");
     writeFile(temp + "staged.txt", "x");
-    auto* command = main->findChild<QAction*>("FunkcjeNoweZlecenie");
-    ASSERT_NE(command, nullptr);
-    command->trigger();
-    EXPECT_TRUE(messages->modalsShown.isEmpty());
-    ASSERT_EQ(messages->errors().size(), 1);
-    EXPECT_TRUE(messages->errors()[0].contains("1-2026")) << messages->errors()[0].toStdString();
-    EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0");
+    expectNotBegun("Nie można odczytać nowego zlecenia 1-2026 (znaleziono wierszy: 2). Zlecenie zostało usunięte.");
+}
+
+// The placeholder is stored, but the dialog's list of its documents cannot be read (another
+// program has changed the database): the placeholder goes again, no dialog opens, and the
+// box says that the order could not be begun and why.
+TEST_F(OrderEntryTest, PlaceholderWhoseDocumentsCannotBeListedIsRemovedAndReported) {
+    startSeeded();
+    exec("ALTER TABLE Kategoria RENAME TO KategoriaInna");
+    expectNotBegun(
+        "Baza danych odrzuciła polecenie programu.\n"
+        "Sprawdź, czy plik bazy danych jest bazą tej wersji programu i nie był zmieniany innym programem.\n"
+        "no such table: Kategoria");
+    EXPECT_TRUE(main->PorzuconeZlecenia.empty());
 }
 
 TEST_F(OrderEntryTest, DocumentsAreAddedChangedAndRemovedWhileTheDialogIsOpen) {
@@ -478,7 +496,7 @@ TEST_F(OrderEntryTest, DocumentsAreAddedChangedAndRemovedWhileTheDialogIsOpen) {
                 EXPECT_EQ(dd->ZRazem->text(), bad);
                 EXPECT_EQ(dd->DokumentOznaczenie->text(), "changed");
                 EXPECT_EQ(messages->texts(),
-                          QStringList{QString::fromUtf8("\nKwota Razem musi być liczbą całkowitą złotych i groszy.")});
+                          QStringList{QString::fromUtf8("Kwota Razem musi być liczbą całkowitą złotych i groszy.")});
                 dd->Anuluj->click();
             });
             z->BZmien->click();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
+#include <tuple>
 #include "OrdersFixture.h"
 #include "app/URepertorium.h"
 #include "orders/UDokumentDodaj.h"
@@ -73,10 +74,11 @@ protected:
 TEST_F(OrderKindsFailureTest, PlaceholderThatCannotBeReadBackIsRemovedAndReported) {
     startSeeded();
     writeFile(outside + "zal.txt", "Z");
-    const std::pair<const char*, int> roads[] = {{"FunkcjeNoweZlecenie1", 1},
-                                                 {"Nowezlecenietlumaczeniaustnego1", 2},
-                                                 {"Odmowat1", 3}};
-    for (const auto& [command, rodzaj] : roads) {
+    const std::tuple<const char*, int, QString> roads[] = {
+        {"FunkcjeNoweZlecenie1", 1, "Nie można rozpocząć nowego zlecenia."},
+        {"Nowezlecenietlumaczeniaustnego1", 2, "Nie można rozpocząć nowego zlecenia."},
+        {"Odmowat1", 3, "Nie można rozpocząć nowej odmowy tłumaczenia."}};
+    for (const auto& [command, rodzaj, notBegun] : roads) {
         messages->clearRecord();
         // Something in the database doubles every placeholder of this kind as it is inserted.
         exec(QString("CREATE TRIGGER doubled AFTER INSERT ON Zlecenie WHEN NEW.REC_TMP=1 AND NEW.Rodzaj=%1 BEGIN "
@@ -84,8 +86,12 @@ TEST_F(OrderKindsFailureTest, PlaceholderThatCannotBeReadBackIsRemovedAndReporte
                  .arg(rodzaj));
         main->findChild<QAction*>(command)->trigger();
         EXPECT_TRUE(messages->modalsShown.isEmpty()) << command;
-        ASSERT_EQ(messages->errors().size(), 1) << command;
-        EXPECT_TRUE(messages->errors()[0].contains("1-2026")) << messages->errors()[0].toStdString();
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        ASSERT_EQ(messages->boxes.size(), 1u) << command;
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_EQ(messages->boxes[0].text, notBegun +
+                                               "\n\nNie można odczytać nowego zlecenia 1-2026 (znaleziono wierszy: 2). "
+                                               "Zlecenie zostało usunięte.");
         EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie"), "0") << command;
         exec("DROP TRIGGER doubled");
         // Without the fault the same road gives the order its number.

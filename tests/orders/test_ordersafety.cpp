@@ -128,9 +128,11 @@ TEST_F(OrderSafetyTest, CancellingThatFailsHalfWayKeepsTheEntriesAndTheStagedFil
     // Not the bare error: what became of the order, and why.
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
     ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
-    EXPECT_TRUE(
-        messages->boxes[0].text.startsWith("Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\n"));
-    EXPECT_TRUE(messages->boxes[0].text.contains("awaria zapisu")) << messages->boxes[0].text.toStdString();
+    // The order is let go all the same: nothing is left to repeat, so the database's reason
+    // comes without its advice to repeat the command.
+    EXPECT_EQ(messages->boxes[0].text,
+              "Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\n"
+              "Baza danych nie przyjęła zmian.\nawaria zapisu");
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE Id_Zlecenie=" + id), "1");
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=" + id), "2");
     EXPECT_EQ(staged(), QStringList{"skan.pdf"});

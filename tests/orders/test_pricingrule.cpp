@@ -513,7 +513,7 @@ protected:
 // role; a refused amount cannot be confirmed and the data stay as they were.
 TEST_F(AmountRuleTest, EveryDialogWithAnAmountRefusesANegativeOneAndCarriesGrosze) {
     const QString before = data();
-    const QString negativeTotal = QString::fromUtf8("\nKwota Razem nie może być mniejsza od zera.");
+    const QString negativeTotal = QString::fromUtf8("Kwota Razem nie może być mniejsza od zera.");
     int ran = 0;
     for (const AmountDialog& dialog : amountDialogs) {
         for (const AmountCase& c : amountCases) {

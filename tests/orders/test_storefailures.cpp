@@ -2,7 +2,8 @@
 // of the command is stored and no number stays held; the box says that it was not stored and
 // why; the dialog comes back with everything typed in it and its number. Confirming once room
 // is made stores it under that number; cancelling leaves no gap, in this run and after the next
-// start, also when the cancelling itself cannot be stored.
+// start, also when the cancelling itself cannot be stored. An order that cannot even be begun
+// is said so, and leaves nothing.
 #include <gtest/gtest.h>
 #include <QAction>
 #include <QCheckBox>
@@ -513,6 +514,20 @@ protected:
         EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
         messages->clearRecord();
     }
+    // `road` entered once there is room, as the user types it (`before` looks at its dialog
+    // first): stored under order `o` and entry `e`.
+    void enterStored(const Road& road, int o, int e, const std::function<void(QDialog*)>& before = {}) {
+        messages->clearRecord();
+        messages->expectModal(road.dialog, [&](QDialog* d) {
+            if (before) before(d);
+            road.type(d);
+            road.confirm(d)->click();
+        });
+        road.start();
+        expectScriptsDone();
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        road.expectStored(o, e);
+    }
     // The numbers an order and its entry get next, seen through the refusal stored now.
     void expectNextNumbers(int o, int e) {
         messages->clearRecord();
@@ -595,23 +610,18 @@ TEST_F(StoreFailureTest, CancellingThatCannotBeStoredEitherLeavesNoGap) {
         EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
         ASSERT_EQ(messages->boxes.size(), 2u) << messages->texts().join("\n").toStdString();
         EXPECT_EQ(messages->boxes[1].caption, "Uwaga");
-        EXPECT_TRUE(messages->boxes[1].text.startsWith(
-            "Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\nNie udało się "))
+        // The order is let go all the same, nothing is left to repeat: the reason of the same
+        // failure as the confirmation's, without its advice to repeat the command.
+        const QStringList failed = messages->boxes[0].text.split('\n'); // what, "", why, advice, words
+        ASSERT_EQ(failed.size(), 5) << messages->boxes[0].text.toStdString();
+        EXPECT_EQ(messages->boxes[1].text, "Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\n" +
+                                               failed[2] + "\n" + failed[4])
             << messages->boxes[1].text.toStdString();
         selectOrder(stored);
         for (int r = 0; r < main->QZlecenia->RecordCount(); ++r)
             EXPECT_NE(main->QZlecenia->cellInt(r, main->QZlecenia->FieldIndex("id_zlecenie")), id);
         // Room made, the same command in this run takes the number.
-        messages->clearRecord();
-        messages->expectModal(road.dialog, [&](QDialog* d) {
-            EXPECT_NE(platform::tag(d), id);
-            road.type(d);
-            road.confirm(d)->click();
-        });
-        road.start();
-        expectScriptsDone();
-        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
-        road.expectStored(o, e);
+        enterStored(road, o, e, [&](QDialog* d) { EXPECT_NE(platform::tag(d), id); });
         EXPECT_EQ(scalar(QString("SELECT count(*) FROM Zlecenie WHERE Id_Zlecenie=%1").arg(id)), "0");
     }
     // One more left so, with its two documents, then the next start.
@@ -624,6 +634,39 @@ TEST_F(StoreFailureTest, CancellingThatCannotBeStoredEitherLeavesNoGap) {
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "0");
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL"), "0");
     expectNextNumbers(o, e);
+}
+
+// A command that begins an order on a full disk cannot store its placeholder: no dialog opens,
+// the "Uwaga" box says that the order could not be begun and why; nothing of it is left and no
+// number is held, so once room is made the same command gives the order that number.
+TEST_F(StoreFailureTest, OrderThatCannotBeBegunIsSaidAndLeavesNoGap) {
+    const std::vector<Road> all = roads();
+    const std::pair<Road, QString> beginnings[] = {
+        {all[0], "Nie można rozpocząć nowego zlecenia."},
+        {all[1], "Nie można rozpocząć nowego zlecenia."},
+        {all[3], "Nie można rozpocząć nowego zlecenia."},
+        {all[4], "Nie można rozpocząć nowej odmowy tłumaczenia."},
+    };
+    for (const auto& [road, notBegun] : beginnings) {
+        SCOPED_TRACE(road.what);
+        messages->clearRecord();
+        const int o = nextOrder(), e = nextEntry();
+        const QString before = state();
+        {
+            const std::shared_ptr<void> disk = fullDisk();
+            road.start();
+        }
+        EXPECT_TRUE(messages->modalsShown.isEmpty()) << messages->modalsShown.join(",").toStdString();
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_TRUE(messages->boxes[0].text.startsWith(notBegun + "\n\nNie udało się "))
+            << messages->boxes[0].text.toStdString();
+        EXPECT_EQ(state(), before);
+        EXPECT_TRUE(main->PorzuconeZlecenia.empty());
+        // Room made, the same command takes the number.
+        enterStored(road, o, e);
+    }
 }
 
 // The entries of an order that was never stored (its confirmation and then its cancel failed on
