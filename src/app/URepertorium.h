@@ -606,6 +606,10 @@ public:
     // entry's document that its command could not make (UtworzZapisanyDokument) is made now;
     // when it still cannot be, that is said: either way in one box naming the entry, and false.
     // A document missing for another reason is true, left to the command to say.
+    // Why written entry `IdRepertorium` whose document is not there never had one: neither its
+    // own template nor the one of its kind of translation is there, so it was stored without a
+    // document and there is nothing to bring back. "" when there is a template.
+    QString DokumentNigdyNieUtworzony(int IdRepertorium);
     bool DokumentWpisuDostepny(const QString& Czynnosc);
     void N31Click();
     void N32Click();

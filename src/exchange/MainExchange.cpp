@@ -255,24 +255,6 @@ const char* const kRestore =
     "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia.";
 const char* const kAttachLater = "Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.";
 
-// Why a written entry's document that is not there never was: neither the entry's own template
-// nor the one of its kind of translation is there, so the entry was stored without a document
-// and there is nothing to bring back. "" when there is a template.
-QString neverMade(TRepertoriumTlumacza* w, int idRepertorium) {
-    platform::TQuery wpis;
-    wpis.SQL.Add(QStringLiteral("SELECT Szablon, Id_Jezyk FROM Repertorium WHERE Id_Repertorium=") +
-                 data::sqlInt(idRepertorium));
-    wpis.Open();
-    const QString szablon = w->SzablonWpisu(wpis.FieldByName(QStringLiteral("Szablon")).AsString(),
-                                            wpis.FieldByName(QStringLiteral("Id_Jezyk")).AsInteger());
-    wpis.Close();
-    if (platform::FileExists(szablon)) return QString();
-    return QStringLiteral(
-               "dokumentu nigdy nie utworzono, bo dla rodzaju tłumaczenia tego wpisu nie ma szablonu "
-               "(plik %1 nie istnieje)")
-        .arg(QDir::toNativeSeparators(szablon));
-}
-
 // What the user can send (`verb`: "wysłać", "skopiować") by hand when an order's package does
 // not go: the documents of its entries that are there and the folder of its attachments; ""
 // when there is neither.
@@ -611,7 +593,7 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
             else if (pisemne[i]) {
                 // A document that never was (no template to make it from) has nothing to bring back.
                 const QString nigdy =
-                    oczekujace[i] || QFileInfo::exists(dokumenty[i]) ? QString() : neverMade(this, wpisy[i]);
+                    oczekujace[i] || QFileInfo::exists(dokumenty[i]) ? QString() : DokumentNigdyNieUtworzony(wpisy[i]);
                 bez << platform::ExtractFileName(dokumenty[i]) + QStringLiteral(": ") + (nigdy.isEmpty() ? why : nigdy);
                 przywroc = przywroc || (!oczekujace[i] && nigdy.isEmpty());
                 bedzie = bedzie || nigdy.isEmpty();
@@ -681,7 +663,7 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
         const QString nigdy =
             QFileInfo::exists(zrodlo)
                 ? QString()
-                : neverMade(this, QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger());
+                : DokumentNigdyNieUtworzony(QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger());
         warn(nigdy.isEmpty() ? QStringLiteral("Dokument %1 nie został wysłany: %2.\n\n%3 %4")
                                    .arg(dokument, problem, QString::fromUtf8(kRestore), QString::fromUtf8(kAttachLater))
                              : QStringLiteral("Dokument %1 nie został wysłany: %2.").arg(dokument, nigdy));

@@ -67,11 +67,22 @@ void noDocument(const platform::TQuery* q, const QString& what) {
 
 // A document that is not there (a recovery folder took it, a renumbering was cut short, its
 // year folder went to an archive) is said in one box naming the file, and true is returned:
-// nothing is handed to the shell or copied. It is the document of the current row of `q`;
-// `action` is what could not be done ("otworzyć dokumentu"), `instead` the other way out.
-bool documentMissing(const platform::TQuery* q, const QString& action, const QString& instead) {
+// nothing is handed to the shell or copied. It is the document of the current row of `q`,
+// written entry `id`; `action` is what could not be done ("otworzyć dokumentu"), `instead` the
+// other way out. A document that never was (no template to make it from) is said as such, with
+// nothing to bring back.
+bool documentMissing(TRepertoriumTlumacza* w, const platform::TQuery* q, int id, const QString& action,
+                     const QString& instead) {
     const QString file = documentOf(q, orders::programPath());
     if (QFileInfo(file).isFile()) return false;
+    const QString never = w->DokumentNigdyNieUtworzony(id);
+    if (!never.isEmpty()) {
+        QString next = instead;
+        next[0] = next[0].toUpper();
+        warn(QStringLiteral("Nie można %1 wpisu %2/%3: %4.\n%5.")
+                 .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), never, next));
+        return true;
+    }
     warn(QStringLiteral("Nie można %1 wpisu %2/%3: plik %4 nie istnieje.\n"
                         "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP), "
                         "przywróć go pod tą nazwą albo %5.")
@@ -82,8 +93,10 @@ bool documentMissing(const platform::TQuery* q, const QString& action, const QSt
 // The document of the current entry of the register list, said when the entry has none or it
 // is missing: true, and nothing is handed on. `action` is what could not be done ("otworzyć").
 bool entryDocumentMissing(TRepertoriumTlumacza* w, const QString& action) {
-    return !w->DokumentWpisuDostepny(action) || documentMissing(w->QRepertorium, action + QStringLiteral(" dokumentu"),
-                                                                QStringLiteral("wykorzystaj podobny dokument"));
+    return !w->DokumentWpisuDostepny(action) ||
+           documentMissing(w, w->QRepertorium,
+                           w->QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger(),
+                           action + QStringLiteral(" dokumentu"), QStringLiteral("wykorzystaj podobny dokument"));
 }
 
 // The written entry `id` of the current row of `q` whose document is not there: a document
@@ -120,10 +133,25 @@ bool similarDocumentMissing(TRepertoriumTlumacza* w, const QString& action) {
     const int id = entry.FieldByName(QStringLiteral("Id_Repertorium")).AsInteger();
     entry.Close();
     return notMadeYetSaid(w, w->QInne, id, what) ||
-           documentMissing(w->QInne, what, QStringLiteral("wybierz inny podobny dokument"));
+           documentMissing(w, w->QInne, id, what, QStringLiteral("wybierz inny podobny dokument"));
 }
 
 } // namespace
+
+QString TRepertoriumTlumacza::DokumentNigdyNieUtworzony(int IdRepertorium) {
+    platform::TQuery wpis;
+    wpis.SQL.Add(QStringLiteral("SELECT Szablon, Id_Jezyk FROM Repertorium WHERE Id_Repertorium=") +
+                 data::sqlInt(IdRepertorium));
+    wpis.Open();
+    const QString szablon = SzablonWpisu(wpis.FieldByName(QStringLiteral("Szablon")).AsString(),
+                                         wpis.FieldByName(QStringLiteral("Id_Jezyk")).AsInteger());
+    wpis.Close();
+    if (platform::FileExists(szablon)) return QString();
+    return QStringLiteral(
+               "dokumentu nigdy nie utworzono, bo dla rodzaju tłumaczenia tego wpisu nie ma szablonu "
+               "(plik %1 nie istnieje)")
+        .arg(QDir::toNativeSeparators(szablon));
+}
 
 bool TRepertoriumTlumacza::DokumentWpisuDostepny(const QString& Czynnosc) {
     if (QRepertorium->RecordCount() < 1) return false;

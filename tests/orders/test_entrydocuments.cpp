@@ -173,6 +173,55 @@ TEST_F(EntryDocumentsTest, OpenAndPrintOfAMissingDocumentNameTheFileAndStartNoth
     expectNoErrors();
 }
 
+// An entry of a kind of translation that had no template was stored without a document: its
+// document commands, and the similar-document commands that meet it, say that it never had one
+// and give no advice to bring it back.
+TEST_F(EntryDocumentsTest, ADocumentThatNeverWasIsSaidAsSuchAndNotToBeBroughtBack) {
+    startWithFiveEntries();
+    main->show();
+    settle();
+    const QString szablon =
+        programFolder +
+        QStringLiteral("Data/Szablony/%1.doc").arg(scalar("SELECT Id_Jezyk FROM Repertorium WHERE Numer=2"));
+    QFile::remove(szablon);
+    ASSERT_FALSE(fileExists(szablon));
+    ASSERT_TRUE(QFile::remove(documentOf(2)));
+    const QString never = QStringLiteral(
+                              "dokumentu nigdy nie utworzono, bo dla rodzaju tłumaczenia tego wpisu nie ma szablonu "
+                              "(plik %1 nie istnieje).\n")
+                              .arg(szablon);
+    struct Case {
+        const char* what;
+        const char* said;
+        std::function<void()> act;
+    };
+    const Case cases[] = {
+        {"Edytuj dokument", "otworzyć dokumentu wpisu", [&] { run("EdytujDokument"); }},
+        {"Drukuj dokument", "wydrukować dokumentu wpisu", [&] { run("DrukujDokument"); }},
+        {"Zapisz dokument jako...", "zapisać dokumentu wpisu", [&] { run("ZapiszDokumentJako"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        selectEntry(2);
+        messages->clearRecord();
+        shell->calls.clear();
+        c.act();
+        EXPECT_TRUE(shell->calls.empty());
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].text, QStringLiteral("Nie można %1 2/2026: ").arg(QString::fromUtf8(c.said)) +
+                                               never + QStringLiteral("Wykorzystaj podobny dokument."));
+    }
+    // Entry 2 among the similar documents of entry 1.
+    selectEntry(1);
+    const int row = int(similar().indexOf(2));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(warningOnSimilar(row, [&] { run("Otw2"); }),
+              QStringLiteral("Nie można otworzyć podobnego dokumentu wpisu 2/2026: ") + never +
+                  QStringLiteral("Wybierz inny podobny dokument."));
+    EXPECT_FALSE(fileExists(documentOf(2)));
+    expectNoErrors();
+}
+
 // An oral entry and a refusal have no document: every command on the entry's document, however
 // it is reached, says so in one box naming the entry and hands nothing to the desktop nor asks
 // for a file name. "Drukuj i zakończ dokument" then goes on to the closing of an oral entry; a
