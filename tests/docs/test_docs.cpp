@@ -166,10 +166,10 @@ TEST(Documentation, EveryRelativeLinkLeadsToAFileThatIsThere) {
     }
     EXPECT_TRUE(broken.isEmpty()) << broken.join(QLatin1Char('\n')).toStdString();
     // Every document under docs/ is reached from the first page.
-    for (const QString& document : documents())
-        if (document != QStringLiteral("README.md"))
-            EXPECT_TRUE(linkedFromReadme.contains(document))
-                << document.toStdString() << " is not linked from README.md";
+    for (const QString& document : documents()) {
+        if (document == QStringLiteral("README.md")) continue;
+        EXPECT_TRUE(linkedFromReadme.contains(document)) << document.toStdString() << " is not linked from README.md";
+    }
 }
 
 // Every file, folder, setting, variable, package and program the documentation names, as it
