@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <functional>
@@ -192,31 +193,40 @@ struct WaitCursor {
     ~WaitCursor() { QApplication::restoreOverrideCursor(); }
 };
 
-// Why the archiver gave no archive; "" when it gave one.
+// A failure of the archiver or of the disk under it, with what to check.
+QString checkArchiver(const QString& problem) {
+    return problem + QStringLiteral(".\nSprawdź program 7-Zip (7zz) i wolne miejsce na dysku.");
+}
+
+// Why the archiver gave no archive, with what to check; "" when it gave one. An archiver that
+// is not installed (a bare name found nowhere on PATH) is named with its package.
 QString archiverProblem(const platform::ProcessResult& r, const QString& program, const QString& archive) {
     switch (r.outcome) {
         case platform::ProcessResult::NotStarted:
-            return QStringLiteral("nie można uruchomić programu %1").arg(program);
+            if (!program.contains(QLatin1Char('/')) && QStandardPaths::findExecutable(program).isEmpty())
+                return QStringLiteral("na tym komputerze nie ma programu %1 (pakiet 7zip).").arg(program);
+            return checkArchiver(QStringLiteral("nie można uruchomić programu %1").arg(program));
         case platform::ProcessResult::TimedOut:
-            return QStringLiteral("program %1 nie zakończył pracy w ciągu %2 s i został zatrzymany")
-                .arg(program)
-                .arg(g_archiverTimeoutMs / 1000.0);
+            return checkArchiver(QStringLiteral("program %1 nie zakończył pracy w ciągu %2 s i został zatrzymany")
+                                     .arg(program)
+                                     .arg(g_archiverTimeoutMs / 1000.0));
         case platform::ProcessResult::Crashed:
-            return QStringLiteral("program %1 przerwał pracę").arg(program);
+            return checkArchiver(QStringLiteral("program %1 przerwał pracę").arg(program));
         case platform::ProcessResult::Finished:
             if (r.exitCode != 0)
-                return QStringLiteral("program %1 zakończył pracę z błędem (kod %2)").arg(program).arg(r.exitCode);
+                return checkArchiver(
+                    QStringLiteral("program %1 zakończył pracę z błędem (kod %2)").arg(program).arg(r.exitCode));
             break;
     }
     if (!platform::FileExists(archive) || QFileInfo(archive).size() == 0)
-        return QStringLiteral("program %1 nie utworzył archiwum %2").arg(program, archive);
+        return checkArchiver(QStringLiteral("program %1 nie utworzył archiwum %2").arg(program, archive));
     return QString();
 }
 
-// Why the archive made is not a whole 7-Zip archive; "" when it is. An archiver may write
-// something else and still end well (a full disk, a broken or stand-in program): the archive
-// must begin with the 7-Zip signature and pass the archiver's own test (`7zz t`) before it
-// leaves as a package.
+// Why the archive made is not a whole 7-Zip archive, with what to check; "" when it is. An
+// archiver may write something else and still end well (a full disk, a broken or stand-in
+// program): the archive must begin with the 7-Zip signature and pass the archiver's own test
+// (`7zz t`) before it leaves as a package.
 QString unreadableArchive(const QString& program, const QString& archive, const QString& folder) {
     static const QByteArray signature("7z\xBC\xAF\x27\x1C", 6);
     QFile file(archive);
@@ -228,10 +238,10 @@ QString unreadableArchive(const QString& program, const QString& archive, const 
                                  g_archiverTimeoutMs);
         if (test.succeeded()) return QString();
     }
-    return QStringLiteral(
-               "archiwum %1 utworzone przez program %2 jest uszkodzone (nie przeszło sprawdzenia "
-               "„7zz t”)")
-        .arg(archive, program);
+    return checkArchiver(
+        QStringLiteral("archiwum %1 utworzone przez program %2 jest uszkodzone (nie przeszło sprawdzenia "
+                       "„7zz t”)")
+            .arg(archive, program));
 }
 
 // ---- documents that go by mail ----
@@ -255,15 +265,30 @@ const char* const kRestore =
     "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia.";
 const char* const kAttachLater = "Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.";
 
+// A written entry's document, as what is to be sent by hand names it: its path and, when its
+// command could not make it yet, why.
+struct EntryDocument {
+    QString path;
+    bool notMadeYet = false;
+    orders::DocumentNotMade why;
+};
+
 // What the user can send (`verb`: "wysłać", "skopiować") by hand when an order's package does
-// not go: the documents of its entries that are there and the folder of its attachments; ""
+// not go: the document of every written entry (one not made yet said as such, to go once it is
+// made, one that is not there said so) and the folder of its attachments when it holds any; ""
 // when there is neither.
-QString byHand(const QString& verb, const QStringList& documents, const QString& attachments) {
-    QStringList there, parts;
-    for (const QString& d : documents)
-        if (QFileInfo(d).isFile()) there << QDir::toNativeSeparators(d);
-    if (!there.isEmpty()) parts << QStringLiteral("dokumenty jego wpisów:\n") + there.join(QLatin1Char('\n'));
-    if (platform::DirectoryExists(attachments))
+QString byHand(const QString& verb, const QList<EntryDocument>& documents, const QString& attachments) {
+    QStringList named, parts;
+    for (const EntryDocument& d : documents) {
+        QString line = QDir::toNativeSeparators(d.path);
+        if (d.notMadeYet)
+            line += QStringLiteral(": ") + orders::documentNotMadeYet(d.why) +
+                    QStringLiteral(" Możesz go %1, gdy zostanie utworzony.").arg(verb);
+        else if (!QFileInfo::exists(d.path)) line += QStringLiteral(": plik nie istnieje");
+        named << line;
+    }
+    if (!named.isEmpty()) parts << QStringLiteral("dokumenty jego wpisów:\n") + named.join(QLatin1Char('\n'));
+    if (!QDir(attachments).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
         parts << QStringLiteral("załączniki z folderu:\n") + QDir::toNativeSeparators(attachments);
     if (parts.isEmpty()) return QString();
     return QStringLiteral("Możesz %1 ręcznie ").arg(verb) + parts.join(QStringLiteral("\noraz "));
@@ -500,6 +525,11 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
                        UtworzZapisanyDokument(wpisy[i], &problem) == ZapisanyDokument::Oczekuje);
         nieutworzone << problem;
     }
+    // What a package that does not go leaves the user to send by hand: every written entry's
+    // document.
+    QList<EntryDocument> doRecznego;
+    for (qsizetype i = 0; i < dokumenty.size(); ++i)
+        if (pisemne[i]) doRecznego << EntryDocument{dokumenty[i], oczekujace[i], nieutworzone[i]};
 
     // 5. The description. It and the archive are made in the program's working folder, never
     // among the order's attachments: an end while the order is packed leaves nothing there
@@ -522,7 +552,7 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     const bool doPoczty = Cel == QStringLiteral("0");
     const auto notPacked = [&](const QString& why) {
         const QString instead =
-            byHand(doPoczty ? QStringLiteral("wysłać") : QStringLiteral("skopiować"), dokumenty, folder);
+            byHand(doPoczty ? QStringLiteral("wysłać") : QStringLiteral("skopiować"), doRecznego, folder);
         return QStringLiteral(
                    "Nie udało się spakować zlecenia %1-%2: %3\n\nZlecenie jest zapisane pod numerem %1-%2, "
                    "lecz jego paczka nie została utworzona ani %4.")
@@ -534,16 +564,16 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     if (!platform::DirectoryExists(folder))
         throw platform::FileError(notPacked(QStringLiteral("folder zlecenia %1 nie istnieje.").arg(folder)));
     // A description that cannot be written whole (a full disk, a read-only folder) is not left
-    // behind in part.
+    // behind in part, and is said as every package that is not made.
     platform::DeleteFile(metryka);
     try {
         BudujMetryke(IdZlecenia, work.chopped(1));
     } catch (const platform::FileError& e) {
         platform::DeleteFile(metryka);
-        throw platform::FileError(notPacked(QStringLiteral("nie można zapisać opisu zlecenia %1.\nSprawdź, czy na "
-                                                           "dysku jest wolne miejsce i czy folder %2 można zapisywać.")
-                                                .arg(metryka, work)),
-                                  e.reason());
+        warn(notPacked(QStringLiteral("nie można zapisać opisu zlecenia %1%2.\nSprawdź, czy na dysku jest wolne "
+                                      "miejsce i czy folder %3 można zapisywać.")
+                           .arg(metryka, e.reason().isEmpty() ? QString() : QStringLiteral(": ") + e.reason(), work)));
+        return;
     } catch (...) {
         platform::DeleteFile(metryka);
         throw;
@@ -568,10 +598,10 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
 
     // 8. The archive becomes the package, still in the working folder.
     if (problem.isEmpty() && !platform::MoveFile(archiwum, pakiet))
-        problem = QStringLiteral("nie można przenieść archiwum %1 do %2").arg(archiwum, pakiet);
+        problem = checkArchiver(QStringLiteral("nie można przenieść archiwum %1 do %2").arg(archiwum, pakiet));
     if (!problem.isEmpty()) {
         platform::DeleteFile(archiwum);
-        warn(notPacked(problem + QStringLiteral(".\nSprawdź program 7-Zip (7zz) i wolne miejsce na dysku.")));
+        warn(notPacked(problem));
         return;
     }
 
@@ -616,7 +646,7 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         };
         exchange::sendFromOwnFolder(this, path, doWyslania,
                                     QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok),
-                                    byHand(QStringLiteral("wysłać"), dokumenty, folder), sayLeftOut);
+                                    byHand(QStringLiteral("wysłać"), doRecznego, folder), sayLeftOut);
     } else {
         QString reason;
         if (!platform::CopyFile(pakiet, Cel, false, &reason, work))

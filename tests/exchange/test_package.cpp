@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -59,6 +60,13 @@ protected:
     QString storedButNotPacked(const QString& notDone = "wysłana", const QString& verb = "wysłać") const {
         return "\n\nZlecenie jest zapisane pod numerem 7-2026, lecz jego paczka nie została utworzona ani " + notDone +
                ".\n" + byHand(verb);
+    }
+    // Why the package of order `order` was not made when its description found no room.
+    QString noRoomForTheDescription(const QString& order) const {
+        return QStringLiteral(
+                   "Nie udało się spakować zlecenia %1: nie można zapisać opisu zlecenia %2Metryka.tvkm: %3.\nSprawdź, "
+                   "czy na dysku jest wolne miejsce i czy folder %2 można zapisywać.")
+            .arg(order, work(), QString::fromLocal8Bit(std::strerror(EFBIG)));
     }
     QString byHand(const QString& verb = "wysłać") const {
         return "Możesz " + verb + " ręcznie dokumenty jego wpisów:\n" + programFolder + "Data/2026/15-2026.doc\n" +
@@ -404,8 +412,10 @@ TEST_F(PackageTest, AnArchiverThatFailsEndsWithAWarningAndLeavesNoPartialPackage
         const char* name;
         QByteArray script; // the key's 7zz; empty: none anywhere
         const char* reason;
+        const char* ending = ".\nSprawdź program 7-Zip (7zz) i wolne miejsce na dysku."; // what to check
     } cases[] = {
-        {"missing", "", "nie można uruchomić programu 7zz"},
+        // Not installed: the program and its package are named, and nothing else is to check.
+        {"missing", "", "na tym komputerze nie ma programu 7zz (pakiet 7zip)", "(pakiet 7zip)."},
         {"error", "printf 'pol' > \"$2\"\nexit 2\n", "zakończył pracę z błędem (kod 2)"},
         {"warning", "printf 'niepelne' > \"$2\"\nexit 1\n", "zakończył pracę z błędem (kod 1)"},
         {"no archive", "exit 0\n", "nie utworzył archiwum"},
@@ -434,15 +444,112 @@ TEST_F(PackageTest, AnArchiverThatFailsEndsWithAWarningAndLeavesNoPartialPackage
         EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONWARNING);
         EXPECT_TRUE(box.text.startsWith("Nie udało się spakować zlecenia 7-2026: ")) << box.text.toStdString();
         EXPECT_TRUE(box.text.contains(QString::fromUtf8(c.reason))) << box.text.toStdString();
-        EXPECT_TRUE(
-            box.text.endsWith(".\nSprawdź program 7-Zip (7zz) i wolne miejsce na dysku." + storedButNotPacked()))
-            << box.text.toStdString();
+        EXPECT_TRUE(box.text.endsWith(QString::fromUtf8(c.ending) + storedButNotPacked())) << box.text.toStdString();
         // No partial archive, no description, no package, nothing sent.
         expectFolderUntouched();
         EXPECT_EQ(filesIn(temp), QStringList{});
         EXPECT_TRUE(shell->calls.empty());
         EXPECT_EQ(filesIn(work()), QStringList{});
     }
+}
+
+// No 7zz in the 7-Zip folder nor on PATH: every command that packs (the order's mail, saving it
+// to a file, "Wprowadź i wyślij") says that the program is not on this computer and names its
+// package, with no advice about the disk. A 7zz that is there but cannot be started keeps what
+// to check.
+TEST_F(PackageTest, AnArchiverThatIsNotInstalledIsNamedWithItsPackageByEveryCommandThatPacks) {
+    startWithOrders();
+    regWriteInt("WysylajZleceniePoWprowadzeniu", 1);
+    const QString empty = outside + "empty";
+    const QString bin = outside + "bin";
+    QDir().mkpath(empty);
+    // Found on PATH, but its interpreter is not there.
+    writeFile(bin + "/7zz", "#!/nie/ma/takiego/programu\n");
+    QFile::setPermissions(bin + "/7zz", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    setSevenZipFolder(empty);
+    const struct {
+        const char* archiver;
+        QString path; // PATH while the command runs
+        QString why;
+    } archivers[] = {
+        {"not installed", empty, "na tym komputerze nie ma programu 7zz (pakiet 7zip)."},
+        {"cannot be started", bin,
+         "nie można uruchomić programu 7zz.\nSprawdź program 7-Zip (7zz) i wolne miejsce na dysku."},
+    };
+    const QString saved = outside + "paczka.tvk";
+    const struct {
+        const char* command;
+        std::function<void()> run;
+        QString notDone; // what became of the package besides
+    } commands[] = {
+        {"Wyślij zlecenie pocztą",
+         [&] {
+             main->System->setCurrentWidget(main->Zlecenia);
+             selectOrder("40");
+             main->WyslijZlecenieClick();
+         },
+         "wysłana"},
+        {"Zapisz zlecenie do pliku",
+         [&] {
+             main->System->setCurrentWidget(main->Zlecenia);
+             selectOrder("40");
+             messages->chooseFile(saved);
+             main->ZapiszZlecenieDoPlikuClick();
+         },
+         "zapisana do pliku " + saved},
+        {"Wprowadź i wyślij",
+         [&] {
+             newOrder([&](TZlecenie* z) {
+                 pickClient(z, "Kow");
+                 addDocument(z, orderstest::DocumentInput{});
+                 z->SpeedButton7->click();
+             });
+         },
+         "wysłana"},
+    };
+    for (const auto& a : archivers)
+        for (const auto& c : commands) {
+            SCOPED_TRACE(std::string(a.archiver) + ", " + c.command);
+            messages->clearRecord();
+            shell->calls.clear();
+            qputenv("PATH", QFile::encodeName(a.path));
+            c.run();
+            qputenv("PATH", savedPath);
+            ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+            const auto& box = messages->boxes[0];
+            EXPECT_EQ(box.caption, "Uwaga");
+            EXPECT_EQ(box.flags, platform::MB_OK | platform::MB_ICONWARNING);
+            static const QRegularExpression order("^Nie udało się spakować zlecenia ([0-9]+-2026): ");
+            const QString n = order.match(box.text).captured(1);
+            EXPECT_TRUE(box.text.startsWith("Nie udało się spakować zlecenia " + n + ": " + a.why +
+                                            "\n\nZlecenie jest zapisane pod numerem " + n +
+                                            ", lecz jego paczka nie została utworzona ani " + c.notDone + ".\n"))
+                << box.text.toStdString();
+            EXPECT_TRUE(shell->calls.empty());
+            EXPECT_FALSE(QFile::exists(saved));
+            EXPECT_EQ(filesIn(temp), QStringList{});
+            EXPECT_EQ(filesIn(work()), QStringList{});
+        }
+}
+
+// A package that is not made names every written entry's document to be sent by hand, one
+// that is not there (moved away) as such.
+TEST_F(PackageTest, WhatIsToBeSentByHandNamesADocumentThatIsNotThereAsSuch) {
+    startWithOrders();
+    const QString empty = outside + "empty";
+    QDir().mkpath(empty);
+    setSevenZipFolder(empty);
+    ASSERT_TRUE(QFile::remove(programFolder + "Data/2026/16-2026.doc"));
+    qputenv("PATH", QFile::encodeName(empty));
+    main->WysylkaZlecenia(idZlecenia, "0");
+    qputenv("PATH", savedPath);
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_TRUE(messages->boxes[0].text.endsWith("\nMożesz wysłać ręcznie dokumenty jego wpisów:\n" + programFolder +
+                                                 "Data/2026/15-2026.doc\n" + programFolder +
+                                                 "Data/2026/16-2026.doc: plik nie istnieje\noraz załączniki z "
+                                                 "folderu:\n" +
+                                                 folder))
+        << messages->boxes[0].text.toStdString();
 }
 
 TEST_F(PackageTest, ADescriptionThatCannotBeWrittenEndsWithTheErrorBox) {
@@ -464,9 +571,9 @@ TEST_F(PackageTest, ADescriptionThatCannotBeWrittenEndsWithTheErrorBox) {
     EXPECT_TRUE(shell->calls.empty());
 }
 
-// A full disk while the description is written: the user reads in Polish which file could not
-// be written and what to do, with the system's words below; no part of the description stays
-// among the order's attachments and nothing leaves.
+// A full disk while the description is written: the "Uwaga" box, as for every package that is
+// not made, says in Polish which file could not be written, with the system's words, and what to
+// do; no part of the description stays among the order's attachments and nothing leaves.
 TEST_F(PackageTest, ADescriptionOnAFullDiskIsToldInPolishAndLeavesNoPartOfIt) {
     startWithOrders();
     main->System->setCurrentWidget(main->Zlecenia);
@@ -477,19 +584,74 @@ TEST_F(PackageTest, ADescriptionOnAFullDiskIsToldInPolishAndLeavesNoPartOfIt) {
         const testsupport::FileSizeLimit fullDisk(30);
         main->WyslijZlecenie->trigger();
     }
-    ASSERT_EQ(messages->errors().size(), 1) << messages->texts().join("\n").toStdString();
-    const QString shown = messages->errors()[0];
-    EXPECT_TRUE(shown.startsWith(QStringLiteral("Nie udało się spakować zlecenia 7-2026: nie można zapisać opisu "
-                                                "zlecenia %1Metryka.tvkm.\nSprawdź, czy na dysku jest wolne "
-                                                "miejsce i czy folder %1 można zapisywać.")
-                                     .arg(work()) +
-                                 storedButNotPacked() + "\n"))
-        << shown.toStdString();
-    EXPECT_FALSE(shown.section('\n', -1).isEmpty()) << shown.toStdString(); // the system's words
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    EXPECT_EQ(messages->boxes[0].text, noRoomForTheDescription("7-2026") + storedButNotPacked());
     expectFolderUntouched();
     EXPECT_EQ(filesIn(temp), QStringList{});
     EXPECT_EQ(filesIn(work()), QStringList{});
     EXPECT_TRUE(shell->calls.empty());
+}
+
+// "Wprowadź i wyślij" with room on the disk for the order but neither for the entry's document
+// nor for the order's description (made large by the client's long remark): the "Uwaga" box of
+// every package that is not made, naming the document as not made yet, to be sent once it is,
+// and the order's attachments folder only when the order has attachments.
+TEST_F(PackageTest, AnOrderEnteredWhoseDescriptionFindsNoRoomNamesEveryDocumentAndOnlyItsAttachments) {
+    startSeeded();
+    regWriteInt("WysylajZleceniePoWprowadzeniu", 1);
+    constexpr long kRoom = 320 * 1024;
+    exec(QString("UPDATE Klient SET Uwagi='%1' WHERE Id_Klient=%2").arg(QString(kRoom + 64 * 1024, 'u')).arg(klientId));
+    exec("PRAGMA wal_checkpoint(TRUNCATE)");
+    writeFile(szablony + QString::number(jezykAng) + ".doc", QByteArray(2 * kRoom, 'a'));
+    writeFile(outside + "skan zlecenia.pdf", "%PDF zlecenie");
+    const struct {
+        const char* order;
+        bool attachment;
+    } cases[] = {{"no attachments", false}, {"an attachment", true}};
+    int numer = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.order);
+        messages->clearRecord();
+        shell->calls.clear();
+        const QString n = QString::number(++numer) + "-2026";
+        std::unique_ptr<testsupport::FileSizeLimit> fullDisk;
+        newOrder([&](TZlecenie* z) {
+            pickClient(z, "Kow");
+            addDocument(z, orderstest::DocumentInput{});
+            if (c.attachment) attach(z, outside + "skan zlecenia.pdf");
+            fullDisk = std::make_unique<testsupport::FileSizeLimit>(kRoom);
+            z->SpeedButton7->click();
+        });
+        fullDisk.reset();
+        const QString document = programFolder + "Data/2026/" + n + ".doc";
+        const QString attachments = programFolder + "Data/2026/Z-" + n;
+        ASSERT_EQ(scalar(QString("SELECT COUNT(*) FROM Zlecenie WHERE Numer=%1 AND Rok=2026").arg(numer)), "1");
+        EXPECT_FALSE(QFileInfo::exists(document));
+        EXPECT_EQ(filesIn(attachments), c.attachment ? QStringList{"skan zlecenia.pdf"} : QStringList{});
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n---\n").toStdString();
+        // The order's own box said that the document could not be made; then the package's.
+        std::vector<testsupport::ScriptedMessages::Box> packing;
+        for (const auto& box : messages->boxes)
+            if (box.text.startsWith("Nie udało się spakować")) packing.push_back(box);
+        ASSERT_EQ(packing.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+        EXPECT_EQ(packing[0].caption, "Uwaga");
+        EXPECT_EQ(packing[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+        EXPECT_EQ(packing[0].text,
+                  noRoomForTheDescription(n) + "\n\nZlecenie jest zapisane pod numerem " + n +
+                      ", lecz jego paczka nie została utworzona ani wysłana.\nMożesz wysłać ręcznie dokumenty jego "
+                      "wpisów:\n" +
+                      document +
+                      ": dokument nie został jeszcze utworzony, bo na dysku nie ma miejsca. Zwolnij miejsce na dysku. "
+                      "Program utworzy dokument z szablonu przy najbliższym otwarciu, wydrukowaniu, zapisaniu lub "
+                      "wysłaniu dokumentu wpisu albo przy następnym uruchomieniu programu. Możesz go wysłać, gdy "
+                      "zostanie utworzony." +
+                      (c.attachment ? "\noraz załączniki z folderu:\n" + attachments : QString()));
+        EXPECT_TRUE(shell->calls.empty());
+        EXPECT_EQ(filesIn(work()), QStringList{});
+    }
 }
 
 // An archiver that ends well but wrote no 7-Zip archive (garbage, a cut archive): the package
@@ -578,7 +740,7 @@ TEST_F(PackageTest, AnOrderEnteredWhosePackageCannotBeMadeStaysStoredAndIsSaidSo
         long room; // bytes a file may grow to from the order's confirmation on; 0: no limit
         QString why;
     } cases[] = {
-        {"7zz missing", 0, "nie można uruchomić programu 7zz"},
+        {"7zz missing", 0, "na tym komputerze nie ma programu 7zz (pakiet 7zip).\n\n"},
         {"full disk", 320 * 1024, "program 7zz zakończył pracę z błędem"},
     };
     startSeeded();
