@@ -559,9 +559,10 @@ public:
     void ZmienRodzajClick();
     void UsunRodzajClick();
     // The templates of kinds of translation that the record of file work names (its lines of
-    // kind Szablon among `Zapisy`), each put in place from its copy when the kind's row holds
-    // what its command stored (the row was committed), else its copy removed; then every other
-    // unfinished copy of a template in Data/Szablony/ removed. Returns the lines whose copy
+    // kind Szablon among `Zapisy`): of each kind's lines, the latest whose command stored what
+    // the kind's row holds (the row was committed) has its copy put in place, later stores of a
+    // kind superseding earlier ones; then every other unfinished copy of a template in
+    // Data/Szablony/ removed. Returns the lines whose copy
     // cannot be put in place, which stay in the record to be tried again. `Zapisane` gets the
     // templates put in place, `Problemy` the ones that could not be, each with why.
     QList<orders::PendingFile> DokonczSzablony(const QList<orders::PendingFile>& Zapisy,

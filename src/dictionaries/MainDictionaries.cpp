@@ -66,39 +66,104 @@ QString wierszRodzaju(qint64 id, QString* skrot = nullptr) {
                  : QString();
 }
 
-// Stores kind `id`, whose row the open `transakcja` holds as the dialog gave it, with its
-// template replaced by a copy of `zrodlo` ("": the template stays as it is). The copy is made
-// whole beside the template before the commit; one that cannot be made (a full disk, an I/O
-// error, a folder that cannot be written) raises the platform's FileError, so that nothing is
-// stored. Putting it over the template is recorded before the commit and done after it: after an
-// end at any instant the kind has its old row and template or its new ones, a start finishing
-// the work of a committed row (TRepertoriumTlumacza::DokonczSzablony). A source that does not
-// exist leaves the template as it is, and nothing is said.
-void zapiszZSzablonem(platform::TTransaction& transakcja, qint64 id, const QString& zrodlo) {
-    if (zrodlo.isEmpty() || platform::FileGetAttr(zrodlo) == -1) {
-        transakcja.Commit();
-        return;
-    }
-    const QString szablon = szablonRodzaju(programFolder(), id);
+// The copies of kinds' templates that the program makes: "<Id_Jezyk>.doc.tmp-<letters and digits>".
+const QRegularExpression& kopiaSzablonu() {
+    static const QRegularExpression kopia(QStringLiteral("^([0-9]+)\\.doc\\.tmp-[0-9a-z]+$"));
+    return kopia;
+}
+
+// Whether `f` names a copy of kind `id`'s template made by the program.
+bool kopiaRodzaju(const orders::PendingFile& f, qint64 id) {
+    if (f.kind != orders::PendingFile::Szablon || f.IdJezyk != id) return false;
+    const QRegularExpressionMatch m = kopiaSzablonu().match(f.Plik);
+    return m.hasMatch() && m.captured(1) == QString::number(id);
+}
+
+// The line of the record of file work that a start acts on for kind `id` whose row has the
+// digest `wiersz`: of the lines naming a copy of its template, the latest one recorded for the
+// row as it is (a later store of the kind records after an earlier one, and supersedes it);
+// nullptr when there is none (no such row, or none of them was stored).
+const orders::PendingFile* szablonDoUmieszczenia(const QList<orders::PendingFile>& zapisy, qint64 id,
+                                                 const QString& wiersz) {
+    const orders::PendingFile* ostatni = nullptr;
+    if (wiersz.isEmpty()) return ostatni;
+    for (const orders::PendingFile& f : zapisy)
+        if (kopiaRodzaju(f, id) && f.Wiersz == wiersz) ostatni = &f;
+    return ostatni;
+}
+
+// Stores kind `id`, whose row the open `transakcja` holds as the dialog gave it (`przed`: the
+// digest of its row before, "" for a new kind), with its template replaced by a copy of
+// `zrodlo` ("": the template stays as it is); `wybrany`: the user chose it as the reference
+// document. The copy is made whole beside the template before the commit; one that cannot be
+// made (the source cannot be read, a full disk, an I/O error, a folder that cannot be written)
+// raises the platform's FileError naming the cause, so that nothing is stored. Putting it over
+// the template is recorded before the commit and done after it: after an end at any instant the
+// kind has its old row and template or its new ones, a start finishing the work of a committed
+// row (TRepertoriumTlumacza::DokonczSzablony). A source that does not exist leaves the template
+// as it is, and nothing is said. A template that an earlier store of the kind left for the next
+// start is settled by this one: a template copied now supersedes it (its copy and its record go
+// once this store is committed); without one it stays to be put in place, its record following
+// the row as this store leaves it.
+void zapiszZSzablonem(platform::TTransaction& transakcja, qint64 id, const QString& zrodlo, const QString& przed,
+                      bool wybrany = true) {
+    QList<orders::PendingFile> zapisy;
     QString why;
-    const QString kopia = platform::CopyToTemporary(zrodlo, szablon, &why);
-    if (kopia.isEmpty())
-        throw platform::FileError(QStringLiteral(
-                                      "Nie udało się zapisać szablonu rodzaju tłumaczenia %1 (kopii pliku %2).\n"
-                                      "Sprawdź, czy na dysku jest wolne miejsce i czy folder szablonów można "
-                                      "zapisywać, a potem zapisz rodzaj ponownie.")
-                                      .arg(szablon, zrodlo),
-                                  why);
+    if (!orders::readPendingFiles(zapisy, &why)) throw platform::FileError(why);
+    QList<orders::PendingFile> wczesniejsze; // what earlier stores of the kind left in the record
+    for (const orders::PendingFile& f : zapisy)
+        if (f.kind == orders::PendingFile::Szablon && f.IdJezyk == id) wczesniejsze << f;
+    const QString szablony = programFolder() + QStringLiteral("Data/Szablony/");
+    const QString szablon = szablonRodzaju(programFolder(), id);
+    QString kopia;
+    if (!zrodlo.isEmpty()) {
+        platform::CopyFault fault = platform::CopyFault::None;
+        kopia = platform::CopyToTemporary(zrodlo, szablon, &why, &fault);
+        if (kopia.isEmpty() && fault == platform::CopyFault::SourceUnreadable)
+            throw platform::FileError(QStringLiteral("Nie udało się zapisać szablonu rodzaju tłumaczenia: nie można "
+                                                     "odczytać %1\n%2\n"
+                                                     "Sprawdź, czy ten plik można odczytać (jego uprawnienia i "
+                                                     "uprawnienia jego folderów), a potem zapisz rodzaj ponownie.")
+                                          .arg(wybrany ? QStringLiteral("wybranego dokumentu referencyjnego")
+                                                       : QStringLiteral("szablonu domyślnego"),
+                                               zrodlo),
+                                      why);
+        if (kopia.isEmpty() && fault != platform::CopyFault::SourceMissing)
+            throw platform::FileError(QStringLiteral(
+                                          "Nie udało się zapisać szablonu rodzaju tłumaczenia %1 (kopii pliku %2).\n"
+                                          "Sprawdź, czy na dysku jest wolne miejsce i czy folder szablonów można "
+                                          "zapisywać, a potem zapisz rodzaj ponownie.")
+                                          .arg(szablon, zrodlo),
+                                      why);
+    }
     bool wMiejscu = false; // the copy is the template now, or waits for the next start
     const auto usunKopie = qScopeGuard([&] {
-        if (!wMiejscu) platform::DeleteFile(kopia);
+        if (!wMiejscu && !kopia.isEmpty()) platform::DeleteFile(kopia);
     });
     orders::PendingFileWork praca;
-    const orders::PendingFile zapis =
-        orders::PendingFile::szablon(int(id), platform::ExtractFileName(kopia), wierszRodzaju(id));
+    const QString wiersz = wierszRodzaju(id);
+    if (kopia.isEmpty()) {
+        // The template waiting for the next start, if any, stays promised for the row as stored now.
+        const orders::PendingFile* czeka = szablonDoUmieszczenia(wczesniejsze, id, przed);
+        if (!czeka || czeka->Wiersz == wiersz || platform::FileGetAttr(szablony + czeka->Plik) == -1) {
+            transakcja.Commit();
+            return;
+        }
+        const orders::PendingFile zapis = orders::PendingFile::szablon(int(id), czeka->Plik, wiersz);
+        praca.announce({zapis});
+        transakcja.Commit();
+        praca.keep(zapis);
+        praca.adopt(wczesniejsze);
+        return;
+    }
+    const orders::PendingFile zapis = orders::PendingFile::szablon(int(id), platform::ExtractFileName(kopia), wiersz);
     praca.announce({zapis});
     transakcja.Commit();
     wMiejscu = true;
+    // What waited for the next start is superseded by the template chosen now.
+    for (const orders::PendingFile& f : wczesniejsze)
+        if (kopiaRodzaju(f, id)) platform::DeleteFile(szablony + f.Plik);
+    praca.adopt(wczesniejsze);
     if (platform::RenameOver(kopia, szablon, &why)) return;
     praca.keep(zapis);
     platform::Services::messages().MessageBox(
@@ -428,10 +493,10 @@ void TRepertoriumTlumacza::NowyRodzajClick() {
         const qint64 id = ASK->FieldByName(QStringLiteral("Id")).AsLargeInt();
         ASK->Close();
         // Without a reference document the pair gets a copy of Default.doc.
-        const QString zrodlo = d->DokumentReferencyjny->text().isEmpty()
-                                   ? programFolder() + QStringLiteral("Data/Szablony/Default.doc")
-                                   : d->DokumentReferencyjny->text();
-        zapiszZSzablonem(transakcja, id, zrodlo);
+        const bool wybrany = !d->DokumentReferencyjny->text().isEmpty();
+        const QString zrodlo =
+            wybrany ? d->DokumentReferencyjny->text() : programFolder() + QStringLiteral("Data/Szablony/Default.doc");
+        zapiszZSzablonem(transakcja, id, zrodlo, QString(), wybrany);
     });
     if (odp != kOdpTak) return;
     reopen(QJezyki);
@@ -456,6 +521,7 @@ void TRepertoriumTlumacza::ZmienRodzajClick() {
     d->StawkaChange();
     const QString odp = orders::shownUntilStored(d, d->Odp, kRodzajNieZapisany, [&] {
         platform::TTransaction transakcja;
+        const QString przed = wierszRodzaju(id);
         SQL->DatabaseName = QStringLiteral("RepertoriumDB");
         platform::TStrings& s = SQL->Slot(0);
         s.Clear();
@@ -469,7 +535,7 @@ void TRepertoriumTlumacza::ZmienRodzajClick() {
         s.Add(QStringLiteral("WHERE id_jezyk=") + sqlInt(id));
         SQL->ExecSQL(0);
         // A chosen reference document replaces the template; without one it stays.
-        zapiszZSzablonem(transakcja, id, d->DokumentReferencyjny->text());
+        zapiszZSzablonem(transakcja, id, d->DokumentReferencyjny->text(), przed);
     });
     if (odp != kOdpTak) return;
     reopen(QJezyki);
@@ -512,35 +578,32 @@ QList<orders::PendingFile> TRepertoriumTlumacza::DokonczSzablony(const QList<ord
                                                                  QStringList* Zapisane, QStringList* Problemy) {
     const QString folder = programFolder();
     const QString szablony = folder + QStringLiteral("Data/Szablony/");
-    static const QRegularExpression kopiaSzablonu(QStringLiteral("^([0-9]+)\\.doc\\.tmp-[0-9a-z]+$"));
     QList<orders::PendingFile> pozostale;
     QStringList czekajace; // the copies of the lines that stay
-    for (const orders::PendingFile& f : Zapisy) {
-        if (f.kind != orders::PendingFile::Szablon) continue;
-        // Only a copy of this kind's template, made by the program, is ever taken.
-        const QRegularExpressionMatch m = kopiaSzablonu.match(f.Plik);
-        const QString kopia = szablony + f.Plik;
-        if (!m.hasMatch() || m.captured(1) != QString::number(f.IdJezyk) || platform::FileGetAttr(kopia) == -1)
-            continue;
+    QList<int> rodzaje;
+    for (const orders::PendingFile& f : Zapisy)
+        if (f.kind == orders::PendingFile::Szablon && !rodzaje.contains(f.IdJezyk)) rodzaje << f.IdJezyk;
+    for (const int id : rodzaje) {
+        // Of a kind's lines only the latest for its row as stored counts; the others were not
+        // stored, or a later store of the kind superseded them, and their copies go.
         QString skrot;
-        if (wierszRodzaju(f.IdJezyk, &skrot) != f.Wiersz) {
-            // Its row was not stored: the kind keeps its template.
-            platform::DeleteFile(kopia);
-            continue;
-        }
-        const QString szablon = szablonRodzaju(folder, f.IdJezyk);
+        const orders::PendingFile* f = szablonDoUmieszczenia(Zapisy, id, wierszRodzaju(id, &skrot));
+        if (!f) continue;
+        const QString kopia = szablony + f->Plik;
+        if (platform::FileGetAttr(kopia) == -1) continue; // in place already
+        const QString szablon = szablonRodzaju(folder, id);
         QString why;
         if (platform::RenameOver(kopia, szablon, &why)) {
             if (Zapisane) *Zapisane << skrot + QStringLiteral(": ") + szablon;
         } else {
-            pozostale << f;
-            czekajace << f.Plik;
+            pozostale << *f;
+            czekajace << f->Plik;
             if (Problemy) *Problemy << szablon + QStringLiteral(": ") + why;
         }
     }
     for (const platform::TSearchRec& rec :
          platform::FindFiles(szablony, QStringLiteral("*.*"), platform::faReadOnly | platform::faArchive))
-        if (kopiaSzablonu.match(rec.Name).hasMatch() && !czekajace.contains(rec.Name))
+        if (kopiaSzablonu().match(rec.Name).hasMatch() && !czekajace.contains(rec.Name))
             platform::DeleteFile(szablony + rec.Name);
     return pozostale;
 }

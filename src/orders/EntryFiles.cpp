@@ -166,6 +166,8 @@ QString shownUntilStored(QDialog* dialog, QLabel* odp, const QString& notStored,
 
 void PendingFileWork::keep(const PendingFile& file) { m_announced.removeOne(file); }
 
+void PendingFileWork::adopt(const QList<PendingFile>& files) { m_announced += files; }
+
 QString DocumentNotMade::why() const {
     switch (cause) {
         case FileThere:

@@ -75,6 +75,9 @@ public:
     PendingFileWork& operator=(const PendingFileWork&) = delete;
     void announce(const QList<PendingFile>& files);
     void keep(const PendingFile& file);
+    // Lines that an earlier command left in the record, whose work this command's, once
+    // committed, settles: they leave the record with what this one announced.
+    void adopt(const QList<PendingFile>& files);
     // Clears the record of what was announced and not kept, now (the work is done, or its
     // command was not stored).
     void finish();

@@ -256,23 +256,36 @@ bool DirectoryExists(const QString& path) {
     return !path.isEmpty() && ::stat(native(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+
+// What stopped a copy on the target's side (`err`): the disk, the folder, or something else.
+CopyFault targetFault(int err) {
+    if (err == ENOSPC || err == EDQUOT || err == EFBIG) return CopyFault::NoRoom;
+    if (err == EACCES || err == EPERM || err == EROFS || err == ENOENT || err == ENOTDIR)
+        return CopyFault::TargetFolder;
+    return CopyFault::Other;
+}
+
+// What stopped a copy whose source could not be opened (`err`): only a source that is not
+// there is missing; one that cannot be looked at (its folder cannot be searched) is unreadable.
+CopyFault sourceFault(int err) {
+    return err == ENOENT || err == ENOTDIR ? CopyFault::SourceMissing : CopyFault::SourceUnreadable;
+}
+
+} // namespace
+
 bool CopyFile(const QString& source, const QString& target, bool failIfExists, QString* error,
               const QString& tempFolder, CopyFault* fault) {
-    // A failure of the target's side: the disk, the folder, or something else.
+    // A failure of the target's side.
     auto fail = [error, fault](int err) {
         if (error) *error = reason(err);
-        if (fault) {
-            if (err == ENOSPC || err == EDQUOT || err == EFBIG) *fault = CopyFault::NoRoom;
-            else if (err == EACCES || err == EPERM || err == EROFS || err == ENOENT || err == ENOTDIR)
-                *fault = CopyFault::TargetFolder;
-            else *fault = CopyFault::Other;
-        }
+        if (fault) *fault = targetFault(err);
         return false;
     };
     // The source cannot be read.
     auto failSource = [error, fault](int err) {
         if (error) *error = reason(err);
-        if (fault) *fault = err == ENOENT || err == ENOTDIR ? CopyFault::SourceMissing : CopyFault::SourceUnreadable;
+        if (fault) *fault = sourceFault(err);
         return false;
     };
     if (fault) *fault = CopyFault::None;
@@ -323,20 +336,29 @@ bool CopyFile(const QString& source, const QString& target, bool failIfExists, Q
     return true;
 }
 
-QString CopyToTemporary(const QString& source, const QString& target, QString* error) {
+QString CopyToTemporary(const QString& source, const QString& target, QString* error, CopyFault* fault) {
     int err = ENOENT;
+    CopyFault stopped = CopyFault::SourceMissing;
     if (!source.isEmpty() && !target.isEmpty()) {
         struct stat srcStat;
         const int in = openRegularFile(native(source), srcStat);
         err = errno;
+        stopped = sourceFault(err);
         if (in >= 0) {
             const QByteArray temp = copyToTemp(in, srcStat, native(target));
             err = errno;
             ::close(in);
-            if (!temp.isEmpty()) return QFile::decodeName(temp);
+            if (!temp.isEmpty()) {
+                if (fault) *fault = CopyFault::None;
+                return QFile::decodeName(temp);
+            }
+            stopped = targetFault(err);
         }
+    } else if (!source.isEmpty()) {
+        stopped = CopyFault::TargetFolder;
     }
     if (error) *error = reason(err);
+    if (fault) *fault = stopped;
     return QString();
 }
 

@@ -66,9 +66,10 @@ bool CopyFile(const QString& source, const QString& target, bool failIfExists, Q
 // The first half of such a copy, for a copy that is put in place later: `source` copied whole
 // (written and flushed to disk) into a new temporary file beside `target`, named
 // "<target>.tmp-<letters and digits>"; the target is not touched. Returns the temporary's path;
-// "" on failure (a missing source too), `error` (when given) getting the reason, and nothing
-// is left behind.
-QString CopyToTemporary(const QString& source, const QString& target, QString* error = nullptr);
+// "" on failure (a missing source too), `error` (when given) getting the reason, `fault` (when
+// given) what stopped it, and nothing is left behind.
+QString CopyToTemporary(const QString& source, const QString& target, QString* error = nullptr,
+                        CopyFault* fault = nullptr);
 // The second half: `temporary` renamed over `target` (one step: the target is the old file or
 // the new one, never neither), then the folder flushed to disk. Returns success; on failure
 // `error` (when given) gets the reason.

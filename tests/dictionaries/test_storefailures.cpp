@@ -446,4 +446,55 @@ TEST_F(DictionaryStoreFailureTest, KindWhoseTemplateCannotBeCopiedIsNotStoredAnd
     }
 }
 
+// A chosen reference document that the user cannot read, or that cannot even be looked at (its
+// folder cannot be searched), is neither taken for one that is not there nor for a disk without
+// room: nothing of the kind is stored, the box names reading that file as the cause, and the
+// dialog comes back with everything typed and the document chosen; once the file can be read,
+// the kind is stored with it.
+TEST_F(DictionaryStoreFailureTest, KindWhoseReferenceDocumentCannotBeReadIsNotStoredAndComesBackWithIt) {
+    const QString closed = programFolder + "dokumenty/";
+    ASSERT_TRUE(QDir().mkpath(closed));
+    std::vector<Road> kinds;
+    for (const Road& r : roads())
+        if (r.dialog == "TRodzajDodaj") kinds.push_back(r);
+    ASSERT_EQ(kinds.size(), 2u);
+    const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+    const struct {
+        const char* what;
+        QString reference;
+        QString unreadable; // what is made unreadable: the document, or its folder
+    } cases[] = {
+        {"a document that cannot be read", programFolder + "wzor.doc", programFolder + "wzor.doc"},
+        {"a document in a folder that cannot be searched", closed + "wzor.doc", closed},
+    };
+    for (const auto& c : cases) {
+        wzor = c.reference;
+        writeReference("{\\rtf1 wzór}");
+        if (!testsupport::UnreadableFile(c.unreadable).ok()) continue; // nothing is unreadable here
+        for (const Road& road : kinds) {
+            SCOPED_TRACE(std::string(c.what) + ": " + road.what);
+            messages->clearRecord();
+            failOnce(
+                road,
+                [&](QDialog* again, std::shared_ptr<void>& unreadable) {
+                    EXPECT_EQ(messages->boxes.at(0).text,
+                              "Rodzaj tłumaczenia nie został zapisany.\n\n"
+                              "Nie udało się zapisać szablonu rodzaju tłumaczenia: nie można odczytać wybranego "
+                              "dokumentu referencyjnego\n" +
+                                  wzor +
+                                  "\nSprawdź, czy ten plik można odczytać (jego uprawnienia i uprawnienia jego "
+                                  "folderów), a potem zapisz rodzaj ponownie.\n" +
+                                  denied);
+                    unreadable.reset(); // the file can be read again
+                    road.confirm(again)->click();
+                },
+                [&] { return std::make_shared<testsupport::UnreadableFile>(c.unreadable); });
+            EXPECT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+            road.expectStored();
+            EXPECT_EQ(QDir(szablony).entryList({"*.tmp-*"}, QDir::Files), QStringList());
+            EXPECT_FALSE(QFile::exists(programFolder + "travenko.journal"));
+        }
+    }
+}
+
 } // namespace

@@ -272,6 +272,55 @@ protected:
         r.OpenKey("SOFTWARE\\7-Zip", true);
         r.WriteString("Path", bin);
     }
+    // "Zmień rodzaj" of kind `jezyk`: its rate `stawka` zł (the rate as it is when ""), the
+    // reference document `wzor` chosen unless it is ""; `before` runs just before Zapisz is
+    // pressed.
+    void changeKind(int jezyk, const QString& stawka, const QString& wzor, const std::function<void()>& before = {}) {
+        main->System->setCurrentWidget(main->Ustawienia);
+        select(main->QJezyki, "Id_Jezyk", jezyk);
+        messages->expectModal("TRodzajDodaj", [&](QDialog* d) {
+            auto* r = static_cast<TRodzajDodaj*>(d);
+            if (!stawka.isEmpty()) r->Stawka->setText(stawka);
+            if (!wzor.isEmpty()) {
+                messages->chooseFile(wzor);
+                r->SpeedButton3->click();
+            }
+            if (before) before();
+            r->Zapisz->click();
+        });
+        choose(main->MenuZasoby, "ZmienRodzaj");
+    }
+    QString templatePath(int jezyk) { return szablony + QString::number(jezyk) + ".doc"; }
+    // The template of NIEM made to wait for the next start: "Zmień rodzaj" with wzór.doc and the
+    // rate 41 while a folder stands in the template's place, the folder then removed.
+    void niemTemplateWaits() {
+        const QString szablon = templatePath(jezykNiem);
+        QFile::remove(szablon); // a file: a folder stays
+        ASSERT_TRUE(QDir().mkpath(szablon));
+        messages->clearRecord();
+        changeKind(jezykNiem, "41", outside + "wzór.doc");
+        ASSERT_EQ(messages->boxes.size(), 1u);
+        EXPECT_TRUE(messages->boxes[0].text.contains("\nProgram umieści go tam przy następnym uruchomieniu.\n"))
+            << messages->boxes[0].text.toStdString();
+        ASSERT_TRUE(QDir().rmdir(szablon));
+        messages->clearRecord();
+    }
+    QString niemRate() { return row("Jezyk", "printf('%.2f', Stawka)", QString("Id_Jezyk=%1").arg(jezykNiem)); }
+    QStringList templateCopies() { return QDir(szablony).entryList({"*.tmp-*"}, QDir::Files | QDir::Hidden); }
+    // What a start says when it puts NIEM's template in place.
+    QString niemPlaced() {
+        return "Dokończono zapisywanie szablonów rodzajów tłumaczeń:\nNIEM: " + templatePath(jezykNiem);
+    }
+    // After a start: NIEM has the template `chosenLast`, and neither a copy of the program's nor
+    // a record is left; a clean end and a new start say nothing and keep it.
+    void expectNiemKeeps(const QByteArray& chosenLast) {
+        EXPECT_EQ(readFile(templatePath(jezykNiem)), chosenLast);
+        EXPECT_EQ(templateCopies(), QStringList());
+        EXPECT_FALSE(fileExists(journal()));
+        endCleanly();
+        EXPECT_TRUE(restart().isEmpty());
+        EXPECT_EQ(readFile(templatePath(jezykNiem)), chosenLast);
+    }
     // The program's working folder in the staging folder.
     QString work() { return temp + ".robocze/"; }
     // The attachments window shown for the order list's current order; what it lists.
@@ -403,6 +452,16 @@ TEST_F(KillPointTest, DISABLED_Killed) {
             r->Zapisz->click();
         });
         choose(main->MenuZasoby, scenario == "new kind" ? "NowyRodzaj" : "ZmienRodzaj");
+    } else if (scenario.startsWith("change kind again")) {
+        // NIEM's template made to wait for the next start, then "Zmień rodzaj" of NIEM again in
+        // the same run: with drugi.doc, the row as it is ("... with a template"), with drugi.doc
+        // and the rate 42 ("... with a template and the rate") or with the rate 42 only ("...
+        // with the rate").
+        niemTemplateWaits();
+        const bool withTemplate = scenario.contains("template");
+        const bool withRate = scenario.endsWith("rate");
+        changeKind(jezykNiem, withRate ? "42" : "", withTemplate ? outside + "drugi.doc" : "",
+                   [&] { dieAtNextCommit(point); });
     } else if (scenario == "send") {
         // The order packed: dying while its description is written, or through the archiver
         // (tests' 7zz), as soon as it is started or once the archive is whole, or while the
@@ -921,6 +980,79 @@ TEST_F(KillPointTest, TemplateThatCannotBePutInPlaceIsPutThereByALaterStart) {
     EXPECT_EQ(told[0], "Dokończono zapisywanie szablonów rodzajów tłumaczeń:\nNIEM: " + szablon);
     EXPECT_FALSE(fileExists(journal()));
     EXPECT_EQ(QDir(szablony).entryList({"*.tmp-*"}, QDir::Files), QStringList());
+}
+
+// A kind whose template waits for the next start, changed again in the same run: a template
+// chosen then replaces the waiting one at once, and the next start does not put the earlier one
+// back; a change that chooses none (the rate only) leaves the waiting template to be put in
+// place by the next start, as its box promised. Either way the kind then has the template
+// chosen last, no copy of the program's is left, and nothing is said twice.
+TEST_F(KillPointTest, KindChangedAgainWhileItsTemplateWaitsKeepsTheTemplateChosenLast) {
+    writeFile(outside + "wzór.doc", "nowy wzór");
+    writeFile(outside + "drugi.doc", "drugi wzór");
+    const QString szablon = templatePath(jezykNiem);
+    const struct {
+        const char* what;
+        QString stawka, wzor;
+        QByteArray chosenLast;
+        QString rate;
+        bool byTheStart; // put in place by the next start, which says so
+    } cases[] = {
+        {"another template, the row as it is", "", outside + "drugi.doc", "drugi wzór", "41.00", false},
+        {"the rate only", "42", "", "nowy wzór", "42.00", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        niemTemplateWaits();
+        changeKind(jezykNiem, c.stawka, c.wzor);
+        EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+        EXPECT_EQ(niemRate(), c.rate);
+        if (!c.byTheStart) {
+            EXPECT_EQ(readFile(szablon), c.chosenLast);
+        }
+
+        endCleanly();
+        const QStringList told = restart();
+        EXPECT_EQ(told, c.byTheStart ? QStringList{niemPlaced()} : QStringList{}) << told.join("\n").toStdString();
+        expectNiemKeeps(c.chosenLast);
+    }
+}
+
+// The same second change killed just before its commit or just after it: the record says what
+// the next start is to do at either instant. Before: the change is not stored and the waiting
+// template is put in place as promised; after: the kind has its new row and the template chosen
+// last. (A change that leaves the row as it is writes nothing to the register, so that its end
+// at the commit is one after it.) Nothing of the program's copies is left.
+TEST_F(KillPointTest, KindChangedAgainWhileItsTemplateWaitsKeepsTheTemplateChosenLastWhateverInstantTheKillCame) {
+    writeFile(outside + "wzór.doc", "nowy wzór");
+    writeFile(outside + "drugi.doc", "drugi wzór");
+    const QString szablon = templatePath(jezykNiem);
+    const struct {
+        const char *scenario, *point;
+        QByteArray chosenLast;
+        QString rate;
+    } cases[] = {
+        {"change kind again with a template", "before", "drugi wzór", "41.00"},
+        {"change kind again with a template and the rate", "before", "nowy wzór", "41.00"},
+        {"change kind again with a template and the rate", "after", "drugi wzór", "42.00"},
+        {"change kind again with the rate", "before", "nowy wzór", "41.00"},
+        {"change kind again with the rate", "after", "nowy wzór", "42.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.scenario) + " " + c.point);
+        exec(QString("UPDATE Jezyk SET Stawka=40 WHERE Id_Jezyk=%1").arg(jezykNiem));
+        QFile::remove(szablon); // a file: a folder stays
+        ASSERT_TRUE(QDir().mkpath(szablon));
+        killIn(c.scenario, c.point);
+        ASSERT_FALSE(QFileInfo(szablon).exists());
+        EXPECT_EQ(niemRate(), c.rate);
+
+        const QStringList told = restart();
+        ASSERT_EQ(told.size(), 1) << told.join("\n").toStdString();
+        EXPECT_TRUE(told[0].startsWith(kRecovered)) << told[0].toStdString();
+        EXPECT_EQ(told[0].count(niemPlaced()), 1) << told[0].toStdString();
+        expectNiemKeeps(c.chosenLast);
+    }
 }
 
 // Dodaj cut short in the middle of the copy, in the order dialog and in the attachments

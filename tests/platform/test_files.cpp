@@ -186,12 +186,16 @@ std::shared_ptr<void> heldIfOk(const QString& path) {
     return condition->ok() ? condition : nullptr;
 }
 
-// A copy that fails says what stopped it, each on a real cause, so that the user can be told
-// what to check: the source (not there, unreadable, a folder), the room on the disk, the
-// target's folder (read-only, not there), or something else.
+// A copy that fails, whole or its first half (CopyToTemporary), says what stopped it, each on a
+// real cause, so that the user can be told what to check: the source (not there, unreadable, in
+// a folder that cannot be searched, a folder), the room on the disk, the target's folder
+// (read-only, not there), or something else. A source that cannot even be looked at is never
+// taken for one that is not there.
 TEST_F(FilesTest, CopyFileSaysWhatStoppedIt) {
     put("source.doc", QByteArray(8192, 's'));
     put("target.doc", "old");
+    ASSERT_TRUE(CreateDir(at("closed")));
+    put("closed/source.doc", "in a folder that cannot be searched");
     ASSERT_TRUE(CreateDir(at("folder")));
     ASSERT_TRUE(CreateDir(at("read-only")));
     const struct {
@@ -204,6 +208,8 @@ TEST_F(FilesTest, CopyFileSaysWhatStoppedIt) {
         {"no folder of the source", at("missing/s.doc"), at("x.doc"), {}, CopyFault::SourceMissing},
         {"an unreadable source", at("source.doc"), at("x.doc"),
          [&] { return heldIfOk<testsupport::UnreadableFile>(at("source.doc")); }, CopyFault::SourceUnreadable},
+        {"a source in a folder that cannot be searched", at("closed/source.doc"), at("x.doc"),
+         [&] { return heldIfOk<testsupport::UnreadableFile>(at("closed")); }, CopyFault::SourceUnreadable},
         {"a folder as the source", at("folder"), at("x.doc"), {}, CopyFault::SourceUnreadable},
         {"a full disk", at("source.doc"), at("x.doc"),
          [] { return std::make_shared<testsupport::FileSizeLimit>(1024); }, CopyFault::NoRoom},
@@ -221,9 +227,21 @@ TEST_F(FilesTest, CopyFileSaysWhatStoppedIt) {
         EXPECT_FALSE(CopyFile(c.source, c.target, false, &reason, QString(), &fault));
         EXPECT_EQ(fault, c.fault);
         EXPECT_FALSE(reason.isEmpty());
+        // The first half does not touch the target: a folder in its place does not stop it.
+        if (c.fault == CopyFault::Other) continue;
+        fault = CopyFault::None;
+        reason.clear();
+        EXPECT_EQ(CopyToTemporary(c.source, c.target, &reason, &fault), QString());
+        EXPECT_EQ(fault, c.fault);
+        EXPECT_FALSE(reason.isEmpty());
     }
+    EXPECT_EQ(QDir(dir.path()).entryList({"*.tmp-*"}, QDir::Files), QStringList());
     CopyFault fault = CopyFault::Other;
     EXPECT_TRUE(CopyFile(at("source.doc"), at("target.doc"), false, nullptr, QString(), &fault));
+    EXPECT_EQ(fault, CopyFault::None);
+    fault = CopyFault::Other;
+    const QString temporary = CopyToTemporary(at("source.doc"), at("target.doc"), nullptr, &fault);
+    EXPECT_TRUE(temporary.startsWith(at("target.doc.tmp-"))) << temporary.toStdString();
     EXPECT_EQ(fault, CopyFault::None);
 }
 

@@ -23,9 +23,11 @@ private:
     bool m_immutable = false;
 };
 
-// A file that this thread cannot read: its read permission taken away and, for root, whom
-// permissions do not stop, the thread's right to read any file laid down meanwhile. Both are
-// given back when the object goes. ok() is false when the file can still be read.
+// A file that this thread cannot read, or a folder that it can neither read nor search (stat
+// of anything in it fails with "Permission denied"): its read permission (and a folder's search
+// permission) taken away and, for root, whom permissions do not stop, the thread's right to read
+// and search past them laid down meanwhile. Both are given back when the object goes. ok() is
+// false when the file or folder can still be read.
 class UnreadableFile {
 public:
     explicit UnreadableFile(const QString& file);
