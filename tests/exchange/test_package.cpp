@@ -382,7 +382,9 @@ TEST_F(PackageTest, TheAdviceToBringADocumentBackNamesOnlyTheMissingOnes) {
     EXPECT_EQ(readFile(journal), "dokument 102 2026 16\n");
     EXPECT_FALSE(QFileInfo::exists(notMade));
 
-    // The folder readable again: the next mail makes the document and sends it.
+    // The folder readable again and the moved document brought back: the next mail makes the
+    // document not made yet and sends both.
+    ASSERT_TRUE(QFile::rename(outside + "archiwum/15-2026.doc", missing));
     messages->clearRecord();
     shell->calls.clear();
     main->WysylkaZlecenia(idZlecenia, "0");
@@ -390,7 +392,7 @@ TEST_F(PackageTest, TheAdviceToBringADocumentBackNamesOnlyTheMissingOnes) {
     EXPECT_EQ(readFile(notMade), readFile(szablon));
     EXPECT_FALSE(QFileInfo::exists(journal));
     ASSERT_EQ(shell->calls.size(), 1u);
-    EXPECT_EQ(filesIn(handed(2)), (QStringList{"16-2026.doc", "Send_Z-7-2026.tvk"}));
+    EXPECT_EQ(filesIn(handed(2)), (QStringList{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"}));
 }
 
 TEST_F(PackageTest, OneDocumentGoesToTheMailToolFromTheRegisterPageOnly) {
