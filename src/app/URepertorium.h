@@ -422,8 +422,8 @@ public:
     // The next register number of the year and the next running number (the numbering seed
     // row included in both maxima).
     void NumeryRepertorium(int Rok, qint64& Numer, qint64& NumerAll);
-    // The template of a written entry: its own template file when one is named and exists,
-    // else Data/Szablony/<IdJezyk>.doc.
+    // The template of a written entry: its own template file when one is named and is not
+    // missing (there, or it cannot be checked), else Data/Szablony/<IdJezyk>.doc.
     QString SzablonWpisu(const QString& Szablon, int IdJezyk);
     // Copies `Zrodlo` to Data/<Rok>/<Numer>-<Rok>.doc, never over a file of that name. Returns
     // nothing when the document was written or `Zrodlo` does not exist (the entry then has no
@@ -436,8 +436,8 @@ public:
     // the number it was announced with that still has none. Returns the lines whose document
     // still cannot be made, which stay in the record to be tried again; the others are done or
     // not to be done (the entry not stored, renumbered or deleted since, a file under its name,
-    // no template). `Utworzone` gets the documents made, `Problemy` the ones that could not be
-    // made, each with why.
+    // no template; one that cannot be checked is tried). `Utworzone` gets the documents made, `Problemy` the ones that
+    // could not be made, each with why.
     QList<orders::PendingFile> UtworzZapisaneDokumenty(const QList<orders::PendingFile>& Zapisane,
                                                        QStringList* Utworzone = nullptr,
                                                        QList<orders::DocumentNotMade>* Problemy = nullptr);
@@ -602,15 +602,17 @@ public:
     void Zamknijdokument1Click();
     void DrukujZakonczDokumentClick();
     void ZapiszDokumentJakoClick();
+    // Why written entry `IdRepertorium` whose document is not there may never have had one:
+    // neither its own template nor the one of its kind of translation is there, so it may have
+    // been stored without a document ("dla rodzaju tłumaczenia tego wpisu nie ma szablonu (plik
+    // … nie istnieje), więc dokumentu być może nie utworzono"). "" when there is a template or
+    // it cannot be checked.
+    QString BrakSzablonuWpisu(int IdRepertorium);
     // Whether the current entry of the register list has a document that `Czynnosc`
     // ("otworzyć", "wysłać") may hand on. An oral entry or a refusal has none, and a written
     // entry's document that its command could not make (UtworzZapisanyDokument) is made now;
     // when it still cannot be, that is said: either way in one box naming the entry, and false.
     // A document missing for another reason is true, left to the command to say.
-    // Why written entry `IdRepertorium` whose document is not there never had one: neither its
-    // own template nor the one of its kind of translation is there, so it was stored without a
-    // document and there is nothing to bring back. "" when there is a template.
-    QString DokumentNigdyNieUtworzony(int IdRepertorium);
     bool DokumentWpisuDostepny(const QString& Czynnosc);
     void N31Click();
     void N32Click();

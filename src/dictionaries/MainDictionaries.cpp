@@ -560,8 +560,20 @@ void TRepertoriumTlumacza::Edytujdokumentreferencyjny1Click() {
     const QString folder = programFolder();
     const qint64 id = QJezyki->FieldByName(QStringLiteral("id_jezyk")).AsLargeInt();
     const QString szablon = szablonRodzaju(folder, id);
-    if (!platform::FileExists(szablon)) {
-        auto field = [this](const char* name) { return QJezyki->FieldByName(QString::fromLatin1(name)).AsString(); };
+    auto field = [this](const char* name) { return QJezyki->FieldByName(QString::fromLatin1(name)).AsString(); };
+    // A template that cannot be checked (its folder cannot be searched) is not one that is not there.
+    QString why;
+    const platform::FileCheck check = platform::CheckFile(szablon, &why);
+    if (check == platform::FileCheck::CannotTell) {
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Nie można otworzyć szablonu rodzaju tłumaczenia %1 (%2 -> %3): nie można odczytać pliku\n"
+                           "%4\n(%5).\n\nSprawdź uprawnienia tego szablonu i jego folderu: użytkownik, który "
+                           "uruchamia program, musi móc go odczytywać.")
+                .arg(field("Skrot"), field("JezykSrc"), field("JezykDest"), szablon, why),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+        return;
+    }
+    if (check == platform::FileCheck::Missing) {
         platform::Services::messages().MessageBox(
             QStringLiteral("Rodzaj tłumaczenia %1 (%2 -> %3) nie ma szablonu: plik\n%4\nnie istnieje.\n\n"
                            "Aby nadać mu szablon, wybierz dokument referencyjny w oknie polecenia „Zmień rodzaj” i "

@@ -258,12 +258,31 @@ QString copyForMail(const QString& document, const QString& work) {
     return QStringLiteral("nie można skopiować pliku %1: %2").arg(QDir::toNativeSeparators(document), reason);
 }
 
-// What the user can do about a document that could not go with the mail: bring it back, then
-// attach it to the mail by hand.
-const char* const kRestore =
-    "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do archiwum), "
-    "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia.";
-const char* const kAttachLater = "Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.";
+// What the user can do about documents that could not go with the mail, each named as the box
+// lists it: bring back those that are not there (`missing`), check the permissions of those
+// that are there and could not be copied (`uncopied`), then attach them to the mail by hand. A
+// document not made yet is in neither list: its own line says when the program makes it.
+QString leftOutAdvice(const QStringList& missing, const QStringList& uncopied) {
+    QString text;
+    const QString sep = QStringLiteral(", ");
+    if (missing.size() == 1)
+        text += QStringLiteral(
+                    "Jeśli dokument %1 przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do "
+                    "archiwum), przywróć go pod tą nazwą. ")
+                    .arg(missing.constFirst());
+    else if (missing.size() > 1)
+        text += QStringLiteral(
+                    "Jeśli dokumenty %1 przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do "
+                    "archiwum), przywróć je pod tymi nazwami. ")
+                    .arg(missing.join(sep));
+    if (uncopied.size() == 1)
+        text += QStringLiteral("Jeśli dokumentu %1 nie można odczytać, sprawdź jego uprawnienia. ")
+                    .arg(uncopied.constFirst());
+    else if (uncopied.size() > 1)
+        text +=
+            QStringLiteral("Jeśli dokumentów %1 nie można odczytać, sprawdź ich uprawnienia. ").arg(uncopied.join(sep));
+    return text + QStringLiteral("Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.");
+}
 
 // A written entry's document, as what is to be sent by hand names it: its path and, when its
 // command could not make it yet, why.
@@ -614,19 +633,21 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
     // kept.
     if (doPoczty) {
         QStringList doWyslania{pakiet}, bez;
-        bool przywroc = false; // some are to be brought back by the user
-        bool bedzie = false;   // some will be there to attach by hand: brought back, or made later
+        QStringList brakujace, nieskopiowane; // to be brought back, or whose permissions to check
         for (qsizetype i = 0; i < dokumenty.size(); ++i) {
             const QString why =
                 oczekujace[i] ? orders::documentNotMadeYet(nieutworzone[i]) : copyForMail(dokumenty[i], work);
-            if (why.isEmpty()) doWyslania << work + platform::ExtractFileName(dokumenty[i]);
+            const QString plik = platform::ExtractFileName(dokumenty[i]);
+            if (why.isEmpty()) doWyslania << work + plik;
             else if (pisemne[i]) {
-                // A document that never was (no template to make it from) has nothing to bring back.
-                const QString nigdy =
-                    oczekujace[i] || QFileInfo::exists(dokumenty[i]) ? QString() : DokumentNigdyNieUtworzony(wpisy[i]);
-                bez << platform::ExtractFileName(dokumenty[i]) + QStringLiteral(": ") + (nigdy.isEmpty() ? why : nigdy);
-                przywroc = przywroc || (!oczekujace[i] && nigdy.isEmpty());
-                bedzie = bedzie || nigdy.isEmpty();
+                // One that is not there may never have been made (no template to make it from),
+                // or may have been moved: both are said.
+                const bool brak = !oczekujace[i] && !QFileInfo::exists(dokumenty[i]);
+                const QString bezSzablonu = brak ? BrakSzablonuWpisu(wpisy[i]) : QString();
+                bez << plik + QStringLiteral(": ") + why +
+                           (bezSzablonu.isEmpty() ? QString() : QStringLiteral("; ") + bezSzablonu);
+                if (brak) brakujace << plik;
+                else if (!oczekujace[i]) nieskopiowane << plik;
             }
         }
         // The documents left out are said once the folder of what goes is in place, so that the
@@ -636,13 +657,11 @@ void TRepertoriumTlumacza::WysylkaZlecenia(int IdZlecenia, const QString& Cel) {
         for (const QString& file : doWyslania) nazwy << platform::ExtractFileName(file);
         const auto sayLeftOut = [&](const QString& handedFrom) {
             if (bez.isEmpty()) return;
-            const QString advice = (przywroc ? QString::fromUtf8(kRestore) + QLatin1Char(' ') : QString()) +
-                                   (bedzie ? QString::fromUtf8(kAttachLater) : QString());
             warn(QStringLiteral("Ze zleceniem %1-%2 nie zostaną wysłane te dokumenty jego wpisów:\n%3\n\n"
                                 "Programowi pocztowemu zostaną przekazane pozostałe pliki zlecenia z folderu %4:\n%5")
                      .arg(numer, rok, bez.join(QLatin1Char('\n')), QDir::toNativeSeparators(handedFrom),
                           nazwy.join(QLatin1Char('\n'))) +
-                 (advice.isEmpty() ? QString() : QStringLiteral("\n\n") + advice));
+                 QStringLiteral("\n\n") + leftOutAdvice(brakujace, nieskopiowane));
         };
         exchange::sendFromOwnFolder(this, path, doWyslania,
                                     QStringLiteral("Zlecenie %1-%2 nie zostało wysłane").arg(numer, rok),
@@ -687,16 +706,17 @@ void TRepertoriumTlumacza::WyslijDokumentClick() {
     // own once whole (exchange::sendFromOwnFolder); one that cannot be made (the document not
     // there, unreadable) is said, and nothing is handed on.
     const QString work = orders::workingFolder();
-    // A document that never was (no template to make it from) is said as such.
+    // One that is not there may never have been made (no template to make it from), or may have
+    // been moved: both are said.
     const QString problem = copyForMail(zrodlo, work);
     if (!problem.isEmpty()) {
-        const QString nigdy =
-            QFileInfo::exists(zrodlo)
-                ? QString()
-                : DokumentNigdyNieUtworzony(QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger());
-        warn(nigdy.isEmpty() ? QStringLiteral("Dokument %1 nie został wysłany: %2.\n\n%3 %4")
-                                   .arg(dokument, problem, QString::fromUtf8(kRestore), QString::fromUtf8(kAttachLater))
-                             : QStringLiteral("Dokument %1 nie został wysłany: %2.").arg(dokument, nigdy));
+        const bool brak = !QFileInfo::exists(zrodlo);
+        const QString bezSzablonu =
+            brak ? BrakSzablonuWpisu(QRepertorium->FieldByName(QStringLiteral("id_repertorium")).AsInteger())
+                 : QString();
+        warn(QStringLiteral("Dokument %1 nie został wysłany: %2%3.\n\n%4")
+                 .arg(dokument, problem, bezSzablonu.isEmpty() ? QString() : QStringLiteral("; ") + bezSzablonu,
+                      brak ? leftOutAdvice({dokument}, {}) : leftOutAdvice({}, {dokument})));
         return;
     }
     // 3.

@@ -69,24 +69,19 @@ void noDocument(const platform::TQuery* q, const QString& what) {
 // year folder went to an archive) is said in one box naming the file, and true is returned:
 // nothing is handed to the shell or copied. It is the document of the current row of `q`,
 // written entry `id`; `action` is what could not be done ("otworzyć dokumentu"), `instead` the
-// other way out. A document that never was (no template to make it from) is said as such, with
-// nothing to bring back.
+// other way out. When the entry's kind of translation has no template, the box adds that the
+// document may never have been made for that reason; it may as well have been moved, so the
+// advice to bring it back stays.
 bool documentMissing(TRepertoriumTlumacza* w, const platform::TQuery* q, int id, const QString& action,
                      const QString& instead) {
     const QString file = documentOf(q, orders::programPath());
     if (QFileInfo(file).isFile()) return false;
-    const QString never = w->DokumentNigdyNieUtworzony(id);
-    if (!never.isEmpty()) {
-        QString next = instead;
-        next[0] = next[0].toUpper();
-        warn(QStringLiteral("Nie można %1 wpisu %2/%3: %4.\n%5.")
-                 .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), never, next));
-        return true;
-    }
-    warn(QStringLiteral("Nie można %1 wpisu %2/%3: plik %4 nie istnieje.\n"
+    const QString noTemplate = w->BrakSzablonuWpisu(id);
+    warn(QStringLiteral("Nie można %1 wpisu %2/%3: plik %4 nie istnieje%5.\n"
                         "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP), "
-                        "przywróć go pod tą nazwą albo %5.")
-             .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), QDir::toNativeSeparators(file), instead));
+                        "przywróć go pod tą nazwą albo %6.")
+             .arg(action, fieldText(q, "numer"), fieldText(q, "rok"), QDir::toNativeSeparators(file),
+                  noTemplate.isEmpty() ? QString() : QStringLiteral("; ") + noTemplate, instead));
     return true;
 }
 
@@ -138,7 +133,7 @@ bool similarDocumentMissing(TRepertoriumTlumacza* w, const QString& action) {
 
 } // namespace
 
-QString TRepertoriumTlumacza::DokumentNigdyNieUtworzony(int IdRepertorium) {
+QString TRepertoriumTlumacza::BrakSzablonuWpisu(int IdRepertorium) {
     platform::TQuery wpis;
     wpis.SQL.Add(QStringLiteral("SELECT Szablon, Id_Jezyk FROM Repertorium WHERE Id_Repertorium=") +
                  data::sqlInt(IdRepertorium));
@@ -146,10 +141,10 @@ QString TRepertoriumTlumacza::DokumentNigdyNieUtworzony(int IdRepertorium) {
     const QString szablon = SzablonWpisu(wpis.FieldByName(QStringLiteral("Szablon")).AsString(),
                                          wpis.FieldByName(QStringLiteral("Id_Jezyk")).AsInteger());
     wpis.Close();
-    if (platform::FileExists(szablon)) return QString();
+    if (platform::CheckFile(szablon) != platform::FileCheck::Missing) return QString();
     return QStringLiteral(
-               "dokumentu nigdy nie utworzono, bo dla rodzaju tłumaczenia tego wpisu nie ma szablonu "
-               "(plik %1 nie istnieje)")
+               "dla rodzaju tłumaczenia tego wpisu nie ma szablonu (plik %1 nie istnieje), więc dokumentu być może "
+               "nie utworzono")
         .arg(QDir::toNativeSeparators(szablon));
 }
 

@@ -134,7 +134,8 @@ void TRepertoriumTlumacza::NumeryRepertorium(int Rok, qint64& Numer, qint64& Num
 }
 
 QString TRepertoriumTlumacza::SzablonWpisu(const QString& Szablon, int IdJezyk) {
-    if (!Szablon.isEmpty() && platform::FileExists(Szablon)) return Szablon;
+    // One of its own that cannot be checked now (its folder cannot be searched) is still its own.
+    if (!Szablon.isEmpty() && platform::CheckFile(Szablon) != platform::FileCheck::Missing) return Szablon;
     return orders::programPath() + QStringLiteral("Data/Szablony/") + QString::number(IdJezyk) + QStringLiteral(".doc");
 }
 
@@ -188,9 +189,12 @@ QList<orders::PendingFile> TRepertoriumTlumacza::UtworzZapisaneDokumenty(const Q
                                              wpis.FieldByName(QStringLiteral("Id_Jezyk")).AsInteger());
         wpis.Close();
         // Not stored (the end came before the commit), or changed since; a file under its name,
-        // or no template: nothing to make.
+        // or no template: nothing to make. A template that cannot be checked (its folder cannot
+        // be searched) is not one that is not there: the copy says why it cannot be read.
         const QString dokument = DokumentWpisu(f.Numer, f.Rok);
-        if (!zapisany || platform::FileGetAttr(dokument) != -1 || !platform::FileExists(szablon)) continue;
+        if (!zapisany || platform::FileGetAttr(dokument) != -1 ||
+            platform::CheckFile(szablon) == platform::FileCheck::Missing)
+            continue;
         platform::CreateDir(platform::ExtractFilePath(dokument));
         const std::optional<orders::DocumentNotMade> problem = KopiujDokumentWpisu(szablon, f.Numer, f.Rok);
         if (!problem) {

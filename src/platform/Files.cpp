@@ -251,6 +251,20 @@ bool FileExists(const QString& path) {
     return !path.isEmpty() && ::stat(native(path).constData(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
+FileCheck CheckFile(const QString& path, QString* why) {
+    struct stat st;
+    int err = ENOENT;
+    if (!path.isEmpty()) {
+        if (::stat(native(path).constData(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) return FileCheck::File;
+            err = EISDIR;
+        } else err = errno;
+    }
+    if (err == ENOENT || err == ENOTDIR) return FileCheck::Missing;
+    if (why) *why = reason(err);
+    return FileCheck::CannotTell;
+}
+
 bool DirectoryExists(const QString& path) {
     struct stat st;
     return !path.isEmpty() && ::stat(native(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);

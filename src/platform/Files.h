@@ -46,6 +46,12 @@ int FindNext(TSearchRec& rec, TSearchState& state);
 inline void FindClose(TSearchState& state) { state = {}; }
 
 bool FileExists(const QString& path); // a file, not a folder
+// Whether a file stands at `path`, told apart from what cannot be told: File; Missing, no entry
+// of that name or a folder of its path missing (ENOENT, ENOTDIR); CannotTell, no permission to
+// search a folder of its path, a folder in its place, an error of the disk, and then `why`
+// (when given) gets the system's words for it. FileExists takes all but File for "no file".
+enum class FileCheck { File, Missing, CannotTell };
+FileCheck CheckFile(const QString& path, QString* why = nullptr);
 bool DirectoryExists(const QString& path);
 // What stopped a copy: the source is not there (no file of that name, or a folder of its path
 // missing); it is there and cannot be opened for reading (its permissions or its folder's, a

@@ -3,11 +3,14 @@
 #include <QFile>
 #include <QMenu>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
 #include "DictionaryFixture.h"
 #include "dictionaries/UNowaKategoria.h"
 #include "dictionaries/URodzajDodaj.h"
 #include "platform/Grid.h"
 #include "platform/Shell.h"
+#include "support/FailingDisk.h"
 
 using dicttest::DictionaryFixture;
 
@@ -537,6 +540,31 @@ TEST_F(KindTest, TemplateThatIsNotThereIsSaidAndNothingIsHandedToTheShell) {
                                            "referencyjny w oknie polecenia „Zmień rodzaj” i zapisz rodzaj.");
     EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
     EXPECT_EQ(messages->boxes[0].flags, platform::MB_OK | platform::MB_ICONWARNING);
+    EXPECT_TRUE(messages->errors().isEmpty());
+}
+
+// A templates folder that cannot be searched (made by an installer run as root): the template
+// is not called missing; the box names it, the system's reason and what to check.
+TEST_F(KindTest, TemplateThatCannotBeCheckedIsSaidWithWhyAndNotCalledMissing) {
+    start();
+    const QString id = newKind({});
+    ASSERT_TRUE(QFile::exists(szablony + id + ".doc"));
+    selectRow(main->QJezyki, "Id_Jezyk", id);
+    {
+        const testsupport::UnreadableFile cannotSearch(szablony);
+        ASSERT_TRUE(cannotSearch.ok());
+        main->Edytujdokumentreferencyjny1Click();
+    }
+    EXPECT_TRUE(shell->calls.empty());
+    ASSERT_EQ(messages->boxes.size(), 1u);
+    EXPECT_EQ(messages->boxes[0].text,
+              "Nie można otworzyć szablonu rodzaju tłumaczenia PL-EN (polski -> angielski): nie można odczytać "
+              "pliku\n" +
+                  szablony + id + ".doc\n(" + QString::fromLocal8Bit(std::strerror(EACCES)) +
+                  ").\n\nSprawdź uprawnienia tego szablonu i jego folderu: użytkownik, który uruchamia program, musi "
+                  "móc go odczytywać.");
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_TRUE(QFile::exists(szablony + id + ".doc"));
     EXPECT_TRUE(messages->errors().isEmpty());
 }
 

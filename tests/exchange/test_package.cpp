@@ -228,10 +228,11 @@ TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
     ASSERT_TRUE(QFile::rename(missing, temp + "odzyskane-2026-12-01_09-00-00/15-2026.doc"));
     const testsupport::UnreadableFile cannotRead(unreadable);
     ASSERT_TRUE(cannotRead.ok());
-    const QString restore = QStringLiteral(
-        "Jeśli dokument przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do archiwum), "
-        "przywróć go pod tą nazwą; jeśli nie można go odczytać, sprawdź jego uprawnienia.");
-    const QString bringBack = restore + " Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.";
+    const QString restore15 = QStringLiteral(
+        "Jeśli dokument 15-2026.doc przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do "
+        "archiwum), przywróć go pod tą nazwą.");
+    const QString check16 = QStringLiteral("Jeśli dokumentu 16-2026.doc nie można odczytać, sprawdź jego uprawnienia.");
+    const QString attach = QStringLiteral("Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.");
 
     main->WysylkaZlecenia(idZlecenia, "0");
     ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
@@ -246,7 +247,7 @@ TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
                   "16-2026.doc: nie można skopiować pliku " +
                   unreadable + ": " + QString::fromLocal8Bit(std::strerror(EACCES)) +
                   "\n\nProgramowi pocztowemu zostaną przekazane pozostałe pliki zlecenia z folderu " + handed() +
-                  ":\nSend_Z-7-2026.tvk\n\n" + bringBack);
+                  ":\nSend_Z-7-2026.tvk\n\n" + restore15 + " " + check16 + " " + attach);
     // The box names the folder once it holds what is handed on.
     EXPECT_EQ(notes->folderAtBox, std::vector<QStringList>{QStringList{"Send_Z-7-2026.tvk"}});
     // The mail tool with the package alone (the oral entry has no document, and is not named).
@@ -264,9 +265,10 @@ TEST_F(PackageTest, DocumentsThatCannotGoWithTheMailAreNamedBeforeTheMailTool) {
         const char* id;
         QString text;
     } cases[] = {
-        {"101", "Dokument 15-2026.doc nie został wysłany: plik " + missing + " nie istnieje.\n\n" + bringBack},
+        {"101",
+         "Dokument 15-2026.doc nie został wysłany: plik " + missing + " nie istnieje.\n\n" + restore15 + " " + attach},
         {"102", "Dokument 16-2026.doc nie został wysłany: nie można skopiować pliku " + unreadable + ": " +
-                    QString::fromLocal8Bit(std::strerror(EACCES)) + ".\n\n" + bringBack},
+                    QString::fromLocal8Bit(std::strerror(EACCES)) + ".\n\n" + check16 + " " + attach},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id);
@@ -303,19 +305,19 @@ TEST_F(PackageTest, TheBoxOfDocumentsLeftOutSaysWhatIsAboutToBeHandedOn) {
               "Ze zleceniem 7-2026 nie zostaną wysłane te dokumenty jego wpisów:\n15-2026.doc: plik " + missing +
                   " nie istnieje\n\nProgramowi pocztowemu zostaną przekazane pozostałe pliki zlecenia z folderu " +
                   handed() +
-                  ":\nSend_Z-7-2026.tvk\n16-2026.doc\n\nJeśli dokument przeniesiono (na przykład do folderu "
-                  "odzyskanych plików w Data/TEMP albo do archiwum), przywróć go pod tą nazwą; jeśli nie można go "
-                  "odczytać, sprawdź jego uprawnienia. Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości "
-                  "ręcznie.");
+                  ":\nSend_Z-7-2026.tvk\n16-2026.doc\n\nJeśli dokument 15-2026.doc przeniesiono (na przykład do "
+                  "folderu odzyskanych plików w Data/TEMP albo do archiwum), przywróć go pod tą nazwą. Gdy dokument "
+                  "będzie na swoim miejscu, dołącz go do wiadomości ręcznie.");
     EXPECT_TRUE(messages->boxes[1].text.startsWith(
         "Zlecenie 7-2026 nie zostało wysłane: na tym komputerze nie ustawiono programu pocztowego."))
         << messages->boxes[1].text.toStdString();
 }
 
 // An entry whose kind of translation had no template (nor a template of its own) was stored
-// without a document: the mail's box and "Wyślij dokument" say that it never had one, with no
-// advice to bring back what never was.
-TEST_F(PackageTest, ADocumentThatNeverWasIsSaidAsSuchAndNotToBeBroughtBack) {
+// without a document, which the program cannot tell from one moved away since: the mail's box
+// and "Wyślij dokument" name the document, say that it is not there and that it may never have
+// been made for want of a template (naming it), and keep the advice to bring it back.
+TEST_F(PackageTest, AMissingDocumentOfAKindWithoutATemplateIsNamedAndNotCalledOneThatNeverWas) {
     startSeeded();
     regWriteInt("WysylajZleceniePoWprowadzeniu", 1);
     const QString szablon = szablony + QString::number(jezykAng) + ".doc";
@@ -325,16 +327,21 @@ TEST_F(PackageTest, ADocumentThatNeverWasIsSaidAsSuchAndNotToBeBroughtBack) {
         addDocument(z, orderstest::DocumentInput{});
         z->SpeedButton7->click();
     });
-    EXPECT_FALSE(QFileInfo::exists(programFolder + "Data/2026/1-2026.doc"));
-    const QString never =
-        "dokumentu nigdy nie utworzono, bo dla rodzaju tłumaczenia tego wpisu nie ma szablonu (plik " + szablon +
-        " nie istnieje)";
+    const QString dokument = programFolder + "Data/2026/1-2026.doc";
+    EXPECT_FALSE(QFileInfo::exists(dokument));
+    const QString notThere = "plik " + dokument +
+                             " nie istnieje; dla rodzaju tłumaczenia tego wpisu nie ma szablonu (plik " + szablon +
+                             " nie istnieje), więc dokumentu być może nie utworzono";
+    const QString advice =
+        "Jeśli dokument 1-2026.doc przeniesiono (na przykład do folderu odzyskanych plików w Data/TEMP albo do "
+        "archiwum), przywróć go pod tą nazwą. Gdy dokument będzie na swoim miejscu, dołącz go do wiadomości ręcznie.";
     ASSERT_EQ(shell->calls.size(), 1u);
     ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join("\n---\n").toStdString();
     EXPECT_EQ(messages->texts()[0],
-              "Ze zleceniem 1-2026 nie zostaną wysłane te dokumenty jego wpisów:\n1-2026.doc: " + never +
+              "Ze zleceniem 1-2026 nie zostaną wysłane te dokumenty jego wpisów:\n1-2026.doc: " + notThere +
                   "\n\nProgramowi pocztowemu zostaną przekazane pozostałe pliki zlecenia z folderu " + handed() +
-                  ":\nSend_Z-1-2026.tvk");
+                  ":\nSend_Z-1-2026.tvk\n\n" + advice);
+    EXPECT_FALSE(messages->texts()[0].contains("nigdy"));
 
     messages->clearRecord();
     shell->calls.clear();
@@ -343,7 +350,57 @@ TEST_F(PackageTest, ADocumentThatNeverWasIsSaidAsSuchAndNotToBeBroughtBack) {
     main->WyslijDokumentClick();
     EXPECT_TRUE(shell->calls.empty());
     ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join("\n---\n").toStdString();
-    EXPECT_EQ(messages->texts()[0], "Dokument 1-2026.doc nie został wysłany: " + never + ".");
+    EXPECT_EQ(messages->texts()[0], "Dokument 1-2026.doc nie został wysłany: " + notThere + ".\n\n" + advice);
+}
+
+// The mail's box of documents left out, with one document moved away and one not made yet (its
+// templates folder cannot be searched, so its template cannot be read): the advice to bring a
+// document back names the one that is missing, and the one not made yet is said as such with
+// its template, the system's reason and what to check, and kept in the record of file work.
+TEST_F(PackageTest, TheAdviceToBringADocumentBackNamesOnlyTheMissingOnes) {
+    startWithOrders();
+    const QString missing = programFolder + "Data/2026/15-2026.doc";
+    const QString notMade = programFolder + "Data/2026/16-2026.doc";
+    const QString journal = programFolder + "travenko.journal";
+    ASSERT_TRUE(QDir().mkpath(outside + "archiwum"));
+    ASSERT_TRUE(QFile::rename(missing, outside + "archiwum/15-2026.doc"));
+    ASSERT_TRUE(QFile::remove(notMade));
+    writeFile(journal, "dokument 102 2026 16\n");
+    const QString szablon = szablony + QString::number(jezykNiem) + ".doc";
+    ASSERT_TRUE(QFileInfo(szablon).isFile());
+    {
+        const testsupport::UnreadableFile cannotSearch(szablony);
+        ASSERT_TRUE(cannotSearch.ok());
+        main->WysylkaZlecenia(idZlecenia, "0");
+    }
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].text,
+              "Ze zleceniem 7-2026 nie zostaną wysłane te dokumenty jego wpisów:\n15-2026.doc: plik " + missing +
+                  " nie istnieje\n16-2026.doc: dokument nie został jeszcze utworzony, bo nie można odczytać "
+                  "szablonu " +
+                  szablon +
+                  ". Sprawdź uprawnienia tego szablonu i jego folderu: użytkownik, który uruchamia program, musi móc "
+                  "go odczytywać. Program utworzy dokument z szablonu przy najbliższym otwarciu, wydrukowaniu, "
+                  "zapisaniu lub wysłaniu dokumentu wpisu albo przy następnym uruchomieniu programu."
+                  "\n\nProgramowi pocztowemu zostaną przekazane pozostałe pliki zlecenia z folderu " +
+                  handed() +
+                  ":\nSend_Z-7-2026.tvk\n\nJeśli dokument 15-2026.doc przeniesiono (na przykład do folderu "
+                  "odzyskanych plików w Data/TEMP albo do archiwum), przywróć go pod tą nazwą. Gdy dokument będzie "
+                  "na swoim miejscu, dołącz go do wiadomości ręcznie.");
+    EXPECT_EQ(readFile(journal), "dokument 102 2026 16\n");
+    EXPECT_FALSE(QFileInfo::exists(notMade));
+
+    // The folder readable again and the moved document brought back: the next mail makes the
+    // document not made yet and sends both.
+    ASSERT_TRUE(QFile::rename(outside + "archiwum/15-2026.doc", missing));
+    messages->clearRecord();
+    shell->calls.clear();
+    main->WysylkaZlecenia(idZlecenia, "0");
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_EQ(readFile(notMade), readFile(szablon));
+    EXPECT_FALSE(QFileInfo::exists(journal));
+    ASSERT_EQ(shell->calls.size(), 1u);
+    EXPECT_EQ(filesIn(handed(2)), (QStringList{"15-2026.doc", "16-2026.doc", "Send_Z-7-2026.tvk"}));
 }
 
 TEST_F(PackageTest, OneDocumentGoesToTheMailToolFromTheRegisterPageOnly) {

@@ -173,10 +173,12 @@ TEST_F(EntryDocumentsTest, OpenAndPrintOfAMissingDocumentNameTheFileAndStartNoth
     expectNoErrors();
 }
 
-// An entry of a kind of translation that had no template was stored without a document: its
-// document commands, and the similar-document commands that meet it, say that it never had one
-// and give no advice to bring it back.
-TEST_F(EntryDocumentsTest, ADocumentThatNeverWasIsSaidAsSuchAndNotToBeBroughtBack) {
+// An entry whose document was made and later moved away (to an archive disk), after the template
+// of its kind of translation was removed by hand: its document commands, and the similar-document
+// commands that meet it, name the document and say that it is not there, add that it may never
+// have been made for want of a template (naming the template), and keep the advice to bring it
+// back. None states as a fact that it never was.
+TEST_F(EntryDocumentsTest, AMovedDocumentOfAKindWithoutATemplateIsNamedAndNotCalledOneThatNeverWas) {
     startWithFiveEntries();
     main->show();
     settle();
@@ -185,39 +187,45 @@ TEST_F(EntryDocumentsTest, ADocumentThatNeverWasIsSaidAsSuchAndNotToBeBroughtBac
         QStringLiteral("Data/Szablony/%1.doc").arg(scalar("SELECT Id_Jezyk FROM Repertorium WHERE Numer=2"));
     QFile::remove(szablon);
     ASSERT_FALSE(fileExists(szablon));
-    ASSERT_TRUE(QFile::remove(documentOf(2)));
-    const QString never = QStringLiteral(
-                              "dokumentu nigdy nie utworzono, bo dla rodzaju tłumaczenia tego wpisu nie ma szablonu "
-                              "(plik %1 nie istnieje).\n")
-                              .arg(szablon);
+    ASSERT_TRUE(QDir().mkpath(outside + "archiwum"));
+    ASSERT_TRUE(QFile::rename(documentOf(2), outside + "archiwum/2-2026.doc"));
+    const QString missing =
+        QStringLiteral(
+            ": plik %1 nie istnieje; dla rodzaju tłumaczenia tego wpisu nie ma szablonu (plik %2 "
+            "nie istnieje), więc dokumentu być może nie utworzono.\nJeśli dokument przeniesiono (na "
+            "przykład do folderu odzyskanych plików w Data/TEMP), przywróć go pod tą nazwą albo ")
+            .arg(documentOf(2), szablon);
     struct Case {
         const char* what;
+        bool similar; // on entry 2 among the similar documents of entry 1
         const char* said;
+        const char* instead;
         std::function<void()> act;
     };
     const Case cases[] = {
-        {"Edytuj dokument", "otworzyć dokumentu wpisu", [&] { run("EdytujDokument"); }},
-        {"Drukuj dokument", "wydrukować dokumentu wpisu", [&] { run("DrukujDokument"); }},
-        {"Zapisz dokument jako...", "zapisać dokumentu wpisu", [&] { run("ZapiszDokumentJako"); }},
+        {"Edytuj dokument", false, "otworzyć dokumentu wpisu", "wykorzystaj podobny dokument",
+         [&] { run("EdytujDokument"); }},
+        {"Drukuj dokument", false, "wydrukować dokumentu wpisu", "wykorzystaj podobny dokument",
+         [&] { run("DrukujDokument"); }},
+        {"Zapisz dokument jako...", false, "zapisać dokumentu wpisu", "wykorzystaj podobny dokument",
+         [&] { run("ZapiszDokumentJako"); }},
+        {"Otwórz podobny dokument", true, "otworzyć podobnego dokumentu wpisu", "wybierz inny podobny dokument",
+         [&] { run("Otw2"); }},
+        {"Wykorzystaj podobny dokument", true, "wykorzystać podobnego dokumentu wpisu", "wybierz inny podobny dokument",
+         [&] { run("Wykorzystaj"); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        selectEntry(2);
-        messages->clearRecord();
-        shell->calls.clear();
-        c.act();
-        EXPECT_TRUE(shell->calls.empty());
-        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
-        EXPECT_EQ(messages->boxes[0].text, QStringLiteral("Nie można %1 2/2026: ").arg(QString::fromUtf8(c.said)) +
-                                               never + QStringLiteral("Wykorzystaj podobny dokument."));
+        selectEntry(c.similar ? 1 : 2);
+        // Entry 1's similar documents, or entry 2's own.
+        const int row = int(similar().indexOf(2));
+        ASSERT_GE(row, c.similar ? 0 : -1);
+        const QString text = warningOnSimilar(c.similar ? row : main->QInne->RecNo(), c.act);
+        EXPECT_EQ(text, QStringLiteral("Nie można %1 2/2026").arg(QString::fromUtf8(c.said)) + missing +
+                            QString::fromUtf8(c.instead) + ".");
+        EXPECT_FALSE(text.contains("nigdy")) << text.toStdString();
+        EXPECT_TRUE(messages->fileDialogs.empty());
     }
-    // Entry 2 among the similar documents of entry 1.
-    selectEntry(1);
-    const int row = int(similar().indexOf(2));
-    ASSERT_GE(row, 0);
-    EXPECT_EQ(warningOnSimilar(row, [&] { run("Otw2"); }),
-              QStringLiteral("Nie można otworzyć podobnego dokumentu wpisu 2/2026: ") + never +
-                  QStringLiteral("Wybierz inny podobny dokument."));
     EXPECT_FALSE(fileExists(documentOf(2)));
     expectNoErrors();
 }

@@ -1331,8 +1331,10 @@ TEST_F(KillPointTest, OtherCommandsKeepTheDocumentsTheyCouldNotMake) {
 }
 
 // Why a document cannot be made from its template, each on a real cause: no room on the disk,
-// a template that cannot be read, a year folder that cannot be written.
-enum class Cause { NoRoom, Template, Folder };
+// a template that cannot be read, a templates folder that cannot be searched (made by an
+// installer run as root: the template in it can be neither read nor told to be there), a year
+// folder that cannot be written.
+enum class Cause { NoRoom, Template, TemplatesFolder, Folder };
 
 class DocumentNotMadeTest : public KillPointTest, public testing::WithParamInterface<Cause> {
 protected:
@@ -1348,8 +1350,9 @@ protected:
     // Brings the cause about while what it returns lives.
     std::shared_ptr<void> cause() {
         if (GetParam() == Cause::NoRoom) return std::make_shared<testsupport::FileSizeLimit>(kRoom);
-        if (GetParam() == Cause::Template) {
-            auto unreadable = std::make_shared<testsupport::UnreadableFile>(templateFile());
+        if (GetParam() == Cause::Template || GetParam() == Cause::TemplatesFolder) {
+            auto unreadable = std::make_shared<testsupport::UnreadableFile>(
+                GetParam() == Cause::Template ? templateFile() : szablony);
             EXPECT_TRUE(unreadable->ok());
             return unreadable;
         }
@@ -1358,7 +1361,8 @@ protected:
     // Why, as the boxes say it, naming the template or the folder.
     QString why() {
         if (GetParam() == Cause::NoRoom) return "na dysku nie ma miejsca";
-        if (GetParam() == Cause::Template) return "nie można odczytać szablonu " + templateFile();
+        if (GetParam() == Cause::Template || GetParam() == Cause::TemplatesFolder)
+            return "nie można odczytać szablonu " + templateFile();
         return "nie można zapisać pliku w folderze " + year();
     }
     // The system's words: a folder marked immutable refuses even root.
@@ -1372,7 +1376,7 @@ protected:
     // What to check; room is spoken of only when it is the cause.
     QString check() {
         if (GetParam() == Cause::NoRoom) return "Zwolnij miejsce na dysku. ";
-        if (GetParam() == Cause::Template)
+        if (GetParam() == Cause::Template || GetParam() == Cause::TemplatesFolder)
             return "Sprawdź uprawnienia tego szablonu i jego folderu: użytkownik, który uruchamia program, musi móc "
                    "go odczytywać. ";
         return "Sprawdź, czy ten folder istnieje i czy użytkownik, który uruchamia program, może w nim zapisywać. ";
@@ -1466,11 +1470,13 @@ TEST_P(DocumentNotMadeTest, IsSaidWithItsCauseUntilItIsGoneAndTheSimilarDocument
     EXPECT_FALSE(fileExists(journal()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Causes, DocumentNotMadeTest, testing::Values(Cause::NoRoom, Cause::Template, Cause::Folder),
+INSTANTIATE_TEST_SUITE_P(Causes, DocumentNotMadeTest,
+                         testing::Values(Cause::NoRoom, Cause::Template, Cause::TemplatesFolder, Cause::Folder),
                          [](const testing::TestParamInfo<Cause>& p) {
-                             return std::string(p.param == Cause::NoRoom     ? "NoRoom"
-                                                : p.param == Cause::Template ? "Template"
-                                                                             : "Folder");
+                             return std::string(p.param == Cause::NoRoom            ? "NoRoom"
+                                                : p.param == Cause::Template        ? "Template"
+                                                : p.param == Cause::TemplatesFolder ? "TemplatesFolder"
+                                                                                    : "Folder");
                          });
 
 } // namespace

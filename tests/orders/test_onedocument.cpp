@@ -13,11 +13,16 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include "OrdersFixture.h"
 #include "app/URepertorium.h"
 #include "orders/DateMaskEdit.h"
 #include "orders/UZlecenie1.h"
+#include "platform/Shell.h"
 #include "platform/Tag.h"
+#include "support/FailingDisk.h"
 
 using orderstest::DocumentInput;
 using orderstest::OrdersFixture;
@@ -169,6 +174,60 @@ TEST_F(OneDocumentOrderTest, UnpricedOrderIsOpenWithZerosAndTheLanguagePairsTemp
     for (const char* folder : {"Data/2026/Z-1-2026", "Data/2026/Z-2-2026"})
         EXPECT_TRUE(QDir(programFolder + folder).exists()) << folder;
     EXPECT_EQ(main->System->currentWidget(), main->Repertorium);
+}
+
+// A template of the entry's own in a folder that the user who runs the program cannot search
+// is still the entry's own: the document is not made from the kind's template instead; the
+// box names the template, the system's reason and what to check, and the record keeps the
+// document, which "Edytuj dokument" makes from that template once the folder can be read.
+TEST_F(OneDocumentOrderTest, AnOwnTemplateThatCannotBeCheckedIsNotTakenForOneThatIsNotThere) {
+    startSeeded();
+    const QString own = outside + "wzory/wlasny.doc";
+    writeFile(own, "{\\rtf1 wlasny szablon}");
+    const QString document = programFolder + "Data/2026/1-2026.doc";
+    const QString denied = QString::fromLocal8Bit(std::strerror(EACCES));
+    const QString check =
+        "Sprawdź uprawnienia tego szablonu i jego folderu: użytkownik, który uruchamia program, musi móc go "
+        "odczytywać. Program utworzy dokument z szablonu przy najbliższym otwarciu, wydrukowaniu, zapisaniu lub "
+        "wysłaniu dokumentu wpisu albo przy następnym uruchomieniu programu.";
+    std::optional<testsupport::UnreadableFile> cannotSearch;
+    DocumentInput doc;
+    doc.szablon = own;
+    enter(doc, [&](TZlecenie1*) {
+        cannotSearch.emplace(outside + "wzory");
+        EXPECT_TRUE(cannotSearch->ok());
+    });
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_EQ(messages->texts()[0],
+              "Zlecenie 1-2026 zostało zapisane, lecz nie wszystkie jego pliki.\n\nNie można zapisać dokumentów "
+              "wpisów:\n" +
+                  document + ": nie można odczytać szablonu " + own + ": " + denied + "\n\n" + check);
+    EXPECT_FALSE(QFileInfo::exists(document));
+    EXPECT_EQ(readFile(programFolder + "travenko.journal"),
+              ("dokument " + scalar("SELECT Id_Repertorium FROM Repertorium WHERE Rodzaj=1") + " 2026 1\n").toUtf8());
+
+    // Still so: "Edytuj dokument" says the same and keeps it to be made.
+    main->System->setCurrentWidget(main->Repertorium);
+    main->QRepertorium->First();
+    messages->clearRecord();
+    main->EdytujDokumentClick();
+    EXPECT_TRUE(shell->calls.empty());
+    ASSERT_EQ(messages->texts().size(), 1) << messages->texts().join("\n---\n").toStdString();
+    EXPECT_EQ(messages->texts()[0],
+              "Nie można otworzyć dokumentu wpisu 1/2026: dokument nie został jeszcze "
+              "utworzony, bo nie można odczytać szablonu " +
+                  own + ". " + check + "\n\n" + document + ": " + denied);
+    EXPECT_TRUE(QFileInfo::exists(programFolder + "travenko.journal"));
+
+    // The folder readable again: the document is made from the entry's own template and opened.
+    cannotSearch.reset();
+    messages->clearRecord();
+    main->EdytujDokumentClick();
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n---\n").toStdString();
+    ASSERT_EQ(shell->calls.size(), 1u);
+    EXPECT_EQ(shell->calls[0].file, document);
+    EXPECT_EQ(readFile(document), "{\\rtf1 wlasny szablon}");
+    EXPECT_FALSE(QFileInfo::exists(programFolder + "travenko.journal"));
 }
 
 // The closing flag comes from the total's value in whole grosze, as for a document of the

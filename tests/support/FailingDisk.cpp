@@ -47,8 +47,7 @@ UnreadableFile::UnreadableFile(const QString& file) : m_file(file) {
     struct stat st;
     if (::stat(name.constData(), &st) != 0) return;
     m_mode = st.st_mode & 07777;
-    const mode_t taken =
-        S_ISDIR(st.st_mode) ? S_IRUSR | S_IRGRP | S_IROTH | S_IXUSR | S_IXGRP | S_IXOTH : S_IRUSR | S_IRGRP | S_IROTH;
+    const mode_t taken = S_IRUSR | S_IRGRP | S_IROTH | (S_ISDIR(st.st_mode) ? S_IXUSR | S_IXGRP | S_IXOTH : 0);
     m_chmodded = ::chmod(name.constData(), m_mode & ~taken) == 0;
     if (::geteuid() == 0) m_rootOverrideDropped = overridePermissions(false);
     const int fd = ::open(name.constData(), O_RDONLY);

@@ -23,11 +23,11 @@ private:
     bool m_immutable = false;
 };
 
-// A file that this thread cannot read, or a folder that it can neither read nor search (stat
-// of anything in it fails with "Permission denied"): its read permission (and a folder's search
-// permission) taken away and, for root, whom permissions do not stop, the thread's right to read
-// and search past them laid down meanwhile. Both are given back when the object goes. ok() is
-// false when the file or folder can still be read.
+// A file that this thread cannot read, or a folder that it can neither read nor search (as one
+// made by an installer run as root is to the user who runs the program): its read permission
+// (a folder's search permission too) taken away and, for root, whom permissions do not stop,
+// the thread's right to read and search past any permission laid down meanwhile. Both are
+// given back when the object goes. ok() is false when it can still be read.
 class UnreadableFile {
 public:
     explicit UnreadableFile(const QString& file);
