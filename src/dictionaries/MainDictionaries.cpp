@@ -145,7 +145,8 @@ void zapiszZSzablonem(platform::TTransaction& transakcja, qint64 id, const QStri
     if (kopia.isEmpty()) {
         // The template waiting for the next start, if any, stays promised for the row as stored now.
         const orders::PendingFile* czeka = szablonDoUmieszczenia(wczesniejsze, id, przed);
-        if (!czeka || czeka->Wiersz == wiersz || platform::FileGetAttr(szablony + czeka->Plik) == -1) {
+        if (!czeka || czeka->Wiersz == wiersz ||
+            platform::CheckFile(szablony + czeka->Plik) == platform::FileCheck::Missing) {
             transakcja.Commit();
             return;
         }
@@ -602,7 +603,8 @@ QList<orders::PendingFile> TRepertoriumTlumacza::DokonczSzablony(const QList<ord
         const orders::PendingFile* f = szablonDoUmieszczenia(Zapisy, id, wierszRodzaju(id, &skrot));
         if (!f) continue;
         const QString kopia = szablony + f->Plik;
-        if (platform::FileGetAttr(kopia) == -1) continue; // in place already
+        // In place already; a copy that cannot be checked (its folder cannot be searched) still waits.
+        if (platform::CheckFile(kopia) == platform::FileCheck::Missing) continue;
         const QString szablon = szablonRodzaju(folder, id);
         QString why;
         if (platform::RenameOver(kopia, szablon, &why)) {

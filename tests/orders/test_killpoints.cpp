@@ -972,6 +972,19 @@ TEST_F(KillPointTest, TemplateThatCannotBePutInPlaceIsPutThereByALaterStart) {
                   szablon + ": " + isFolder);
     EXPECT_TRUE(fileExists(journal()));
 
+    // A start that cannot search the templates folder cannot tell whether the copy is there:
+    // the template still waits, and is not taken for one put in place already.
+    {
+        testsupport::UnreadableFile unsearchable(szablony);
+        ASSERT_TRUE(unsearchable.ok());
+        endCleanly();
+        told = restart();
+        ASSERT_EQ(told.size(), 1);
+        EXPECT_TRUE(told[0].startsWith("Nie można dokończyć zapisywania szablonów rodzajów tłumaczeń")) << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(szablon + ": " + QString::fromLocal8Bit(std::strerror(EACCES)))) << told[0].toStdString();
+        EXPECT_TRUE(fileExists(journal()));
+    }
+
     ASSERT_TRUE(QDir().rmdir(szablon));
     endCleanly();
     told = restart();
