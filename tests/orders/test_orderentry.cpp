@@ -1,9 +1,7 @@
 // "&Nowe zlecenie" from the menu to the stored order: the placeholder order, the order dialog
 // with its client, documents and attachments, the numbering of the entries, their documents,
 // the order folder, the list refreshes, and cancelling.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
 #include <unistd.h>
 #include <QAction>
 #include <QComboBox>
@@ -13,7 +11,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -30,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Tag.h"
+#include "support/FailingDisk.h"
 
 using orderstest::DocumentInput;
 using orderstest::OrdersFixture;
@@ -167,36 +165,15 @@ TEST_F(OrderEntryTest, WrittenOrderWithTwoDocumentsIsNumberedFromTheSeedAndFiled
 TEST_F(OrderEntryTest, FirstOrderOfAYearWithNoRoomForItsFolderSaysSo) {
     const QString data = programFolder + "Data";
     ASSERT_FALSE(QFileInfo::exists(data + "/2026"));
-    ASSERT_TRUE(QFile::rename(data, data + ".kept"));
-    ASSERT_TRUE(QDir().mkdir(data));
-    const QByteArray at = QFile::encodeName(data);
-    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=8m,nr_inodes=256") != 0) {
-        QDir().rmdir(data);
-        QFile::rename(data + ".kept", data);
-        GTEST_SKIP() << "no file system of its own can be mounted here";
-    }
-    struct Unmount {
-        QByteArray at;
-        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
-    } unmount{at};
-    ASSERT_EQ(QProcess::execute("cp", {"-a", data + ".kept/.", data + "/"}), 0);
+    testsupport::FolderOnFullDisk disk(data);
+    if (!disk.ok()) GTEST_SKIP() << "no file system of its own can be mounted here";
     startSeeded(5000, 100);
     writeFile(outside + "skan.pdf", "PDF");
-    const QString taken = data + "/zajete/";
     newOrder([&](TZlecenie* z) {
         pickClient(z, "Kow");
         addDocument(z, DocumentInput{});
         attach(z, outside + "skan.pdf");
-        ASSERT_TRUE(QDir().mkdir(taken));
-        for (int n = 0;; ++n) {
-            const int fd =
-                ::open(QFile::encodeName(taken + QString::number(n)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-            if (fd < 0) {
-                ASSERT_EQ(errno, ENOSPC);
-                break;
-            }
-            ::close(fd);
-        }
+        disk.fill();
         z->SpeedButton7->click();
     });
     const QString noRoom = QString::fromLocal8Bit(std::strerror(ENOSPC));
@@ -220,7 +197,7 @@ TEST_F(OrderEntryTest, FirstOrderOfAYearWithNoRoomForItsFolderSaysSo) {
     EXPECT_EQ(readFile(temp + "skan.pdf"), QByteArray("PDF"));
 
     // Room made, the next start makes the document as the box promised.
-    ASSERT_TRUE(QDir(taken).removeRecursively());
+    disk.makeRoom();
     closeProgram();
     app::DestroyWindows();
     main = nullptr;

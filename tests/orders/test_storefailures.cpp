@@ -729,12 +729,15 @@ TEST_F(StoreFailureTest, CancelThatCannotBeStoredKeepsTheHintWithoutTheAdviceToR
         }
         messages->clearRecord();
         const QString before = state();
+        // The cause holds until the command has done with the dialog's answer.
+        std::shared_ptr<void> cause;
         messages->expectModal(road.dialog, [&](QDialog* d) {
             road.type(d);
-            const std::shared_ptr<void> cause = c.cause();
+            cause = c.cause();
             road.cancel(d)->click();
         });
         road.start();
+        cause.reset();
         expectScriptsDone();
         EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
         ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
