@@ -394,6 +394,9 @@ int Run(bool loop) {
     // The system's requests to end are handled from the start, so that one made during the
     // start-up ends the program cleanly too.
     if (loop) HandleEndRequests();
+    // Whatever ends the program before its main window's close (a start whose database cannot be
+    // opened) is a failure for whoever started it.
+    int status = 0;
     try {
         if (!SettingsLetTheProgramStart()) {
             if (loop) StopHandlingEndRequests();
@@ -410,14 +413,16 @@ int Run(bool loop) {
     } catch (const std::exception& e) {
         // Step 7: what escapes the start-up is shown in the standard error box.
         platform::showCaught(e);
+        status = 1;
     } catch (...) {
         platform::showCaughtUnknown();
+        status = 1;
     }
-    if (loop) {
-        DestroyWindows();
-        StopHandlingEndRequests();
-    }
-    return 0;
+    // A start that failed leaves nothing of its run behind: its windows go and the folder's lock
+    // file and run mark with them, also without a message loop.
+    if (loop || status != 0) DestroyWindows();
+    if (loop) StopHandlingEndRequests();
+    return status;
 }
 
 int WinMain(int argc, char** argv) {

@@ -26,7 +26,8 @@ QString KeepDamagedRegistry();
 void InitProcess();
 // Start-up, the message loop when `loop`, the end, inside the entry's error handling: what
 // escapes is shown in the standard error box. Returns 0, or 1 when the settings did not let the
-// program start. Needs the application object.
+// program start or the start failed (a database that cannot be opened): then its windows are
+// gone and the program folder's lock released, loop or not. Needs the application object.
 int Run(bool loop);
 // The end that the system asks for (SIGTERM at logout or shutdown, SIGINT, SIGHUP, the
 // session's end) is made like the user's closing of the main window: once installed, such a

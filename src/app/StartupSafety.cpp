@@ -222,21 +222,22 @@ QList<QStringList> rowsOf(const QString& statement, const QStringList& columns) 
 
 // What one start recovers after an unclean end, told in one box once all of it is done.
 struct Recovery {
-    QStringList staged;   // files left in the staging folder
-    QStringList orphaned; // order folders and entry documents of rows no longer in the register
-    QStringList made;     // entry documents made from their templates
-    QStringList renamed;  // renumbered entries' documents given their numbers ("old -> new")
-    QStringList notDone;  // announced work that could not be done, and why
-    QString later;        // what to check about the documents not made, and when they are made
-    QStringList attached; // attachments of stored orders moved into their folders
-    QStringList detached; // such attachments that could not be moved (they are among `staged`)
-    QStringList asides;   // order folders in their way, put aside ("old -> new")
-    QString unreadable;   // the record of file work cannot be read: why
-    QStringList kept;     // documents whose renaming waits for the next start: never swept
-    QString folder;       // the recovery folder
-    QStringList notMoved; // full paths
-    QStringList placed;   // templates of kinds of translation put in place
-    QStringList unplaced; // such templates that could not be, and why
+    QStringList staged;       // files left in the staging folder
+    QStringList orphaned;     // order folders and entry documents of rows no longer in the register
+    QStringList made;         // entry documents made from their templates
+    QStringList renamed;      // renumbered entries' documents given their numbers ("old -> new")
+    QStringList notDone;      // announced work that could not be done, and why
+    QString later;            // what to check about the documents not made, and when they are made
+    QStringList attached;     // attachments of stored orders moved into their folders
+    QStringList detached;     // such attachments that could not be moved (they are among `staged`)
+    QString noRoomForFolders; // the system's words when such an order's folder had no room on the disk
+    QStringList asides;       // order folders in their way, put aside ("old -> new")
+    QString unreadable;       // the record of file work cannot be read: why
+    QStringList kept;         // documents whose renaming waits for the next start: never swept
+    QString folder;           // the recovery folder
+    QStringList notMoved;     // full paths
+    QStringList placed;       // templates of kinds of translation put in place
+    QStringList unplaced;     // such templates that could not be, and why
 };
 
 // 1. The staging folder: its files may belong to an order stored just before the end, whose
@@ -365,10 +366,10 @@ void finishPendingFileWork(Recovery& r) {
             (left ? toMove : movedBefore) << name;
         }
         if (toMove.isEmpty()) continue;
-        // The year folder of the first order of a year, as the command makes it.
-        platform::CreateDir(orders::folderRoku(orders::programPath(), rows[0][1]));
-        QString aside;
-        const QStringList notMoved = main->PrzeniesZalaczniki(int(numer), rok, toMove, &aside, &movedBefore);
+        // Its year folder too, for the first order of a year, as the command makes them.
+        QString aside, noRoom;
+        const QStringList notMoved = main->PrzeniesZalaczniki(int(numer), rok, toMove, &aside, &movedBefore, &noRoom);
+        if (!noRoom.isEmpty() && r.noRoomForFolders.isEmpty()) r.noRoomForFolders = noRoom;
         if (!aside.isEmpty()) r.asides << folder + QStringLiteral(" -> ") + aside;
         const QString order = QStringLiteral("Zlecenie %1-%2: ").arg(numer).arg(rok);
         for (const QString& name : toMove) {
@@ -482,6 +483,8 @@ QString recoveryText(const Recovery& r, bool unclean) {
                QStringLiteral("Foldery, które istniały przed zapisaniem zleceń i nie należą do nich, przeniesiono:"),
                r.asides, room);
     appendList(text, QStringLiteral("Nie można przenieść do folderów zleceń załączników:"), r.detached, room);
+    if (!r.detached.isEmpty() && !r.noRoomForFolders.isEmpty())
+        text += QLatin1Char('\n') + orders::folderNotMadeForRoom(r.noRoomForFolders);
     appendList(text, QStringLiteral("Dokończono zapisywanie szablonów rodzajów tłumaczeń:"), r.placed, room);
     appendList(text,
                QStringLiteral("Nie można dokończyć zapisywania szablonów rodzajów tłumaczeń (program spróbuje "

@@ -450,14 +450,16 @@ public:
     // Empties the staging folder Data/TEMP/ of its plain, read-only and hidden files; folders in
     // it (the recovery folders) stay with everything in them.
     void CzyscTEMP();
-    // Creates the order folder Data/<Rok>/Z-<NumerZlecenia>-<Rok>/ and moves the staged files
-    // `Nazwy` into it; a file that cannot be moved stays staged. Returns the names not moved. A
-    // folder of that name found there already is another's and is put aside first into a
-    // recovery folder (`Odlozony` gets its new path); when it cannot be, nothing is moved. But
-    // with `Przeniesione`, the attachments of this order that a move cut short by an end had
-    // moved already, a folder that holds nothing else is the order's own.
+    // Creates the order folder Data/<Rok>/Z-<NumerZlecenia>-<Rok>/ (and its year folder, for the
+    // first order of a year) and moves the staged files `Nazwy` into it; a file that cannot be
+    // moved stays staged. Returns the names not moved. A folder of that name found there already
+    // is another's and is put aside first into a recovery folder (`Odlozony` gets its new path);
+    // when it cannot be, nothing is moved. But with `Przeniesione`, the attachments of this order
+    // that a move cut short by an end had moved already, a folder that holds nothing else is the
+    // order's own. A folder that cannot be made for want of room on the disk gives `BrakMiejsca`
+    // the system's words for it.
     QStringList PrzeniesZalaczniki(int NumerZlecenia, int Rok, const QStringList& Nazwy, QString* Odlozony,
-                                   const QStringList* Przeniesione = nullptr);
+                                   const QStringList* Przeniesione = nullptr, QString* BrakMiejsca = nullptr);
     // An entry's document to be made once its order is stored: its template, its number and
     // its line in the record of file work.
     struct PlikWpisu {

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include "app/URepertorium.h"
 #include "exchange/FileList.h"
+#include "orders/EntryFiles.h"
 #include "orders/OrderDialogParts.h"
 #include "orders/Settings.h"
 #include "platform/Files.h"
@@ -140,8 +141,15 @@ void TZalaczniki::PDodajClick() {
     if (!Open.Execute()) return;
     const QString folder = FolderZlecenia();
     if (folder.isEmpty()) return;
-    platform::CreateDir(folder);
-    orders::kopiujZalacznik(Open.FileName, folder + QStringLiteral("/"));
+    QString noRoom;
+    if (!orders::makeOrderFolder(folder, &noRoom) && !noRoom.isEmpty())
+        platform::Services::messages().MessageBox(
+            QStringLiteral("Nie można dodać załącznika %1: nie można utworzyć folderu zlecenia %2/: na dysku nie ma "
+                           "miejsca: %3\n\nZałącznik nie został dodany do zlecenia. Zwolnij miejsce na dysku i "
+                           "dodaj go ponownie.")
+                .arg(Open.FileName, folder, noRoom),
+            QStringLiteral("Uwaga"), platform::MB_OK | platform::MB_ICONWARNING);
+    else orders::kopiujZalacznik(Open.FileName, folder + QStringLiteral("/"));
     WyswietlTEMP(folder + QStringLiteral("/*.*"));
 }
 

@@ -188,6 +188,25 @@ QString DocumentNotMade::line() const {
     return document + QStringLiteral(": ") + why() + (toBeMade() ? QStringLiteral(": ") + reason : QString());
 }
 
+bool makeOrderFolder(const QString& folder, QString* noRoom) {
+    for (const QString& f : {platform::ExtractFilePath(folder), folder}) {
+        QString why;
+        platform::CopyFault fault = platform::CopyFault::None;
+        if (platform::DirectoryExists(f) || platform::CreateDir(f, &why, &fault) || platform::DirectoryExists(f))
+            continue;
+        if (fault == platform::CopyFault::NoRoom && noRoom) *noRoom = why;
+        return false;
+    }
+    return true;
+}
+
+QString folderNotMadeForRoom(const QString& words) {
+    return QStringLiteral(
+               "Nie można utworzyć folderu zlecenia: na dysku nie ma miejsca: %1\n"
+               "Zwolnij miejsce na dysku, a potem przenieś te załączniki do folderu zlecenia.")
+        .arg(words);
+}
+
 QString whenMadeLater() {
     return QStringLiteral(
         "przy najbliższym otwarciu, wydrukowaniu, zapisaniu lub wysłaniu dokumentu wpisu albo przy następnym "

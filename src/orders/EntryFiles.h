@@ -123,6 +123,15 @@ struct DocumentNotMade {
     QString line() const;
 };
 
+// Makes an order's folder `folder` (no "/" at its end) where it is missing, and its year folder
+// first for the first order of a year. False when one cannot be made: `noRoom` (when given) then
+// gets the system's words if it was for want of room on the disk.
+bool makeOrderFolder(const QString& folder, QString* noRoom = nullptr);
+// What is said after attachments that could not go into their order's folder because that
+// folder, or its year folder, could not be made for want of room on the disk (`words`, the
+// system's): the cause and what to do.
+QString folderNotMadeForRoom(const QString& words);
+
 // When the program makes a document that could not be made: "przy najbliższym otwarciu,
 // wydrukowaniu, zapisaniu lub wysłaniu dokumentu wpisu albo przy następnym uruchomieniu
 // programu". The one wording of it in every box.

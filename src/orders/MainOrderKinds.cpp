@@ -142,8 +142,8 @@ void TRepertoriumTlumacza::DodajDokumentDoZleceniaClick() {
     reopen({QZlecenia, QRepertorium});
     // 6 and 7. The document from the language pair's template, in the order's year; what
     // cannot be written, or a file already under its name, is named with why. One that cannot
-    // be written stays in the record, to be made later.
-    platform::CreateDir(orders::programPath() + QStringLiteral("Data/") + QString::number(rok));
+    // be written (its year folder not made among the causes) stays in the record, to be made
+    // later.
     const std::optional<orders::DocumentNotMade> problem =
         KopiujDokumentWpisu(SzablonWpisu(QString(), idJezyk), numer, rok);
     if (problem && problem->toBeMade()) praca.keep(dokument);

@@ -149,9 +149,21 @@ std::optional<orders::DocumentNotMade> TRepertoriumTlumacza::KopiujDokumentWpisu
         return problem;
     }
     platform::CopyFault fault = platform::CopyFault::None;
+    // The year folder, made for the first document of its year: one that cannot be made is said
+    // with its own cause (no room for it on the disk, the permissions of Data/), which the copy
+    // would only find missing.
+    const QString folder = platform::ExtractFilePath(problem.document);
+    QString folderWhy;
+    platform::CopyFault folderFault = platform::CopyFault::None;
+    const bool folderThere = platform::DirectoryExists(folder) ||
+                             platform::CreateDir(folder, &folderWhy, &folderFault) || platform::DirectoryExists(folder);
     if (platform::CopyFile(Zrodlo, problem.document, true, &problem.reason, QString(), &fault) ||
         fault == platform::CopyFault::SourceMissing)
         return std::nullopt;
+    if (!folderThere && fault != platform::CopyFault::SourceUnreadable) {
+        fault = folderFault;
+        problem.reason = folderWhy;
+    }
     switch (fault) {
         case platform::CopyFault::NoRoom:
             problem.cause = orders::DocumentNotMade::NoRoom;
@@ -195,7 +207,6 @@ QList<orders::PendingFile> TRepertoriumTlumacza::UtworzZapisaneDokumenty(const Q
         if (!zapisany || platform::FileGetAttr(dokument) != -1 ||
             platform::CheckFile(szablon) == platform::FileCheck::Missing)
             continue;
-        platform::CreateDir(platform::ExtractFilePath(dokument));
         const std::optional<orders::DocumentNotMade> problem = KopiujDokumentWpisu(szablon, f.Numer, f.Rok);
         if (!problem) {
             if (Utworzone) *Utworzone << dokument;
@@ -239,7 +250,8 @@ void TRepertoriumTlumacza::CzyscTEMP() {
 }
 
 QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok, const QStringList& Nazwy,
-                                                     QString* Odlozony, const QStringList* Przeniesione) {
+                                                     QString* Odlozony, const QStringList* Przeniesione,
+                                                     QString* BrakMiejsca) {
     const QString path = orders::programPath();
     const QString folder = folderZlecenia(path, NumerZlecenia, Rok);
     // A folder of this number that exists already is not this order's (one deleted with its
@@ -254,7 +266,7 @@ QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok,
         if (!kept.isEmpty()) return Nazwy;
         if (Odlozony) *Odlozony = aside + platform::ExtractFileName(folder);
     }
-    platform::CreateDir(folder);
+    orders::makeOrderFolder(folder, BrakMiejsca);
     const QString staging = orders::stagingPath();
     QStringList notMoved;
     for (const QString& name : Nazwy)
@@ -265,9 +277,6 @@ QStringList TRepertoriumTlumacza::PrzeniesZalaczniki(int NumerZlecenia, int Rok,
 void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dokumenty, int NumerZlecenia, int Rok,
                                                orders::PendingFileWork& Praca) {
     const QString path = orders::programPath();
-    // The year folder; one that exists, or cannot be made, is not reported here (a document
-    // that cannot be written into it names it).
-    platform::CreateDir(path + QStringLiteral("Data/") + QString::number(Rok));
     // An entry whose template does not exist has no document, as ever; one whose document
     // cannot be written, or whose name a file already has, is named with why. One that cannot
     // be written stays in the record, to be made later.
@@ -278,8 +287,9 @@ void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dok
         documents << *problem;
         if (problem->toBeMade()) Praca.keep(d.Zapis);
     }
-    QString odlozony;
-    const QStringList attachments = PrzeniesZalaczniki(NumerZlecenia, Rok, orders::stagedAttachments(), &odlozony);
+    QString odlozony, brakMiejsca;
+    const QStringList attachments =
+        PrzeniesZalaczniki(NumerZlecenia, Rok, orders::stagedAttachments(), &odlozony, nullptr, &brakMiejsca);
     if (!odlozony.isEmpty())
         platform::Services::messages().MessageBox(
             QStringLiteral("Folder %1 istniał już przed zapisaniem zlecenia %2-%3 i nie należy do niego.\n"
@@ -304,6 +314,7 @@ void TRepertoriumTlumacza::ZapiszPlikiZlecenia(const std::vector<PlikWpisu>& Dok
         const QString folder = orders::moveToRecoveryFolder(attachments, &kept);
         text += QStringLiteral("\n\nNie można przenieść do folderu ") + folderZlecenia(path, NumerZlecenia, Rok) +
                 QStringLiteral(" załączników:\n") + attachments.join(QStringLiteral("\n"));
+        if (!brakMiejsca.isEmpty()) text += QStringLiteral("\n\n") + orders::folderNotMadeForRoom(brakMiejsca);
         if (!folder.isEmpty() && kept.size() < attachments.size())
             text += QStringLiteral("\n\nZachowano je w folderze:\n") + folder;
         if (!kept.isEmpty())

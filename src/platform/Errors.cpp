@@ -1,5 +1,6 @@
 #include "platform/Errors.h"
 
+#include <QRegularExpression>
 #include <new>
 
 namespace platform {
@@ -24,8 +25,13 @@ Error::Error(const QString& text, const QString& reason, const QString& statemen
       m_statement(statement) {}
 
 QString Error::withoutAdvice() const {
-    const qsizetype advice = m_text.lastIndexOf(QLatin1Char('\n'));
-    return shown(advice < 0 ? m_text : m_text.left(advice), m_reason);
+    // The advice ends with the bidding to repeat the command ("Zwolnij miejsce na dysku i powtórz
+    // polecenie.", "..., a potem powtórz polecenie."): that bidding goes, the rest of the advice
+    // (what to check, what to close) stays.
+    static const QRegularExpression repeat(QStringLiteral("(,? a potem|,? i) powtórz polecenie\\.$"));
+    QString text = m_text;
+    text.replace(repeat, QStringLiteral("."));
+    return shown(text, m_reason);
 }
 
 FileError fileNotWritten(const QString& path, const QString& reason) {

@@ -21,8 +21,9 @@ public:
     const QString& reason() const noexcept { return m_reason; }
     // The statement (or other developer's detail) that failed; "" when none. Never shown.
     const QString& statement() const noexcept { return m_statement; }
-    // The message without the advice that ends its sentence (its last line, when it has more
-    // than one), the reason still below: for a box after which nothing is left to repeat.
+    // The message without its advice to repeat the command (the rest of the advice, what to
+    // check or close, stays), the reason still below: for a box after which nothing is left to
+    // repeat.
     QString withoutAdvice() const;
 
 private:

@@ -21,6 +21,15 @@ QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
 QString reason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
+// What stopped the making of a file or folder with `err`: the disk, the folder it goes in, or
+// something else.
+CopyFault targetFault(int err) {
+    if (err == ENOSPC || err == EDQUOT || err == EFBIG) return CopyFault::NoRoom;
+    if (err == EACCES || err == EPERM || err == EROFS || err == ENOENT || err == ENOTDIR)
+        return CopyFault::TargetFolder;
+    return CopyFault::Other;
+}
+
 // Attributes of an entry from its status; `name` is the entry's own name.
 int attrOf(const struct stat& st, const QString& name) {
     int attr = 0;
@@ -272,14 +281,6 @@ bool DirectoryExists(const QString& path) {
 
 namespace {
 
-// What stopped a copy on the target's side (`err`): the disk, the folder, or something else.
-CopyFault targetFault(int err) {
-    if (err == ENOSPC || err == EDQUOT || err == EFBIG) return CopyFault::NoRoom;
-    if (err == EACCES || err == EPERM || err == EROFS || err == ENOENT || err == ENOTDIR)
-        return CopyFault::TargetFolder;
-    return CopyFault::Other;
-}
-
 // What stopped a copy whose source could not be opened (`err`): only a source that is not
 // there is missing; one that cannot be looked at (its folder cannot be searched) is unreadable.
 CopyFault sourceFault(int err) {
@@ -426,7 +427,12 @@ bool DeleteFile(const QString& path, QString* error) {
     return ::unlink(p.constData()) == 0 || fail(errno);
 }
 
-bool CreateDir(const QString& path) { return !path.isEmpty() && ::mkdir(native(path).constData(), 0777) == 0; }
+bool CreateDir(const QString& path, QString* error, CopyFault* fault) {
+    const int err = path.isEmpty() ? ENOENT : ::mkdir(native(path).constData(), 0777) == 0 ? 0 : errno;
+    if (fault) *fault = err == 0 ? CopyFault::None : targetFault(err);
+    if (err != 0 && error) *error = reason(err);
+    return err == 0;
+}
 
 bool RemoveDir(const QString& path) {
     if (path.isEmpty()) return false;

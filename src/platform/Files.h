@@ -85,7 +85,11 @@ bool MoveFile(const QString& source, const QString& target);
 // Delete one file; never a folder, never through a link's target. Returns success; on failure
 // `error` (when given) gets the reason.
 bool DeleteFile(const QString& path, QString* error = nullptr);
-bool CreateDir(const QString& path);        // one level
+// One level. Returns success; on failure `error` (when given) gets the system's words and `fault`
+// (when given) what stopped it, as for a copy's target: no room (on most file systems a folder
+// takes room of its own), the parent's permissions or a read-only medium or the parent missing
+// (TargetFolder), anything else (a name taken already among it).
+bool CreateDir(const QString& path, QString* error = nullptr, CopyFault* fault = nullptr);
 bool RemoveDir(const QString& path);        // only an empty folder; never recursive
 bool ForceDirectories(const QString& path); // every missing level (installation only)
 

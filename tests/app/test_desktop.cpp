@@ -136,8 +136,8 @@ TEST_F(DesktopTest, UnreadableSettingsAreSaidAndLeftAsTheyAre) {
             result = app::Run(false);
         }
         EXPECT_EQ(RepertoriumTlumacza, nullptr);
-        // The registry's check ends the program; the database's error is the start-up's.
-        EXPECT_EQ(result, c.file == registry ? 1 : 0);
+        // The registry's check ends the program, the database's error its start: a failure either way.
+        EXPECT_EQ(result, 1);
         ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n---\n").toStdString();
         const QString text = messages->boxes[0].text;
         EXPECT_TRUE(text.startsWith(c.said)) << text.toStdString();

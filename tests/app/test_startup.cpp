@@ -2,16 +2,20 @@
 // written on a fresh installation, the window's place and pages, the first-run dialog, and what
 // closing stores.
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QProcess>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include "app/Startup.h"
+#include "app/StartupSafety.h"
 #include "app/UInformacje.h"
 #include "app/URepertorium.h"
 #include "app/UStatusBar.h"
@@ -264,7 +268,7 @@ TEST_F(StartupTest, ActivationRunsOnReturnFromTheAttachmentsWindowOnly) {
 
 TEST_F(StartupTest, MissingDatabaseShowsOneErrorAndCreatesNoFile) {
     ASSERT_TRUE(QFile::remove(databaseFile));
-    EXPECT_EQ(app::Run(false), 0);
+    EXPECT_EQ(app::Run(false), 1);
     ASSERT_EQ(messages->boxes.size(), 1u);
     EXPECT_TRUE(messages->boxes[0].isError);
     EXPECT_FALSE(QFile::exists(databaseFile));
@@ -305,9 +309,11 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedSaysWhy) {
         messages->clearRecord();
         {
             const std::shared_ptr<void> cause = c.cause();
-            EXPECT_EQ(app::Run(false), 0);
+            EXPECT_EQ(app::Run(false), 1);
         }
         EXPECT_EQ(RepertoriumTlumacza, nullptr);
+        // The failed start has given the program folder's lock back.
+        EXPECT_FALSE(QFileInfo::exists(app::lockFilePath(programFolder)));
         ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
         EXPECT_TRUE(messages->boxes[0].isError);
         EXPECT_EQ(messages->boxes[0].text, c.text) << messages->boxes[0].text.toStdString();
@@ -339,7 +345,7 @@ TEST_F(StartupTest, DatabaseOnAFullDiskSaysSo) {
     ASSERT_EQ(filler.write(QByteArray(taken, 'x')), taken);
     filler.close();
 
-    EXPECT_EQ(app::Run(false), 0);
+    EXPECT_EQ(app::Run(false), 1);
     EXPECT_EQ(RepertoriumTlumacza, nullptr);
     ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
     EXPECT_TRUE(messages->boxes[0].isError);
@@ -348,6 +354,75 @@ TEST_F(StartupTest, DatabaseOnAFullDiskSaysSo) {
                                            "Zwolnij miejsce na dysku, na którym jest ten plik, i spróbuj ponownie.\n"
                                            "disk I/O error")
         << messages->boxes[0].text.toStdString();
+}
+
+// The program itself, started on a database that cannot be opened, ends with a status that says
+// it failed, and leaves neither the program folder's lock file nor its run mark behind: a file
+// that is no database, a damaged one (its first page overwritten), a disk too full for the files
+// the database keeps beside its own (the program inherits the limit on a file's size). Its error
+// box, which the test cannot answer, is closed by the end the system asks for (SIGTERM), as its
+// OK closes it.
+TEST_F(StartupTest, ProgramWhoseDatabaseCannotBeOpenedEndsWithAFailureAndLeavesNoLock) {
+    fillRegister();
+    const QByteArray sound = [this] {
+        QFile f(databaseFile);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+        return f.readAll();
+    }();
+    const auto writeDatabase = [this](const QByteArray& bytes) {
+        QFile f(databaseFile);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>()> cause;
+    };
+    const Case cases[] = {
+        {"a file that is no database",
+         [&] {
+             writeDatabase(QByteArray(8192, 'x'));
+             return std::shared_ptr<void>();
+         }},
+        {"a damaged file",
+         [&] {
+             writeDatabase(sound.left(100) + QByteArray(sound.size() - 100, 'x'));
+             return std::shared_ptr<void>();
+         }},
+        {"a full disk",
+         [&] {
+             writeDatabase(sound);
+             return std::make_shared<testsupport::FileSizeLimit>(16 * 1024);
+         }},
+    };
+    const QString lock = app::lockFilePath(programFolder), mark = programFolder + ".travenko.running";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QProcess program;
+        {
+            const std::shared_ptr<void> cause = c.cause();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            program.setProcessEnvironment(env);
+            program.start(TRAVENKO_PROGRAM, {});
+            ASSERT_TRUE(program.waitForStarted());
+        }
+        // The lock is taken once the program handles the system's requests to end; the box
+        // comes after it.
+        while (!QFileInfo::exists(lock) && program.state() != QProcess::NotRunning) program.waitForFinished(50);
+        if (program.state() != QProcess::NotRunning) ::kill(pid_t(program.processId()), SIGTERM);
+        if (!program.waitForFinished(60000)) {
+            program.kill();
+            program.waitForFinished();
+        }
+        const std::string said = (program.readAllStandardOutput() + program.readAllStandardError()).toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << said;
+        EXPECT_NE(program.exitCode(), 0) << said;
+        EXPECT_FALSE(QFileInfo::exists(lock)) << said;
+        EXPECT_FALSE(QFileInfo::exists(mark)) << said;
+        QFile::remove(lock);
+        QFile::remove(mark);
+    }
 }
 
 TEST_F(StartupTest, PicturesComeFromTheProgramFolderAndAMissingOneIsSaidByName) {

@@ -15,6 +15,8 @@
 #include <QLockFile>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <cerrno>
+#include <cstring>
 #include "app/Startup.h"
 #include "app/StartupSafety.h"
 #include "app/URepertorium.h"
@@ -365,6 +367,31 @@ TEST_F(StartupSafetyTest, RenameLeftToTheStartWaitsWhileTheDocumentIsOpenAndIsNe
     ASSERT_EQ(messages->boxes.size(), 1u);
     EXPECT_EQ(messages->boxes[0].text, "Dokumenty wpisów o zmienionych numerach przemianowano:\n" + year +
                                            "4-2026.doc -> " + year + "1-2026.doc");
+}
+
+// The attachments of the first order of a year, left for the start to move, on a disk with no
+// room for the year folder: the box names the room (the system's words, the advice to make room
+// and move them), not a missing folder. Data/ is on a file system whose inodes are all taken
+// (only where one can be mounted).
+TEST_F(StartupSafetyTest, AttachmentsLeftToTheStartWithNoRoomForTheirFolderAreSaidSo) {
+    exec("INSERT INTO Zlecenie (Id_Zlecenie, Rodzaj, Numer, Rok, REC_TMP) VALUES (7, 1, 3, 2026, 0)");
+    writeFile(temp + "skan.pdf", "skan");
+    ASSERT_TRUE(orders::writePendingFiles({orders::PendingFile::zalacznik(7, 2026, 3, "skan.pdf")}));
+    ASSERT_FALSE(QFileInfo::exists(programFolder + "Data/2026"));
+    testsupport::FolderOnFullDisk disk(programFolder + "Data");
+    if (!disk.ok()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    disk.fill();
+
+    ASSERT_NE(startProgram(), nullptr);
+    EXPECT_EQ(readFile(temp + "skan.pdf"), QByteArray("skan"));
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    const QString text = messages->boxes[0].text;
+    EXPECT_TRUE(text.contains("Nie można przenieść do folderów zleceń załączników:\nZlecenie 3-2026: " + temp +
+                              "skan.pdf\nNie można utworzyć folderu zlecenia: na dysku nie ma miejsca: " +
+                              QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                              "\nZwolnij miejsce na dysku, a potem przenieś te załączniki do folderu zlecenia."))
+        << text.toStdString();
+    EXPECT_FALSE(text.contains(QString::fromLocal8Bit(std::strerror(ENOENT)))) << text.toStdString();
 }
 
 // A record of file work that is there and cannot be read (another user's file, a restore with

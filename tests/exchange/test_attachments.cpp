@@ -304,6 +304,42 @@ TEST_F(AttachmentsTest, ACopyThatFailsIsSaidAndLeavesNothingHalfCopied) {
     EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
 }
 
+// The first attachment of an order whose folder is not there yet, on a disk with no room for
+// the folder: the box names the room (the system's words, the advice to make room), not a
+// missing folder; once there is room the same command adds it.
+TEST_F(AttachmentsTest, AnOrderFolderWithoutRoomOnTheDiskIsSaidSo) {
+    startWithOrders();
+    exec(QString("INSERT INTO Zlecenie (Id_Zlecenie, Id_Klient, Rodzaj, Numer, Rok, DataPrzyjecia, DataWydania) "
+                 "VALUES (42, %1, 1, 9, 2026, '2026-12-03', '2026-12-03')")
+             .arg(klientId));
+    main->ROKClick();
+    main->System->setCurrentWidget(main->Zlecenia);
+    selectRow(main->QZlecenia, "id_zlecenie", "42");
+    showWindow();
+    writeFile(outside + "pismo.txt", "pismo");
+    testsupport::FolderOnFullDisk disk(programFolder + "Data");
+    if (!disk.ok()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    const QString folder9 = programFolder + "Data/2026/Z-9-2026";
+    disk.fill();
+    messages->chooseFile(outside + "pismo.txt");
+    Zalaczniki->PDodaj->click();
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].text,
+              "Nie można dodać załącznika " + outside + "pismo.txt: nie można utworzyć folderu zlecenia " + folder9 +
+                  "/: na dysku nie ma miejsca: " + QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                  "\n\nZałącznik nie został dodany do zlecenia. Zwolnij miejsce na dysku i dodaj go ponownie.");
+    EXPECT_EQ(listed(), QStringList{});
+
+    disk.makeRoom();
+    messages->clearRecord();
+    messages->chooseFile(outside + "pismo.txt");
+    Zalaczniki->PDodaj->click();
+    EXPECT_TRUE(messages->boxes.empty()) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(listed(), QStringList{"pismo.txt"});
+    EXPECT_EQ(readFile(folder9 + "/pismo.txt"), "pismo");
+}
+
 // "Usuń" in an order folder that cannot be written: one box names the attachment and the folder
 // with the system's words; the file stays, listed, and goes with the next package.
 TEST_F(AttachmentsTest, ARemovalThatFailsIsSaidAndTheAttachmentStays) {

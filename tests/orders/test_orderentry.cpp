@@ -8,6 +8,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +18,7 @@
 #include <cerrno>
 #include <cstring>
 #include "OrdersFixture.h"
+#include "app/Startup.h"
 #include "app/URepertorium.h"
 #include "dictionaries/URodzajDodaj.h"
 #include "orders/DateMaskEdit.h"
@@ -25,6 +27,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Tag.h"
+#include "support/FailingDisk.h"
 
 using orderstest::DocumentInput;
 using orderstest::OrdersFixture;
@@ -152,6 +155,57 @@ TEST_F(OrderEntryTest, WrittenOrderWithTwoDocumentsIsNumberedFromTheSeedAndFiled
     EXPECT_TRUE(listHas(main->QRepertorium, "NumerAll", "5002"));
     EXPECT_TRUE(main->QKlient->Active());
     EXPECT_EQ(main->System->currentWidget(), main->Klienci);
+}
+
+// The first order of a year confirmed when the disk has no room for its year folder: the box
+// names the room for the document and for the attachments (the system's words, the advice to
+// make room), not a folder's permissions; once there is room the next start makes the document.
+// The room is really gone: Data/ on a file system of its own whose every inode is taken once
+// the order is typed, so no folder can be made in it (only where one can be mounted).
+TEST_F(OrderEntryTest, FirstOrderOfAYearWithNoRoomForItsFolderSaysSo) {
+    const QString data = programFolder + "Data";
+    ASSERT_FALSE(QFileInfo::exists(data + "/2026"));
+    testsupport::FolderOnFullDisk disk(data);
+    if (!disk.ok()) GTEST_SKIP() << "no file system of its own can be mounted here";
+    startSeeded(5000, 100);
+    writeFile(outside + "skan.pdf", "PDF");
+    newOrder([&](TZlecenie* z) {
+        pickClient(z, "Kow");
+        addDocument(z, DocumentInput{});
+        attach(z, outside + "skan.pdf");
+        disk.fill();
+        z->SpeedButton7->click();
+    });
+    const QString noRoom = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    const QString document = data + "/2026/101-2026.doc";
+    EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+    EXPECT_EQ(messages->boxes[0].text,
+              "Zlecenie 1-2026 zostało zapisane, lecz nie wszystkie jego pliki.\n\n"
+              "Nie można zapisać dokumentów wpisów:\n" +
+                  document + ": na dysku nie ma miejsca: " + noRoom +
+                  "\n\nZwolnij miejsce na dysku. Program utworzy dokument z szablonu przy najbliższym otwarciu, "
+                  "wydrukowaniu, zapisaniu lub wysłaniu dokumentu wpisu albo przy następnym uruchomieniu programu."
+                  "\n\nNie można przenieść do folderu " +
+                  data + "/2026/Z-1-2026 załączników:\nskan.pdf\n\n" +
+                  "Nie można utworzyć folderu zlecenia: na dysku nie ma miejsca: " + noRoom +
+                  "\nZwolnij miejsce na dysku, a potem przenieś te załączniki do folderu zlecenia.\n\n"
+                  "W folderze " +
+                  temp + " pozostały:\nskan.pdf")
+        << messages->boxes[0].text.toStdString();
+    EXPECT_EQ(readFile(temp + "skan.pdf"), QByteArray("PDF"));
+
+    // Room made, the next start makes the document as the box promised.
+    disk.makeRoom();
+    closeProgram();
+    app::DestroyWindows();
+    main = nullptr;
+    messages->clearRecord();
+    startProgram();
+    EXPECT_EQ(readFile(document), QByteArray("{\\rtf1 szablon angielski}"));
+    ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+    EXPECT_EQ(messages->boxes[0].text, "Utworzono z szablonów brakujące dokumenty wpisów:\n" + document);
 }
 
 TEST_F(OrderEntryTest, RegisterPageComesForwardWhenSoSetAndSendingFollowsTheSetting) {

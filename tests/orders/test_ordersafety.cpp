@@ -129,10 +129,10 @@ TEST_F(OrderSafetyTest, CancellingThatFailsHalfWayKeepsTheEntriesAndTheStagedFil
     EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
     ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
     // The order is let go all the same: nothing is left to repeat, so the database's reason
-    // comes without its advice to repeat the command.
+    // comes with its hint but without its advice to repeat the command.
     EXPECT_EQ(messages->boxes[0].text,
               "Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\n"
-              "Baza danych nie przyjęła zmian.\nawaria zapisu");
+              "Baza danych nie przyjęła zmian.\nSprawdź wprowadzone dane.\nawaria zapisu");
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE Id_Zlecenie=" + id), "1");
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Id_Zlecenie=" + id), "2");
     EXPECT_EQ(staged(), QStringList{"skan.pdf"});

@@ -5,6 +5,8 @@
 // start, also when the cancelling itself cannot be stored. An order that cannot even be begun
 // is said so, and leaves nothing.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/mount.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -17,6 +19,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <memory>
 #include "EntriesFixture.h"
@@ -611,11 +614,13 @@ TEST_F(StoreFailureTest, CancellingThatCannotBeStoredEitherLeavesNoGap) {
         ASSERT_EQ(messages->boxes.size(), 2u) << messages->texts().join("\n").toStdString();
         EXPECT_EQ(messages->boxes[1].caption, "Uwaga");
         // The order is let go all the same, nothing is left to repeat: the reason of the same
-        // failure as the confirmation's, without its advice to repeat the command.
+        // failure as the confirmation's, its hint without the advice to repeat the command.
         const QStringList failed = messages->boxes[0].text.split('\n'); // what, "", why, advice, words
         ASSERT_EQ(failed.size(), 5) << messages->boxes[0].text.toStdString();
+        const QString hint = "Sprawdź, czy dysk z bazą danych jest dostępny i czy jest na nim wolne miejsce";
+        EXPECT_EQ(failed[3], hint + ", i powtórz polecenie.");
         EXPECT_EQ(messages->boxes[1].text, "Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\n" +
-                                               failed[2] + "\n" + failed[4])
+                                               failed[2] + "\n" + hint + ".\n" + failed[4])
             << messages->boxes[1].text.toStdString();
         selectOrder(stored);
         for (int r = 0; r < main->QZlecenia->RecordCount(); ++r)
@@ -634,6 +639,116 @@ TEST_F(StoreFailureTest, CancellingThatCannotBeStoredEitherLeavesNoGap) {
     EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "0");
     EXPECT_EQ(scalar("SELECT count(*) FROM Repertorium WHERE Numer IS NULL"), "0");
     expectNextNumbers(o, e);
+}
+
+// A cancel that cannot be stored lets the order go all the same: its box keeps the database's
+// hint of what to check or close, without the advice to repeat the command. The causes are real:
+// a file that may grow no more (the database's input or output fails), another program holding
+// the database's write lock (the program's patience with it cut short, so that the test does not
+// wait out its five seconds), a disk with no room left (the database on a file system of its own,
+// filled; only where one can be mounted).
+TEST_F(StoreFailureTest, CancelThatCannotBeStoredKeepsTheHintWithoutTheAdviceToRepeat) {
+    const Road road = roads()[0];
+    const QString notStored = "Zlecenie nie zostało zapisane. Jego numer otrzyma następne zlecenie.\n\n";
+    struct Case {
+        const char* what;
+        std::function<std::shared_ptr<void>()> cause;
+        QString why;
+    };
+    const auto busy = [this]() -> std::shared_ptr<void> {
+        struct Holder {
+            sqlite3* db = nullptr;
+            sqlite3* program = nullptr;
+            ~Holder() {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+                sqlite3_busy_timeout(program, 5000);
+            }
+        };
+        auto h = std::make_shared<Holder>();
+        h->db = platform::openSqlite(databaseFile);
+        h->program = main->Database->handle();
+        sqlite3_busy_timeout(h->program, 0);
+        EXPECT_EQ(sqlite3_exec(h->db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        return h;
+    };
+    // The database moved onto a file system of its own with room for it and little more, the
+    // program started again on it; the cause fills what room is left.
+    struct OwnDisk {
+        QTemporaryDir dir;
+        QByteArray at;
+        bool mounted = false;
+        ~OwnDisk() {
+            if (mounted) ::umount2(at.constData(), MNT_DETACH);
+        }
+    };
+    auto disk = std::make_shared<OwnDisk>();
+    const auto full = [&]() -> std::shared_ptr<void> {
+        struct Filler {
+            QString file;
+            ~Filler() { QFile::remove(file); }
+        };
+        auto f = std::make_shared<Filler>();
+        f->file = disk->dir.path() + "/filler";
+        QFile filler(f->file);
+        EXPECT_TRUE(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return f;
+    };
+    const Case cases[] = {
+        {"an input or output error", [] { return fullDisk(); },
+         "Nie udało się odczytać lub zapisać pliku bazy danych.\n"
+         "Sprawdź, czy dysk z bazą danych jest dostępny i czy jest na nim wolne miejsce.\n"
+         "disk I/O error"},
+        {"a busy database", busy,
+         "Baza danych jest zajęta przez inny program.\n"
+         "Zamknij inne programy, które z niej korzystają.\n"
+         "database is locked"},
+        {"a disk with no room", full,
+         "Nie udało się zapisać danych w bazie: na dysku zabrakło miejsca.\n"
+         "Zwolnij miejsce na dysku.\n"
+         "database or disk is full"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.why.contains("zabrakło miejsca")) {
+            disk->at = QFile::encodeName(disk->dir.path());
+            if (::mount("tmpfs", disk->at.constData(), "tmpfs", 0, "size=4m") != 0)
+                GTEST_SKIP() << "no file system of its own can be mounted here";
+            disk->mounted = true;
+            closeProgram();
+            app::DestroyWindows();
+            main = nullptr;
+            const QString file = disk->dir.path() + "/Repertorium.db";
+            ASSERT_TRUE(QFile::copy(databaseFile, file));
+            platform::writeAlias("Repertorium", file, platform::readAlias("Repertorium").password);
+            databaseFile = file;
+            startProgram();
+        }
+        messages->clearRecord();
+        const QString before = state();
+        // The cause holds until the command has done with the dialog's answer.
+        std::shared_ptr<void> cause;
+        messages->expectModal(road.dialog, [&](QDialog* d) {
+            road.type(d);
+            cause = c.cause();
+            road.cancel(d)->click();
+        });
+        road.start();
+        cause.reset();
+        expectScriptsDone();
+        EXPECT_TRUE(messages->errors().isEmpty()) << messages->errors().join("\n").toStdString();
+        ASSERT_EQ(messages->boxes.size(), 1u) << messages->texts().join("\n").toStdString();
+        EXPECT_EQ(messages->boxes[0].caption, "Uwaga");
+        EXPECT_EQ(messages->boxes[0].text, notStored + c.why) << messages->boxes[0].text.toStdString();
+        EXPECT_FALSE(messages->boxes[0].text.contains("powtórz")) << messages->boxes[0].text.toStdString();
+        // The placeholder left waits for the next number: nothing of the order shows.
+        EXPECT_EQ(scalar("SELECT count(*) FROM Zlecenie WHERE REC_TMP=1"), "1");
+        restart();
+        EXPECT_EQ(state(), before);
+    }
 }
 
 // A command that begins an order on a full disk cannot store its placeholder: no dialog opens,

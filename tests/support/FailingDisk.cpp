@@ -4,10 +4,14 @@
 #include <linux/capability.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <csignal>
 
 namespace testsupport {
@@ -86,5 +90,41 @@ FileSizeLimit::~FileSizeLimit() {
     ::setrlimit(RLIMIT_FSIZE, &m_old);
     std::signal(SIGXFSZ, m_oldHandler);
 }
+
+FolderOnFullDisk::FolderOnFullDisk(const QString& folder) : m_folder(folder) {
+    while (m_folder.endsWith(QLatin1Char('/'))) m_folder.chop(1);
+    const QString kept = m_folder + QStringLiteral(".kept");
+    if (!QFile::rename(m_folder, kept)) return;
+    const QByteArray at = QFile::encodeName(m_folder);
+    if (::mkdir(at.constData(), 0755) != 0 ||
+        ::mount("tmpfs", at.constData(), "tmpfs", 0, "size=8m,nr_inodes=512") != 0) {
+        ::rmdir(at.constData());
+        QFile::rename(kept, m_folder);
+        return;
+    }
+    m_ok = QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-a"), kept + QStringLiteral("/."), m_folder}) == 0;
+}
+
+FolderOnFullDisk::~FolderOnFullDisk() {
+    const QString kept = m_folder + QStringLiteral(".kept");
+    if (!QFileInfo::exists(kept)) return;
+    const QByteArray at = QFile::encodeName(m_folder);
+    ::umount2(at.constData(), MNT_DETACH);
+    ::rmdir(at.constData());
+    QFile::rename(kept, m_folder);
+}
+
+void FolderOnFullDisk::fill() {
+    const QString taken = m_folder + QStringLiteral("/.zajete/");
+    ::mkdir(QFile::encodeName(taken).constData(), 0755);
+    for (int n = 0;; ++n) {
+        const int fd =
+            ::open(QFile::encodeName(taken + QString::number(n)).constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0) break;
+        ::close(fd);
+    }
+}
+
+void FolderOnFullDisk::makeRoom() { QDir(m_folder + QStringLiteral("/.zajete")).removeRecursively(); }
 
 } // namespace testsupport

@@ -58,4 +58,24 @@ private:
     void (*m_oldHandler)(int) = nullptr;
 };
 
+// The folder `folder`, with everything in it, on a file system of its own (a small tmpfs) whose
+// every inode fill() takes: no file or folder can then be made in it ("No space left on
+// device"), as on a disk without room where a folder takes room of its own. makeRoom() gives
+// them back. When the object goes the folder is the one it was before. ok() is false where no file
+// system can be mounted (only root may), and then nothing has changed.
+class FolderOnFullDisk {
+public:
+    explicit FolderOnFullDisk(const QString& folder);
+    ~FolderOnFullDisk();
+    FolderOnFullDisk(const FolderOnFullDisk&) = delete;
+    FolderOnFullDisk& operator=(const FolderOnFullDisk&) = delete;
+    bool ok() const { return m_ok; }
+    void fill();
+    void makeRoom();
+
+private:
+    QString m_folder;
+    bool m_ok = false;
+};
+
 } // namespace testsupport
