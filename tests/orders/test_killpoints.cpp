@@ -980,8 +980,10 @@ TEST_F(KillPointTest, TemplateThatCannotBePutInPlaceIsPutThereByALaterStart) {
         endCleanly();
         told = restart();
         ASSERT_EQ(told.size(), 1);
-        EXPECT_TRUE(told[0].startsWith("Nie można dokończyć zapisywania szablonów rodzajów tłumaczeń")) << told[0].toStdString();
-        EXPECT_TRUE(told[0].contains(szablon + ": " + QString::fromLocal8Bit(std::strerror(EACCES)))) << told[0].toStdString();
+        EXPECT_TRUE(told[0].startsWith("Nie można dokończyć zapisywania szablonów rodzajów tłumaczeń"))
+            << told[0].toStdString();
+        EXPECT_TRUE(told[0].contains(szablon + ": " + QString::fromLocal8Bit(std::strerror(EACCES))))
+            << told[0].toStdString();
         EXPECT_TRUE(fileExists(journal()));
     }
 
