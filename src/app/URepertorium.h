@@ -436,8 +436,8 @@ public:
     // the number it was announced with that still has none. Returns the lines whose document
     // still cannot be made, which stay in the record to be tried again; the others are done or
     // not to be done (the entry not stored, renumbered or deleted since, a file under its name,
-    // no template; one that cannot be checked is tried). `Utworzone` gets the documents made, `Problemy` the ones that
-    // could not be made, each with why.
+    // no template; one that cannot be checked is tried). `Utworzone` gets the documents made,
+    // `Problemy` the ones that could not be made, each with why.
     QList<orders::PendingFile> UtworzZapisaneDokumenty(const QList<orders::PendingFile>& Zapisane,
                                                        QStringList* Utworzone = nullptr,
                                                        QList<orders::DocumentNotMade>* Problemy = nullptr);
@@ -564,9 +564,9 @@ public:
     // kind Szablon among `Zapisy`): of each kind's lines, the latest whose command stored what
     // the kind's row holds (the row was committed) has its copy put in place, later stores of a
     // kind superseding earlier ones; then every other unfinished copy of a template in
-    // Data/Szablony/ removed. Returns the lines whose copy
-    // cannot be put in place, which stay in the record to be tried again. `Zapisane` gets the
-    // templates put in place, `Problemy` the ones that could not be, each with why.
+    // Data/Szablony/ removed. Returns the lines whose copy cannot be put in place, which stay in
+    // the record to be tried again. `Zapisane` gets the templates put in place, `Problemy` the
+    // ones that could not be, each with why.
     QList<orders::PendingFile> DokonczSzablony(const QList<orders::PendingFile>& Zapisy,
                                                QStringList* Zapisane = nullptr, QStringList* Problemy = nullptr);
     // shell (archive, help, tips, about, menu enabling)

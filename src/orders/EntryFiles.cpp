@@ -192,12 +192,16 @@ bool makeOrderFolder(const QString& folder, QString* noRoom) {
     for (const QString& f : {platform::ExtractFilePath(folder), folder}) {
         QString why;
         platform::CopyFault fault = platform::CopyFault::None;
-        if (platform::DirectoryExists(f) || platform::CreateDir(f, &why, &fault) || platform::DirectoryExists(f))
-            continue;
+        if (folderThere(f, &why, &fault)) continue;
         if (fault == platform::CopyFault::NoRoom && noRoom) *noRoom = why;
         return false;
     }
     return true;
+}
+
+bool folderThere(const QString& folder, QString* why, platform::CopyFault* fault) {
+    return platform::DirectoryExists(folder) || platform::CreateDir(folder, why, fault) ||
+           platform::DirectoryExists(folder);
 }
 
 QString folderNotMadeForRoom(const QString& words) {

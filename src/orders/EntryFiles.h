@@ -16,6 +16,10 @@
 class QDialog;
 class QLabel;
 
+namespace platform {
+enum class CopyFault;
+}
+
 namespace orders {
 
 // One piece of announced work on the document of entry `IdRepertorium` of year `Rok`, on
@@ -123,6 +127,9 @@ struct DocumentNotMade {
     QString line() const;
 };
 
+// Whether folder `folder` is there, made now when it was missing (one made meanwhile by another
+// counts too); when it cannot be, `why` gets the system's words and `fault` what stopped it.
+bool folderThere(const QString& folder, QString* why, platform::CopyFault* fault);
 // Makes an order's folder `folder` (no "/" at its end) where it is missing, and its year folder
 // first for the first order of a year. False when one cannot be made: `noRoom` (when given) then
 // gets the system's words if it was for want of room on the disk.

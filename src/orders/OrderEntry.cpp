@@ -155,12 +155,11 @@ std::optional<orders::DocumentNotMade> TRepertoriumTlumacza::KopiujDokumentWpisu
     const QString folder = platform::ExtractFilePath(problem.document);
     QString folderWhy;
     platform::CopyFault folderFault = platform::CopyFault::None;
-    const bool folderThere = platform::DirectoryExists(folder) ||
-                             platform::CreateDir(folder, &folderWhy, &folderFault) || platform::DirectoryExists(folder);
+    const bool folderMade = orders::folderThere(folder, &folderWhy, &folderFault);
     if (platform::CopyFile(Zrodlo, problem.document, true, &problem.reason, QString(), &fault) ||
         fault == platform::CopyFault::SourceMissing)
         return std::nullopt;
-    if (!folderThere && fault != platform::CopyFault::SourceUnreadable) {
+    if (!folderMade && fault != platform::CopyFault::SourceUnreadable) {
         fault = folderFault;
         problem.reason = folderWhy;
     }

@@ -30,6 +30,12 @@ CopyFault targetFault(int err) {
     return CopyFault::Other;
 }
 
+// What stopped a copy whose source could not be opened (`err`): only a source that is not
+// there is missing; one that cannot be looked at (its folder cannot be searched) is unreadable.
+CopyFault sourceFault(int err) {
+    return err == ENOENT || err == ENOTDIR ? CopyFault::SourceMissing : CopyFault::SourceUnreadable;
+}
+
 // Attributes of an entry from its status; `name` is the entry's own name.
 int attrOf(const struct stat& st, const QString& name) {
     int attr = 0;
@@ -278,16 +284,6 @@ bool DirectoryExists(const QString& path) {
     struct stat st;
     return !path.isEmpty() && ::stat(native(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
 }
-
-namespace {
-
-// What stopped a copy whose source could not be opened (`err`): only a source that is not
-// there is missing; one that cannot be looked at (its folder cannot be searched) is unreadable.
-CopyFault sourceFault(int err) {
-    return err == ENOENT || err == ENOTDIR ? CopyFault::SourceMissing : CopyFault::SourceUnreadable;
-}
-
-} // namespace
 
 bool CopyFile(const QString& source, const QString& target, bool failIfExists, QString* error,
               const QString& tempFolder, CopyFault* fault) {

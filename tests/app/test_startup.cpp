@@ -3,7 +3,6 @@
 // closing stores.
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/mount.h>
 #include <sys/statvfs.h>
 #include <QApplication>
 #include <QDialog>
@@ -325,18 +324,11 @@ TEST_F(StartupTest, DatabaseThatCannotBeOpenedSaysWhy) {
 // left. Only where such a file system can be mounted (as root).
 TEST_F(StartupTest, DatabaseOnAFullDiskSaysSo) {
     fillRegister();
-    QTemporaryDir disk;
-    ASSERT_TRUE(disk.isValid());
+    testsupport::OwnFileSystem disk("size=1m");
+    if (!disk.ok()) GTEST_SKIP() << "no file system of its own can be mounted here";
     const QByteArray at = QFile::encodeName(disk.path());
-    if (::mount("tmpfs", at.constData(), "tmpfs", 0, "size=1m") != 0)
-        GTEST_SKIP() << "no file system of its own can be mounted here";
-    struct Unmount {
-        QByteArray at;
-        ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
-    } unmount{at};
-    const QString file = disk.path() + "/Repertorium.db";
-    ASSERT_TRUE(QFile::copy(databaseFile, file));
-    platform::writeAlias("Repertorium", file, platform::readAlias("Repertorium").password);
+    moveDatabaseTo(disk.path());
+    const QString file = databaseFile;
     struct statvfs room {};
     ASSERT_EQ(::statvfs(at.constData(), &room), 0);
     QFile filler(disk.path() + "/filler");

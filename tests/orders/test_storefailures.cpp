@@ -6,7 +6,6 @@
 // is said so, and leaves nothing.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/mount.h>
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -19,7 +18,6 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <memory>
 #include "EntriesFixture.h"
@@ -674,22 +672,14 @@ TEST_F(StoreFailureTest, CancelThatCannotBeStoredKeepsTheHintWithoutTheAdviceToR
     };
     // The database moved onto a file system of its own with room for it and little more, the
     // program started again on it; the cause fills what room is left.
-    struct OwnDisk {
-        QTemporaryDir dir;
-        QByteArray at;
-        bool mounted = false;
-        ~OwnDisk() {
-            if (mounted) ::umount2(at.constData(), MNT_DETACH);
-        }
-    };
-    auto disk = std::make_shared<OwnDisk>();
+    std::unique_ptr<testsupport::OwnFileSystem> disk;
     const auto full = [&]() -> std::shared_ptr<void> {
         struct Filler {
             QString file;
             ~Filler() { QFile::remove(file); }
         };
         auto f = std::make_shared<Filler>();
-        f->file = disk->dir.path() + "/filler";
+        f->file = disk->path() + "/filler";
         QFile filler(f->file);
         EXPECT_TRUE(filler.open(QIODevice::WriteOnly));
         const QByteArray block(4096, 'x');
@@ -714,17 +704,12 @@ TEST_F(StoreFailureTest, CancelThatCannotBeStoredKeepsTheHintWithoutTheAdviceToR
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.why.contains("zabrakło miejsca")) {
-            disk->at = QFile::encodeName(disk->dir.path());
-            if (::mount("tmpfs", disk->at.constData(), "tmpfs", 0, "size=4m") != 0)
-                GTEST_SKIP() << "no file system of its own can be mounted here";
-            disk->mounted = true;
+            disk = std::make_unique<testsupport::OwnFileSystem>("size=4m");
+            if (!disk->ok()) GTEST_SKIP() << "no file system of its own can be mounted here";
             closeProgram();
             app::DestroyWindows();
             main = nullptr;
-            const QString file = disk->dir.path() + "/Repertorium.db";
-            ASSERT_TRUE(QFile::copy(databaseFile, file));
-            platform::writeAlias("Repertorium", file, platform::readAlias("Repertorium").password);
-            databaseFile = file;
+            moveDatabaseTo(disk->path());
             startProgram();
         }
         messages->clearRecord();

@@ -129,6 +129,14 @@ void AppFixture::seedRegister(int numerAll, int numer) {
              .arg(numerAll));
 }
 
+void AppFixture::moveDatabaseTo(const QString& folder) {
+    const QString file = folder + QStringLiteral("/Repertorium.db");
+    ASSERT_TRUE(QFile::copy(databaseFile, file));
+    platform::writeAlias(QStringLiteral("Repertorium"), file,
+                         platform::readAlias(QStringLiteral("Repertorium")).password);
+    databaseFile = file;
+}
+
 int AppFixture::regInt(const QString& name) {
     platform::TRegistry r;
     r.OpenKey(kKey, true);

@@ -38,6 +38,9 @@ protected:
     // dialog still comes while the register holds at most one row: a test that starts the
     // program without answering it inserts an entry of its own as well.
     void seedRegister(int numerAll = 0, int numer = 0);
+    // Moves the register database (a copy of it) into `folder`: the connection settings and
+    // databaseFile name the copy from then on. Done while the program is not running.
+    void moveDatabaseTo(const QString& folder);
 
     // The scripted message service (`m`, or a plain one), the recording shell and the pinned
     // formats, as every test has them.

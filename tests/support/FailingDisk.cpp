@@ -91,6 +91,15 @@ FileSizeLimit::~FileSizeLimit() {
     std::signal(SIGXFSZ, m_oldHandler);
 }
 
+OwnFileSystem::OwnFileSystem(const char* options) {
+    m_mounted =
+        m_dir.isValid() && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, options) == 0;
+}
+
+OwnFileSystem::~OwnFileSystem() {
+    if (m_mounted) ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+}
+
 FolderOnFullDisk::FolderOnFullDisk(const QString& folder) : m_folder(folder) {
     while (m_folder.endsWith(QLatin1Char('/'))) m_folder.chop(1);
     const QString kept = m_folder + QStringLiteral(".kept");

@@ -3,6 +3,7 @@
 // program does then. Each holds while the object lives and is undone when it goes.
 #include <sys/resource.h>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace testsupport {
 
@@ -56,6 +57,23 @@ public:
 private:
     struct rlimit m_old {};
     void (*m_oldHandler)(int) = nullptr;
+};
+
+// A small file system of its own (a tmpfs; `options` as for mount, "size=1m"), mounted on a new
+// temporary folder while the object lives, for a disk that can really be filled. ok() is false
+// where none can be mounted (only root may).
+class OwnFileSystem {
+public:
+    explicit OwnFileSystem(const char* options);
+    ~OwnFileSystem();
+    OwnFileSystem(const OwnFileSystem&) = delete;
+    OwnFileSystem& operator=(const OwnFileSystem&) = delete;
+    bool ok() const { return m_mounted; }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
 };
 
 // The folder `folder`, with everything in it, on a file system of its own (a small tmpfs) whose
